@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kestravo needs to build, run and be tested,
+# skipping the ones already present. Usage: setup-debian.sh [--tests]
+set -euo pipefail
+
+packages=(build-essential cmake ninja-build pkg-config libncurses-dev
+          libcairo2-dev fonts-dejavu-core)
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"

@@ -1,0 +1,36 @@
+#include "ui/language_strings.h"
+
+#include <gtest/gtest.h>
+
+TEST(StringList, ParsesKeysQuotesAndEscapes) {
+  StringList list;
+  std::string error;
+  ASSERT_TRUE(list.Parse("# comment\r\n\n350\tData error\r\n513\t\"  n/a  \"\n"
+                         "221\tLine one\\nLine two\\x03\\\\\n",
+                         &error))
+      << error;
+  EXPECT_EQ(list.Get(350), "Data error");
+  EXPECT_EQ(list.Get(513), "  n/a  ");
+  EXPECT_EQ(list.Get(221), "Line one\nLine two\x03\\");
+  EXPECT_EQ(list.Get(999), "");
+  EXPECT_FALSE(list.Has(999));
+}
+
+TEST(StringList, RejectsMalformedLinesNamingThem) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  static const Case cases[] = {
+      {"350 no tab\n", "line 1: expected a key number, a tab and a text"},
+      {"\n12a\tx\n", "line 2: the key is not a number"},
+      {"1\tbad \\q escape\n", "line 1: bad backslash escape"},
+      {"1\tcut \\x4\n", "line 1: bad backslash escape"},
+  };
+  for (const auto& c : cases) {
+    StringList list;
+    std::string error;
+    EXPECT_FALSE(list.Parse(c.text, &error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}

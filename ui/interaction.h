@@ -1,0 +1,53 @@
+#pragma once
+// What a computation may ask of the person using it: message boxes and
+// yes/no questions, the progress gauge, the cancellable progress ruler. The
+// window implements it with dialogs; the command-line runner answers every
+// question with its default and writes messages to standard error.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Message-box option word: kind in bits 0-1, requested buttons in bits 8-11.
+enum MessageBoxOption : std::uint16_t {
+  mfWarning = 0x0000,
+  mfError = 0x0001,
+  mfInformation = 0x0002,
+  mfConfirmation = 0x0003,
+  mfYesButton = 0x0100,
+  mfNoButton = 0x0200,
+  mfOKButton = 0x0400,
+  mfCancelButton = 0x0800,
+};
+
+// Commands returned by message boxes.
+enum DialogCommand : std::uint16_t { cmOK = 10, cmCancel = 11, cmYes = 12, cmNo = 13 };
+
+// Screen bounds of a message box, in desktop columns and rows: (ax, ay) is the
+// top-left corner, (bx, by) the corner past the bottom-right one.
+struct BoxBounds {
+  int ax = 0, ay = 0, bx = 0, by = 0;
+};
+
+// The cancellable ruler of long enumerations: Step moves its marker to a
+// column (from 1) and handles one pending event; it returns false once the
+// user has pressed cancel.
+class ProgressRuler {
+ public:
+  virtual ~ProgressRuler() = default;
+  virtual bool Step(int marker) = 0;
+};
+
+class Interaction {
+ public:
+  virtual ~Interaction() = default;
+  // Shows `msg` (a leading '\x03' centres a line) in a box of the given
+  // kind and buttons, centred 50 x 9 or in `bounds`; returns the command of
+  // the button chosen (cmCancel when the box is closed otherwise).
+  virtual std::uint16_t MessageBox(const std::string& msg, std::uint16_t options,
+                                   const BoxBounds* bounds = nullptr) = 0;
+  // The progress gauge: `done` of `total`; done >= total closes it.
+  virtual void ShowProgress(std::int32_t done, std::int32_t total) = 0;
+  // Opens the progress ruler with the given title; it closes when destroyed.
+  virtual std::unique_ptr<ProgressRuler> OpenRuler(const std::string& title) = 0;
+};

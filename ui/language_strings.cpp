@@ -1,0 +1,112 @@
+#include "ui/language_strings.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Decodes the escapes of one text; false on an unknown or cut escape.
+bool Unescape(std::string_view raw, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '\\') {
+      out += raw[i];
+      continue;
+    }
+    if (++i == raw.size()) return false;
+    switch (raw[i]) {
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case '\\': out += '\\'; break;
+      case '"': out += '"'; break;
+      case 'x': {
+        if (i + 2 >= raw.size()) return false;
+        int hi = HexDigit(raw[i + 1]), lo = HexDigit(raw[i + 2]);
+        if (hi < 0 || lo < 0) return false;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+        break;
+      }
+      default: return false;
+    }
+  }
+  return true;
+}
+
+StringList& Current() {
+  static StringList list;
+  return list;
+}
+
+}  // namespace
+
+bool StringList::Parse(std::string_view text, std::string* error) {
+  int line_no = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++line_no;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+
+    auto fail = [&](const char* why) {
+      if (error) *error = "line " + std::to_string(line_no) + ": " + why;
+      return false;
+    };
+    std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || tab == 0) return fail("expected a key number, a tab and a text");
+    int key = 0;
+    for (char c : line.substr(0, tab)) {
+      if (c < '0' || c > '9' || key > 100000) return fail("the key is not a number");
+      key = key * 10 + (c - '0');
+    }
+    std::string_view raw = line.substr(tab + 1);
+    if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
+    std::string decoded;
+    if (!Unescape(raw, decoded)) return fail("bad backslash escape");
+    texts_[key] = std::move(decoded);
+  }
+  return true;
+}
+
+bool StringList::Load(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot open " + path;
+    return false;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (!Parse(content.str(), error)) {
+    if (error) *error = path + ", " + *error;
+    return false;
+  }
+  return true;
+}
+
+const std::string& StringList::Get(int key) const {
+  static const std::string empty;
+  auto it = texts_.find(key);
+  return it == texts_.end() ? empty : it->second;
+}
+
+std::vector<int> StringList::Keys() const {
+  std::vector<int> keys;
+  keys.reserve(texts_.size());
+  for (const auto& [key, text] : texts_) keys.push_back(key);
+  return keys;
+}
+
+void SetCurrentStrings(StringList list) { Current() = std::move(list); }
+
+const std::string& GetStr(int key) { return Current().Get(key); }

@@ -1,0 +1,37 @@
+#pragma once
+// The numbered texts of one language, read from a resource file such as
+// KESTENG.RES, and GetStr, through which every label, title and message of
+// the program is fetched.
+//
+// Resource file format (UTF-8): one text per line, its key number, one TAB,
+// then the text to the end of the line. A text wrapped in double quotes keeps
+// its leading and trailing spaces; inside a text "\n" is a line break, "\t" a
+// tab, "\\" a backslash and "\xHH" the byte HH (\x03 centres a message line).
+// Lines that are empty or begin with "#" are comments. CR before LF is ignored.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class StringList {
+ public:
+  // Parses resource text; on a malformed line returns false and names the
+  // line in *error. Later lines with the same key replace earlier ones.
+  bool Parse(std::string_view text, std::string* error);
+  // Reads and parses a resource file.
+  bool Load(const std::string& path, std::string* error);
+
+  bool Has(int key) const { return texts_.count(key) != 0; }
+  // The text of `key`, or an empty text when the list has none.
+  const std::string& Get(int key) const;
+  std::vector<int> Keys() const;
+
+ private:
+  std::map<int, std::string> texts_;
+};
+
+// Replaces the string list in force (the language switch).
+void SetCurrentStrings(StringList list);
+// Text number `key` of the string list in force; empty when absent.
+const std::string& GetStr(int key);

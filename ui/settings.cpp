@@ -1,0 +1,6 @@
+#include "ui/settings.h"
+
+Settings& CurrentSettings() {
+  static Settings settings;
+  return settings;
+}
