@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/commands.h"
+
 // Message-box option word: kind in bits 0-1, requested buttons in bits 8-11.
 enum MessageBoxOption : std::uint16_t {
   mfWarning = 0x0000,
@@ -19,9 +21,6 @@ enum MessageBoxOption : std::uint16_t {
   mfOKButton = 0x0400,
   mfCancelButton = 0x0800,
 };
-
-// Commands returned by message boxes.
-enum DialogCommand : std::uint16_t { cmOK = 10, cmCancel = 11, cmYes = 12, cmNo = 13 };
 
 // Screen bounds of a message box, in desktop columns and rows: (ax, ay) is the
 // top-left corner, (bx, by) the corner past the bottom-right one.
@@ -43,7 +42,7 @@ class Interaction {
   virtual ~Interaction() = default;
   // Shows `msg` (a leading '\x03' centres a line) in a box of the given
   // kind and buttons, centred 50 x 9 or in `bounds`; returns the command of
-  // the button chosen (cmCancel when the box is closed otherwise).
+  // the button chosen: cmYes, cmNo, cmOK or cmCancel (cmCancel when the box is closed otherwise).
   virtual std::uint16_t MessageBox(const std::string& msg, std::uint16_t options,
                                    const BoxBounds* bounds = nullptr) = 0;
   // The progress gauge: `done` of `total`; done >= total closes it.
