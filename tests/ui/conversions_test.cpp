@@ -1,0 +1,109 @@
+#include "ui/conversions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts Beep calls for the duration of a test.
+class BeepCounter {
+ public:
+  BeepCounter() { SetBeepHandler([this] { ++count; }); }
+  ~BeepCounter() { SetBeepHandler(nullptr); }
+  int count = 0;
+};
+
+}  // namespace
+
+TEST(Conversions, IntToStr) {
+  EXPECT_EQ(IntToStr(0), "0");
+  EXPECT_EQ(IntToStr(-42), "-42");
+  EXPECT_EQ(IntToStr(2147483647), "2147483647");
+  EXPECT_EQ(IntToStr(-2147483647 - 1), "-214748364");  // the eleventh character is cut
+}
+
+TEST(Conversions, RealToStr) {
+  struct Case {
+    long double value;
+    int width, decimals;
+    const char* text;
+  };
+  static const Case cases[] = {
+      {1.96L, 7, 4, " 1.9600"},
+      {12.5L, 3, 2, "12.50"},  // wider than asked when needed
+      {0.05L, 10, 6, "  0.050000"},
+      {3.921L, 8, 3, "   3.921"},
+      {2.5L, 0, 0, "2"},  // halves to the even neighbour
+      {3.5L, 3, 0, "  4"},
+      {-0.00001L, 7, 3, "  0.000"},  // a rounded zero has no sign
+      {-1.25L, 0, 1, "-1.2"},
+      {1e99L, 0, 0, "1.000000E+99"},  // past 80 characters
+  };
+  for (const auto& c : cases) EXPECT_EQ(RealToStr(c.value, c.width, c.decimals), c.text) << static_cast<double>(c.value);
+}
+
+TEST(Conversions, RealToStrNeverCutsALongNumber) {
+  // 170! has 307 digits: fixed notation would pass 80 characters.
+  long double f = 1;
+  for (int i = 2; i <= 170; ++i) f *= i;
+  EXPECT_EQ(RealToStr(f, 0, 4), "7.2574E+306");
+  EXPECT_EQ(RealToStr(f, 0, 0), "7.257416E+306");
+  EXPECT_EQ(RealToStr(2e79L, 0, 0).size(), 80u);  // still fixed at 80 characters
+}
+
+TEST(Conversions, StrToIntAndStrToReal) {
+  struct Case {
+    const char* text;
+    long double value;
+    bool beeps;
+  };
+  static const Case ints[] = {
+      {" 1 2 ", 12, false}, {"", 0, false}, {"1x", 0, true}, {"-17", -17, false},
+      {"$FF", 255, false},  {"$", 0, true}, {"2147483648", 0, true}, {"12345678901", 1234567890, false},
+  };
+  for (const auto& c : ints) {
+    BeepCounter beeps;
+    EXPECT_EQ(StrToInt(c.text), static_cast<std::int32_t>(c.value)) << c.text;
+    EXPECT_EQ(beeps.count, c.beeps ? 1 : 0) << c.text;
+  }
+  static const Case reals[] = {
+      {" 1.9600", 1.96L, false}, {"", 0, false},  {"1e3", 1000, false}, {"1,5", 0, true},
+      {"inf", 0, true},          {"0x10", 0, true}, {"1e5000", 0, true}, {"-.5", -0.5L, false},
+  };
+  for (const auto& c : reals) {
+    BeepCounter beeps;
+    EXPECT_EQ(StrToReal(c.text), c.value) << c.text;
+    EXPECT_EQ(beeps.count, c.beeps ? 1 : 0) << c.text;
+  }
+}
+
+TEST(Conversions, PaddingCountsCharactersNotBytes) {
+  EXPECT_EQ(PadLeft("1234567", 5), "12345");
+  EXPECT_EQ(PadLeft("χ²", 4), "  χ²");
+  EXPECT_EQ(PadRight("Σ≤", 3), "Σ≤ ");
+  EXPECT_EQ(PadRight("──────", 3), "───");
+  EXPECT_EQ(PadLeftWith("7", "0", 3), "007");
+  EXPECT_EQ(PadLeftWith("1234", "0", 3), "1234");
+  EXPECT_EQ(Replicate("─", 3), "───");
+  EXPECT_EQ(Replicate("ab", 0), "");
+  EXPECT_EQ(Replicate("x", 300).size(), 255u);
+  EXPECT_EQ(StripTilde("~C~ompute"), "Compute");
+  std::string s = " a b ";
+  RemoveSpaces(s);
+  EXPECT_EQ(s, "ab");
+}
+
+TEST(Conversions, PutAt) {
+  std::string line;
+  PutAt("ab", line, 5);
+  EXPECT_EQ(line, "    ab");
+  line = "▀▀▀┴┴┴┴";
+  PutAt("▄▄", line, 3);
+  EXPECT_EQ(line, "▀▀▄▄┴┴┴");
+}
+
+TEST(Conversions, BitSetAndMax) {
+  EXPECT_TRUE(BitSet(6, 2));
+  EXPECT_FALSE(BitSet(6, 1));
+  EXPECT_TRUE(BitSet(256 + 3, 256));
+  EXPECT_EQ(Max(-1, 3), 3);
+}

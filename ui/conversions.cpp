@@ -1,0 +1,186 @@
+#include "ui/conversions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/utf8.h"
+
+namespace {
+
+constexpr std::size_t kMaxChars = 255;
+
+std::function<void()>& BeepHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+std::string Cut(std::string s) {
+  if (Utf8Length(s) > kMaxChars) s.resize(Utf8Offset(s, kMaxChars));
+  return s;
+}
+
+std::string WithoutSpaces(std::string_view s, std::size_t chars) {
+  std::string out = Utf8Prefix(s, chars);
+  RemoveSpaces(out);
+  return out;
+}
+
+// "-0.000" and the like lose their sign: a rounded zero has none.
+void DropNegativeZero(std::string& s) {
+  if (s.empty() || s[0] != '-') return;
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (s[i] >= '1' && s[i] <= '9') return;
+  s.erase(0, 1);
+}
+
+}  // namespace
+
+std::string IntToStr(std::int32_t value) {
+  std::string s = std::to_string(value);
+  if (s.size() > 10) s.resize(10);
+  return s;
+}
+
+std::string RealToStr(long double value, int width, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (width < 0) width = 0;
+  std::string body;
+  if (std::isnan(value)) {
+    body = "nan";
+  } else if (std::isinf(value)) {
+    body = value < 0 ? "-inf" : "inf";
+  } else {
+    char buf[128];
+    // Fixed notation needs the integer digits plus the decimals; past 80
+    // characters the number goes to scientific notation with as many
+    // significant digits as the decimals asked for.
+    long double magnitude = std::fabs(value);
+    int int_digits = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    int fixed_len = int_digits + (decimals > 0 ? decimals + 1 : 0) + (value < 0 ? 1 : 0);
+    if (fixed_len <= 80) {
+      std::snprintf(buf, sizeof buf, "%.*Lf", decimals, value);
+    } else {
+      std::snprintf(buf, sizeof buf, "%.*LE", decimals > 0 ? decimals : 6, value);
+    }
+    body = buf;
+    DropNegativeZero(body);
+  }
+  return PadLeft(body, Max(width, static_cast<int>(body.size())));
+}
+
+std::int32_t StrToInt(std::string_view s) {
+  std::string t = WithoutSpaces(s, 10);
+  if (t.empty()) return 0;
+  bool negative = false;
+  std::size_t i = 0;
+  if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
+  int base = 10;
+  if (i < t.size() && t[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  if (i == t.size()) {
+    Beep();
+    return 0;
+  }
+  long long value = 0;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    int digit = c >= '0' && c <= '9' ? c - '0'
+                : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                    : -1;
+    value = value * base + digit;
+    if (digit < 0 || value > 0x100000000LL) {
+      Beep();
+      return 0;
+    }
+  }
+  if (negative) value = -value;
+  if (base == 16 && value > std::numeric_limits<std::int32_t>::max() && value <= 0xFFFFFFFFLL)
+    value -= 0x100000000LL;  // "$FFFFFFFF" is -1, as a 32-bit pattern
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+    Beep();
+    return 0;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+long double StrToReal(std::string_view s) {
+  std::string t = WithoutSpaces(s, 80);
+  if (t.empty()) return 0.0L;
+  // Plain decimal notation only: no hexadecimal floats, infinities or NaN.
+  for (char c : t) {
+    bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
+    if (!allowed) {
+      Beep();
+      return 0.0L;
+    }
+  }
+  errno = 0;
+  char* end = nullptr;
+  long double value = std::strtold(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(value)) {
+    Beep();
+    return 0.0L;
+  }
+  return value;
+}
+
+std::string PadRight(std::string_view s, int width) {
+  if (width <= 0) return {};
+  std::size_t len = Utf8Length(s);
+  auto w = static_cast<std::size_t>(width);
+  if (len >= w) return Utf8Prefix(s, w);
+  return Cut(std::string(s) + std::string(w - len, ' '));
+}
+
+std::string PadLeft(std::string_view s, int width) {
+  if (width <= 0) return {};
+  std::size_t len = Utf8Length(s);
+  auto w = static_cast<std::size_t>(width);
+  if (len >= w) return Utf8Prefix(s, w);
+  return Cut(std::string(w - len, ' ') + std::string(s));
+}
+
+std::string PadLeftWith(std::string_view s, std::string_view fill, int width) {
+  std::string out(s);
+  if (fill.empty()) return out;
+  while (static_cast<int>(Utf8Length(out)) < width) out.insert(0, fill);
+  return Cut(out);
+}
+
+std::string Replicate(std::string_view s, int count) {
+  std::string out;
+  for (int i = 0; i < count && Utf8Length(out) < kMaxChars; ++i) out += s;
+  return Cut(out);
+}
+
+std::string StripTilde(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (c != '~') out += c;
+  return out;
+}
+
+void RemoveSpaces(std::string& s) { std::erase(s, ' '); }
+
+void PutAt(std::string_view text, std::string& line, int col) {
+  if (col < 1) col = 1;
+  auto start = static_cast<std::size_t>(col - 1);
+  std::size_t len = Utf8Length(line);
+  if (len < start) line.append(start - len, ' ');
+  std::size_t from = Utf8Offset(line, start);
+  std::size_t to = Utf8Offset(line, start + Utf8Length(text));
+  line.replace(from, to - from, text);
+  line = Cut(line);
+}
+
+void Beep() {
+  if (BeepHandler()) BeepHandler()();
+}
+
+void SetBeepHandler(std::function<void()> handler) { BeepHandler() = std::move(handler); }

@@ -1,0 +1,49 @@
+#pragma once
+// Turning numbers into aligned report columns and typed text back into
+// numbers. Widths and cuts count characters (code points), not bytes.
+// Results are at most 255 characters, as every text of the program.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Decimal text of `value`, at most 10 characters (so the most negative value
+// loses its last digit).
+std::string IntToStr(std::int32_t value);
+// `value` in fixed notation with `decimals` decimals (none and no point for
+// 0), right-justified in `width`, wider when needed. A value whose fixed form
+// would pass 80 characters is written in scientific notation instead, so a
+// number is never cut; infinities and NaN are written as "inf"/"-inf"/"nan".
+// A value that rounds to zero is written without a minus sign.
+std::string RealToStr(long double value, int width, int decimals);
+// The first 10 characters of `s` with every space removed, read as a decimal
+// integer (a leading "$" means hexadecimal). Empty gives 0; a text that does
+// not convert sounds Beep and gives 0.
+std::int32_t StrToInt(std::string_view s);
+// The same for reals, from the first 80 characters.
+long double StrToReal(std::string_view s);
+
+// `s` then spaces up to `width` characters; a longer `s` is cut to `width`.
+std::string PadRight(std::string_view s, int width);
+// Spaces then `s` up to `width` characters (right-justification); a longer `s`
+// keeps its first `width` characters.
+std::string PadLeft(std::string_view s, int width);
+// `fill` repeated in front of `s` up to `width` characters.
+std::string PadLeftWith(std::string_view s, std::string_view fill, int width);
+// `s` repeated `count` times (empty for count <= 0).
+std::string Replicate(std::string_view s, int count);
+// `s` without its "~" hot-key marks.
+std::string StripTilde(std::string_view s);
+void RemoveSpaces(std::string& s);
+// Writes `text` into `line` from column `col` (1-based), first extending
+// `line` with spaces to col - 1 characters.
+void PutAt(std::string_view text, std::string& line, int col);
+inline int Max(int a, int b) { return a > b ? a : b; }
+// True when value div weight is odd (the bit of value `weight` is set).
+inline bool BitSet(long value, long weight) { return (value / weight) % 2 != 0; }
+
+// The error beep (2000 Hz for 50 ms on a PC). What it does is set by the
+// program: the terminal rings its bell; tests count the calls.
+void Beep();
+void SetBeepHandler(std::function<void()> handler);
