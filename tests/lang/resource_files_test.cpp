@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFileNames[] = {"KESTENG.RES", "KESTFRA.RES"};
+const char* const kFileNames[] = {"KESTENG.RES", "KESTFRA.RES", "KESTSPA.RES"};
 
 fs::path SourceDir() {
   const char* dir = std::getenv("KESTRAVO_SOURCE_DIR");
