@@ -114,10 +114,11 @@ TEST_F(ResourceFiles, AllHoldTheSameKeys) {
   }
 }
 
-// Every GetStr(N) in the program's sources (not the tests) names a key that
-// all three files hold.
+// Every key the program's sources (not the tests) name, in GetStr(N) or as
+// the label key of a menu entry, Item(N, ...) or Sub(N, ...), is in all
+// three files.
 TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
-  static const std::regex call(R"(GetStr\(\s*(\d+)\s*\))");
+  static const std::regex call(R"((?:GetStr\(\s*(\d+)\s*\))|(?:\b(?:Item|Sub)\(\s*(\d{3})\s*,))");
   static const char* const kFolders[] = {
       "platform", "numeric", "ui", "graphics", "cohort", "casecontrol", "comparisons",
       "samplesize", "probability", "accessories", "cli", "shell"};
@@ -130,7 +131,8 @@ TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
       std::string code = ReadFile(entry.path());
       for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
-        used.emplace(std::stoi((*it)[1]), entry.path().string());
+        const auto& key = (*it)[1].matched ? (*it)[1] : (*it)[2];
+        used.emplace(std::stoi(key), entry.path().string());
       }
     }
   }
