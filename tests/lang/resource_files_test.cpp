@@ -218,6 +218,22 @@ TEST_F(ResourceFiles, MenuItemsAndButtonsHaveDistinctHotKeys) {
   }
 }
 
+// The menu bar holds the system menu ("≡") and six titles, each drawn with a
+// space on either side, on an 80-column row; the general status line holds
+// its seven items the same way left of the free-memory indicator, which
+// starts at column 68.
+TEST_F(ResourceFiles, MenuBarAndStatusLineFitTheScreen) {
+  for (const auto& file : Files()) {
+    std::size_t bar = 3;
+    for (int key : {583, 584, 120, 582, 149, 160}) bar += Width(file.list.Get(key)) + 2;
+    EXPECT_LE(bar, 80u) << file.name << ": the menu bar";
+
+    std::size_t status = Width("F1-" + file.list.Get(105)) + Width("F10-" + file.list.Get(212)) + 4;
+    for (int key : {182, 183, 184, 185, 188}) status += Width(file.list.Get(key)) + 2;
+    EXPECT_LE(status, 67u) << file.name << ": the status line";
+  }
+}
+
 // Texts shown in a place of fixed width: buttons (12 characters inside a
 // 14-column button), labels of fixed columns and report labels padded to a
 // column. The width counts characters, without the "~" marks.
