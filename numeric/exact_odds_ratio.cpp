@@ -20,8 +20,9 @@ Polynomial StratumPolynomial(const TExactStratum& s) {
   const long double r1 = s.AB, c1 = s.AC, c2 = s.BD;
   const std::int32_t lo = std::max<std::int32_t>(0, s.AB - s.BD);
   const std::int32_t hi = std::min(s.AC, s.AB);
-  Polynomial p(static_cast<std::size_t>(hi - lo + 1));
-  p[0] = 1;
+  // A checked stratum has hi >= lo; the size is kept positive regardless.
+  Polynomial p(static_cast<std::size_t>(std::max(hi - lo + 1, 1)));
+  p.front() = 1;
   long double largest = 1;
   for (std::size_t i = 1; i < p.size(); ++i) {
     const long double k = lo + static_cast<long double>(i);
