@@ -20,19 +20,19 @@ struct Results {
 // The sequence the odds-ratio analyses run: the estimate, then the upper
 // exact and mid-p limits, then the lower ones started from the mirror image
 // of the upper limit about the estimate.
-Results RunLikeTheAnalyses(const std::vector<TExactStratum>& strata) {
+Results RunLikeTheAnalyses(const std::vector<TExactStratum>& strata, long double conf = kConf) {
   ExactOddsRatio exact;
   EXPECT_EQ(exact.ExactCheck(strata), kExactChecked);
   exact.ExactBuild(strata);
   Results r;
   EXPECT_EQ(exact.ExactCMLE(1, r.estimate), 0);
-  EXPECT_EQ(exact.ExactLimit(false, true, r.estimate, kConf, r.upper), 0);
-  EXPECT_EQ(exact.ExactLimit(false, false, r.upper, kConf, r.mid_upper), 0);
+  EXPECT_EQ(exact.ExactLimit(false, true, r.estimate, conf, r.upper), 0);
+  EXPECT_EQ(exact.ExactLimit(false, false, r.upper, conf, r.mid_upper), 0);
   const auto mirror = [&](long double limit) {
     return limit == 1e99L || limit == 0 ? 1 : r.estimate * r.estimate / limit;
   };
-  EXPECT_EQ(exact.ExactLimit(true, true, mirror(r.upper), kConf, r.lower), 0);
-  EXPECT_EQ(exact.ExactLimit(true, false, mirror(r.mid_upper), kConf, r.mid_lower), 0);
+  EXPECT_EQ(exact.ExactLimit(true, true, mirror(r.upper), conf, r.lower), 0);
+  EXPECT_EQ(exact.ExactLimit(true, false, mirror(r.mid_upper), conf, r.mid_lower), 0);
   return r;
 }
 
@@ -84,8 +84,9 @@ TEST(ExactOddsRatio, MatchesRReferenceTables) {
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
-    std::string name, strata, values;
+    std::string name, conf, strata, values;
     std::getline(fields, name, '|');
+    std::getline(fields, conf, '|');
     std::getline(fields, strata, '|');
     std::getline(fields, values);
     std::istringstream numbers(values);
@@ -95,7 +96,8 @@ TEST(ExactOddsRatio, MatchesRReferenceTables) {
       numbers >> word;
       v = word == "Inf" ? INFINITY : std::strtold(word.c_str(), nullptr);
     }
-    const Results r = RunLikeTheAnalyses(ParseStrata(strata));
+    name += " at " + conf;
+    const Results r = RunLikeTheAnalyses(ParseStrata(strata), std::strtold(conf.c_str(), nullptr));
     ExpectFourDigits(r.estimate, want[0], name + " estimate");
     ExpectFourDigits(r.lower, want[1], name + " exact lower");
     ExpectFourDigits(r.upper, want[2], name + " exact upper");
@@ -103,7 +105,7 @@ TEST(ExactOddsRatio, MatchesRReferenceTables) {
     ExpectFourDigits(r.mid_upper, want[4], name + " mid-p upper");
     ++cases;
   }
-  EXPECT_GE(cases, 21);
+  EXPECT_GE(cases, 30);
 }
 
 TEST(ExactOddsRatio, CheckErrors) {

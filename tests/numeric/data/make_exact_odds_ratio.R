@@ -10,11 +10,8 @@
 # their own precision. The mid-p limits, which those functions do not give,
 # come from the same distribution.
 #
-# One case a line: name | strata as "a b c d", separated by ";" |
-# estimate, exact lower, exact upper, mid-p lower, mid-p upper.
-
-conf <- 0.95
-alpha <- (1 - conf) / 2
+# One case a line: name | confidence | strata as "a b c d", separated by
+# ";" | estimate, exact lower, exact upper, mid-p lower, mid-p upper.
 
 exact_distribution <- function(tables) {
   support <- 0
@@ -44,7 +41,8 @@ solve_log <- function(f) {
   exp(uniroot(function(l) f(exp(l)), c(-60, 60), tol = 1e-13)$root)
 }
 
-reference <- function(tables) {
+reference <- function(tables, conf) {
+  alpha <- (1 - conf) / 2
   dist <- exact_distribution(tables)
   tobs <- sum(sapply(tables, function(t) t[1]))
   tmin <- min(dist$support); tmax <- max(dist$support)
@@ -76,7 +74,7 @@ reference <- function(tables) {
 
 # The same values from R's own tests, to their tolerance: uniroot's 1.2e-4
 # on psi below 1 and on 1/psi above.
-check_against_r <- function(tables, ours) {
+check_against_r <- function(tables, conf, ours) {
   if (length(tables) == 1) {
     t <- tables[[1]]
     r <- fisher.test(matrix(t, 2, byrow = TRUE), conf.level = conf)
@@ -130,14 +128,19 @@ cases <- list(
   "twenty with large margins" = lapply(1:20, function(i) c(1 + i %% 4, 2995 - i, 2 + i %% 3, 2990 - i))
 )
 
+# Every case at 95%, a few at the other levels the program offers.
+runs <- c(lapply(names(cases), function(n) list(n, 0.95)),
+          lapply(c(0.9, 0.99, 0.999, 0.9999), function(l) list("example", l)),
+          list(list("large", 0.999), list("twenty larger", 0.9999), list("A zero", 0.9)))
 rows <- c()
-for (name in names(cases)) {
+for (run in runs) {
+  name <- run[[1]]; conf <- run[[2]]
   tables <- cases[[name]]
-  ours <- reference(tables)
-  check_against_r(tables, ours)
+  ours <- reference(tables, conf)
+  check_against_r(tables, conf, ours)
   strata <- paste(sapply(tables, paste, collapse = " "), collapse = ";")
-  rows <- c(rows, paste(name, strata, paste(formatC(ours, digits = 12, format = "g"), collapse = " "),
-                        sep = "|"))
+  rows <- c(rows, paste(name, conf, strata,
+                        paste(formatC(ours, digits = 12, format = "g"), collapse = " "), sep = "|"))
 }
-writeLines(c("# name|strata a b c d;...|estimate lower upper mid-p-lower mid-p-upper (95%)", rows),
-           "exact_odds_ratio.txt")
+writeLines(c("# name|confidence|strata a b c d;...|estimate lower upper mid-p-lower mid-p-upper",
+             rows), "exact_odds_ratio.txt")
