@@ -1,5 +1,6 @@
 #include "platform/editor/text_search.h"
 
+#include <functional>
 #include <string>
 
 char32_t FoldCase(char32_t c) {
@@ -100,9 +101,23 @@ bool FindText(std::string_view text, std::string_view needle, std::size_t from,
       folded.push_back(FoldCase(c));
     }
   }
+  bool asciiNeedle = true;
+  for (char c : needle) asciiNeedle = asciiNeedle && static_cast<unsigned char>(c) < 0x80;
+  // An ASCII needle can only match ASCII bytes, so it is searched byte by
+  // byte, folding ASCII letters only.
+  auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  auto hash = [&](char c) { return std::hash<char>()(fold(c)); };
+  auto same = [&](char a, char b) { return fold(a) == fold(b); };
+  std::boyer_moore_horspool_searcher asciiSearch(needle.begin(), needle.end(), hash, same);
+
   for (std::size_t pos = from; pos < text.size();) {
     Match m;
-    if (options.caseSensitive) {
+    if (!options.caseSensitive && asciiNeedle) {
+      auto [first, last] = asciiSearch(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end());
+      if (first == text.end()) return false;
+      m = {static_cast<std::size_t>(first - text.begin()),
+           static_cast<std::size_t>(last - text.begin())};
+    } else if (options.caseSensitive) {
       std::size_t at = text.find(needle, pos);
       if (at == std::string_view::npos) return false;
       m = {at, at + needle.size()};
