@@ -210,6 +210,8 @@ NumericStatus ChiSquareProb(long double x, long df, long double& p) {
     status = kMainNotComputed;
   } else if (x <= 0) {
     p = 1;
+  } else if (std::isinf(x)) {
+    p = 0;
   } else {
     // P(chi-square >= x) = Q(df/2, x/2): the series of the lower part where
     // it converges fast, the continued fraction of the upper part elsewhere,
@@ -254,9 +256,10 @@ long double StudentTProb(long double t_value, long df) {
 
 long double FProb(long double f, long df1, long df2) {
   if (!(f > 0)) return 1;
-  // x = df2 / (df1 f + df2) and its complement, each without cancellation.
+  // x = df2 / (df1 f + df2) and its complement, each without cancellation
+  // and finite for infinite f.
   const long double x = df2 / (df1 * f + df2);
-  const long double complement = df1 * f / (df1 * f + df2);
+  const long double complement = 1 / (1 + df2 / (df1 * f));
   long double p;
   if (df1 > kSeriesLimit || df2 > kSeriesLimit) {
     p = IncompleteBeta(df2 / 2.0L, df1 / 2.0L, x, complement);

@@ -128,6 +128,7 @@ int ExactOddsRatio::ExactCheck(std::span<const TExactStratum> strata) {
 }
 
 void ExactOddsRatio::ExactBuild(std::span<const TExactStratum> strata) {
+  if (!checked_) return;
   Polynomial product{1.0L};
   Polynomial work;
   for (const auto& s : strata) {

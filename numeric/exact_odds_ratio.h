@@ -64,7 +64,7 @@ class ExactOddsRatio {
   int ExactCheck(std::span<const TExactStratum> strata);
 
   // Builds the distribution of T for the strata last checked; a stratum of
-  // weight w counts w times.
+  // weight w counts w times. Does nothing unless ExactCheck succeeded.
   void ExactBuild(std::span<const TExactStratum> strata);
 
   // Conditional maximum-likelihood estimate: the psi at which the

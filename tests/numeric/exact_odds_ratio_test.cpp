@@ -127,6 +127,7 @@ TEST(ExactOddsRatio, CheckErrors) {
       {"20 strata", std::vector<TExactStratum>(20, small), kExactChecked},
       {"cell of 3001", {ExactStratumFromCells(3001, 2, 3, 4)}, kExactBadCell},
       {"cell of 3000", {ExactStratumFromCells(3000, 2, 3, 4)}, kExactChecked},
+      {"totals past 32 bits", {ExactStratumFromCells(5, 2147483647, 1, 0)}, kExactBadCell},
       {"negative cell", {small, negative}, kExactBadCell},
       {"no information", {uninformative, uninformative}, kExactNoInformation},
       {"only inactive strata", {ExactStratumFromCells(0, 0, 3, 4)}, kExactNoInformation},
@@ -187,6 +188,8 @@ TEST(ExactOddsRatio, ConfidenceOutsideItsRangeAndCallsOutOfOrder) {
   EXPECT_EQ(exact.ExactCMLE(1, value), kExactNotBuilt);
   EXPECT_EQ(value, -1);
   EXPECT_EQ(exact.ExactLimit(true, true, 1, kConf, value), kExactNotBuilt);
+  exact.ExactBuild(strata);  // without a check first
+  EXPECT_EQ(exact.ExactCMLE(1, value), kExactNotBuilt);
 
   ASSERT_EQ(exact.ExactCheck(strata), kExactChecked);
   exact.ExactBuild(strata);
