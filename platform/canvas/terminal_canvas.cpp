@@ -35,6 +35,14 @@ char32_t DotsCharacter(std::uint8_t dots) {
   return kQuarterBlocks[quarters];
 }
 
+// The quarters of the cell that hold any of the dots, as a dot mask.
+std::uint8_t WholeQuarters(std::uint8_t dots) {
+  std::uint8_t out = 0;
+  for (const std::uint8_t quarter : {kUpperLeft, kUpperRight, kLowerLeft, kLowerRight})
+    if (dots & quarter) out |= quarter;
+  return out;
+}
+
 // The shade block standing for a patterned fill of a whole cell.
 char32_t ShadeCharacter(FillPattern pattern) {
   switch (pattern) {
@@ -74,6 +82,7 @@ CanvasRect TerminalCanvas::ClipRect() const {
 void TerminalCanvas::PaintDot(int x, int y, int color) {
   Cell& cell = CellAt(x / kCellWidth, y / kCellHeight);
   const std::uint8_t bit = kDotBit[y % kCellHeight][x % kCellWidth];
+  if (cell.text) return;
   if (cell.glyph != 0) {
     cell.glyph = 0;
     cell.dots = 0;
@@ -95,6 +104,7 @@ void TerminalCanvas::DoClear(const CanvasRect& area, int color) {
     for (int x = area.x1; x <= area.x2; ++x) {
       Cell& cell = CellAt(x / kCellWidth, y / kCellHeight);
       cell.glyph = 0;
+      cell.text = false;
       const std::uint8_t bit = kDotBit[y % kCellHeight][x % kCellWidth];
       cell.dots &= static_cast<std::uint8_t>(~bit);
       if (cell.dots == 0) cell.base = static_cast<std::uint8_t>(color);
@@ -130,12 +140,14 @@ void TerminalCanvas::FillCoverage(const std::vector<std::uint8_t>& coverage) {
   const bool empty = s.fillPattern == FillPattern::Empty;
   for (int row = 0; row < rows_; ++row)
     for (int column = 0; column < columns_; ++column) {
-      const std::uint8_t covered = coverage[static_cast<std::size_t>(row * columns_ + column)];
+      std::uint8_t covered = coverage[static_cast<std::size_t>(row * columns_ + column)];
       if (covered == 0) continue;
+      if (solid) covered = WholeQuarters(covered);
       Cell& cell = CellAt(column, row);
       if (covered == 0xFF) {
         cell.dots = 0;
         cell.glyph = 0;
+        cell.text = false;
         cell.base = static_cast<std::uint8_t>(solid ? s.fillColor : s.background);
         if (!solid && !empty) {
           cell.glyph = ShadeCharacter(s.fillPattern);
@@ -195,6 +207,7 @@ void TerminalCanvas::DoText(CanvasPoint anchor, std::string_view text) {
     if (cellRect.x2 < clip.x1 || cellRect.x1 > clip.x2 || cellRect.y2 < clip.y1 || cellRect.y1 > clip.y2) continue;
     Cell& cell = CellAt(c, r);
     cell.glyph = chars[static_cast<std::size_t>(i)];
+    cell.text = true;
     cell.dots = 0;
     cell.ink = static_cast<std::uint8_t>(s.color);
   }

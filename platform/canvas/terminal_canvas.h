@@ -5,8 +5,10 @@
 // (or as half and quarter blocks where the dots fill them), a cell wholly
 // covered by a solid fill becomes a full block, one wholly covered by a
 // patterned fill a shade block, and text is written as text cells, one
-// character per cell. A cell holds one colour besides its background, so the
-// last shape drawn in it sets the colour of its dots.
+// character per cell. Solid fills are rounded out to quarter cells, so bars
+// keep straight edges. A cell holds one colour besides its background, so
+// the last shape drawn in it sets the colour of its dots. Lines and partial
+// fills pass under text; only a fill of the whole cell covers it.
 
 #include <string>
 #include <vector>
@@ -45,6 +47,7 @@ class TerminalCanvas : public Canvas {
     std::uint8_t ink = White;   // the colour of its dots or character
     std::uint8_t dots = 0;      // braille dots set in ink
     char32_t glyph = 0;         // a text or shade character instead of dots
+    bool text = false;          // the glyph is text
   };
 
   Cell& CellAt(int column, int row) { return cells_[static_cast<std::size_t>(row * columns_ + column)]; }

@@ -108,7 +108,19 @@ TEST_F(SmallGrid, PolygonWithTheCornersOfABarCoversTheBar) {
 TEST_F(SmallGrid, TriangleFill) {
   const CanvasPoint corners[] = {{0, 11}, {15, 11}, {0, 0}};
   canvas.FillPolygon(corners);
-  EXPECT_EQ(Text(), Lines({"⣷⣦⡀     ", "███⣷⣄⡀  ", "██████⣦⣄"}));
+  // Solid fills round out to quarter cells along the slope.
+  EXPECT_EQ(Text(), Lines({"█▙▖     ", "████▄▖  ", "██████▙▄"}));
+}
+
+TEST_F(SmallGrid, LinesPassUnderTextButAWholeFillCoversIt) {
+  canvas.Text(0, 0, "ab");
+  canvas.Line(0, 1, 15, 1);
+  canvas.SetFill(FillPattern::CloseDots, White);
+  canvas.Bar(0, 0, 0, 3);  // half of the cell of "a"
+  EXPECT_EQ(Text(), Lines({"ab⠒⠒⠒⠒⠒⠒", "        ", "        "}));
+  canvas.SetFill(FillPattern::Solid, White);
+  canvas.Bar(2, 0, 3, 3);  // all of the cell of "b"
+  EXPECT_EQ(Text(), Lines({"a█⠒⠒⠒⠒⠒⠒", "        ", "        "}));
 }
 
 TEST_F(SmallGrid, CellsCarryTheirColours) {
