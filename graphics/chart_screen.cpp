@@ -81,7 +81,7 @@ void ChartScreen::Leave() {
 bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing) {
   if (!Enter()) return false;
   const std::string hint =
-      Text(kReturnHintKey, "Press Enter to return") + "   " + Text(kSaveHintKey, "S: save as PNG and SVG");
+      Text(kReturnHintKey, "Press Enter to return") + "   " + Text(kSaveHintKey, "S or F2: save as PNG and SVG");
   std::string bar = hint;
   for (;;) {
     TerminalCanvas canvas(display_.Columns(), display_.Rows(), display_.ColorCount());
@@ -148,6 +148,11 @@ bool EnterGraphics() {
 
 void LeaveGraphics() {
   if (ChartScreen* screen = ProgramChartScreen().get()) screen->Leave();
+}
+
+void ReleaseGraphics() {
+  LeaveGraphics();
+  SetChartDisplay(nullptr);
 }
 
 const std::string& GraphErrorText() { return ProgramGraphError(); }

@@ -61,6 +61,8 @@ void SetChartDisplay(ChartDisplay* display);
 bool ChartsAvailable();
 bool EnterGraphics();
 void LeaveGraphics();
+// Leaves the chart screen and forgets the display (the program is ending).
+void ReleaseGraphics();
 // Why the last EnterGraphics failed.
 const std::string& GraphErrorText();
 // The chart screen's Show; false when it cannot be entered, when the caller

@@ -97,7 +97,7 @@ TEST_F(ChartScreenTest, ShowsTheChartAtTheTerminalSizeUntilEnterOrEscape) {
     EXPECT_EQ(display.restored, 1);
     EXPECT_FALSE(screen.Active());
     EXPECT_EQ(display.shown[0].width, 60);
-    EXPECT_NE(display.BottomRow(0).find("S: save as PNG and SVG"), std::string::npos) << display.BottomRow(0);
+    EXPECT_NE(display.BottomRow(0).find("S or F2: save as PNG and SVG"), std::string::npos) << display.BottomRow(0);
     EXPECT_NE(CellGridText(display.shown[0]).find("Option not yet implemented..."), std::string::npos);
   }
 }
@@ -182,7 +182,10 @@ TEST(ProgramChartScreenTest, ATooSmallTerminalSaysWhy) {
   EXPECT_TRUE(ShowChart("Cohort", Placeholder));
   EXPECT_EQ(large.shown.size(), 1u);
   EXPECT_EQ(large.restored, 1);
-  SetChartDisplay(nullptr);
+  ASSERT_TRUE(EnterGraphics());
+  ReleaseGraphics();
+  EXPECT_EQ(large.restored, 2);
+  EXPECT_FALSE(ChartsAvailable());
 }
 
 }  // namespace
