@@ -9,6 +9,7 @@ Canvas::Canvas(int width, int height, int colorCount)
 }
 
 int Canvas::ClampColor(int color) const {
+  if (colorCount_ == 2) return color == 0 ? 0 : 1;
   const int c = color % colorCount_;
   return c < 0 ? c + colorCount_ : c;
 }

@@ -113,7 +113,8 @@ class Canvas {
   int MaxColor() const { return colorCount_ - 1; }
 
   const CanvasState& State() const { return state_; }
-  // Colours outside 0..MaxColor() are taken modulo ColorCount().
+  // On 16 colours, colours outside 0..15 are taken modulo 16; on two
+  // colours every colour but 0 is 1, so that nothing coloured disappears.
   void SetColor(int color);
   void SetBackground(int color);
   void SetFill(FillPattern pattern, int color);

@@ -230,7 +230,10 @@ CellGrid TerminalCanvas::Grid() const {
         out.ch = cell.base == State().background ? U' ' : U'█';
         fg = cell.base;
       }
-      out.attr = static_cast<std::uint8_t>((cell.base << 4) | fg);
+      // On two colours, colour 1 is the terminal's white.
+      const std::uint8_t bg = ColorCount() == 2 && cell.base == 1 ? std::uint8_t{White} : cell.base;
+      if (ColorCount() == 2 && fg == 1) fg = White;
+      out.attr = static_cast<std::uint8_t>((bg << 4) | fg);
     }
   return grid;
 }

@@ -31,7 +31,8 @@ class TerminalCanvas : public Canvas {
   int TextWidth(std::string_view text) const override;
   int TextHeight(std::string_view text) const override;
 
-  // The cells as drawn so far.
+  // The cells as drawn so far. On a two-colour canvas colour 1 becomes
+  // white (15) in the cells' attributes.
   CellGrid Grid() const;
 
  protected:

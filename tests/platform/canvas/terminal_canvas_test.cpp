@@ -141,6 +141,22 @@ TEST_F(SmallGrid, CellsCarryTheirColours) {
   EXPECT_EQ(grid.at(3, 0), (ScreenCell{U' ', 0x11}));
 }
 
+TEST(TerminalCanvasTest, TwoColoursAreBlackAndWhite) {
+  TerminalCanvas canvas(3, 1, 2);
+  canvas.SetBackground(Black);
+  canvas.Clear();
+  canvas.SetFill(FillPattern::Solid, 1);
+  canvas.Bar(0, 0, 1, 3);
+  canvas.SetColor(Yellow);
+  canvas.Text(2, 0, "A");
+  canvas.SetColor(Black);
+  canvas.Text(0, 0, "B");
+  const CellGrid grid = canvas.Grid();
+  EXPECT_EQ(grid.at(0, 0), (ScreenCell{U'B', 0xF0}));
+  EXPECT_EQ(grid.at(1, 0), (ScreenCell{U'A', 0x0F}));
+  EXPECT_EQ(grid.at(2, 0), (ScreenCell{U' ', 0x00}));
+}
+
 TEST(TerminalCanvasTest, PixelSizeFollowsTheCells) {
   TerminalCanvas canvas(80, 24);
   EXPECT_EQ(canvas.Width(), 160);
