@@ -100,15 +100,10 @@ void TerminalCanvas::PaintDot(int x, int y, int color) {
 }
 
 void TerminalCanvas::DoClear(const CanvasRect& area, int color) {
+  std::vector<std::uint8_t> coverage(cells_.size());
   for (int y = area.y1; y <= area.y2; ++y)
-    for (int x = area.x1; x <= area.x2; ++x) {
-      Cell& cell = CellAt(x / kCellWidth, y / kCellHeight);
-      cell.glyph = 0;
-      cell.text = false;
-      const std::uint8_t bit = kDotBit[y % kCellHeight][x % kCellWidth];
-      cell.dots &= static_cast<std::uint8_t>(~bit);
-      if (cell.dots == 0) cell.base = static_cast<std::uint8_t>(color);
-    }
+    for (int x = area.x1; x <= area.x2; ++x) MarkDot(coverage, x, y);
+  FillCoverage(coverage, FillPattern::Solid, color);
 }
 
 void TerminalCanvas::DoLine(CanvasPoint from, CanvasPoint to) {
@@ -134,10 +129,10 @@ void TerminalCanvas::MarkDot(std::vector<std::uint8_t>& coverage, int x, int y) 
       kDotBit[y % kCellHeight][x % kCellWidth];
 }
 
-void TerminalCanvas::FillCoverage(const std::vector<std::uint8_t>& coverage) {
+void TerminalCanvas::FillCoverage(const std::vector<std::uint8_t>& coverage, FillPattern pattern, int color) {
   const CanvasState& s = State();
-  const bool solid = s.fillPattern == FillPattern::Solid;
-  const bool empty = s.fillPattern == FillPattern::Empty;
+  const bool solid = pattern == FillPattern::Solid;
+  const bool empty = pattern == FillPattern::Empty;
   for (int row = 0; row < rows_; ++row)
     for (int column = 0; column < columns_; ++column) {
       std::uint8_t covered = coverage[static_cast<std::size_t>(row * columns_ + column)];
@@ -148,10 +143,10 @@ void TerminalCanvas::FillCoverage(const std::vector<std::uint8_t>& coverage) {
         cell.dots = 0;
         cell.glyph = 0;
         cell.text = false;
-        cell.base = static_cast<std::uint8_t>(solid ? s.fillColor : s.background);
+        cell.base = static_cast<std::uint8_t>(solid ? color : s.background);
         if (!solid && !empty) {
-          cell.glyph = ShadeCharacter(s.fillPattern);
-          cell.ink = static_cast<std::uint8_t>(s.fillColor);
+          cell.glyph = ShadeCharacter(pattern);
+          cell.ink = static_cast<std::uint8_t>(color);
         }
         continue;
       }
@@ -159,7 +154,7 @@ void TerminalCanvas::FillCoverage(const std::vector<std::uint8_t>& coverage) {
         for (int dx = 0; dx < kCellWidth; ++dx) {
           if ((covered & kDotBit[dy][dx]) == 0) continue;
           const int x = column * kCellWidth + dx, y = row * kCellHeight + dy;
-          PaintDot(x, y, FillPatternBit(s.fillPattern, x, y) ? s.fillColor : s.background);
+          PaintDot(x, y, FillPatternBit(pattern, x, y) ? color : s.background);
         }
     }
 }
@@ -172,13 +167,13 @@ void TerminalCanvas::DoBar(const CanvasRect& bar) {
   std::vector<std::uint8_t> coverage(cells_.size());
   for (int y = r.y1; y <= r.y2; ++y)
     for (int x = r.x1; x <= r.x2; ++x) MarkDot(coverage, x, y);
-  FillCoverage(coverage);
+  FillCoverage(coverage, State().fillPattern, State().fillColor);
 }
 
 void TerminalCanvas::DoFillPolygon(std::span<const CanvasPoint> points) {
   std::vector<std::uint8_t> coverage(cells_.size());
   RasterPolygon(points, [&](int x, int y) { MarkDot(coverage, x, y); });
-  FillCoverage(coverage);
+  FillCoverage(coverage, State().fillPattern, State().fillColor);
 }
 
 void TerminalCanvas::DoText(CanvasPoint anchor, std::string_view text) {

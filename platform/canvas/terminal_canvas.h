@@ -54,8 +54,9 @@ class TerminalCanvas : public Canvas {
   Cell& CellAt(int column, int row) { return cells_[static_cast<std::size_t>(row * columns_ + column)]; }
   CanvasRect ClipRect() const;
   void PaintDot(int x, int y, int color);
-  // Fills the marked dots of every cell (one mask per cell) in the fill state.
-  void FillCoverage(const std::vector<std::uint8_t>& coverage);
+  // Fills the marked dots of every cell (one mask per cell) with `pattern`
+  // in `color` on the background colour.
+  void FillCoverage(const std::vector<std::uint8_t>& coverage, FillPattern pattern, int color);
   void MarkDot(std::vector<std::uint8_t>& coverage, int x, int y) const;
 
   int columns_;
