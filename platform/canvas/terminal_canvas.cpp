@@ -1,6 +1,7 @@
 #include "platform/canvas/terminal_canvas.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/canvas/pixel_raster.h"
 #include "platform/utf8.h"
@@ -137,7 +138,10 @@ void TerminalCanvas::FillCoverage(const std::vector<std::uint8_t>& coverage, Fil
     for (int column = 0; column < columns_; ++column) {
       std::uint8_t covered = coverage[static_cast<std::size_t>(row * columns_ + column)];
       if (covered == 0) continue;
+      // Solid fills round out to quarters; a patterned fill of half a cell
+      // or more shades the whole cell, as braille would show too few dots.
       if (solid) covered = WholeQuarters(covered);
+      else if (std::popcount(covered) >= 4) covered = 0xFF;
       Cell& cell = CellAt(column, row);
       if (covered == 0xFF) {
         cell.dots = 0;

@@ -6,7 +6,8 @@
 // covered by a solid fill becomes a full block, one wholly covered by a
 // patterned fill a shade block, and text is written as text cells, one
 // character per cell. Solid fills are rounded out to quarter cells, so bars
-// keep straight edges. A cell holds one colour besides its background, so
+// keep straight edges, and patterned fills shade every cell they cover by
+// half or more. A cell holds one colour besides its background, so
 // the last shape drawn in it sets the colour of its dots. Lines and partial
 // fills pass under text; only a fill of the whole cell covers it.
 

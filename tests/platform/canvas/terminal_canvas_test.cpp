@@ -59,6 +59,13 @@ TEST_F(SmallGrid, PatternsShadeWholeCellsAndEmptyClears) {
   EXPECT_EQ(Text(), Lines({"░░▒▒██  ", "    ████", "        "}));
 }
 
+TEST_F(SmallGrid, PatternsOnPartCellsShadeFromHalfACell) {
+  canvas.SetFill(FillPattern::CloseDots, White);
+  canvas.Bar(0, 0, 15, 5);  // row 0 whole, row 1 a half
+  canvas.Bar(0, 10, 15, 10);  // row 2 a quarter: the pattern's dots
+  EXPECT_EQ(Text(), Lines({"░░░░░░░░", "░░░░░░░░", "⠠⠠⠠⠠⠠⠠⠠⠠"}));
+}
+
 TEST_F(SmallGrid, TextIsPlacedByItsAlignment) {
   struct Case {
     HorizontalAlign h;
@@ -116,7 +123,7 @@ TEST_F(SmallGrid, LinesPassUnderTextButAWholeFillCoversIt) {
   canvas.Text(0, 0, "ab");
   canvas.Line(0, 1, 15, 1);
   canvas.SetFill(FillPattern::CloseDots, White);
-  canvas.Bar(0, 0, 0, 3);  // half of the cell of "a"
+  canvas.Bar(0, 0, 0, 1);  // a quarter of the cell of "a"
   EXPECT_EQ(Text(), Lines({"ab⠒⠒⠒⠒⠒⠒", "        ", "        "}));
   canvas.SetFill(FillPattern::Solid, White);
   canvas.Bar(2, 0, 3, 3);  // all of the cell of "b"
