@@ -11,8 +11,10 @@ constexpr std::uint32_t kPalette[16] = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-// Text size in pixels on a surface 1000 pixels high.
-constexpr double kFontSizePer1000 = 22.0;
+// Text size in pixels on a surface 1000 pixels high: a line of text takes
+// about 19 units of the 1000-unit plane, so the labels that charts place
+// 20 units apart, or just above the bottom bar, neither touch nor get cut.
+constexpr double kFontSizePer1000 = 16.0;
 
 void SetRgb(cairo_t* cr, std::uint32_t rgb) {
   cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);

@@ -194,8 +194,27 @@ void TerminalCanvas::DoText(CanvasPoint anchor, std::string_view text) {
   if (s.vAlign == VerticalAlign::Bottom) top -= h - 1;
   // The nearest cell to the text's top-left pixel.
   const int column = FloorDiv(left + kCellWidth / 2, kCellWidth);
-  const int row = FloorDiv(top + kCellHeight / 2, kCellHeight);
+  int row = FloorDiv(top + kCellHeight / 2, kCellHeight);
   const CanvasRect clip = ClipRect();
+  // Texts a few pixels apart fall into the same row of cells: a horizontal
+  // text that would overwrite another moves one row, away from its anchor
+  // side first, when that row is free.
+  auto collides = [&](int r) {
+    for (int i = 0; i < count; ++i) {
+      const int c = column + i;
+      if (c >= 0 && c < columns_ && CellAt(c, r).text) return true;
+    }
+    return false;
+  };
+  auto usable = [&](int r) { return r >= 0 && r < rows_ && r * kCellHeight <= clip.y2 && (r + 1) * kCellHeight > clip.y1; };
+  if (!vertical && usable(row) && collides(row)) {
+    const int away = s.vAlign == VerticalAlign::Top ? 1 : -1;
+    for (const int r : {row + away, row - away})
+      if (usable(r) && !collides(r)) {
+        row = r;
+        break;
+      }
+  }
   for (int i = 0; i < count; ++i) {
     const int c = vertical ? column : column + i;
     const int r = vertical ? row + i : row;

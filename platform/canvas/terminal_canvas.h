@@ -9,7 +9,8 @@
 // keep straight edges, and patterned fills shade every cell they cover by
 // half or more. A cell holds one colour besides its background, so
 // the last shape drawn in it sets the colour of its dots. Lines and partial
-// fills pass under text; only a fill of the whole cell covers it.
+// fills pass under text; only a fill of the whole cell covers it. A text
+// that would overwrite another moves to the next row when that row is free.
 
 #include <string>
 #include <vector>

@@ -87,6 +87,20 @@ TEST_F(SmallGrid, TextIsPlacedByItsAlignment) {
   }
 }
 
+TEST_F(SmallGrid, TextsInOneRowMoveApart) {
+  // A caption and a limit label a pixel apart, both bottom-aligned: the
+  // later one moves up. A top-aligned one moves down.
+  canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Bottom);
+  canvas.Text(0, 7, "Ratio");
+  canvas.SetTextAlign(HorizontalAlign::Right, VerticalAlign::Bottom);
+  canvas.Text(9, 6, "0.7");
+  canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Top);
+  canvas.Text(0, 4, "1.5");
+  // With no free row it overwrites.
+  canvas.Text(4, 4, "*");
+  EXPECT_EQ(Text(), Lines({"  0.7   ", "Ra*io   ", "1.5     "}));
+}
+
 TEST_F(SmallGrid, VerticalTextStacksDownwards) {
   canvas.SetTextDirection(TextDirection::Vertical);
   canvas.SetTextAlign(HorizontalAlign::Center, VerticalAlign::Center);
