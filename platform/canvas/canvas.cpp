@@ -16,35 +16,29 @@ int Canvas::ClampColor(int color) const {
 
 void Canvas::SetColor(int color) {
   state_.color = ClampColor(color);
-  StateChanged();
 }
 
 void Canvas::SetBackground(int color) {
   state_.background = ClampColor(color);
-  StateChanged();
 }
 
 void Canvas::SetFill(FillPattern pattern, int color) {
   state_.fillPattern = pattern;
   state_.fillColor = ClampColor(color);
-  StateChanged();
 }
 
 void Canvas::SetLine(LineStyle style, LineThickness thickness) {
   state_.lineStyle = style;
   state_.thickness = thickness;
-  StateChanged();
 }
 
 void Canvas::SetTextAlign(HorizontalAlign h, VerticalAlign v) {
   state_.hAlign = h;
   state_.vAlign = v;
-  StateChanged();
 }
 
 void Canvas::SetTextDirection(TextDirection direction) {
   state_.direction = direction;
-  StateChanged();
 }
 
 void Canvas::SetViewport(int x1, int y1, int x2, int y2, bool clip) {
@@ -55,7 +49,6 @@ void Canvas::SetViewport(int x1, int y1, int x2, int y2, bool clip) {
   r.y2 = std::clamp(r.y2, r.y1, MaxY());
   state_.viewport = r;
   state_.clip = clip;
-  StateChanged();
 }
 
 void Canvas::ResetViewport() { SetViewport(0, 0, MaxX(), MaxY(), true); }
