@@ -6,6 +6,8 @@
 Canvas::Canvas(int width, int height, int colorCount)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), colorCount_(colorCount == 2 ? 2 : 16) {
   state_.viewport = {0, 0, width_ - 1, height_ - 1};
+  state_.color = ClampColor(state_.color);
+  state_.fillColor = ClampColor(state_.fillColor);
 }
 
 int Canvas::ClampColor(int color) const {
