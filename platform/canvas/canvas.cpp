@@ -62,7 +62,13 @@ void Canvas::Clear() {
 
 void Canvas::ClearViewport() { DoClear(state_.viewport, state_.background); }
 
-CanvasPoint Canvas::Absolute(int x, int y) const { return {x + state_.viewport.x1, y + state_.viewport.y1}; }
+CanvasPoint Canvas::Absolute(int x, int y) const {
+  // Kept far inside int, whatever the caller passes.
+  auto shift = [](int v, int by) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) + by, -1000000000LL, 1000000000LL));
+  };
+  return {shift(x, state_.viewport.x1), shift(y, state_.viewport.y1)};
+}
 
 void Canvas::Line(int x1, int y1, int x2, int y2) { DoLine(Absolute(x1, y1), Absolute(x2, y2)); }
 

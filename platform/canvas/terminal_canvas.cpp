@@ -113,6 +113,7 @@ void TerminalCanvas::DoLine(CanvasPoint from, CanvasPoint to) {
   const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
   const int spread = s.thickness == LineThickness::Thick ? 1 : 0;
   int step = 0;
+  if (!ClipLine(from, to, Grown(clip, spread))) return;
   RasterLine(from, to, [&](int x, int y) {
     const bool on = s.lineStyle == LineStyle::Solid || step++ % 2 == 0;
     if (!on) return;
@@ -175,8 +176,10 @@ void TerminalCanvas::DoBar(const CanvasRect& bar) {
 }
 
 void TerminalCanvas::DoFillPolygon(std::span<const CanvasPoint> points) {
+  const std::vector<CanvasPoint> visible = ClipPolygon(points, ClipRect());
+  if (visible.size() < 3) return;
   std::vector<std::uint8_t> coverage(cells_.size());
-  RasterPolygon(points, [&](int x, int y) { MarkDot(coverage, x, y); });
+  RasterPolygon(visible, [&](int x, int y) { MarkDot(coverage, x, y); });
   FillCoverage(coverage, State().fillPattern, State().fillColor);
 }
 

@@ -131,6 +131,30 @@ TEST_F(ChartExportTest, ChartsStayAboveTheBottomBar) {
   EXPECT_EQ(png.At(0, 990), cyan);
 }
 
+TEST_F(ChartExportTest, ShapesReachingFarOutDrawTheirVisiblePart) {
+  const fs::path path = dir_ / "far.png";
+  std::string error;
+  ASSERT_TRUE(ExportChart(
+      [](Canvas& canvas) {
+        FillQuad(canvas, -1e12L, -1e12L, 1e12L, -1e12L, 1e12L, 400, -1e12L, 400, FillPattern::Solid, Red);
+        canvas.SetColor(Yellow);
+        canvas.SetLine(LineStyle::Solid, LineThickness::Thick);
+        ScaledLine(canvas, -1e12L, 600, 1e12L, 600);
+        ScaledLine(canvas, 750, -1e15L, 750, 1e15L);
+      },
+      "", path.string(), &error))
+      << error;
+  PngPixels png(path);
+  ASSERT_TRUE(png.Ok());
+  const std::uint32_t red = 0xAA0000, yellow = 0xFFFF55, blue = 0x0000AA;
+  EXPECT_EQ(png.At(10, 10), red);
+  EXPECT_EQ(png.At(1400, 390), red);
+  EXPECT_EQ(png.At(10, 420), blue);
+  EXPECT_EQ(png.At(10, 599), yellow);
+  EXPECT_EQ(png.At(1400, 599), yellow);
+  EXPECT_EQ(png.At(749, 900), yellow);
+}
+
 TEST_F(ChartExportTest, SvgIs1500By1000) {
   const fs::path path = dir_ / "sample.svg";
   std::string error;

@@ -144,6 +144,19 @@ TEST_F(SmallGrid, LinesPassUnderTextButAWholeFillCoversIt) {
   EXPECT_EQ(Text(), Lines({"a█⠒⠒⠒⠒⠒⠒", "        ", "        "}));
 }
 
+TEST_F(SmallGrid, ShapesReachingFarOutDrawTheirVisiblePart) {
+  TerminalCanvas near(8, 3);
+  near.Line(0, 0, 11, 11);
+  near.Line(0, 5, 15, 5);
+  canvas.Line(-1000000, -1000000, 1000000, 1000000);
+  canvas.Line(-1000000000, 5, 1000000000, 5);
+  EXPECT_EQ(Text(), CellGridText(near.Grid()));
+
+  const CanvasPoint huge[] = {{-1000000000, -1000000000}, {1000000000, -1000000000}, {0, 1000000000}};
+  canvas.FillPolygon(huge);
+  EXPECT_EQ(Text(), Lines({"████████", "████████", "████████"}));
+}
+
 TEST_F(SmallGrid, CellsCarryTheirColours) {
   canvas.SetBackground(Blue);
   canvas.Clear();
