@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFileNames[] = {"KESTENG.RES"};
+const char* const kFileNames[] = {"KESTENG.RES", "KESTFRA.RES"};
 
 fs::path SourceDir() {
   const char* dir = std::getenv("KESTRAVO_SOURCE_DIR");
@@ -216,9 +216,9 @@ const WidthLimit kWidthLimits[] = {
     {{404}, 10, "alpha label of the survey sample-size window"},
     {{467}, 16, "information box"},
     {{498, 499, 500, 482}, 53, "column heads of the stratified and means windows"},
-    {{514, 515, 516, 517, 519, 421, 462, 571, 594, 595, 596, 597, 468, 469, 470, 471},
-     25,
-     "label of a two-by-two report"},
+    {{514, 515, 516, 517, 519, 421, 462, 571, 594, 595, 596, 597}, 25, "label of a two-by-two report"},
+    {{468, 469, 470, 471}, 27, "screening test label"},
+    {{543, 544, 618}, 30, "survey report label"},
     {{527, 528, 180, 553}, 20, "chi-square or ridit label"},
     {{464, 465}, 24, "exact test label before \"(Fisher):\""},
     {{523, 525, 566}, 32, "summary label"},
