@@ -46,6 +46,7 @@ bool IsWordCharacter(char32_t c) {
 std::string ChartFileStem(const std::string& title) {
   std::u32string stem;
   for (const char32_t c : Utf8Decode(title)) {
+    if (c == U'~') continue;  // hot-key marks of menu texts
     if (IsWordCharacter(c)) {
       stem += c;
     } else if (!stem.empty() && stem.back() != U'-') {

@@ -157,7 +157,7 @@ TEST(ChartFileStemTest, TitlesBecomeSafeFileNames) {
       {"Cohort study", "Cohort-study"},
       {"  Tabla 2x2: cohorte, ñandú ", "Tabla-2x2-cohorte-ñandú"},
       {"../../etc/passwd", "etc-passwd"},
-      {"C:\\DOS\\~R~isk", "C-DOS-R-isk"},
+      {"C:\\DOS\\~R~isk", "C-DOS-Risk"},
       {"Étude χ²", "Étude-χ"},
       {"", "chart"},
       {"*** ", "chart"},
