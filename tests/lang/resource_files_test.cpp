@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFileNames[] = {"KESTENG.RES"};
+const char* const kFileNames[] = {"KESTENG.RES", "KESTFRA.RES", "KESTSPA.RES"};
 
 fs::path SourceDir() {
   const char* dir = std::getenv("KESTRAVO_SOURCE_DIR");
@@ -114,10 +114,11 @@ TEST_F(ResourceFiles, AllHoldTheSameKeys) {
   }
 }
 
-// Every GetStr(N) in the program's sources (not the tests) names a key that
-// all three files hold.
+// Every key the program's sources (not the tests) name, in GetStr(N) or as
+// the label key of a menu entry, Item(N, ...) or Sub(N, ...), is in all
+// three files.
 TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
-  static const std::regex call(R"(GetStr\(\s*(\d+)\s*\))");
+  static const std::regex call(R"((?:GetStr\(\s*(\d+)\s*\))|(?:\b(?:Item|Sub)\(\s*(\d{3})\s*,))");
   static const char* const kFolders[] = {
       "platform", "numeric", "ui", "graphics", "cohort", "casecontrol", "comparisons",
       "samplesize", "probability", "accessories", "cli", "shell"};
@@ -130,7 +131,8 @@ TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
       std::string code = ReadFile(entry.path());
       for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
-        used.emplace(std::stoi((*it)[1]), entry.path().string());
+        const auto& key = (*it)[1].matched ? (*it)[1] : (*it)[2];
+        used.emplace(std::stoi(key), entry.path().string());
       }
     }
   }
@@ -216,9 +218,9 @@ const WidthLimit kWidthLimits[] = {
     {{404}, 10, "alpha label of the survey sample-size window"},
     {{467}, 16, "information box"},
     {{498, 499, 500, 482}, 53, "column heads of the stratified and means windows"},
-    {{514, 515, 516, 517, 519, 421, 462, 571, 594, 595, 596, 597, 468, 469, 470, 471},
-     25,
-     "label of a two-by-two report"},
+    {{514, 515, 516, 517, 519, 421, 462, 571, 594, 595, 596, 597}, 25, "label of a two-by-two report"},
+    {{468, 469, 470, 471}, 27, "screening test label"},
+    {{543, 544, 618}, 30, "survey report label"},
     {{527, 528, 180, 553}, 20, "chi-square or ridit label"},
     {{464, 465}, 24, "exact test label before \"(Fisher):\""},
     {{523, 525, 566}, 32, "summary label"},
