@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "graphics/chart_export.h"
+#include "ui/language_strings.h"
+
 std::optional<ChartFormat> ChartFormatOf(const std::string& path) {
   std::string lower = path;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -11,7 +14,7 @@ std::optional<ChartFormat> ChartFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
-bool ExportChart(const Analysis&, const GraphText&, const std::string& path, std::string* error) {
-  if (error) *error = "cannot write " + path + ": this build has no image export";
-  return false;
+bool WriteAnalysisChart(const Analysis& analysis, const GraphText& graph, const std::string& path,
+                        std::string* error) {
+  return ExportChart([&](Canvas& canvas) { analysis.chart(graph, canvas); }, GetStr(533), path, error);
 }

@@ -213,7 +213,7 @@ int RunAnalysis(const std::string& command, const Options& options, std::ostream
 
   if (command == "chart") {
     std::string error;
-    if (!ExportChart(*analysis, graph, options.out_file, &error)) {
+    if (!WriteAnalysisChart(*analysis, graph, options.out_file, &error)) {
       err << "kestravo: " << error << "\n";
       return kFailed;
     }

@@ -78,7 +78,11 @@ class CohortChart {
     if (lower && upper) {
       Fill(colors_.ChartMarkColor, false);
       ScaledBar(canvas_, axis.X(*lower), top + 25, axis.X(*upper), limit_bottom);
-      ScaledText(canvas_, axis.X(*lower), top, HorizontalAlign::Right, VerticalAlign::Bottom, lower_text);
+      // A lower limit left of the plane keeps its label in sight at the left edge.
+      if (axis.X(*lower) < 0)
+        ScaledText(canvas_, 0, top, HorizontalAlign::Left, VerticalAlign::Bottom, lower_text);
+      else
+        ScaledText(canvas_, axis.X(*lower), top, HorizontalAlign::Right, VerticalAlign::Bottom, lower_text);
       ScaledText(canvas_, axis.X(*upper), top, HorizontalAlign::Left, VerticalAlign::Bottom, upper_text);
     }
   }

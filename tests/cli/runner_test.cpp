@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "cli/known_analyses.h"
@@ -139,4 +141,36 @@ TEST(Runner, MissingLanguageFileIsAFailure) {
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("cannot open " + (empty / "KESTENG.RES").string()), std::string::npos) << r.err;
+}
+
+TEST(Runner, ChartWritesAPngAndAnSvg) {
+  const auto dir = std::filesystem::temp_directory_path() / "kestravo-chart-test";
+  std::filesystem::create_directories(dir);
+  const std::string png = (dir / "cohort.png").string();
+  Result r = Kestravo({"chart", "cohort", "10", "90", "5", "95", "--out", png});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  std::ifstream in(png, std::ios::binary);
+  std::string head(24, '\0');
+  in.read(head.data(), 24);
+  ASSERT_EQ(head.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  auto be32 = [&](std::size_t at) {
+    return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+           (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 1500);  // IHDR width and height
+  EXPECT_EQ(be32(20), 1000);
+
+  const std::string svg = (dir / "vaccine.SVG").string();
+  r = Kestravo({"chart", "cohort-vaccine", "4", "996", "40", "960", "--out", svg, "--lang", "spa"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream svg_in(svg);
+  std::string text((std::istreambuf_iterator<char>(svg_in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+}
+
+TEST(Runner, ChartIntoAMissingFolderFails) {
+  Result r = Kestravo({"chart", "cohort", "10", "90", "5", "95", "--out", "/nonexistent/folder/c.png"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("/nonexistent/folder/c.png"), std::string::npos) << r.err;
 }
