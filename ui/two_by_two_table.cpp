@@ -8,10 +8,11 @@
 namespace {
 
 // Right-justified in `width`; a wider count widens its column rather than
-// losing digits. Margins are summed in 64 bits so no total overflows.
+// losing digits, keeping one space before it. Margins are summed in 64 bits
+// so no total overflows.
 std::string Count(std::int64_t value, int width) {
   std::string digits = std::to_string(value);
-  return PadLeft(digits, Max(width, static_cast<int>(digits.size())));
+  return PadLeft(digits, Max(width, static_cast<int>(digits.size()) + 1));
 }
 
 }  // namespace
