@@ -54,9 +54,9 @@ TEST(TwoByTwoTable, EchoesCountsAndMarginsWithoutCuttingThem) {
   Write2x2Table(9999999, 9999999, 1, 2, wide);
   EXPECT_EQ(wide.Text(),
             "\n"
-            " 9999999 9999999 19999998\n"
+            "9999999 9999999 19999998\n"
             "     1       2       3\n"
             "\n"
-            " 10000000 10000001 20000001\n"
+            "10000000 10000001 20000001\n"
             "\n");
 }
