@@ -1,19 +1,16 @@
 #include "cli/runner.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
 #include "cli/known_analyses.h"
 #include "numeric/conf_level.h"
+#include "platform/os/user_directories.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
@@ -129,12 +126,17 @@ bool ParseValues(const Analysis& analysis, const std::vector<std::string>& texts
   return ok;
 }
 
-bool LoadLanguage(const std::string& name, const std::string& dir, std::ostream& err) {
+bool LoadLanguage(const std::string& name, const SearchPath& search, std::ostream& err) {
   for (const auto& language : kLanguages) {
     if (name != language.name) continue;
+    const std::string path = search.Find(language.file);
+    if (path.empty()) {
+      err << "kestravo: cannot find the language file " << language.file << "\n";
+      return false;
+    }
     StringList list;
     std::string error;
-    if (!list.Load((std::filesystem::path(dir) / language.file).string(), &error)) {
+    if (!list.Load(path, &error)) {
       err << "kestravo: " << error << "\n";
       return false;
     }
@@ -173,7 +175,7 @@ void List(std::ostream& out) {
 }
 
 int RunAnalysis(const std::string& command, const Options& options, std::ostream& out, std::ostream& err,
-                const std::string& language_dir) {
+                const SearchPath& search) {
   if (options.positional.empty()) {
     err << "kestravo: " << command << " needs the name of an analysis (kestravo list shows them)\n";
     return kRefused;
@@ -204,7 +206,7 @@ int RunAnalysis(const std::string& command, const Options& options, std::ostream
   if (!SetConfidence(options.confidence, err)) return kRefused;
   bool known_language = false;
   for (const auto& language : kLanguages) known_language |= options.language == language.name;
-  if (!LoadLanguage(options.language, language_dir, err)) return known_language ? kFailed : kRefused;
+  if (!LoadLanguage(options.language, search, err)) return known_language ? kFailed : kRefused;
 
   TextReport report;
   GraphText graph;
@@ -226,29 +228,10 @@ int RunAnalysis(const std::string& command, const Options& options, std::ostream
   return kDone;
 }
 
-// The folder of the running program, where the build puts the language files.
-std::string ProgramDir() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : exe.parent_path().string();
-}
-
-// The first folder holding the English language file: beside the program,
-// then the installed data folder.
-std::string LanguageDir() {
-  std::string beside = ProgramDir();
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::path(beside) / "KESTENG.RES", ec)) return beside;
-#ifdef KESTRAVO_SHARE_DIR
-  if (std::filesystem::exists(std::filesystem::path(KESTRAVO_SHARE_DIR) / "KESTENG.RES", ec)) return KESTRAVO_SHARE_DIR;
-#endif
-  return beside;
-}
-
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const std::string& language_dir) {
+                   const SearchPath& search) {
   if (args.empty()) {
     err << kUsage;
     return kRefused;
@@ -278,12 +261,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   // A run changes the settings in force only for its own length.
   const Settings saved = CurrentSettings();
-  int code = RunAnalysis(command, options, out, err, language_dir);
+  int code = RunAnalysis(command, options, out, err, search);
   CurrentSettings() = saved;
   return code;
 }
 
 int RunCommandLine(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return RunCommandLine(args, std::cout, std::cerr, LanguageDir());
+  return RunCommandLine(args, std::cout, std::cerr, SearchPath::FromEnvironment(ProgramDirectory()));
 }

@@ -16,7 +16,7 @@ void RunCohort(benchmark::State& state) {
   const std::vector<std::string> args{"run", "cohort", "10", "90", "5", "95"};
   for (auto _ : state) {
     std::ostringstream out, err;
-    if (RunCommandLine(args, out, err, lang) != 0) state.SkipWithError(err.str().c_str());
+    if (RunCommandLine(args, out, err, SearchPath({lang})) != 0) state.SkipWithError(err.str().c_str());
     benchmark::DoNotOptimize(out.str());
   }
 }

@@ -28,7 +28,7 @@ struct Result {
 
 Result Kestravo(const std::vector<std::string>& args, const std::string& lang_dir = LangDir()) {
   std::ostringstream out, err;
-  int code = RunCommandLine(args, out, err, lang_dir);
+  int code = RunCommandLine(args, out, err, SearchPath({lang_dir}));
   return {code, out.str(), err.str()};
 }
 
@@ -140,7 +140,7 @@ TEST(Runner, MissingLanguageFileIsAFailure) {
   Result r = Kestravo({"run", "fisher", "1", "9", "11", "3"}, empty.string());
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("cannot open " + (empty / "KESTENG.RES").string()), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("cannot find the language file KESTENG.RES"), std::string::npos) << r.err;
 }
 
 TEST(Runner, ChartWritesAPngAndAnSvg) {
