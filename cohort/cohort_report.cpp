@@ -52,6 +52,26 @@ std::string Limits(const std::string& lower, const std::string& upper, int width
   return PadLeft(lower + ", " + upper, width);
 }
 
+// An estimate and its limits in slots `slot` to `slot` + 2 (width 4); a part
+// that was not computed reads GetStr(513).
+void SetEstimate(GraphText& g, int slot, const Estimate& e, bool has_value, bool has_limits, int decimals) {
+  if (has_value) g.SetReal(slot, e.value, 4, decimals); else g.Set(slot, NotComputed());
+  if (has_limits) {
+    g.SetReal(slot + 1, e.lower, 4, decimals);
+    g.SetReal(slot + 2, e.upper, 4, decimals);
+  } else {
+    g.Set(slot + 1, NotComputed());
+    g.Set(slot + 2, NotComputed());
+  }
+}
+
+// The value column (12 wide, the value followed by `unit`) and the limits
+// column (15 wide) of an estimate line, from its slots.
+std::string EstimateColumns(const GraphText& g, int slot, bool has_value, bool has_limits, const std::string& unit) {
+  return PadLeft(has_value ? g[slot] + unit : NotComputed(), 12) +
+         (has_limits ? Limits(g[slot + 1], g[slot + 2], 15) : PadLeft(NotComputed(), 15));
+}
+
 // One chi-square line, its statistic and probability into two slots.
 void ChiSquareLine(NumericStatus status, long double chi, int label, int slot, const char* name,
                    const char* p_name, ReportSink& report, GraphText& g) {
@@ -95,14 +115,7 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
   const bool has_ratio = (flags & kNoRiskRatio) == 0;
   const bool has_ratio_limits = has_ratio && (flags & kNoRiskRatioLimits) == 0;
   const Estimate rr{risk.RR, risk.RRLower, risk.RRUpper};
-  if (has_ratio) g.SetReal(1, rr.value, 4, 2); else g.Set(1, NotComputed());
-  if (has_ratio_limits) {
-    g.SetReal(2, rr.lower, 4, 2);
-    g.SetReal(3, rr.upper, 4, 2);
-  } else {
-    g.Set(2, NotComputed());
-    g.Set(3, NotComputed());
-  }
+  SetEstimate(g, 1, rr, has_ratio, has_ratio_limits, 2);
 
   const long double k = Scale(a, b, c, d);
   g.SetReal(10, k, 1, 0);
@@ -152,31 +165,20 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
   g.SetReal(5, rd.lower, 4, 2);
   g.SetReal(6, rd.upper, 4, 2);
 
-  report.Write(PadRight(GetStr(514), 25) + PadLeft(g[1], 12) +
-               (has_ratio_limits ? Limits(g[2], g[3], 15) : PadLeft(NotComputed(), 15)) + "\n");
+  report.Write(PadRight(GetStr(514), 25) + EstimateColumns(g, 1, has_ratio, has_ratio_limits, "") + "\n");
   if (has_ratio) RecordEstimate(report, "risk_ratio", rr, has_ratio_limits);
 
   // Fractions from the ratio: a fraction reads GetStr(513) when the ratio
-  // was not computed, its limits when the ratio's limits were not.
+  // was not computed, its limits when the ratio's limits were not. The
+  // fraction among the exposed goes to slots 11 to 13; the population's,
+  // which the chart does not show, through slots of its own.
   const long double share_of_ill_exposed = a + c > 0 ? a / (a + c) : 0;  // Pc
   const long double share_exposed = n > 0 ? (a + b) / n : 0;              // Pe
-  auto fraction_line = [&](const std::string& label, const std::string& name, const Estimate& e, int slot) {
-    std::string value = NotComputed(), limits = PadLeft(NotComputed(), 15);
-    if (has_ratio) value = RealToStr(e.value, 4, 1) + "%";
-    if (has_ratio_limits) limits = Limits(RealToStr(e.lower, 4, 1), RealToStr(e.upper, 4, 1), 15);
-    if (slot) {
-      if (has_ratio) g.SetReal(slot, e.value, 4, 1); else g.Set(slot, NotComputed());
-      if (has_ratio_limits) {
-        g.SetReal(slot + 1, e.lower, 4, 1);
-        g.SetReal(slot + 2, e.upper, 4, 1);
-      } else {
-        g.Set(slot + 1, NotComputed());
-        g.Set(slot + 2, NotComputed());
-      }
-      if (has_ratio) value = g[slot] + "%";
-      if (has_ratio_limits) limits = Limits(g[slot + 1], g[slot + 2], 15);
-    }
-    report.Write(PadRight(label, 25) + PadLeft(value, 12) + limits + "\n");
+  GraphText population;
+  auto fraction_line = [&](const std::string& label, const std::string& name, const Estimate& e, GraphText& slots) {
+    const int slot = &slots == &g ? 11 : 1;
+    SetEstimate(slots, slot, e, has_ratio, has_ratio_limits, 1);
+    report.Write(PadRight(label, 25) + EstimateColumns(slots, slot, has_ratio, has_ratio_limits, "%") + "\n");
     if (has_ratio) RecordEstimate(report, name, e, has_ratio_limits);
   };
 
@@ -189,45 +191,31 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
     report.Write(PadRight(GetStr(515), 25) + PerScale(g[4], g, 12) + Limits(g[5], g[6], 15) + "\n");
     RecordEstimate(report, "risk_difference", rd, true);
     const Estimate af{Attributable(rr.value), Attributable(rr.lower), Attributable(rr.upper)};
-    fraction_line(GetStr(517), "attributable_fraction", af, 11);
+    fraction_line(GetStr(517), "attributable_fraction", af, g);
     const Estimate prd{rd.value * share_exposed, rd.lower * share_exposed, rd.upper * share_exposed};
     report.Write(PadRight(GetStr(594), 25) + PadLeft(RealToStr(prd.value, 4, 1) + "/" + g[10], 12) +
                  Limits(RealToStr(prd.lower, 4, 1), RealToStr(prd.upper, 4, 1), 15) + "\n");
     RecordEstimate(report, "population_risk_difference", prd, true);
     const Estimate paf{af.value * share_of_ill_exposed, af.lower * share_of_ill_exposed,
                        af.upper * share_of_ill_exposed};
-    fraction_line(GetStr(595), "population_attributable_fraction", paf, 0);
+    fraction_line(GetStr(595), "population_attributable_fraction", paf, population);
   } else {
     // Protective exposure or vaccine: the prevented fraction among the
     // exposed (vaccine efficacy), lower limit first, and in the population
     // (times the share of the population exposed).
     const Estimate pf{(1 - rr.value) * 100, (1 - rr.upper) * 100, (1 - rr.lower) * 100};
-    fraction_line(vaccine ? GetStr(421) : GetStr(516), vaccine ? "vaccine_efficacy" : "preventive_fraction", pf, 11);
+    fraction_line(vaccine ? GetStr(421) : GetStr(516), vaccine ? "vaccine_efficacy" : "preventive_fraction", pf, g);
     const Estimate ppf{pf.value * share_exposed, pf.lower * share_exposed, pf.upper * share_exposed};
-    fraction_line(vaccine ? GetStr(597) : GetStr(596), "population_preventive_fraction", ppf, 0);
+    fraction_line(vaccine ? GetStr(597) : GetStr(596), "population_preventive_fraction", ppf, population);
   }
 
   OddsRatioResult odds;
   const NumericStatus or_status = OddsRatioCI(a, b, c, d, settings.ZValue, odds);
-  if (or_status == kMainNotComputed) {
-    g.Set(20, NotComputed());
-    g.Set(21, NotComputed());
-    g.Set(22, NotComputed());
-    report.Write(PadRight(GetStr(519), 25) + PadLeft(NotComputed(), 12) + "\n");
-  } else {
-    const bool has_limits = or_status == kComputed;
-    g.SetReal(20, odds.OR, 4, 2);
-    if (has_limits) {
-      g.SetReal(21, odds.Lower, 4, 2);
-      g.SetReal(22, odds.Upper, 4, 2);
-    } else {
-      g.Set(21, NotComputed());
-      g.Set(22, NotComputed());
-    }
-    report.Write(PadRight(GetStr(519), 25) + PadLeft(g[20], 12) +
-                 (has_limits ? Limits(g[21], g[22], 15) : PadLeft(NotComputed(), 15)) + "\n");
-    RecordEstimate(report, "odds_ratio", {odds.OR, odds.Lower, odds.Upper}, has_limits);
-  }
+  const bool has_odds = or_status != kMainNotComputed, has_odds_limits = or_status == kComputed;
+  const Estimate oddsratio{odds.OR, odds.Lower, odds.Upper};
+  SetEstimate(g, 20, oddsratio, has_odds, has_odds_limits, 2);
+  report.Write(PadRight(GetStr(519), 25) + EstimateColumns(g, 20, has_odds, has_odds_limits, "") + "\n");
+  if (has_odds) RecordEstimate(report, "odds_ratio", oddsratio, has_odds_limits);
   report.EndReport();
   return ComputeOutcome::Reported;
 }

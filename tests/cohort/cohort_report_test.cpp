@@ -126,7 +126,7 @@ Risk difference             10.00/100    4.12, 15.88
 Attributable fraction       undefined      undefined
 Pop. attributable risk        5.0/100      2.1,  7.9
 Pop. attributable fract.    undefined      undefined
-Odds ratio                  undefined
+Odds ratio                  undefined      undefined
 )"},
       // no ill among the exposed: ratio 0, no limits, a preventive fraction of 100%
       {0, 100, 10, 90, kOrdinaryMode, R"(
@@ -217,7 +217,7 @@ Point estimates and 95% confidence limits
 
 Relative risk               undefined      undefined
 Risk difference                undefined
-Odds ratio                  undefined
+Odds ratio                  undefined      undefined
 )"},
       // a smallest rate of 4 per 1000: everything per 1000
       {4, 996, 40, 960, kOrdinaryMode, R"(
