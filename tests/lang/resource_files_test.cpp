@@ -174,6 +174,24 @@ const HotKeyGroup kHotKeyGroups[] = {
     {"notepad edit menu", {309, 310, 311, 312, 313}},
     {"notepad search menu", {315, 316, 317}},
     {"analysis window buttons", {210, 211, 214, 215, 212, 216}},
+    // Analysis windows: their field labels and the button column.
+    {"cohort sample-size window", {406, 407, 408, 404, 405, 210, 211, 214, 215, 212}},
+    {"case-control sample-size window", {413, 414, 415, 404, 405, 210, 211, 214, 215, 212}},
+    {"two-percentage sample-size window", {633, 404, 405, 210, 211, 214, 215, 212}, "12"},
+    {"cohort power window", {409, 406, 407, 408, 404, 210, 211, 214, 215, 212}},
+    {"case-control power window", {411, 413, 414, 415, 404, 210, 211, 214, 215, 212}},
+    {"prevalence sample-size window", {416, 417, 418, 419, 404, 210, 211, 214, 215, 212}},
+    {"survey mean window", {452, 453, 235, 416, 210, 211, 214, 215, 212}},
+    {"survey proportion window", {441, 606, 419, 210, 211, 214, 215, 212}},
+    {"binomial window", {441, 606, 442, 210, 211, 214, 215, 212}},
+    {"Poisson window", {447, 448, 210, 211, 214, 215, 212}},
+    {"normal distribution window", {452, 453, 210, 211, 214, 215, 212, 216}, "12"},
+    {"chi-square probability window", {191, 192, 210, 211, 214, 215, 212}},
+    {"t probability window", {501, 192, 210, 211, 214, 215, 212}},
+    {"vaccine screening window", {422, 210, 211, 214, 215, 212, 216}},
+    {"permutations window", {477, 478, 210, 211, 214, 215, 212}},
+    {"random number table window", {603, 604, 210, 211, 212}},
+    {"random sample window", {609, 610, 611, 612, 210, 211, 212}},
     {"message box buttons", {217, 218, 213}, "k"},
     {"find dialog", {328, 329, 330}, "k"},
     {"replace dialog", {328, 331, 329, 330, 332, 333}, "k"},
@@ -197,6 +215,22 @@ TEST_F(ResourceFiles, MenuItemsAndButtonsHaveDistinctHotKeys) {
                            << "\" repeats hot key '" << hot << "' of key " << it->second;
       }
     }
+  }
+}
+
+// The menu bar holds the system menu ("≡") and six titles, each drawn with a
+// space on either side, on an 80-column row; the general status line holds
+// its seven items the same way left of the free-memory indicator, which
+// starts at column 68.
+TEST_F(ResourceFiles, MenuBarAndStatusLineFitTheScreen) {
+  for (const auto& file : Files()) {
+    std::size_t bar = 3;
+    for (int key : {583, 584, 120, 582, 149, 160}) bar += Width(file.list.Get(key)) + 2;
+    EXPECT_LE(bar, 80u) << file.name << ": the menu bar";
+
+    std::size_t status = Width("F1-" + file.list.Get(105)) + Width("F10-" + file.list.Get(212)) + 4;
+    for (int key : {182, 183, 184, 185, 188}) status += Width(file.list.Get(key)) + 2;
+    EXPECT_LE(status, 67u) << file.name << ": the status line";
   }
 }
 
