@@ -80,18 +80,15 @@ void ChartScreen::Leave() {
 
 bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing) {
   if (!Enter()) return false;
-  const std::string hint =
+  std::string bar =
       Text(kReturnHintKey, "Press Enter to return") + "   " + Text(kSaveHintKey, "S or F2: save as PNG and SVG");
-  std::string bar = hint;
-  for (;;) {
-    TerminalCanvas canvas(display_.Columns(), display_.Rows(), display_.ColorCount());
-    BeginChart(canvas, FitToWidth(bar, display_.Columns()));
+  const ChartRender render = [&](int columns, int rows) {
+    TerminalCanvas canvas(columns, rows, display_.ColorCount());
+    BeginChart(canvas, FitToWidth(bar, columns));
     if (drawing) drawing(canvas);
-    const ChartKey key = display_.ShowUntilKey(canvas.Grid());
-    if (key == ChartKey::Enter || key == ChartKey::Escape) break;
-    if (key == ChartKey::Save) bar = Save(title, drawing);
-    else if (key == ChartKey::Other) bar = hint;
-  }
+    return canvas.Grid();
+  };
+  while (display_.Show(render) == ChartKey::Save) bar = Save(title, drawing);
   Leave();
   return true;
 }

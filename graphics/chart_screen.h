@@ -3,7 +3,8 @@
 // screen until Enter (or Esc), with the key hint on its bottom bar. "S" or
 // F2 saves the same chart as a PNG and an SVG file in the save directory,
 // named after the chart's title and a number, and shows their path on the
-// bar.
+// bar. The chart is drawn again at every resize and after every save, and
+// once more for each file, so a chart drawing must not have side effects.
 
 #include <filesystem>
 #include <memory>

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include "platform/canvas/pixel_raster.h"
 
 namespace {
 
@@ -11,8 +14,15 @@ constexpr std::uint32_t kPalette[16] = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-// Text size in pixels on a surface 1000 pixels high.
-constexpr double kFontSizePer1000 = 22.0;
+// Shapes are cut this many pixels outside the clip; texts anchored further
+// out than kFarText cannot reach into it.
+constexpr int kFarMargin = 64;
+constexpr int kFarText = 100000;
+
+// Text size in pixels on a surface 1000 pixels high: a line of text takes
+// about 19 units of the 1000-unit plane, so the labels that charts place
+// 20 units apart, or just above the bottom bar, neither touch nor get cut.
+constexpr double kFontSizePer1000 = 16.0;
 
 void SetRgb(cairo_t* cr, std::uint32_t rgb) {
   cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
@@ -50,9 +60,13 @@ int CairoCanvas::TextHeight(std::string_view) const {
   return static_cast<int>(std::ceil(extents.ascent + extents.descent));
 }
 
+CanvasRect CairoCanvas::ClipRect() const {
+  return State().clip ? State().viewport : CanvasRect{0, 0, MaxX(), MaxY()};
+}
+
 void CairoCanvas::BeginShape() {
   cairo_save(cr_);
-  const CanvasRect clip = State().clip ? State().viewport : CanvasRect{0, 0, MaxX(), MaxY()};
+  const CanvasRect clip = ClipRect();
   cairo_rectangle(cr_, clip.x1, clip.y1, clip.x2 - clip.x1 + 1, clip.y2 - clip.y1 + 1);
   cairo_clip(cr_);
 }
@@ -103,26 +117,36 @@ void CairoCanvas::DoLine(CanvasPoint from, CanvasPoint to) {
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
     cairo_set_dash(cr_, dash, 2, 0);
   }
-  cairo_move_to(cr_, from.x + 0.5, from.y + 0.5);
-  cairo_line_to(cr_, to.x + 0.5, to.y + 0.5);
-  cairo_stroke(cr_);
+  // Cut far outside the clip, where cairo's fixed-point coordinates end;
+  // the margin keeps the caps and dashes of the visible part as they were.
+  if (ClipLine(from, to, Grown(ClipRect(), kFarMargin))) {
+    cairo_move_to(cr_, from.x + 0.5, from.y + 0.5);
+    cairo_line_to(cr_, to.x + 0.5, to.y + 0.5);
+    cairo_stroke(cr_);
+  }
   cairo_restore(cr_);
 }
 
 void CairoCanvas::DoBar(const CanvasRect& bar) {
+  const CanvasRect clip = ClipRect();
+  const CanvasRect r{std::max(bar.x1, clip.x1), std::max(bar.y1, clip.y1), std::min(bar.x2, clip.x2),
+                     std::min(bar.y2, clip.y2)};
+  if (r.x1 > r.x2 || r.y1 > r.y2) return;
   BeginShape();
   SetFillSource();
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-  cairo_rectangle(cr_, bar.x1, bar.y1, bar.x2 - bar.x1 + 1, bar.y2 - bar.y1 + 1);
+  cairo_rectangle(cr_, r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1);
   cairo_fill(cr_);
   cairo_restore(cr_);
 }
 
 void CairoCanvas::DoFillPolygon(std::span<const CanvasPoint> points) {
+  const std::vector<CanvasPoint> visible = ClipPolygon(points, Grown(ClipRect(), kFarMargin));
+  if (visible.size() < 3) return;
   BeginShape();
   SetFillSource();
-  cairo_move_to(cr_, points[0].x + 0.5, points[0].y + 0.5);
-  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x + 0.5, points[i].y + 0.5);
+  cairo_move_to(cr_, visible[0].x + 0.5, visible[0].y + 0.5);
+  for (std::size_t i = 1; i < visible.size(); ++i) cairo_line_to(cr_, visible[i].x + 0.5, visible[i].y + 0.5);
   cairo_close_path(cr_);
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
   // The fill reaches the pixels of the edges, as a bar reaches its corners,
@@ -136,6 +160,7 @@ void CairoCanvas::DoFillPolygon(std::span<const CanvasPoint> points) {
 
 void CairoCanvas::DoText(CanvasPoint anchor, std::string_view text) {
   const CanvasState& s = State();
+  if (!Grown(ClipRect(), kFarText).Contains(anchor.x, anchor.y)) return;
   const std::string str(text);
   cairo_font_extents_t font;
   cairo_font_extents(cr_, &font);

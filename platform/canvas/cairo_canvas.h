@@ -30,6 +30,7 @@ class CairoCanvas : public Canvas {
   // Saves the context and clips it to the state's clip rectangle; the
   // caller restores.
   void BeginShape();
+  CanvasRect ClipRect() const;
   void SetColorSource(int color);
   void SetFillSource();
   double TextAdvance(std::string_view text) const;

@@ -1,5 +1,6 @@
 #include "graphics/chart_export.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -87,6 +88,71 @@ TEST_F(ChartExportTest, PngIs1500By1000) {
     EXPECT_EQ(BigEndian32(bytes, 20), 1000u) << name;
     EXPECT_FALSE(fs::exists(path.string() + ".part"));
   }
+}
+
+// The colour of pixels of a PNG file, read back with cairo.
+class PngPixels {
+ public:
+  explicit PngPixels(const fs::path& path) : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
+  ~PngPixels() { cairo_surface_destroy(surface_); }
+  bool Ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+  std::uint32_t At(int x, int y) const {
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+  }
+
+ private:
+  cairo_surface_t* surface_;
+};
+
+TEST_F(ChartExportTest, ChartsStayAboveTheBottomBar) {
+  const fs::path path = dir_ / "clipped.png";
+  std::string error;
+  ASSERT_TRUE(ExportChart(
+      [](Canvas& canvas) {
+        canvas.SetFill(FillPattern::Solid, Red);
+        ScaledBar(canvas, -100, -100, 1600, 1100);
+        canvas.SetColor(Yellow);
+        canvas.SetLine(LineStyle::Solid, LineThickness::Thick);
+        ScaledLine(canvas, 0, 1000, 1500, 1000);
+      },
+      "", path.string(), &error))
+      << error;
+  PngPixels png(path);
+  ASSERT_TRUE(png.Ok());
+  const std::uint32_t red = 0xAA0000, cyan = 0x00AAAA;
+  // Drawing fills the viewport, which ends one pixel short of the right edge
+  // and 5 pixels above the bar; the bar keeps its colour.
+  EXPECT_EQ(png.At(0, 0), red);
+  EXPECT_EQ(png.At(1498, 500), red);
+  EXPECT_NE(png.At(1499, 500), red);
+  EXPECT_EQ(png.At(750, 999), cyan);
+  EXPECT_EQ(png.At(0, 990), cyan);
+}
+
+TEST_F(ChartExportTest, ShapesReachingFarOutDrawTheirVisiblePart) {
+  const fs::path path = dir_ / "far.png";
+  std::string error;
+  ASSERT_TRUE(ExportChart(
+      [](Canvas& canvas) {
+        FillQuad(canvas, -1e12L, -1e12L, 1e12L, -1e12L, 1e12L, 400, -1e12L, 400, FillPattern::Solid, Red);
+        canvas.SetColor(Yellow);
+        canvas.SetLine(LineStyle::Solid, LineThickness::Thick);
+        ScaledLine(canvas, -1e12L, 600, 1e12L, 600);
+        ScaledLine(canvas, 750, -1e15L, 750, 1e15L);
+      },
+      "", path.string(), &error))
+      << error;
+  PngPixels png(path);
+  ASSERT_TRUE(png.Ok());
+  const std::uint32_t red = 0xAA0000, yellow = 0xFFFF55, blue = 0x0000AA;
+  EXPECT_EQ(png.At(10, 10), red);
+  EXPECT_EQ(png.At(1400, 390), red);
+  EXPECT_EQ(png.At(10, 420), blue);
+  EXPECT_EQ(png.At(10, 599), yellow);
+  EXPECT_EQ(png.At(1400, 599), yellow);
+  EXPECT_EQ(png.At(749, 900), yellow);
 }
 
 TEST_F(ChartExportTest, SvgIs1500By1000) {

@@ -13,19 +13,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A terminal that answers with queued keys and keeps every grid shown.
+// A terminal that answers with queued keys, each maybe after a resize, and
+// keeps every grid shown.
 class ScriptedDisplay : public ChartDisplay {
  public:
-  ScriptedDisplay(int columns, int rows, std::deque<ChartKey> keys) : columns_(columns), rows_(rows), keys_(keys) {}
+  struct Step {
+    ChartKey key;
+    int resizeColumns = 0, resizeRows = 0;  // a resize first, when set
+  };
+  ScriptedDisplay(int columns, int rows, std::deque<Step> steps) : columns_(columns), rows_(rows), steps_(steps) {}
   int Columns() const override { return columns_; }
   int Rows() const override { return rows_; }
   int ColorCount() const override { return 16; }
-  ChartKey ShowUntilKey(const CellGrid& grid) override {
-    shown.push_back(grid);
-    if (keys_.empty()) return ChartKey::Enter;
-    const ChartKey key = keys_.front();
-    keys_.pop_front();
-    return key;
+  ChartKey Show(const ChartRender& render) override {
+    shown.push_back(render(columns_, rows_));
+    if (steps_.empty()) return ChartKey::Escape;
+    const Step step = steps_.front();
+    steps_.pop_front();
+    if (step.resizeColumns > 0) {
+      columns_ = step.resizeColumns;
+      rows_ = step.resizeRows;
+      shown.push_back(render(columns_, rows_));
+    }
+    return step.key;
   }
   void Restore() override { ++restored; }
 
@@ -41,7 +51,7 @@ class ScriptedDisplay : public ChartDisplay {
 
  private:
   int columns_, rows_;
-  std::deque<ChartKey> keys_;
+  std::deque<Step> steps_;
 };
 
 class ChartScreenTest : public ::testing::Test {
@@ -83,38 +93,35 @@ TEST_F(ChartScreenTest, EnterNeedsATerminalLargeEnoughAndIsIdempotent) {
 
 TEST_F(ChartScreenTest, ShowsTheChartAtTheTerminalSizeUntilEnterOrEscape) {
   for (const ChartKey last : {ChartKey::Enter, ChartKey::Escape}) {
-    ScriptedDisplay display(60, 20, {ChartKey::Other, ChartKey::Resize, last, ChartKey::Other});
+    ScriptedDisplay display(60, 20, {{last, 100, 30}});
     ChartScreen screen(display, dir_);
-    int drawn = 0;
+    std::vector<std::pair<int, int>> sizes;
     EXPECT_TRUE(screen.Show("Cohort", [&](Canvas& canvas) {
-      ++drawn;
-      EXPECT_EQ(canvas.Width(), 60 * TerminalCanvas::kCellWidth);
-      EXPECT_EQ(canvas.Height(), 20 * TerminalCanvas::kCellHeight);
+      sizes.emplace_back(canvas.Width(), canvas.Height());
       Placeholder(canvas);
     }));
-    EXPECT_EQ(display.shown.size(), 3u);
-    EXPECT_EQ(drawn, 3);
+    const int w = TerminalCanvas::kCellWidth, h = TerminalCanvas::kCellHeight;
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{60 * w, 20 * h}, {100 * w, 30 * h}}));
+    ASSERT_EQ(display.shown.size(), 2u);
+    EXPECT_EQ(display.shown[1].width, 100);
     EXPECT_EQ(display.restored, 1);
     EXPECT_FALSE(screen.Active());
-    EXPECT_EQ(display.shown[0].width, 60);
     EXPECT_NE(display.BottomRow(0).find("S or F2: save as PNG and SVG"), std::string::npos) << display.BottomRow(0);
     EXPECT_NE(CellGridText(display.shown[0]).find("Option not yet implemented..."), std::string::npos);
   }
 }
 
 TEST_F(ChartScreenTest, SaveWritesNumberedPngAndSvgAndSaysWhere) {
-  ScriptedDisplay display(120, 30, {ChartKey::Save, ChartKey::Save, ChartKey::Other, ChartKey::Enter});
+  ScriptedDisplay display(120, 30, {{ChartKey::Save}, {ChartKey::Save}, {ChartKey::Enter}});
   ChartScreen screen(display, dir_);
   ASSERT_TRUE(screen.Show("Cohort study: 2 x 2", Placeholder));
   for (const char* name : {"Cohort-study-2-x-2-1.png", "Cohort-study-2-x-2-1.svg", "Cohort-study-2-x-2-2.png",
                            "Cohort-study-2-x-2-2.svg"})
     EXPECT_TRUE(fs::exists(dir_ / name)) << name;
-  ASSERT_EQ(display.shown.size(), 4u);
+  ASSERT_EQ(display.shown.size(), 3u);
   EXPECT_NE(display.BottomRow(1).find("Cohort-study-2-x-2-1.png and Cohort-study-2-x-2-1.svg"), std::string::npos)
       << display.BottomRow(1);
   EXPECT_NE(display.BottomRow(2).find("-2.png"), std::string::npos) << display.BottomRow(2);
-  // Any other key brings the hint back.
-  EXPECT_NE(display.BottomRow(3).find("Press Enter"), std::string::npos) << display.BottomRow(3);
 }
 
 TEST_F(ChartScreenTest, SaveSkipsNumbersInUseAndReportsFailures) {
@@ -133,7 +140,7 @@ TEST_F(ChartScreenTest, SaveSkipsNumbersInUseAndReportsFailures) {
 TEST_F(ChartScreenTest, LongMessagesKeepTheirEndOnTheBar) {
   const fs::path deep = dir_ / std::string(70, 'd');
   fs::create_directories(deep);
-  ScriptedDisplay display(40, 12, {ChartKey::Save, ChartKey::Enter});
+  ScriptedDisplay display(40, 12, {{ChartKey::Save}, {ChartKey::Enter}});
   ChartScreen screen(display, deep);
   ASSERT_TRUE(screen.Show("Cohort", Placeholder));
   const std::string bar = display.BottomRow(1);
@@ -177,7 +184,7 @@ TEST(ProgramChartScreenTest, ATooSmallTerminalSaysWhy) {
   EXPECT_NE(GraphErrorText().find("30 x 10"), std::string::npos) << GraphErrorText();
   EXPECT_TRUE(small.shown.empty());
 
-  ScriptedDisplay large(80, 24, {ChartKey::Enter});
+  ScriptedDisplay large(80, 24, {{ChartKey::Enter}});
   SetChartDisplay(&large);
   EXPECT_TRUE(ShowChart("Cohort", Placeholder));
   EXPECT_EQ(large.shown.size(), 1u);
