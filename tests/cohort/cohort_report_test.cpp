@@ -360,7 +360,7 @@ Estimations ponctuelles et IC à 95% (limites de confiance)
 
 Risque relatif                   0.00       indéfini
 Efficacité vaccinale           100.0%       indéfini
-Fraction évitée (vaccin)        50.0%       indéfini
+Fraction évitée (pop.)          50.0%       indéfini
 Odds ratio                       0.00       indéfini
 )"},
       // the worked example
@@ -424,7 +424,7 @@ Estimaciones puntuales e IC al 95% (límites de confianza)
 
 Riesgo relativo                  0.00       indefin.
 Eficacia vacunal               100.0%       indefin.
-Fracc. prevenida vacuna         50.0%       indefin.
+Fracción evitada pobl.          50.0%       indefin.
 Odds ratio                       0.00       indefin.
 )"},
   };
