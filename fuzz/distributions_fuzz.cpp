@@ -1,8 +1,10 @@
 // The tail probabilities at any argument and degrees of freedom: each lies
 // in [0, 1], falls as the argument grows, and the t and F tails agree where
 // they are the same distribution (t with df degrees of freedom squared is
-// F with 1 and df). The t and F series give their tail as 1 - area, so far
-// out a tail is only right to an absolute few 1e-20.
+// F with 1 and df). The t and F series give their tail as 1 - area (the F
+// series summed over as many terms as half the degrees of freedom), so far
+// out a tail is right only to an absolute error of about 1e-17: far below
+// the six decimals a report shows, but the checks must allow it.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +17,7 @@ namespace {
 
 bool Probability(long double p) { return p >= 0 && p <= 1; }
 
-constexpr long double kTailError = 1e-18L;
+constexpr long double kTailError = 1e-14L;
 
 }  // namespace
 

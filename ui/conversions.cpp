@@ -153,7 +153,7 @@ std::string PadLeftWith(std::string_view s, std::string_view fill, int width) {
   std::string out(s);
   // A fill of no whole character (stray continuation bytes) would never
   // add width.
-  if (Utf8Length(fill) == 0) return out;
+  if (Utf8Length(fill) == 0) return Cut(out);
   width = std::min(width, static_cast<int>(kMaxChars));
   while (static_cast<int>(Utf8Length(out)) < width) out.insert(0, fill);
   return Cut(out);
