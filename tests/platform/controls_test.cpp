@@ -9,6 +9,7 @@
 #include "platform/views/cluster.h"
 #include "platform/views/dialog.h"
 #include "platform/views/framework_text.h"
+#include "platform/views/history.h"
 #include "platform/views/input_line.h"
 #include "platform/views/label.h"
 #include "platform/views/message_box.h"
@@ -285,6 +286,79 @@ TEST(StaticText, WrapsAtWordsAndCentresMarkedLines) {
   EXPECT_EQ(lines[1], U"three");
   EXPECT_EQ(lines[2], U"four");
   EXPECT_EQ(centred, (std::vector<bool>{true, true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(History, KeepsTextsNewestFirstWithoutRepeats) {
+  HistoryClear();
+  HistoryAdd(7, "one");
+  HistoryAdd(7, "two");
+  HistoryAdd(7, "");
+  HistoryAdd(7, "one");
+  EXPECT_EQ(HistoryTexts(7), (std::vector<std::string>{"one", "two"}));
+  EXPECT_TRUE(HistoryTexts(8).empty());
+  for (int i = 0; i < 30; ++i) HistoryAdd(9, std::to_string(i));
+  EXPECT_EQ(HistoryTexts(9).size(), 20u);
+  EXPECT_EQ(HistoryTexts(9).front(), "29");
+}
+
+TEST(History, ListFillsTheLineAndButtonsRecordIt) {
+  HistoryClear();
+  HistoryAdd(7, "two");
+  HistoryAdd(7, "one");
+  MemoryTerminal term;
+  TestApp app(term);
+  auto d = std::make_unique<Dialog>(Rect(10, 3, 50, 16), "Find");
+  auto* line = d->Insert(std::make_unique<InputLine>(Rect(2, 2, 20, 3), 30));
+  d->Insert(std::make_unique<History>(Rect(20, 2, 23, 3), line, 7));
+  d->Insert(std::make_unique<Button>(Rect(2, 9, 12, 11), "O~K~", cmOK, bfDefault));
+  line->Focus();
+  std::string listRows;
+  term.PushText("three");
+  term.PushKey(kbDown);  // opens the list; "three" joins it first
+  term.PushCall([&] { listRows = term.TextAt(12, 6, 10) + "|" + term.TextAt(12, 7, 10) + "|" + term.TextAt(12, 8, 10); });
+  term.PushKey(kbDown);
+  term.PushKey(kbEnter);  // chooses "one"
+  term.PushCall([&] { EXPECT_EQ(line->Text(), "one"); });
+  term.PushKey(kbEnter);  // OK
+  EXPECT_EQ(app.GetDesktop()->ExecView(d.get()), cmOK);
+  EXPECT_EQ(listRows, " three    | one      | two      ");
+  EXPECT_EQ(HistoryTexts(7), (std::vector<std::string>{"one", "three", "two"}));
+}
+
+TEST(History, EscClosesTheListAndKeepsTheText) {
+  HistoryClear();
+  HistoryAdd(3, "old");
+  MemoryTerminal term;
+  TestApp app(term);
+  auto d = std::make_unique<Dialog>(Rect(10, 3, 50, 16), "Find");
+  auto* line = d->Insert(std::make_unique<InputLine>(Rect(2, 2, 20, 3), 30));
+  d->Insert(std::make_unique<History>(Rect(20, 2, 23, 3), line, 3));
+  line->Focus();
+  term.PushText("new");
+  term.PushClick({31, 6});  // the ↓ button
+  term.PushKey(kbEsc);      // closes the list only
+  term.PushCall([&] { EXPECT_EQ(line->Text(), "new"); });
+  term.PushKey(kbEsc);
+  EXPECT_EQ(app.GetDesktop()->ExecView(d.get()), cmCancel);
+}
+
+TEST(ModalDialog, ViewsInsertedMeanwhileGoBehindIt) {
+  MemoryTerminal term;
+  TestApp app(term);
+  auto d = std::make_unique<Dialog>(Rect(10, 3, 50, 13), "Busy");
+  Window* opened = nullptr;
+  term.PushCall([&] {
+    opened = app.GetDesktop()->Insert(std::make_unique<Window>(Rect(0, 0, 30, 10), "Gauge"));
+    EXPECT_EQ(app.GetDesktop()->Current(), d.get());
+    EXPECT_EQ(app.GetDesktop()->Children().back(), d.get());
+  });
+  term.PushKey(kbEsc);
+  EXPECT_EQ(app.GetDesktop()->ExecView(d.get()), cmCancel);
+  EXPECT_EQ(app.GetDesktop()->CurrentWindow(), opened);  // selectable again once the dialog is gone
 }
 
 }  // namespace
