@@ -2,6 +2,7 @@
 // message boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -359,6 +360,42 @@ TEST(ModalDialog, ViewsInsertedMeanwhileGoBehindIt) {
   term.PushKey(kbEsc);
   EXPECT_EQ(app.GetDesktop()->ExecView(d.get()), cmCancel);
   EXPECT_EQ(app.GetDesktop()->CurrentWindow(), opened);  // selectable again once the dialog is gone
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog that records the commands its buttons give.
+class RecordingDialog : public Dialog {
+ public:
+  using Dialog::Dialog;
+  void HandleEvent(Event& ev) override {
+    Dialog::HandleEvent(ev);
+    if (ev.what == evCommand) commands.push_back(ev.message.command);
+  }
+  std::vector<std::uint16_t> commands;
+};
+
+TEST(Button, ADisabledCommandCannotBePressed) {
+  MemoryTerminal term;
+  TestApp app(term);
+  auto d = std::make_unique<RecordingDialog>(Rect(10, 3, 50, 13), "Buttons");
+  auto* exportButton = d->Insert(std::make_unique<Button>(Rect(2, 2, 14, 4), "~E~xport", cmExport, bfDefault));
+  d->Insert(std::make_unique<Button>(Rect(16, 2, 28, 4), "~C~ancel", cmCancel));
+  d->Insert(std::make_unique<InputLine>(Rect(2, 6, 20, 7), 10))->Focus();
+  EXPECT_TRUE(exportButton->GetState(sfDisabled));
+  term.PushKey(AltKey('e'));
+  term.PushClick({14, 6});
+  term.PushKey(kbEnter);      // the default button is the disabled one
+  term.PushCall([] { View::EnableCommand(cmExport); });
+  term.PushKey(kbF2);         // any event: the buttons learn of the change
+  term.PushCall([&] { EXPECT_FALSE(exportButton->GetState(sfDisabled)); });
+  term.PushKey(AltKey('e'));  // now it is pressed
+  term.PushCall([] { View::DisableCommand(cmExport); });
+  term.PushKey(kbEsc);
+  app.GetDesktop()->ExecView(d.get());
+  EXPECT_EQ(std::count(d->commands.begin(), d->commands.end(), cmExport), 1);
 }
 
 }  // namespace
