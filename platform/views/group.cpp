@@ -98,6 +98,14 @@ void Group::MoveBefore(View* p, View* target) {
   DrawView();
 }
 
+bool Group::HasDescendant(const void* p) const {
+  for (View* child : children_) {
+    if (child == p) return true;
+    if (auto* g = dynamic_cast<Group*>(child); g && g->HasDescendant(p)) return true;
+  }
+  return false;
+}
+
 bool Group::Contains(const View* p) const {
   return std::find(children_.begin(), children_.end(), p) != children_.end();
 }
