@@ -10,7 +10,7 @@
 #include "platform/views/cluster.h"
 #include "platform/views/dialog.h"
 #include "platform/views/framework_text.h"
-#include "platform/views/history.h"
+#include "platform/views/input_history.h"
 #include "platform/views/input_line.h"
 #include "platform/views/label.h"
 #include "platform/views/message_box.h"
@@ -293,28 +293,28 @@ TEST(StaticText, WrapsAtWordsAndCentresMarkedLines) {
 
 namespace {
 
-TEST(History, KeepsTextsNewestFirstWithoutRepeats) {
-  HistoryClear();
-  HistoryAdd(7, "one");
-  HistoryAdd(7, "two");
-  HistoryAdd(7, "");
-  HistoryAdd(7, "one");
-  EXPECT_EQ(HistoryTexts(7), (std::vector<std::string>{"one", "two"}));
-  EXPECT_TRUE(HistoryTexts(8).empty());
-  for (int i = 0; i < 30; ++i) HistoryAdd(9, std::to_string(i));
-  EXPECT_EQ(HistoryTexts(9).size(), 20u);
-  EXPECT_EQ(HistoryTexts(9).front(), "29");
+TEST(InputHistory, KeepsTextsNewestFirstWithoutRepeats) {
+  InputHistoryClear();
+  InputHistoryAdd(7, "one");
+  InputHistoryAdd(7, "two");
+  InputHistoryAdd(7, "");
+  InputHistoryAdd(7, "one");
+  EXPECT_EQ(InputHistoryTexts(7), (std::vector<std::string>{"one", "two"}));
+  EXPECT_TRUE(InputHistoryTexts(8).empty());
+  for (int i = 0; i < 30; ++i) InputHistoryAdd(9, std::to_string(i));
+  EXPECT_EQ(InputHistoryTexts(9).size(), 20u);
+  EXPECT_EQ(InputHistoryTexts(9).front(), "29");
 }
 
-TEST(History, ListFillsTheLineAndButtonsRecordIt) {
-  HistoryClear();
-  HistoryAdd(7, "two");
-  HistoryAdd(7, "one");
+TEST(InputHistory, ListFillsTheLineAndButtonsRecordIt) {
+  InputHistoryClear();
+  InputHistoryAdd(7, "two");
+  InputHistoryAdd(7, "one");
   MemoryTerminal term;
   TestApp app(term);
   auto d = std::make_unique<Dialog>(Rect(10, 3, 50, 16), "Find");
   auto* line = d->Insert(std::make_unique<InputLine>(Rect(2, 2, 20, 3), 30));
-  d->Insert(std::make_unique<History>(Rect(20, 2, 23, 3), line, 7));
+  d->Insert(std::make_unique<InputHistory>(Rect(20, 2, 23, 3), line, 7));
   d->Insert(std::make_unique<Button>(Rect(2, 9, 12, 11), "O~K~", cmOK, bfDefault));
   line->Focus();
   std::string listRows;
@@ -327,17 +327,17 @@ TEST(History, ListFillsTheLineAndButtonsRecordIt) {
   term.PushKey(kbEnter);  // OK
   EXPECT_EQ(app.GetDesktop()->ExecView(d.get()), cmOK);
   EXPECT_EQ(listRows, " three    | one      | two      ");
-  EXPECT_EQ(HistoryTexts(7), (std::vector<std::string>{"one", "three", "two"}));
+  EXPECT_EQ(InputHistoryTexts(7), (std::vector<std::string>{"one", "three", "two"}));
 }
 
-TEST(History, EscClosesTheListAndKeepsTheText) {
-  HistoryClear();
-  HistoryAdd(3, "old");
+TEST(InputHistory, EscClosesTheListAndKeepsTheText) {
+  InputHistoryClear();
+  InputHistoryAdd(3, "old");
   MemoryTerminal term;
   TestApp app(term);
   auto d = std::make_unique<Dialog>(Rect(10, 3, 50, 16), "Find");
   auto* line = d->Insert(std::make_unique<InputLine>(Rect(2, 2, 20, 3), 30));
-  d->Insert(std::make_unique<History>(Rect(20, 2, 23, 3), line, 3));
+  d->Insert(std::make_unique<InputHistory>(Rect(20, 2, 23, 3), line, 3));
   line->Focus();
   term.PushText("new");
   term.PushClick({31, 6});  // the ↓ button

@@ -1,4 +1,4 @@
-#include "platform/views/history.h"
+#include "platform/views/input_history.h"
 
 #include <algorithm>
 #include <map>
@@ -22,7 +22,7 @@ std::map<std::uint8_t, std::vector<std::string>>& Lists() {
 
 }  // namespace
 
-void HistoryAdd(std::uint8_t id, const std::string& text) {
+void InputHistoryAdd(std::uint8_t id, const std::string& text) {
   if (text.empty()) return;
   auto& list = Lists()[id];
   list.erase(std::remove(list.begin(), list.end(), text), list.end());
@@ -30,21 +30,21 @@ void HistoryAdd(std::uint8_t id, const std::string& text) {
   if (list.size() > kHistoryLength) list.erase(list.begin());
 }
 
-std::vector<std::string> HistoryTexts(std::uint8_t id) {
+std::vector<std::string> InputHistoryTexts(std::uint8_t id) {
   auto it = Lists().find(id);
   if (it == Lists().end()) return {};
   return std::vector<std::string>(it->second.rbegin(), it->second.rend());
 }
 
-void HistoryClear() { Lists().clear(); }
+void InputHistoryClear() { Lists().clear(); }
 
-History::History(const Rect& bounds, InputLine* linked, std::uint8_t id)
+InputHistory::InputHistory(const Rect& bounds, InputLine* linked, std::uint8_t id)
     : View(bounds), link(linked), historyId(id) {
   options |= ofPostProcess;
   eventMask |= evBroadcast;
 }
 
-void History::Draw(DrawContext& dc) {
+void InputHistory::Draw(DrawContext& dc) {
   std::uint8_t arrow = GetColor(1);
   std::uint8_t sides = GetColor(2);
   dc.Put(0, 0, U'▐', sides);
@@ -52,18 +52,18 @@ void History::Draw(DrawContext& dc) {
   dc.Put(2, 0, U'▌', sides);
 }
 
-void History::OpenList() {
+void InputHistory::OpenList() {
   Group* o = Owner();
   if (!link || !o) return;
   if (!link->Focus()) return;
-  HistoryAdd(historyId, link->Text());
-  std::vector<std::string> texts = HistoryTexts(historyId);
+  InputHistoryAdd(historyId, link->Text());
+  std::vector<std::string> texts = InputHistoryTexts(historyId);
   if (texts.empty()) return;
   Rect lr = link->GetBounds();
   Rect r(lr.a.x - 1, lr.a.y - 1, GetBounds().b.x + 1, lr.b.y + 7);
   r.Intersect(o->GetExtent());
   if (r.Height() < 3 || r.Width() < 5) return;
-  auto window = std::make_unique<HistoryWindow>(r, std::move(texts));
+  auto window = std::make_unique<InputHistoryWindow>(r, std::move(texts));
   if (o->ExecView(window.get()) == cmOK) {
     link->SetText(window->Selection());
     link->SelectAll(true);
@@ -71,7 +71,7 @@ void History::OpenList() {
   }
 }
 
-void History::HandleEvent(Event& ev) {
+void InputHistory::HandleEvent(Event& ev) {
   View::HandleEvent(ev);
   if (ev.what == evMouseDown) {
     ClearEvent(ev);
@@ -80,13 +80,13 @@ void History::HandleEvent(Event& ev) {
     ClearEvent(ev);
     OpenList();
   } else if (ev.what == evBroadcast && ev.message.command == cmRecordHistory && link) {
-    HistoryAdd(historyId, link->Text());
+    InputHistoryAdd(historyId, link->Text());
   }
 }
 
-Palette History::GetPalette() const { return kPalette; }
+Palette InputHistory::GetPalette() const { return kPalette; }
 
-HistoryWindow::HistoryWindow(const Rect& bounds, std::vector<std::string> texts) : Window(bounds, {}, wnNoNumber) {
+InputHistoryWindow::InputHistoryWindow(const Rect& bounds, std::vector<std::string> texts) : Window(bounds, {}, wnNoNumber) {
   flags = wfClose;
   state_ &= static_cast<std::uint16_t>(~sfShadow);
   Rect inner = GetExtent();
@@ -98,9 +98,9 @@ HistoryWindow::HistoryWindow(const Rect& bounds, std::vector<std::string> texts)
   list_->Focus();
 }
 
-std::string HistoryWindow::Selection() const { return list_->GetText(list_->Focused()); }
+std::string InputHistoryWindow::Selection() const { return list_->GetText(list_->Focused()); }
 
-void HistoryWindow::HandleEvent(Event& ev) {
+void InputHistoryWindow::HandleEvent(Event& ev) {
   if (ev.what == evCommand && (ev.message.command == cmClose || ev.message.command == cmCancel)) {
     EndModal(cmCancel);
     ClearEvent(ev);

@@ -19,14 +19,14 @@ class ListBox;
 
 // Adds `text` to list `id` (moving a copy already there to the end); empty
 // texts are not kept; each list keeps its newest 20 texts.
-void HistoryAdd(std::uint8_t id, const std::string& text);
+void InputHistoryAdd(std::uint8_t id, const std::string& text);
 // The texts of list `id`, newest first.
-std::vector<std::string> HistoryTexts(std::uint8_t id);
-void HistoryClear();
+std::vector<std::string> InputHistoryTexts(std::uint8_t id);
+void InputHistoryClear();
 
-class History : public View {
+class InputHistory : public View {
  public:
-  History(const Rect& bounds, InputLine* link, std::uint8_t historyId);
+  InputHistory(const Rect& bounds, InputLine* link, std::uint8_t historyId);
 
   // Shows the list and puts the chosen text into the line.
   void OpenList();
@@ -39,11 +39,11 @@ class History : public View {
   std::uint8_t historyId;
 };
 
-// The list a History opens: a frame around a list box; ends modally with
+// The list an InputHistory opens: a frame around a list box; ends modally with
 // cmOK (an item chosen) or cmCancel.
-class HistoryWindow : public Window {
+class InputHistoryWindow : public Window {
  public:
-  HistoryWindow(const Rect& bounds, std::vector<std::string> texts);
+  InputHistoryWindow(const Rect& bounds, std::vector<std::string> texts);
   std::string Selection() const;
   void HandleEvent(Event& ev) override;
   // Colours pass through to the dialog that owns it.
