@@ -246,3 +246,24 @@ TEST_F(StatAppTest, MemoryIndicatorFollowsTheFigure) {
   EXPECT_EQ(Row(24).substr(Utf8Offset(Row(24), 68)), " Mem: 10.0M ");
   EXPECT_NE(term_.AttrAt(75, 24), normal) << "low memory stands out";
 }
+
+TEST_F(StatAppTest, PrinterSetupTakesThePortAndTheStringAsTyped) {
+  Start();
+  settings_.PrinterInit = "\\027E";
+  term_.PushEvent(Event::Command(cmPrinterSetup));
+  At([&] { EXPECT_NE(term_.Text().find("(•) LPT1"), std::string::npos) << term_.Text(); });
+  term_.PushKey(kbDown);  // LPT2
+  term_.PushKey(kbTab);   // the initialisation string, all of it selected
+  term_.PushText("\\027(s12H");
+  term_.PushKey(kbEnter);
+  At([&] {
+    EXPECT_EQ(settings_.PrinterPortIndex, 1);
+    EXPECT_EQ(settings_.PrinterPort, "LPT2");
+    EXPECT_EQ(settings_.PrinterInit, "\\027(s12H");
+  });
+  term_.PushEvent(Event::Command(cmPrinterSetup));
+  term_.PushKey(kbDown);
+  term_.PushKey(kbEsc);
+  At([&] { EXPECT_EQ(settings_.PrinterPort, "LPT2") << "cancel keeps the port"; });
+  app_->Run();
+}
