@@ -51,7 +51,7 @@ TEST(EditorLayout, LineCellsExpandTabsAndShowTheSelection) {
   TextEditor editor;
   editor.SetText("a\tb─é\nsecond");
   editor.Select(3, 9);  // "─é" and the line end
-  EXPECT_EQ(Show(EditorLineCells(editor, 0, 0, 14, 0x07, 0x70)), "a       b[─][é][ ]   ");
+  EXPECT_EQ(Show(EditorLineCells(editor, 0, 0, 14, 0x07, 0x70)), "a       b[─][é][ ]  ");
   EXPECT_EQ(Show(EditorLineCells(editor, 0, 8, 4, 0x07, 0x70)), "b[─][é][ ]");
   EXPECT_EQ(Show(EditorLineCells(editor, 1, 2, 3, 0x07, 0x70)), "con");
   EXPECT_EQ(Show(EditorLineCells(editor, 7, 0, 3, 0x07, 0x70)), "   ");
