@@ -1,0 +1,268 @@
+#include "numeric/distributions.h"
+
+#include <cmath>
+#include <utility>
+#include <limits>
+
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
+constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
+constexpr long double kTiny = std::numeric_limits<long double>::min() / kEpsilon;
+constexpr int kMaxTerms = 100000;
+
+// Above this many degrees of freedom the finite t and F series would take
+// too many terms (and gather rounding error from them); the continued
+// fraction of the incomplete beta function takes over.
+constexpr long kSeriesLimit = 100000;
+
+// Regularized lower incomplete gamma P(a, y) by its power series
+// (Abramowitz and Stegun 6.5.29), for y < a + 1 where it converges fast.
+long double LowerGammaSeries(long double a, long double y) {
+  long double term = 1;
+  long double sum = 1;
+  for (int n = 1; n < kMaxTerms; ++n) {
+    term *= y / (a + n);
+    sum += term;
+    if (term <= sum * kEpsilon) break;
+  }
+  return std::exp(a * std::log(y) - y - std::lgamma(a + 1)) * sum;
+}
+
+// Regularized upper incomplete gamma Q(a, y) by its continued fraction
+// (Abramowitz and Stegun 6.5.31) evaluated with the modified Lentz method,
+// for y >= a + 1. Numerical Recipes, 2nd ed., section 6.2.
+long double UpperGammaFraction(long double a, long double y) {
+  long double b = y + 1 - a;
+  long double c = 1 / kTiny;
+  long double d = 1 / b;
+  long double h = d;
+  for (int i = 1; i < kMaxTerms; ++i) {
+    const long double an = -i * (i - a);
+    b += 2;
+    d = an * d + b;
+    if (std::fabs(d) < kTiny) d = kTiny;
+    c = b + an / c;
+    if (std::fabs(c) < kTiny) c = kTiny;
+    d = 1 / d;
+    const long double delta = d * c;
+    h *= delta;
+    if (std::fabs(delta - 1) <= kEpsilon) break;
+  }
+  return std::exp(a * std::log(y) - y - std::lgamma(a)) * h;
+}
+
+// Continued fraction of the incomplete beta function (Abramowitz and Stegun
+// 26.5.8), modified Lentz method; converges fast for x < (a + 1)/(a + b + 2).
+long double BetaFraction(long double a, long double b, long double x) {
+  long double c = 1;
+  long double d = 1 - (a + b) * x / (a + 1);
+  if (std::fabs(d) < kTiny) d = kTiny;
+  d = 1 / d;
+  long double h = d;
+  for (int m = 1; m < kMaxTerms; ++m) {
+    const long double m2 = 2.0L * m;
+    long double an = m * (b - m) * x / ((a + m2 - 1) * (a + m2));
+    d = 1 + an * d;
+    if (std::fabs(d) < kTiny) d = kTiny;
+    c = 1 + an / c;
+    if (std::fabs(c) < kTiny) c = kTiny;
+    d = 1 / d;
+    h *= d * c;
+    an = -(a + m) * (a + b + m) * x / ((a + m2) * (a + m2 + 1));
+    d = 1 + an * d;
+    if (std::fabs(d) < kTiny) d = kTiny;
+    c = 1 + an / c;
+    if (std::fabs(c) < kTiny) c = kTiny;
+    d = 1 / d;
+    const long double delta = d * c;
+    h *= delta;
+    if (std::fabs(delta - 1) <= kEpsilon) break;
+  }
+  return h;
+}
+
+// Stirling's remainder: ln Gamma(x) - ((x - 1/2) ln x - x + ln(2 pi)/2),
+// Abramowitz and Stegun 6.1.41, accurate to extended precision for x >= 1000.
+long double StirlingRemainder(long double x) {
+  const long double x2 = x * x;
+  return (1.0L / 12 - (1.0L / 360 - 1.0L / (1260 * x2)) / x2) / x;
+}
+
+// ln B(a, b). Past 1000 the difference ln Gamma(a + b) - ln Gamma(a) is
+// formed from Stirling's series directly, since the two logarithms of the
+// gamma function would each carry an absolute error of order a * epsilon.
+long double LogBeta(long double a, long double b) {
+  if (a < b) std::swap(a, b);
+  if (a < 1000) return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+  const long double log_gamma_ratio = (a - 0.5L) * std::log1p(b / a) + b * std::log(a + b) - b +
+                                      StirlingRemainder(a + b) - StirlingRemainder(a);
+  return std::lgamma(b) - log_gamma_ratio;
+}
+
+// ln x for x in (0, 1] given with its complement, precise when x is near 1.
+long double LogWithComplement(long double x, long double complement) {
+  return complement < 0.5L ? std::log1p(-complement) : std::log(x);
+}
+
+// Regularized incomplete beta I_x(a, b), with x and its complement 1 - x
+// given separately so that neither is lost to cancellation.
+long double IncompleteBeta(long double a, long double b, long double x, long double complement) {
+  if (x <= 0) return 0;
+  if (complement <= 0) return 1;
+  const long double log_front = a * LogWithComplement(x, complement) +
+                                b * LogWithComplement(complement, x) - LogBeta(a, b);
+  const long double front = std::exp(log_front);
+  if (x < (a + 1) / (a + b + 2)) return front * BetaFraction(a, b, x) / a;
+  return 1 - front * BetaFraction(b, a, complement) / b;
+}
+
+bool IsOdd(long n) { return n % 2 != 0; }
+
+// F upper tail when at least one of the degrees of freedom is even: the
+// finite series of Abramowitz and Stegun 26.6.4 and 26.6.5, expanded on the
+// even one (on the smaller when both are even, on df1 when they are equal).
+// The series is summed with the factor w^(M/2) taken into its first term,
+// so that neither the factor underflows nor the sum overflows on its own.
+long double FProbEvenSeries(long df1, long df2, long double x, long double complement) {
+  const bool on_df2 = IsOdd(df1) || (!IsOdd(df2) && df1 > df2);
+  const long m = on_df2 ? df1 : df2;
+  const long n = on_df2 ? df2 : df1;
+  const long double u = on_df2 ? x : complement;
+  const long double w = on_df2 ? complement : x;
+  long double term = std::exp(0.5L * m * std::log(w));
+  long double sum = term;
+  long double a = m - 2;
+  long double b = 0;
+  for (long j = 0; j < (n - 2) / 2; ++j) {
+    a += 2;
+    b += 2;
+    term *= a * u / b;
+    sum += term;
+  }
+  return on_df2 ? 1 - sum : sum;
+}
+
+// F upper tail when both degrees of freedom are odd: Abramowitz and Stegun
+// 26.6.8, a t-like part in powers of cos^2(theta) less a correction in powers
+// of sin^2(theta).
+long double FProbOddSeries(long df1, long df2, long double f, long double x,
+                           long double complement) {
+  const long double theta = std::atan2(std::sqrt(df1 * f), std::sqrt(static_cast<long double>(df2)));
+  const long double sin_theta = std::sqrt(complement);
+  const long double cos_theta = std::sqrt(x);
+
+  long double t_part = 2 * theta / kPi;
+  if (df2 > 1) {
+    long double sum = 1;
+    long double term = 1;
+    long double a = 0;
+    long double b = 1;
+    for (long j = 0; j < (df2 - 3) / 2; ++j) {
+      a += 2;
+      b += 2;
+      term *= a * x / b;
+      sum += term;
+    }
+    t_part = 2 / kPi * (theta + sin_theta * cos_theta * sum);
+  }
+
+  long double correction = 0;
+  if (df1 > 1) {
+    long double gamma_ratio = 1;  // Gamma(df2/2 + 1/2) / (Gamma(df2/2) sqrt(pi)) * sqrt(pi)
+    for (long j = (df2 - 1) / 2; j >= 1; --j) gamma_ratio *= j / (j - 0.5L);
+    long double term = 2 / kPi * gamma_ratio * sin_theta * std::exp(df2 * std::log(cos_theta));
+    correction = term;
+    long double a = df2 - 1;
+    long double b = 1;
+    for (long j = 0; j < (df1 - 3) / 2; ++j) {
+      a += 2;
+      b += 2;
+      term *= a * complement / b;
+      correction += term;
+    }
+  }
+  return 1 - t_part + correction;
+}
+
+long double ClampProbability(long double p) {
+  if (p < 0) return 0;
+  if (p > 1) return 1;
+  return p;
+}
+
+}  // namespace
+
+long double NormalDensity(long double sigma, long double mean, long double x) {
+  const long double deviation = x - mean;
+  return 1 / (sigma * std::sqrt(kTwoPi)) * std::exp(-deviation * deviation / (2 * sigma * sigma));
+}
+
+long double Power(long double base, long double exponent) {
+  return std::exp(exponent * std::log(base));
+}
+
+NumericStatus ChiSquareProb(long double x, long df, long double& p) {
+  NumericStatus status = kComputed;
+  if (df < 1) {
+    status = kMainNotComputed;
+  } else if (x <= 0) {
+    p = 1;
+  } else {
+    // P(chi-square >= x) = Q(df/2, x/2): the series of the lower part where
+    // it converges fast, the continued fraction of the upper part elsewhere,
+    // so that small tails keep their relative precision.
+    const long double a = df / 2.0L;
+    const long double y = x / 2;
+    p = y < a + 1 ? 1 - LowerGammaSeries(a, y) : UpperGammaFraction(a, y);
+  }
+  if (p < 0) p = 0;
+  return status;
+}
+
+long double StudentTProb(long double t_value, long df) {
+  // cos^2 and sin^2 of theta = arctan(t / sqrt(df)), finite for infinite t.
+  const long double t_squared = t_value * t_value;
+  const long double cos2 = df / (df + t_squared);
+  const long double sin2 = 1 / (1 + df / t_squared);
+  if (df > kSeriesLimit) return ClampProbability(IncompleteBeta(df / 2.0L, 0.5L, cos2, sin2));
+
+  // Abramowitz and Stegun 26.7.3 (even df) and 26.7.4 (odd df): a finite
+  // series in powers of cos^2(theta), theta = arctan(t / sqrt(df)).
+  const long double theta = std::atan(std::fabs(t_value) / std::sqrt(static_cast<long double>(df)));
+  const bool odd = IsOdd(df);
+  long double k = odd ? 1 : 0;
+  long double sum = df == 1 ? 0 : 1;
+  long double term = sum;
+  k += 1;
+  term *= k;
+  k += 1;
+  while (k < df) {
+    term = cos2 * term / k;
+    sum += term;
+    k += 1;
+    term *= k;
+    k += 1;
+  }
+  const long double sin_theta = std::sqrt(sin2);
+  const long double area = odd ? 2 / kPi * (theta + sin_theta * std::sqrt(cos2) * sum)
+                               : sin_theta * sum;
+  return ClampProbability(1 - area);
+}
+
+long double FProb(long double f, long df1, long df2) {
+  if (!(f > 0)) return 1;
+  // x = df2 / (df1 f + df2) and its complement, each without cancellation.
+  const long double x = df2 / (df1 * f + df2);
+  const long double complement = df1 * f / (df1 * f + df2);
+  long double p;
+  if (df1 > kSeriesLimit || df2 > kSeriesLimit) {
+    p = IncompleteBeta(df2 / 2.0L, df1 / 2.0L, x, complement);
+  } else if (IsOdd(df1) && IsOdd(df2)) {
+    p = FProbOddSeries(df1, df2, f, x, complement);
+  } else {
+    p = FProbEvenSeries(df1, df2, x, complement);
+  }
+  return ClampProbability(p);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Densities and upper-tail probabilities of the normal, chi-square, Student t
+// and F distributions, in 80-bit extended precision. Pure functions: no
+// state, nothing shown; only ChiSquareProb returns a status.
+
+#include "numeric/status.h"
+
+// Normal density with standard deviation `sigma` (> 0) and mean `mean` at x:
+// exp(-(x - mean)^2 / (2 sigma^2)) / (sigma sqrt(2 pi)). Sigma comes first.
+long double NormalDensity(long double sigma, long double mean, long double x);
+
+// exp(exponent * ln(base)), for base > 0.
+long double Power(long double base, long double exponent);
+
+// Upper tail P(chi-square with `df` degrees of freedom >= x) into `p`.
+// The program's degrees of freedom are 1 to 255, but every df >= 1 is
+// computed. x <= 0 gives p = 1. Returns kComputed, or kMainNotComputed for
+// df < 1, when `p` is left as it was (raised to 0 if it was negative).
+NumericStatus ChiSquareProb(long double x, long df, long double& p);
+
+// Two-sided tail P(|t| >= |t_value|) of Student's t with df >= 1 degrees of
+// freedom. A caller that wants one tail halves it.
+long double StudentTProb(long double t_value, long df);
+
+// Upper tail P(F(df1, df2) >= f) for df1, df2 >= 1; f <= 0 gives 1.
+long double FProb(long double f, long df1, long df2);

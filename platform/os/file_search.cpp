@@ -1,0 +1,76 @@
+#include "platform/os/file_search.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool IsRegularFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+std::string Absolute(const fs::path& p) {
+  std::error_code ec;
+  fs::path full = fs::absolute(p, ec);
+  return (ec ? p : full.lexically_normal()).string();
+}
+
+}  // namespace
+
+SearchPath SearchPath::FromEnvironment(const std::string& program_dir) {
+  std::vector<std::string> dirs;
+  std::error_code ec;
+  fs::path cwd = fs::current_path(ec);
+  dirs.push_back(ec ? std::string(".") : cwd.string());
+  if (const char* path = std::getenv("PATH")) {
+    std::string list(path);
+    std::size_t start = 0;
+    while (start <= list.size()) {
+      std::size_t colon = list.find(':', start);
+      if (colon == std::string::npos) colon = list.size();
+      // An empty entry of PATH means the current directory, already first.
+      if (colon > start) dirs.push_back(list.substr(start, colon - start));
+      start = colon + 1;
+    }
+  }
+  if (!program_dir.empty()) dirs.push_back(program_dir);
+  dirs.emplace_back(KESTRAVO_SHARE_DIR);
+  return SearchPath(std::move(dirs));
+}
+
+std::string SearchPath::Find(const std::string& name) const {
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return {};
+  for (const std::string& dir : directories_) {
+    fs::path exact = fs::path(dir) / name;
+    if (IsRegularFile(exact)) return Absolute(exact);
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      if (SameIgnoringAsciiCase(it->path().filename().string(), name) && IsRegularFile(it->path()))
+        return Absolute(it->path());
+    }
+  }
+  return {};
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileNameOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Where the program looks for its language, help and chart files: the
+// current directory, each directory of PATH in order, the program's own
+// directory, then the installed share directory. The first match wins.
+
+#include <string>
+#include <vector>
+
+class SearchPath {
+ public:
+  // The search path of this process: the current directory, $PATH, then
+  // `program_dir` and the share directory the program was installed with.
+  static SearchPath FromEnvironment(const std::string& program_dir);
+
+  explicit SearchPath(std::vector<std::string> directories) : directories_(std::move(directories)) {}
+
+  // The full path of the first file called `name` in the directories, or an
+  // empty text. A name is matched exactly first, then ignoring the case of
+  // ASCII letters, so "KestEng.RES" finds KESTENG.RES. A name holding a "/"
+  // is never searched (it would escape the directories) and is not found.
+  std::string Find(const std::string& name) const;
+
+  const std::vector<std::string>& Directories() const { return directories_; }
+
+ private:
+  std::vector<std::string> directories_;
+};
+
+// The directory part of `path`, ending in "/" ("" when there is none).
+std::string DirectoryOf(const std::string& path);
+// The last component of `path`.
+std::string FileNameOf(const std::string& path);

@@ -1,0 +1,193 @@
+#include "shell/configuration.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/os/file_search.h"
+#include "platform/os/user_directories.h"
+#include "platform/utf8.h"
+#include "ui/conversions.h"
+
+namespace {
+
+constexpr int kLineCount = 11;
+
+// The comments written after each value, in line order.
+constexpr const char* kComments[kLineCount] = {
+    "[VGA/EGA screen mode 3=25 lines, 269=43/50 linesk]",
+    "[Palette: 1=Monochrome, 2=Black and White, 3=Color]",
+    "[Z default value ]",
+    "[Range of confidence interval]",
+    "[Alpha risk]",
+    "[Rank of alpha risk in list of choices]",
+    "[Default language]",
+    "[Name of default ressource file]",
+    "[Port string]",
+    "[Port for printer 0=LPT1, 1=LPT2, 2=LPT3]",
+    "[Initialization string for printer]",
+};
+
+constexpr char kMarkByte = '\xFB';  // "√" in the file's single-byte form
+constexpr const char* kMark = "√";
+constexpr std::size_t kMaxText = 255;
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < text.size() && lines.size() < kLineCount) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    pos = end + 1;
+  }
+  lines.resize(kLineCount);
+  return lines;
+}
+
+std::string ValueOf(const std::string& line) {
+  std::size_t bracket = line.find('[');
+  return bracket == std::string::npos ? std::string() : line.substr(0, bracket);
+}
+
+// The marks as single characters: byte 251 is "√"; any other byte that is
+// not UTF-8 reads as a space.
+std::vector<std::string> MarkCharacters(const std::string& value) {
+  std::vector<std::string> marks;
+  for (std::size_t i = 0; i < value.size() && marks.size() < 3;) {
+    auto c = static_cast<unsigned char>(value[i]);
+    if (value[i] == kMarkByte) {
+      marks.emplace_back(kMark);
+      ++i;
+      continue;
+    }
+    std::size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    bool valid = len > 0 && i + len <= value.size();
+    for (std::size_t k = 1; valid && k < len; ++k)
+      valid = (static_cast<unsigned char>(value[i + k]) & 0xC0) == 0x80;
+    marks.push_back(valid ? value.substr(i, len) : std::string(" "));
+    i += valid ? len : 1;
+  }
+  marks.resize(3, " ");
+  return marks;
+}
+
+std::string MarkForFile(const std::string& mark) { return mark == kMark ? std::string(1, kMarkByte) : mark; }
+
+}  // namespace
+
+std::string FormatConfiguration(const Settings& s) {
+  const std::string values[kLineCount] = {
+      IntToStr(s.ScreenMode),
+      IntToStr(s.PaletteChoice),
+      RealToStr(s.ZValue, 7, 4),
+      s.ConfidenceText,
+      RealToStr(s.AlphaRisk, 10, 6),
+      IntToStr(s.AlphaIndex),
+      MarkForFile(s.EnglishMark) + MarkForFile(s.SpanishMark) + MarkForFile(s.FrenchMark),
+      FileNameOf(s.ResourceFile),
+      s.PrinterPort,
+      IntToStr(s.PrinterPortIndex),
+      s.PrinterInit,
+  };
+  std::string out;
+  for (int i = 0; i < kLineCount; ++i) out += values[i] + kComments[i] + "\r\n";
+  return out;
+}
+
+void ParseConfiguration(std::string_view text, Settings& s) {
+  std::vector<std::string> lines = SplitLines(text);
+  std::string v[kLineCount];
+  for (int i = 0; i < kLineCount; ++i) v[i] = ValueOf(lines[static_cast<std::size_t>(i)]);
+
+  s.ScreenMode = static_cast<std::uint16_t>(StrToInt(v[0]));
+  s.PaletteChoice = static_cast<std::uint8_t>(StrToInt(v[1]));
+  s.ZValue = StrToReal(v[2]);
+  s.ConfidenceText = Utf8Prefix(v[3], 6);
+  RemoveSpaces(s.ConfidenceText);
+  s.AlphaRisk = StrToReal(v[4]);
+  s.AlphaIndex = static_cast<std::uint16_t>(StrToInt(v[5]));
+  std::vector<std::string> marks = MarkCharacters(v[6]);
+  s.EnglishMark = marks[0];
+  s.SpanishMark = marks[1];
+  s.FrenchMark = marks[2];
+  s.ResourceFile = FileNameOf(Utf8Prefix(v[7], 79));
+  s.PrinterPort = Utf8Prefix(v[8], kMaxText);
+  s.PrinterPortIndex = static_cast<std::uint16_t>(StrToInt(v[9]));
+  s.PrinterInit = Utf8Prefix(v[10], kMaxText);
+}
+
+std::string UserConfigurationPath() {
+  std::string dir = ConfigDirectory();
+  return dir.empty() ? std::string() : dir + kConfigurationFileName;
+}
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& content) {
+  if (path.empty()) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  content = text.str();
+  return true;
+}
+
+}  // namespace
+
+ConfigurationSource LoadConfiguration(Settings& settings, const std::string& user_path,
+                                      const std::string& program_dir) {
+  Settings defaults;
+  defaults.ProgramDir = settings.ProgramDir;
+  settings = defaults;
+  std::string content;
+  if (ReadFile(user_path, content)) {
+    ParseConfiguration(content, settings);
+    return ConfigurationSource::User;
+  }
+  if (!program_dir.empty() && ReadFile(program_dir + kConfigurationFileName, content)) {
+    ParseConfiguration(content, settings);
+    return ConfigurationSource::Program;
+  }
+  return ConfigurationSource::Defaults;
+}
+
+bool WriteConfiguration(const std::string& path, const Settings& settings, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (path.empty()) return fail("no configuration directory: HOME is not set");
+  std::string dir = DirectoryOf(path);
+  std::string why;
+  if (!dir.empty() && !MakeDirectories(dir, &why)) return fail(why);
+
+  // Written beside the old file and renamed over it, so a full disk or a
+  // crash never leaves half a file behind.
+  std::string temp = path + ".new";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return fail(path + ": " + std::strerror(errno));
+  std::string text = FormatConfiguration(settings);
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  int saved_errno = errno;
+  if (std::fclose(f) != 0 && ok) {
+    ok = false;
+    saved_errno = errno;
+  }
+  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    saved_errno = errno;
+  }
+  if (!ok) {
+    unlink(temp.c_str());
+    return fail(path + ": " + std::strerror(saved_errno));
+  }
+  return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The settings file KESTRAVO.CFG: eleven text lines, each a value followed
+// directly by a comment in square brackets, CR LF line ends. On reading,
+// everything from a line's first "[" on is dropped, and a line without "["
+// reads as empty (a number as 0, a text as nothing).
+//
+// The file lives in the user's configuration directory. A user who has none
+// there yet starts from the one beside the program, if any, as a shared
+// default; saving always goes to the user's own.
+
+#include <string>
+#include <string_view>
+
+#include "ui/settings.h"
+
+inline constexpr const char* kConfigurationFileName = "KESTRAVO.CFG";
+
+// The eleven lines for `settings`, in file order. PaletteChoice is written
+// as it stands: the caller sets it from the palette in use first.
+std::string FormatConfiguration(const Settings& settings);
+
+// Reads the eleven lines of `text` into the matching fields of `settings`
+// (the other fields are left alone). Missing lines read as empty; a bad
+// number sounds the error beep and reads as 0. The language marks may be
+// written as byte 251 or as the UTF-8 "√". The resource file name keeps
+// only its last path component, so the file cannot point the search for
+// language files elsewhere.
+void ParseConfiguration(std::string_view text, Settings& settings);
+
+// Where the settings are saved: ConfigDirectory() + KESTRAVO.CFG, or empty
+// when the user has no home.
+std::string UserConfigurationPath();
+
+// Which file LoadConfiguration read.
+enum class ConfigurationSource { Defaults, User, Program };
+
+// Resets `settings` to the defaults, then reads `user_path` when it can be
+// opened, else `program_dir` + KESTRAVO.CFG when that can; with neither the
+// defaults stay.
+ConfigurationSource LoadConfiguration(Settings& settings, const std::string& user_path,
+                                      const std::string& program_dir);
+
+// Writes `settings` to `path`, creating its directory when needed. False with
+// *error naming the file and the reason when it cannot be written; a file
+// that existed before is then left as it was.
+bool WriteConfiguration(const std::string& path, const Settings& settings, std::string* error);

@@ -1,0 +1,50 @@
+#include "platform/os/file_search.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+TEST(SearchPath, FindsTheFirstMatchInDirectoryOrder) {
+  TempDir first, second;
+  first.Write("KESTFRA.RES", "1");
+  second.Write("KESTENG.RES", "2");
+  second.Write("KESTFRA.RES", "3");
+  second.Write("kestspa.res", "4");
+  second.Write("sub/KESTSUB.RES", "5");
+  SearchPath search({first.path(), second.path()});
+
+  struct Case {
+    const char* name;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"KESTFRA.RES", first / "KESTFRA.RES"},   // the earlier directory wins
+      {"KESTENG.RES", second / "KESTENG.RES"},
+      {"KestSpa.RES", second / "kestspa.res"},  // letters' case ignored
+      {"KESTXXX.RES", ""},
+      {"sub", ""},                              // a directory is not a file
+      {"sub/KESTSUB.RES", ""},                  // names with a path are refused
+      {"../KESTFRA.RES", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(search.Find(c.name), c.found) << c.name;
+}
+
+TEST(SearchPath, SearchesTheCurrentDirectoryThenPathThenProgramThenShare) {
+  ScopedEnv path("PATH", "/first::/second");
+  SearchPath search = SearchPath::FromEnvironment("/opt/kestravo/");
+  const auto& dirs = search.Directories();
+  ASSERT_EQ(dirs.size(), 5u);
+  EXPECT_EQ(dirs[0], std::filesystem::current_path().string());
+  EXPECT_EQ(dirs[1], "/first");
+  EXPECT_EQ(dirs[2], "/second");
+  EXPECT_EQ(dirs[3], "/opt/kestravo/");
+  EXPECT_EQ(dirs[4], KESTRAVO_SHARE_DIR_FOR_TESTS);
+}
+
+TEST(SearchPath, DirectoryAndFileNameParts) {
+  EXPECT_EQ(DirectoryOf("/a/b/KESTENG.RES"), "/a/b/");
+  EXPECT_EQ(DirectoryOf("KESTENG.RES"), "");
+  EXPECT_EQ(FileNameOf("/a/b/KESTENG.RES"), "KESTENG.RES");
+  EXPECT_EQ(FileNameOf("KESTENG.RES"), "KESTENG.RES");
+}

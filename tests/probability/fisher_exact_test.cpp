@@ -1,0 +1,132 @@
+#include "probability/fisher_exact.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/support/scripted_interaction.h"
+
+namespace {
+
+struct Table {
+  std::int32_t a, b, c, d;
+};
+
+// Every arrangement of a table that keeps the test: the table itself, its
+// rows exchanged, its columns exchanged, both, and the transposes of these.
+std::vector<Table> Arrangements(const Table& t) {
+  std::vector<Table> out;
+  for (const Table& u : {t, Table{t.a, t.c, t.b, t.d}}) {
+    out.push_back(u);
+    out.push_back({u.c, u.d, u.a, u.b});
+    out.push_back({u.b, u.a, u.d, u.c});
+    out.push_back({u.d, u.c, u.b, u.a});
+  }
+  return out;
+}
+
+void ExpectClose(long double actual, double expected, const char* what, const Table& t) {
+  double tolerance = std::max(1e-9 * expected, 1e-300);
+  EXPECT_NEAR(static_cast<double>(actual), expected, tolerance)
+      << what << " of " << t.a << " " << t.b << " / " << t.c << " " << t.d;
+}
+
+}  // namespace
+
+TEST(FisherExact2x2, MatchesRAndKeepsEveryArrangement) {
+  // Reference values from R 4.2 fisher.test(matrix(c(a, b, c, d), 2, byrow = TRUE)):
+  // two-sided from the default, one-sided from alternative = "less" when
+  // ad <= bc and "greater" otherwise (printed with %.15g).
+  struct Case {
+    Table t;
+    double one, two;
+  };
+  static const Case cases[] = {
+      {{1, 9, 11, 3}, 0.00137972809261004, 0.00275945618522008},
+      {{10, 90, 5, 95}, 0.141381915188891, 0.282763830377781},
+      {{0, 5, 5, 5}, 0.0839160839160838, 0.100899100899101},
+      {{2, 7, 8, 2}, 0.0185217259520665, 0.0230141375652212},
+      {{12, 5, 7, 25}, 0.00122676381817541, 0.00167031986345345},
+      {{7, 0, 3, 5}, 0.0186480186480186, 0.0256410256410256},
+      {{3, 12, 9, 4}, 0.0117198366760892, 0.0200176485544637},
+      {{40, 60, 30, 90}, 0.0128014228946971, 0.0202745092658988},
+      {{100, 200, 150, 120}, 6.7748189450259e-08, 9.65421849485564e-08},
+      // Six-digit counts.
+      {{500123, 499877, 498765, 501235}, 0.0274865226892112, 0.0549730453784229},
+      {{123456, 234567, 130000, 230000}, 1.56444068210513e-47, 3.04086876540647e-47},
+      {{1, 2, 3, 999999}, 1.19999040005814e-05, 1.1999904000648e-05},
+      {{999999, 999999, 999999, 999999}, 0.500398942405064, 1},
+      {{999999, 1, 1, 999999}, 0, 0},  // far below the range of a double
+  };
+  for (const auto& c : cases) {
+    for (const Table& t : Arrangements(c.t)) {
+      ScriptedInteraction ui;
+      long double one = -1, two = -1;
+      ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two, ui), kFisherComputed);
+      ExpectClose(one, c.one, "one-sided", t);
+      ExpectClose(two, c.two, "two-sided", t);
+    }
+  }
+}
+
+TEST(FisherExact2x2, EqualMarginsGiveTwiceTheOneSidedProbability) {
+  // Equal row totals (first two) or equal column totals (last two).
+  static const Table tables[] = {{3, 1, 1, 3}, {2, 8, 6, 4}, {3, 5, 7, 5}, {1, 7, 8, 2}};
+  for (const Table& t : tables) {
+    ScriptedInteraction ui;
+    long double one = 0, two = 0;
+    ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two, ui), kFisherComputed);
+    EXPECT_EQ(two, 2 * one) << t.a << " " << t.b << " / " << t.c << " " << t.d;
+  }
+  // At the centre of a symmetric distribution the two tails overlap; the
+  // probability stays 1 (R's fisher.test gives 1 for these too).
+  for (const Table& t : {Table{1, 1, 1, 1}, Table{5, 5, 5, 5}}) {
+    ScriptedInteraction ui;
+    long double one = 0, two = 0;
+    ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two, ui), kFisherComputed);
+    EXPECT_EQ(two, 1.0L);
+    EXPECT_LT(one, 1.0L);
+  }
+}
+
+TEST(FisherExact2x2, RefusesTwoEmptyCellsAndLeavesTheOutputs) {
+  static const Table tables[] = {{0, 0, 3, 4}, {0, 3, 0, 4}, {0, 3, 4, 0}, {3, 0, 0, 4}, {3, 4, 0, 0}, {0, 0, 0, 7},
+                                 {0, 0, 0, 0}};
+  for (const Table& t : tables) {
+    ScriptedInteraction ui;
+    long double one = 0.25L, two = 0.75L;
+    EXPECT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two, ui), kFisherRefused)
+        << t.a << " " << t.b << " / " << t.c << " " << t.d;
+    EXPECT_EQ(one, 0.25L);
+    EXPECT_EQ(two, 0.75L);
+  }
+}
+
+TEST(FisherExact2x2, RulerMovesForwardWithinItsColumns) {
+  ScriptedInteraction ui;
+  long double one = 0, two = 0;
+  ASSERT_EQ(FisherExact2x2(40, 600, 300, 9000, one, two, ui), kFisherComputed);
+  ASSERT_EQ(ui.ruler_titles.size(), 1u);
+  ASSERT_FALSE(ui.markers.empty());
+  EXPECT_TRUE(std::is_sorted(ui.markers.begin(), ui.markers.end()));
+  EXPECT_GE(ui.markers.front(), 1);
+  EXPECT_LE(ui.markers.back(), 49);  // the three marker characters fit the 51-column ruler
+}
+
+TEST(FisherExact2x2, CancelledRulerStopsWithoutAResult) {
+  ScriptedInteraction probe;
+  long double one = 0, two = 0;
+  ASSERT_EQ(FisherExact2x2(400, 6000, 3000, 90000, one, two, probe), kFisherComputed);
+  const int steps = static_cast<int>(probe.markers.size());
+  // Cancel at the first step, in the middle and at the last step.
+  for (int cancel_at : {1, steps / 2, steps}) {
+    ScriptedInteraction ui;
+    ui.cancel_after_steps = cancel_at;
+    long double kept_one = 0.25L, kept_two = 0.75L;
+    EXPECT_EQ(FisherExact2x2(400, 6000, 3000, 90000, kept_one, kept_two, ui), kFisherCancelled) << cancel_at;
+    EXPECT_EQ(static_cast<int>(ui.markers.size()), cancel_at);
+    EXPECT_EQ(kept_one, 0.25L);
+    EXPECT_EQ(kept_two, 0.75L);
+  }
+}

@@ -1,0 +1,108 @@
+#include "ui/output_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// One report as a computation writes it: BeginOutput, lines, end mark.
+void Report(OutputBuffer& out, const std::string& body) {
+  out.BeginOutput();
+  out.Write(body);
+  out.EndReport();
+}
+
+}  // namespace
+
+TEST(OutputBuffer, NewPaneHoldsOnlyTheMark) {
+  OutputBuffer out;
+  EXPECT_EQ(out.Report(), "");
+  EXPECT_EQ(out.Text(), " ");
+  EXPECT_EQ(out.PrintText(), "\r\n");
+  EXPECT_EQ(out.NotepadText(), "\r\n\r\n");
+}
+
+TEST(OutputBuffer, ReportsAccumulateUntilReset) {
+  OutputBuffer out;
+  Report(out, "\r\nFirst\r\n");
+  Report(out, "\r\nSecond\r\n");
+  EXPECT_EQ(out.Report(), " \nFirst\n \nSecond\n");
+  EXPECT_EQ(out.PrintText(), " \r\nFirst\r\n \r\nSecond\r\n\r\n");
+  EXPECT_EQ(out.NotepadText(), " \r\nFirst\r\n \r\nSecond\r\n\r\n\r\n");
+  out.Reset();
+  EXPECT_EQ(out.Report(), "");
+  Report(out, "Third\n");
+  EXPECT_EQ(out.Report(), " Third\n");
+}
+
+// A table window echoes its table before the computation calls BeginOutput:
+// the echo shows at once, and prints with the report that follows it.
+TEST(OutputBuffer, TextAfterTheMarkPrintsWithTheNextReport) {
+  OutputBuffer out;
+  Report(out, "one\n");
+  out.Write("table\n");
+  EXPECT_EQ(out.Report(), " one\n");
+  EXPECT_EQ(out.Text(), " one\n table\n");
+  Report(out, "two\n");
+  EXPECT_EQ(out.Report(), " one\n table\ntwo\n");
+}
+
+TEST(OutputBuffer, ReportWithoutBeginOutputStopsAtTheFirstMark) {
+  OutputBuffer out;
+  Report(out, "one\n");
+  out.Write("two\n");
+  out.EndReport();
+  EXPECT_EQ(out.Report(), " one\n");
+  Report(out, "three\n");  // BeginOutput forgets one mark, the next still stands
+  EXPECT_EQ(out.Report(), " one\n two\n");
+}
+
+TEST(OutputBuffer, PaneLines) {
+  OutputBuffer out;
+  Report(out, "\r\nab\r\ncd");
+  ASSERT_EQ(out.LineCount(), 3u);
+  EXPECT_EQ(out.Line(0), " ");
+  EXPECT_EQ(out.Line(1), "ab");
+  EXPECT_EQ(out.Line(2), "cd ");  // the end mark
+  out.Write("ef\n");
+  ASSERT_EQ(out.LineCount(), 4u);
+  EXPECT_EQ(out.Line(2), "cd ef");
+  EXPECT_EQ(out.Line(3), "");
+}
+
+// A single long report (ten strata and more) prints whole, first line to last.
+TEST(OutputBuffer, OneMebibyteReportIsKeptWhole) {
+  OutputBuffer out;
+  out.BeginOutput();
+  std::string line = std::string(78, 'x') + "\r\n";
+  std::size_t lines = (1u << 20) / 80 + 1;
+  out.Write("first line\r\n");
+  for (std::size_t i = 0; i < lines; ++i) out.Write(line);
+  out.Write("last line\r\n");
+  out.EndReport();
+  std::string print = out.PrintText();
+  EXPECT_EQ(print.rfind(" first line\r\n", 0), 0u);
+  EXPECT_EQ(print.size(), 1 + 12 + lines * 80 + 11 + 2);
+  EXPECT_EQ(print.substr(print.size() - 13), "last line\r\n\r\n");
+}
+
+// Past its capacity the store drops the oldest whole lines and keeps its
+// marks and lines in step.
+TEST(OutputBuffer, OldestLinesGoPastCapacity) {
+  OutputBuffer out;
+  Report(out, "old\n");
+  out.BeginOutput();
+  std::string line = std::string(99, 'y') + "\n";
+  std::size_t lines = 2 * OutputBuffer::Capacity / line.size();
+  for (std::size_t i = 0; i < lines; ++i) out.Write(line);
+  out.Write("end\n");
+  out.EndReport();
+  EXPECT_LE(out.Text().size(), OutputBuffer::Capacity * 5 / 4 + 1);
+  EXPECT_GE(out.Text().size(), OutputBuffer::Capacity);
+  EXPECT_EQ(out.Text().front(), 'y');  // cut at a line start
+  EXPECT_EQ(out.Report().substr(out.Report().size() - 4), "end\n");
+  EXPECT_EQ(out.Line(0), std::string(99, 'y'));
+  EXPECT_EQ(out.Line(out.LineCount() - 2), "end");
+  EXPECT_EQ(out.Line(out.LineCount() - 1), " ");
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The grid of a count-table window, with no view: its size, the box lines
+// drawn around its cells, where each count field goes, and the echo of the
+// table with its totals written before every report.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class ReportSink;
+
+// A rectangle in a view's own coordinates: (ax, ay) the top-left corner,
+// (bx, by) the corner just past the bottom-right one.
+struct GridRect {
+  int ax = 0, ay = 0, bx = 0, by = 0;
+  bool operator==(const GridRect&) const = default;
+};
+
+class CountTableLayout {
+ public:
+  static constexpr int MaxRows = 6;
+  static constexpr int MaxCols = 6;
+
+  // 1 <= rows, cols <= 6; `cellWidth` counts the cell's right border.
+  CountTableLayout(int rows, int cols, int cellWidth);
+
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
+  // The window: CellWidth x Cols plus 34 columns for 2 columns, 24 for 3 and
+  // 18 otherwise (room for the button column); Rows + 16 rows.
+  int Width() const;
+  int Height() const;
+  // The 2 x Rows + 1 lines of the box, top border first, each drawn from
+  // column 2 on row index + 2.
+  std::vector<std::string> BoxLines() const;
+  // The count field of row r, column c (both from 0).
+  GridRect Field(int r, int c) const;
+  // The output area: column 2 to the window's width less 2, from the row
+  // under the box to the bottom.
+  GridRect OutBounds() const;
+
+ private:
+  int rows_;
+  int cols_;
+  int cell_width_;
+};
+
+// The table echo: each row's counts (8 wide, after two spaces) and its total
+// after " | " (10 wide), a rule of "-", the column totals (10 wide) and the
+// grand total. `counts` holds rows x cols values, row by row.
+void WriteCountTable(std::span<const std::int32_t> counts, int rows, int cols, int cellWidth, ReportSink& report);

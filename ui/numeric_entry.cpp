@@ -1,0 +1,154 @@
+#include "ui/numeric_entry.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/utf8.h"
+#include "ui/conversions.h"
+
+namespace {
+
+int HexValue(char32_t c) {
+  if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+  if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a') + 10;
+  if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A') + 10;
+  return -1;
+}
+
+// The characters of `text` other than spaces, each with its 1-based position.
+struct Scan {
+  std::u32string_view text;
+  std::size_t i = 0;
+  void Skip() {
+    while (i < text.size() && text[i] == U' ') ++i;
+  }
+  bool AtEnd() {
+    Skip();
+    return i == text.size();
+  }
+  char32_t Peek() {
+    Skip();
+    return i < text.size() ? text[i] : 0;
+  }
+  int Position() const { return static_cast<int>(i) + 1; }
+};
+
+std::u32string WithoutSpaces(const std::u32string& s) {
+  std::u32string out;
+  for (char32_t c : s)
+    if (c != U' ') out += c;
+  return out;
+}
+
+}  // namespace
+
+int ConvertIntText(std::u32string_view text, std::int32_t& value) {
+  value = 0;
+  Scan s{text};
+  bool negative = false;
+  if (s.Peek() == U'-' || s.Peek() == U'+') negative = text[s.i++] == U'-';
+  int base = 10;
+  if (s.Peek() == U'$') {
+    base = 16;
+    ++s.i;
+  }
+  if (s.AtEnd()) return s.Position();
+  long long v = 0;
+  while (!s.AtEnd()) {
+    int digit = HexValue(text[s.i]);
+    if (digit < 0 || digit >= base) return s.Position();
+    v = v * base + digit;
+    if (v > 0xFFFFFFFFLL) return s.Position();
+    ++s.i;
+  }
+  if (base == 16 && v > std::numeric_limits<std::int32_t>::max()) v -= 0x100000000LL;
+  if (negative) v = -v;
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    return static_cast<int>(text.size());
+  value = static_cast<std::int32_t>(v);
+  return 0;
+}
+
+int ConvertRealText(std::u32string_view text, long double& value) {
+  value = 0;
+  Scan s{text};
+  std::string plain;
+  if (s.Peek() == U'-' || s.Peek() == U'+') plain += static_cast<char>(text[s.i++]);
+  bool point = false;
+  bool digits = false;
+  while (!s.AtEnd()) {
+    char32_t c = text[s.i];
+    if (c == U'.' && !point) {
+      point = true;
+    } else if (c >= U'0' && c <= U'9') {
+      digits = true;
+    } else {
+      return s.Position();
+    }
+    plain += static_cast<char>(c);
+    ++s.i;
+  }
+  if (!digits) return s.Position();
+  value = std::strtold(plain.c_str(), nullptr);
+  return 0;
+}
+
+NumericEntry::NumericEntry(std::string_view mask, MaskKind kind, long double min, long double max)
+    : mask_(mask, kind), min_(min), max_(max) {
+  if (min_ > max_) std::swap(min_, max_);
+}
+
+int NumericEntry::Convert(long double& value) const {
+  if (mask_.Kind() == MaskKind::Real) return ConvertRealText(edit_.Data, value);
+  std::int32_t v = 0;
+  int error = ConvertIntText(edit_.Data, v);
+  value = v;
+  return error;
+}
+
+long double NumericEntry::Read() {
+  std::u32string plain = WithoutSpaces(edit_.Data);
+  if (plain.empty() || plain == U"$" || plain == U"-") {
+    edit_.Data = U"0";
+    edit_.CurPos = edit_.SelStart = edit_.SelEnd = 0;
+  }
+  long double value = 0;
+  conv_error_ = Convert(value);
+  return value;
+}
+
+void NumericEntry::Write(long double value) {
+  if (min_ != 0 && max_ != 0 && (value < min_ || value > max_)) value = 0;
+  std::string text;
+  if (mask_.Kind() != MaskKind::Real) {
+    text = std::to_string(static_cast<long long>(value));
+  } else {
+    int len = mask_.MaxLen();
+    int decimals = mask_.Decimals();
+    int width = decimals > 0 ? len - decimals - 1 : len;
+    // A value wider than the mask keeps all its digits: the field shows it
+    // whole and reads it back unchanged.
+    text = RealToStr(value, width, decimals);
+  }
+  edit_.Data = Utf8Decode(text);
+  edit_.SelectAll();
+}
+
+bool NumericEntry::IsInvalid() const {
+  if (!HasRange()) return false;
+  long double value = 0;
+  if (Convert(value) != 0) return true;
+  return value < min_ || value > max_;
+}
+
+std::string NumericEntry::RangeText() const {
+  auto text = [this](long double v) -> std::string {
+    if (mask_.Kind() != MaskKind::Real) return std::to_string(static_cast<long long>(v));
+    // A real field without decimals writes its limits plainly: padded to 20
+    // columns they would not fit a message box.
+    if (mask_.Decimals() == 0) return RealToStr(v, 0, 0);
+    return RealToStr(v, static_cast<int>(mask_.Mask().size()), mask_.Decimals());
+  };
+  return "\x03Range: " + text(min_) + " to " + text(max_);
+}

@@ -1,0 +1,77 @@
+#include "ui/output_buffer.h"
+
+#include <algorithm>
+
+namespace {
+
+// Trimming starts only this far past the capacity, so that a full store is
+// not cut again on every line.
+constexpr std::size_t kSlack = OutputBuffer::Capacity / 4;
+
+// `text` with "\n" replaced by `line_end`.
+std::string WithLineEnds(std::string_view text, std::string_view line_end) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n')
+      out += line_end;
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+void OutputBuffer::Reset() {
+  text_.clear();
+  marks_.clear();
+  line_starts_.assign(1, 0);
+  EndReport();
+}
+
+void OutputBuffer::BeginOutput() {
+  if (!marks_.empty()) marks_.erase(marks_.begin());
+}
+
+void OutputBuffer::Append(std::string_view text) {
+  for (char c : text) {
+    if (c == '\r') continue;
+    text_ += c;
+    if (c == '\n') line_starts_.push_back(text_.size());
+  }
+}
+
+void OutputBuffer::Write(std::string_view text) {
+  Append(text);
+  if (text_.size() > Capacity + kSlack) Trim();
+}
+
+void OutputBuffer::EndReport() {
+  marks_.push_back(text_.size());
+  text_ += ' ';
+}
+
+std::size_t OutputBuffer::FirstMark() const { return marks_.empty() ? text_.size() : marks_.front(); }
+
+std::string OutputBuffer::PrintText() const { return WithLineEnds(Report(), "\r\n") + "\r\n"; }
+
+std::string OutputBuffer::NotepadText() const { return WithLineEnds(Report(), "\r\n") + "\r\n\r\n"; }
+
+std::string_view OutputBuffer::Line(std::size_t i) const {
+  std::size_t from = line_starts_[i];
+  std::size_t to = i + 1 < line_starts_.size() ? line_starts_[i + 1] - 1 : text_.size();
+  return std::string_view(text_).substr(from, to - from);
+}
+
+// Drops the oldest whole lines until the store is back to its capacity.
+void OutputBuffer::Trim() {
+  auto keep_from = std::lower_bound(line_starts_.begin(), line_starts_.end(), text_.size() - Capacity);
+  if (keep_from == line_starts_.end() || *keep_from == 0) return;
+  std::size_t cut = *keep_from;
+  text_.erase(0, cut);
+  line_starts_.erase(line_starts_.begin(), keep_from);
+  for (auto& start : line_starts_) start -= cut;
+  std::erase_if(marks_, [cut](std::size_t m) { return m < cut; });
+  for (auto& m : marks_) m -= cut;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A report kept in memory: its text and the numbers it recorded, in the
+// order written. The command-line runner prints it; tests compare it.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/report_sink.h"
+
+class TextReport : public ReportSink {
+ public:
+  void Write(std::string_view text) override { text_ += text; }
+  void Number(std::string_view name, long double value) override { numbers_.emplace_back(std::string(name), value); }
+  void EndReport() override { ++ends_; }
+
+  const std::string& Text() const { return text_; }
+  const std::vector<std::pair<std::string, long double>>& Numbers() const { return numbers_; }
+  // The value recorded under `name` (the last one), or nullptr.
+  const long double* Find(std::string_view name) const {
+    for (auto it = numbers_.rbegin(); it != numbers_.rend(); ++it)
+      if (it->first == name) return &it->second;
+    return nullptr;
+  }
+  // How many reports were ended.
+  int Ends() const { return ends_; }
+
+ private:
+  std::string text_;
+  std::vector<std::pair<std::string, long double>> numbers_;
+  int ends_ = 0;
+};
