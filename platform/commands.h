@@ -22,6 +22,16 @@ enum Command : std::uint16_t {
   cmYes = 12,
   cmNo = 13,
   cmDefault = 14,
+  // Framework broadcasts and internal commands.
+  cmReleasedFocus = 40,      // Valid() asked when the focus leaves a view
+  cmCommandSetChanged = 41,  // broadcast at idle after the command set changed
+  cmSelectWindowNum = 42,    // broadcast: the window numbered infoInt comes forward
+  cmScrollBarChanged = 43,   // broadcast: infoPtr is the scroll bar whose value changed
+  cmScrollBarClicked = 44,   // broadcast: infoPtr is the scroll bar clicked
+  cmGrabDefault = 45,        // broadcast: a button takes the default role (Enter)
+  cmReleaseDefault = 46,     // broadcast: ... and gives it back
+  cmRecordHistory = 47,      // broadcast: input lines store their text in their history
+  cmListItemSelected = 48,   // broadcast: infoPtr is the list whose item was chosen
   // Editor.
   cmCut = 20,
   cmCopy = 21,

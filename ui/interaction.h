@@ -9,18 +9,7 @@
 #include <string>
 
 #include "platform/commands.h"
-
-// Message-box option word: kind in bits 0-1, requested buttons in bits 8-11.
-enum MessageBoxOption : std::uint16_t {
-  mfWarning = 0x0000,
-  mfError = 0x0001,
-  mfInformation = 0x0002,
-  mfConfirmation = 0x0003,
-  mfYesButton = 0x0100,
-  mfNoButton = 0x0200,
-  mfOKButton = 0x0400,
-  mfCancelButton = 0x0800,
-};
+#include "platform/message_box_option.h"
 
 // Screen bounds of a message box, in desktop columns and rows: (ax, ay) is the
 // top-left corner, (bx, by) the corner past the bottom-right one.

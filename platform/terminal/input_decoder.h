@@ -1,0 +1,37 @@
+#pragma once
+// Turns the bytes a terminal sends into key and mouse events: UTF-8 text,
+// control characters, ESC-prefixed Alt keys, the CSI and SS3 sequences of
+// xterm, VT220, the Linux console and tmux (with their modifier parameter),
+// and SGR (1006) and X10 mouse reports. Pure: no terminal, no clock. Bytes of
+// an unfinished sequence are kept until more arrive or Flush is called (the
+// caller calls Flush when no byte followed an ESC within its escape delay).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal/event.h"
+
+class InputDecoder {
+ public:
+  // Decodes what can be decoded of pending bytes + `bytes` into `out`.
+  void Feed(std::string_view bytes, std::vector<Event>& out);
+  // Ends an unfinished sequence: a lone ESC is the Esc key, the bytes of a
+  // cut sequence are dropped.
+  void Flush(std::vector<Event>& out);
+  // True when bytes of an unfinished sequence are waiting.
+  bool Pending() const { return !pending_.empty(); }
+
+ private:
+  // Decodes one item from the front of `s`. Returns the bytes consumed, or
+  // 0 when `s` holds only the start of a sequence; sets `ev.what` to
+  // evNothing for input that makes no event.
+  std::size_t DecodeOne(std::string_view s, Event& ev);
+  std::size_t DecodeCsi(std::string_view s, Event& ev);
+  std::size_t DecodeSs3(std::string_view s, Event& ev);
+  std::size_t DecodeUtf8(std::string_view s, Event& ev);
+  void MouseReport(int code, int x, int y, bool release, Event& ev);
+
+  std::string pending_;
+  std::uint8_t buttons_ = 0;  // mouse buttons held, as last reported
+};

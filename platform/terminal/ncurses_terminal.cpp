@@ -1,0 +1,242 @@
+// The only file of the program that includes <curses.h>.
+#include "platform/terminal/ncurses_terminal.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstring>
+
+namespace {
+
+// Set by the SIGWINCH handler; a byte on the pipe wakes poll().
+volatile sig_atomic_t resizePending = 0;
+int wakePipe[2] = {-1, -1};
+
+void OnWinch(int) {
+  resizePending = 1;
+  if (wakePipe[1] >= 0) {
+    char b = 1;
+    [[maybe_unused]] ssize_t n = write(wakePipe[1], &b, 1);
+  }
+}
+
+// PC colour numbers (blue = 1, red = 4) to curses numbers (red = 1, blue = 4).
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Mouse: button events with motion while pressed, SGR coordinates.
+constexpr char kMouseOn[] = "\x1b[?1002h\x1b[?1006h";
+constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l";
+
+// How long an ESC waits for the rest of a sequence before it is the Esc key.
+constexpr int kEscapeDelayMs = 30;
+constexpr long long kDoubleClickMs = 400;
+
+void WriteRaw(const char* s) {
+  [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, s, std::strlen(s));
+}
+
+long long NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+Point QuerySize() {
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0)
+    return {ws.ws_col, ws.ws_row};
+  return {COLS, LINES};
+}
+
+}  // namespace
+
+bool NcursesTerminal::Usable() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+NcursesTerminal::NcursesTerminal() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (pipe(wakePipe) == 0) {
+    fcntl(wakePipe[0], F_SETFL, O_NONBLOCK);
+    fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
+  }
+  initscr();
+  Start();
+  if (has_colors()) {
+    start_color();
+    sixteenColours_ = COLORS >= 16;
+    int colours = sixteenColours_ ? 16 : 8;
+    extendedPairs_ = COLOR_PAIRS > colours * colours;
+    for (int bg = 0; bg < colours; ++bg)
+      for (int fg = 0; fg < colours; ++fg) {
+        int pair = bg * colours + fg + (extendedPairs_ ? 1 : 0);
+        if (pair == 0 || pair >= COLOR_PAIRS) continue;
+        int cf = kCursesColour[fg & 7] + (fg & 8);
+        int cb = kCursesColour[bg & 7] + (bg & 8);
+        init_extended_pair(pair, cf, cb);
+      }
+  }
+  struct sigaction sa{};
+  sa.sa_handler = OnWinch;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGWINCH, &sa, nullptr);
+  size_ = QuerySize();
+  resize_term(size_.y, size_.x);
+}
+
+NcursesTerminal::~NcursesTerminal() {
+  Stop();
+  endwin();
+  signal(SIGWINCH, SIG_DFL);
+  for (int& fd : wakePipe) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+}
+
+void NcursesTerminal::Start() {
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);  // keys are decoded from the raw bytes
+  scrollok(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  refresh();
+  WriteRaw(kMouseOn);
+}
+
+void NcursesTerminal::Stop() {
+  WriteRaw(kMouseOff);
+  curs_set(1);
+  lastCursorMode_ = -1;
+}
+
+void NcursesTerminal::Suspend() {
+  Stop();
+  def_prog_mode();
+  endwin();
+}
+
+void NcursesTerminal::Resume() {
+  reset_prog_mode();
+  Start();
+  clearok(stdscr, TRUE);
+  size_ = QuerySize();
+  resize_term(size_.y, size_.x);
+  Terminal::Resume();
+}
+
+void NcursesTerminal::Bell() { beep(); }
+
+void NcursesTerminal::WriteCells(int x, int y, const ScreenCell* cells, int count) {
+  int colours = sixteenColours_ ? 16 : 8;
+  for (int i = 0; i < count; ++i) {
+    int fg = cells[i].attr & 0x0F;
+    int bg = (cells[i].attr >> 4) & 0x0F;
+    attr_t extra = A_NORMAL;
+    if (!sixteenColours_) {
+      if (fg & 8) extra |= A_BOLD;
+      fg &= 7;
+      bg &= 7;
+    }
+    int pair = bg * colours + fg + (extendedPairs_ ? 1 : 0);
+    if (pair >= COLOR_PAIRS) pair = 0;
+    if (!has_colors()) {
+      pair = 0;
+      if (bg > fg) extra |= A_REVERSE;
+    }
+    wchar_t text[2] = {static_cast<wchar_t>(cells[i].ch < 0x20 ? U' ' : cells[i].ch), 0};
+    cchar_t cc;
+    setcchar(&cc, text, extra, 0, &pair);
+    mvadd_wch(y, x + i, &cc);
+  }
+}
+
+void NcursesTerminal::PlaceCursor(Point p, CursorShape shape) {
+  int mode = shape == CursorShape::kHidden ? 0 : shape == CursorShape::kUnderline ? 1 : 2;
+  if (p.x < 0 || p.y < 0 || p.x >= size_.x || p.y >= size_.y) mode = 0;
+  if (mode != lastCursorMode_) {
+    curs_set(mode);
+    lastCursorMode_ = mode;
+  }
+  if (mode != 0) move(p.y, p.x);
+}
+
+void NcursesTerminal::Update() { refresh(); }
+
+void NcursesTerminal::NoteClick(Event& ev) {
+  if (ev.what != evMouseDown) return;
+  long long now = NowMs();
+  ev.mouse.doubleClick = ev.mouse.where == lastClickAt_ && now - lastClickMs_ <= kDoubleClickMs;
+  lastClickAt_ = ev.mouse.doubleClick ? Point{-1, -1} : ev.mouse.where;
+  lastClickMs_ = now;
+}
+
+void NcursesTerminal::ReadInput(int timeoutMs) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+  int wait = decoder_.Pending() ? kEscapeDelayMs : timeoutMs;
+  int n = poll(fds, wakePipe[0] >= 0 ? 2 : 1, wait);
+  if (n < 0) return;  // interrupted by a signal
+  if (fds[1].revents & POLLIN) {
+    char sink[64];
+    while (read(wakePipe[0], sink, sizeof sink) > 0) {
+    }
+  }
+  std::vector<Event> got;
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    char buf[512];
+    ssize_t len = read(STDIN_FILENO, buf, sizeof buf);
+    if (len <= 0) {
+      closed_ = true;
+      return;
+    }
+    decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(len)), got);
+  } else if (n == 0 && decoder_.Pending()) {
+    decoder_.Flush(got);
+  }
+  for (Event& e : got) {
+    NoteClick(e);
+    queue_.push_back(e);
+  }
+}
+
+PollResult NcursesTerminal::Poll(Event& ev, int timeoutMs) {
+  auto deadline = NowMs() + timeoutMs;
+  for (;;) {
+    if (resizePending) {
+      resizePending = 0;
+      Point s = QuerySize();
+      if (!(s == size_)) {
+        size_ = s;
+        // resize_term, not resizeterm: we repaint everything ourselves.
+        resize_term(size_.y, size_.x);
+        clearok(stdscr, TRUE);
+        Invalidate();
+        return PollResult::kResized;
+      }
+    }
+    if (queueHead_ < queue_.size()) {
+      ev = queue_[queueHead_++];
+      if (queueHead_ == queue_.size()) {
+        queue_.clear();
+        queueHead_ = 0;
+      }
+      return PollResult::kEvent;
+    }
+    if (closed_) return PollResult::kClosed;
+    long long left = deadline - NowMs();
+    if (left < 0) left = 0;
+    bool pending = decoder_.Pending();
+    ReadInput(static_cast<int>(left));
+    if (queueHead_ == queue_.size() && !resizePending && !closed_ && !pending && !decoder_.Pending() &&
+        NowMs() >= deadline)
+      return PollResult::kTimeout;
+  }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The terminal backend for real terminals, on ncursesw: UTF-8 output with
+// the 16 classic colours (or 8 colours and bold on smaller terminals), input
+// read as raw bytes and decoded by InputDecoder (keys with Shift, Ctrl and
+// Alt as far as the terminal reports them, SGR mouse with drag), SIGWINCH
+// turned into kResized, and suspend/resume for running a shell.
+
+#include <memory>
+#include <vector>
+
+#include "platform/terminal/input_decoder.h"
+#include "platform/terminal/terminal.h"
+
+class NcursesTerminal : public Terminal {
+ public:
+  // Takes over the terminal on standard input and output.
+  NcursesTerminal();
+  ~NcursesTerminal() override;
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+  // False when standard input or output is not a terminal.
+  static bool Usable();
+
+  Point Size() const override { return size_; }
+  PollResult Poll(Event& ev, int timeoutMs) override;
+  void Suspend() override;
+  void Resume() override;
+  void Bell() override;
+
+ protected:
+  void WriteCells(int x, int y, const ScreenCell* cells, int count) override;
+  void PlaceCursor(Point p, CursorShape shape) override;
+  void Update() override;
+
+ private:
+  void Start();
+  void Stop();
+  void ReadInput(int timeoutMs);
+  void NoteClick(Event& ev);
+
+  Point size_;
+  InputDecoder decoder_;
+  std::vector<Event> queue_;
+  std::size_t queueHead_ = 0;
+  bool closed_ = false;
+  bool extendedPairs_ = false;
+  bool sixteenColours_ = false;
+  int lastCursorMode_ = -1;
+  // Double-click detection.
+  long long lastClickMs_ = 0;
+  Point lastClickAt_{-1, -1};
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The screen and keyboard/mouse the view framework runs on. A backend
+// (ncursesw on a real terminal, MemoryTerminal in tests) supplies the size,
+// the events and the writing of cells; Present compares the new screen with
+// the one shown last and sends only the cells that changed.
+
+#include <cstddef>
+
+#include "platform/terminal/event.h"
+#include "platform/terminal/point.h"
+#include "platform/terminal/screen_cell.h"
+
+enum class PollResult {
+  kEvent,    // `ev` holds an event
+  kTimeout,  // nothing arrived in time
+  kResized,  // the screen changed size: see Size()
+  kClosed,   // input has ended (end of file, or the end of a test script)
+};
+
+enum class CursorShape { kHidden, kUnderline, kBlock };
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Current size in columns and rows.
+  virtual Point Size() const = 0;
+  // Waits up to `timeoutMs` (0: do not wait) for an event.
+  virtual PollResult Poll(Event& ev, int timeoutMs) = 0;
+  // Gives the terminal back to the shell the program was started from, and
+  // takes it again; Resume repaints everything on the next Present.
+  virtual void Suspend() {}
+  virtual void Resume() { Invalidate(); }
+  // Sounds the bell.
+  virtual void Bell() {}
+
+  // Shows `screen` (of Size()) and puts the cursor at `cursor`.
+  void Present(const CellGrid& screen, Point cursor, CursorShape shape);
+  // Forgets what is on the screen, so the next Present sends every cell.
+  void Invalidate() { shown_ = CellGrid(); }
+  // Cells sent by Present since the start (or the last ResetCellsSent).
+  std::size_t CellsSent() const { return cellsSent_; }
+  void ResetCellsSent() { cellsSent_ = 0; }
+
+ protected:
+  // Writes `count` cells from (x, y) along one row.
+  virtual void WriteCells(int x, int y, const ScreenCell* cells, int count) = 0;
+  virtual void PlaceCursor(Point p, CursorShape shape) = 0;
+  // Makes what was written visible.
+  virtual void Update() = 0;
+
+ private:
+  CellGrid shown_;
+  std::size_t cellsSent_ = 0;
+};

@@ -1,0 +1,71 @@
+#include "platform/views/message_box.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/views/application.h"
+#include "platform/views/button.h"
+#include "platform/views/desktop.h"
+#include "platform/views/dialog.h"
+#include "platform/views/framework_text.h"
+#include "platform/views/static_text.h"
+
+namespace {
+
+constexpr int kButtonWidth = 13;
+constexpr int kButtonGap = 2;
+
+FrameworkText TitleFor(std::uint16_t options) {
+  switch (options & 0x3) {
+    case mfError: return FrameworkText::kError;
+    case mfInformation: return FrameworkText::kInformation;
+    case mfConfirmation: return FrameworkText::kConfirmation;
+    default: return FrameworkText::kWarning;
+  }
+}
+
+}  // namespace
+
+std::uint16_t MessageBoxRect(const Rect& bounds, std::string_view msg, std::uint16_t options) {
+  Application* app = Application::Current();
+  if (!app || !app->GetDesktop()) return cmCancel;
+  auto dialog = std::make_unique<Dialog>(bounds, GetFrameworkText(TitleFor(options)));
+  int w = bounds.Width(), h = bounds.Height();
+  dialog->Insert(std::make_unique<StaticText>(Rect(3, 2, w - 2, h - 3), std::string(msg)));
+
+  struct Choice {
+    std::uint16_t flag;
+    FrameworkText label;
+    std::uint16_t command;
+  };
+  static const Choice kChoices[] = {{mfYesButton, FrameworkText::kYes, cmYes},
+                                    {mfNoButton, FrameworkText::kNo, cmNo},
+                                    {mfOKButton, FrameworkText::kOK, cmOK},
+                                    {mfCancelButton, FrameworkText::kCancel, cmCancel}};
+  std::vector<const Choice*> chosen;
+  for (const Choice& c : kChoices)
+    if (options & c.flag) chosen.push_back(&c);
+  int n = static_cast<int>(chosen.size());
+  int total = n * kButtonWidth + std::max(0, n - 1) * kButtonGap;
+  int x = (w - total) / 2;
+  Button* first = nullptr;
+  for (const Choice* c : chosen) {
+    auto* b = dialog->Insert(std::make_unique<Button>(Rect(x, h - 3, x + kButtonWidth, h - 1),
+                                                      GetFrameworkText(c->label), c->command,
+                                                      first ? bfNormal : bfDefault));
+    if (!first) first = b;
+    x += kButtonWidth + kButtonGap;
+  }
+  if (first) first->Focus();
+  return app->GetDesktop()->ExecView(dialog.get());
+}
+
+std::uint16_t MessageBox(std::string_view msg, std::uint16_t options) {
+  Application* app = Application::Current();
+  if (!app || !app->GetDesktop()) return cmCancel;
+  Point d = app->GetDesktop()->Size();
+  Rect r(0, 0, 50, 9);
+  r.Move((d.x - 50) / 2, (d.y - 9) / 2);
+  return MessageBoxRect(r, msg, options);
+}

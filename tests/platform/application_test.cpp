@@ -1,0 +1,179 @@
+// The application's menus and status line on the in-memory terminal.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/views/menu_bar.h"
+#include "test_app.h"
+
+namespace {
+
+using Script = std::function<void(MemoryTerminal&)>;
+
+// Runs the application on a script and returns the commands that reached it.
+std::vector<std::uint16_t> Commands(const Script& script) {
+  MemoryTerminal term;
+  TestApp app(term);
+  script(term);
+  app.Run();
+  return app.commands;
+}
+
+struct MenuCase {
+  const char* what;
+  Script script;
+  std::vector<std::uint16_t> expected;
+};
+
+TEST(Menus, ReachCommandsByKeys) {
+  const MenuCase cases[] = {
+      {"Alt-F Enter", [](MemoryTerminal& t) { t.PushKey(AltKey('f')); t.PushKey(kbEnter); }, {cmOpen}},
+      {"Alt-F letter", [](MemoryTerminal& t) { t.PushKey(AltKey('f')); t.PushText("a"); }, {cmSaveAll}},
+      {"F10 Right Down Enter",
+       [](MemoryTerminal& t) { t.PushKey(kbF10); t.PushKey(kbRight); t.PushKey(kbDown); t.PushKey(kbEnter); },
+       {cmOpen}},
+      {"F10 and the title letter", [](MemoryTerminal& t) { t.PushKey(kbF10); t.PushText("fo"); }, {cmOpen}},
+      {"Alt-Space opens the ≡ menu", [](MemoryTerminal& t) { t.PushKey(kbAltSpace); t.PushKey(kbEnter); },
+       {cmAbout2}},
+      {"submenu by letters", [](MemoryTerminal& t) { t.PushKey(AltKey('f')); t.PushText("fh"); }, {cmHtmlFormat}},
+      {"submenu by Right and Down",
+       [](MemoryTerminal& t) {
+         t.PushKey(AltKey('f'));
+         t.PushKey(kbUp);  // wraps to Save all
+         t.PushKey(kbUp);  // Format
+         t.PushKey(kbRight);
+         t.PushKey(kbDown);
+         t.PushKey(kbEnter);
+       },
+       {cmHtmlFormat}},
+      {"Left closes a submenu only",
+       [](MemoryTerminal& t) { t.PushKey(AltKey('f')); t.PushText("f"); t.PushKey(kbLeft); t.PushText("o"); },
+       {cmOpen}},
+      {"Left and Right wrap across titles",
+       [](MemoryTerminal& t) { t.PushKey(AltKey('f')); t.PushKey(kbRight); t.PushKey(kbEnter); },
+       {cmAbout2}},
+      {"Esc closes without a command", [](MemoryTerminal& t) { t.PushKey(AltKey('f')); t.PushKey(kbEsc); }, {}},
+      {"an item's own hot key", [](MemoryTerminal& t) { t.PushKey(kbF3); }, {cmOpen}},
+      {"a status-line key", [](MemoryTerminal& t) { t.PushKey(kbF2); }, {cmSaveAll}},
+  };
+  for (const MenuCase& c : cases) EXPECT_EQ(Commands(c.script), c.expected) << c.what;
+}
+
+TEST(Menus, ReachCommandsByMouse) {
+  // " ≡  File ": the File title spans columns 3-8; its box opens at column 2
+  // under it with items from row 2 (Open, Export, separator, Format, Save all).
+  const MenuCase cases[] = {
+      {"click title, click item", [](MemoryTerminal& t) { t.PushClick({5, 0}); t.PushClick({6, 6}); }, {cmSaveAll}},
+      {"drag from title to item", [](MemoryTerminal& t) { t.PushDrag({5, 0}, {6, 2}); }, {cmOpen}},
+      {"click into a submenu",
+       [](MemoryTerminal& t) {
+         t.PushClick({5, 0});
+         t.PushClick({6, 5});  // Format opens its box to the right
+         t.PushClick({22, 6});  // HTML, second row of the submenu box
+       },
+       {cmHtmlFormat}},
+      {"click outside closes", [](MemoryTerminal& t) { t.PushClick({5, 0}); t.PushClick({60, 12}); }, {}},
+      {"status-line click", [](MemoryTerminal& t) { t.PushClick({3, 24}); }, {cmSaveAll}},
+  };
+  for (const MenuCase& c : cases) EXPECT_EQ(Commands(c.script), c.expected) << c.what;
+}
+
+TEST(Menus, DisabledCommandCannotBeReached) {
+  const MenuCase cases[] = {
+      {"hot-key letter", [](MemoryTerminal& t) { t.PushKey(AltKey('f')); t.PushText("e"); t.PushKey(kbEsc); }, {}},
+      {"Down skips it", [](MemoryTerminal& t) { t.PushKey(AltKey('f')); t.PushKey(kbDown); t.PushKey(kbEnter); t.PushKey(kbEnter); },
+       {cmTextFormat}},
+      {"click on it", [](MemoryTerminal& t) { t.PushClick({5, 0}); t.PushClick({6, 3}); t.PushKey(kbEsc); }, {}},
+      {"status-line key", [](MemoryTerminal& t) { t.PushKey(kbF9); }, {}},
+      {"status-line click", [](MemoryTerminal& t) { t.PushClick({18, 24}); }, {}},
+  };
+  for (const MenuCase& c : cases) EXPECT_EQ(Commands(c.script), c.expected) << c.what;
+}
+
+TEST(Menus, OpenBoxIsDrawnAndGreysDisabledItems) {
+  MemoryTerminal term;
+  TestApp app(term);
+  std::string box;
+  std::uint8_t enabledAttr = 0, disabledAttr = 0;
+  term.PushKey(AltKey('f'));
+  term.PushCall([&] {
+    box = term.TextAt(2, 1, 14) + "|" + term.TextAt(2, 2, 14) + "|" + term.TextAt(2, 4, 14) + "|" +
+          term.TextAt(2, 5, 14);
+    enabledAttr = term.AttrAt(6, 6);
+    disabledAttr = term.AttrAt(6, 3);
+  });
+  term.PushKey(kbEsc);
+  app.Run();
+  EXPECT_EQ(box, "┌────────────┐|│ Open    F3 │|├────────────┤|│ Format   ► │");
+  EXPECT_EQ(enabledAttr, 0x70);   // menu normal
+  EXPECT_EQ(disabledAttr, 0x78);  // menu disabled
+  EXPECT_EQ(term.TextAt(0, 0, 9), " ≡  File ");
+}
+
+TEST(Menus, HelpContextFollowsTheItemUnderTheCursor) {
+  MemoryTerminal term;
+  TestApp app(term);
+  std::uint16_t ctx = 0;
+  term.PushKey(AltKey('f'));
+  term.PushCall([&] { ctx = app.GetHelpCtx(); });
+  term.PushKey(kbEsc);
+  app.Run();
+  EXPECT_EQ(ctx, 10);  // the Open item's
+}
+
+TEST(Application, QuitEndsRunAndQueuedEventsComeFirst) {
+  MemoryTerminal term;
+  TestApp app(term);
+  app.PutEvent(Event::Command(cmOpen));
+  app.PutEvent(Event::Command(cmQuit));
+  term.PushKey(kbF2);  // never read: the application has ended
+  EXPECT_EQ(app.Run(), cmQuit);
+  EXPECT_EQ(app.commands, std::vector<std::uint16_t>{cmOpen});
+  EXPECT_FALSE(term.ScriptDone());
+}
+
+TEST(Application, TooSmallTerminalShowsAMessageAndKeepsTheLayout) {
+  MemoryTerminal term;
+  TestApp app(term);
+  std::string shown;
+  term.PushResize(60, 20);
+  term.PushKey(kbF2);  // dropped: nothing can be seen
+  term.PushCall([&] { shown = term.Text(); });
+  term.PushResize(100, 30);
+  app.Run();
+  EXPECT_NE(shown.find("at least 80 x 25"), std::string::npos) << shown;
+  EXPECT_TRUE(app.commands.empty());
+  EXPECT_EQ(app.GetDesktop()->Size(), (Point{100, 28}));
+  EXPECT_EQ(term.Row(29).substr(0, 14), " F2 Save all  ");
+}
+
+TEST(Application, ShowFullScreenWaitsForAnAcceptedKeyAndRestores) {
+  MemoryTerminal term;
+  TestApp app(term);
+  app.Redraw();
+  std::string during;
+  term.PushKey(kbEsc);
+  term.PushCall([&] { during = term.Row(0).substr(0, 5); });
+  term.PushKey(kbEnter);
+  CellGrid grid(80, 25, ScreenCell{U'#', 0x1F});
+  KeyEvent k = app.ShowFullScreen(grid, [](const KeyEvent& key) { return key.code == kbEnter; });
+  EXPECT_EQ(k.code, kbEnter);
+  EXPECT_EQ(during, "#####");
+  app.Redraw();
+  EXPECT_EQ(term.TextAt(0, 0, 9), " ≡  File ");
+}
+
+TEST(Application, SuspendAndResumeRepaintEverything) {
+  MemoryTerminal term;
+  TestApp app(term);
+  app.Redraw();
+  term.ResetCellsSent();
+  app.Suspend();
+  EXPECT_TRUE(term.Suspended());
+  app.Resume();
+  EXPECT_FALSE(term.Suspended());
+  EXPECT_EQ(term.CellsSent(), 80u * 25u);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "platform/terminal/input_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/terminal/key_codes.h"
+
+namespace {
+
+// Decodes `bytes` in one piece, flushing at the end (as after the escape
+// delay), and names the events: "Alt-X", "a", "down(3,4)".
+std::string Decode(std::string_view bytes) {
+  InputDecoder d;
+  std::vector<Event> out;
+  d.Feed(bytes, out);
+  d.Flush(out);
+  std::string s;
+  for (const Event& e : out) {
+    if (!s.empty()) s += ' ';
+    if (e.what == evKeyDown) {
+      s += KeyName(e.key.code, e.key.ch);
+    } else {
+      const char* kind = e.what == evMouseDown ? "down" : e.what == evMouseUp ? "up"
+                         : e.what == evMouseMove ? "move" : e.what == evMouseWheel ? "wheel" : "?";
+      s += std::string(kind) + "(" + std::to_string(e.mouse.where.x) + "," + std::to_string(e.mouse.where.y) + ")";
+    }
+  }
+  return s;
+}
+
+struct Case {
+  const char* bytes;
+  const char* events;
+};
+
+TEST(InputDecoder, KeysFromCommonTerminals) {
+  static const Case cases[] = {
+      {"a", "a"},
+      {"\xC2\xB2", "²"},                     // UTF-8 text
+      {"\r", "Enter"},
+      {"\t", "Tab"},
+      {"\x7f", "Back"},
+      {"\x19", "Ctrl-Y"},
+      {"\x1b", "Esc"},                       // alone, after the delay
+      {"\x1bx", "Alt-X"},
+      {"\x1bX", "Alt-X"},
+      {"\x1b" "1", "Alt-1"},
+      {"\x1b[A", "Up"},
+      {"\x1bOA", "Up"},                      // application cursor mode
+      {"\x1b[1;5D", "Ctrl-Left"},
+      {"\x1b[1;2C", "Shift-Right"},
+      {"\x1b[Z", "Shift-Tab"},
+      {"\x1bOP", "F1"},
+      {"\x1b[[A", "F1"},                     // Linux console
+      {"\x1b[11~", "F1"},                    // rxvt, VT220
+      {"\x1b[21~", "F10"},
+      {"\x1b[24~", "F12"},
+      {"\x1b[1;2R", "Shift-F3"},
+      {"\x1b[15;5~", "Ctrl-F5"},
+      {"\x1b[3~", "Del"},
+      {"\x1b[3;2~", "Shift-Del"},
+      {"\x1b[2;5~", "Ctrl-Ins"},
+      {"\x1b[2~", "Ins"},
+      {"\x1b[5~x\x1b[6~", "PgUp x PgDn"},
+      {"\x1b[H\x1b[F\x1b[1~\x1b[4~", "Home End Home End"},
+      {"\x1b[27;3;120~", "Alt-X"},           // modifyOtherKeys
+      {"ab\x1b[Bc", "a b Down c"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.events) << "bytes: " << c.bytes;
+}
+
+TEST(InputDecoder, MouseReports) {
+  static const Case cases[] = {
+      {"\x1b[<0;3;4M", "down(2,3)"},
+      {"\x1b[<0;3;4M\x1b[<32;5;4M\x1b[<0;5;4m", "down(2,3) move(4,3) up(4,3)"},
+      {"\x1b[<64;1;1M", "wheel(0,0)"},
+      {"\x1b[M !!", "down(0,0)"},           // X10: button 0 at (1,1)
+      {"\x1b[M#!!", "up(0,0)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.events) << "bytes: " << c.bytes;
+}
+
+TEST(InputDecoder, MouseButtonsFollowPressAndRelease) {
+  InputDecoder d;
+  std::vector<Event> out;
+  d.Feed("\x1b[<0;1;1M\x1b[<32;2;1M\x1b[<0;2;1m\x1b[<35;3;1M", out);
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[0].mouse.buttons, mbLeftButton);
+  EXPECT_EQ(out[1].mouse.buttons, mbLeftButton);  // drag
+  EXPECT_EQ(out[2].mouse.buttons, 0);
+  EXPECT_EQ(out[3].mouse.buttons, 0);            // motion with no button
+}
+
+TEST(InputDecoder, SequencesSplitAcrossReadsWaitForTheRest) {
+  InputDecoder d;
+  std::vector<Event> out;
+  d.Feed("\x1b[1;", out);
+  EXPECT_TRUE(out.empty());
+  EXPECT_TRUE(d.Pending());
+  d.Feed("5A\xE2\x94", out);  // Ctrl-Up and the start of "─"
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].key.code, kbCtrl | kbUp);
+  d.Feed("\x80", out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[1].key.ch, U'─');
+  EXPECT_FALSE(d.Pending());
+}
+
+TEST(InputDecoder, GarbageIsDroppedWithoutLosingWhatFollows) {
+  static const Case cases[] = {
+      {"\xff" "a", "a"},                 // invalid byte
+      {"\xE2(a", "( a"},                 // broken UTF-8 sequence
+      {"\x1b[?1;2c" "b", "b"},           // device attributes reply
+      {"\x1b[999999999999999~x", "x"},   // huge parameter
+      {"\x1b[I\x1b[O", ""},              // focus reports
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.events) << "bytes: " << c.bytes;
+  // A CSI that never ends is cut after a bounded length; nothing hangs and
+  // what follows is read again as text.
+  InputDecoder d;
+  std::vector<Event> out;
+  d.Feed("\x1b[" + std::string(100, '1') + "A", out);
+  EXPECT_FALSE(d.Pending());
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back().key.ch, U'A');
+}
+
+}  // namespace
