@@ -26,8 +26,10 @@ void EditorIndicator::Show(std::size_t line, std::size_t column, bool modified) 
 }
 
 void EditorIndicator::Draw(DrawContext& dc) {
-  std::uint8_t attr = GetColor(Owner() != nullptr && Owner()->GetState(sfActive) ? 2 : 1);
-  dc.Fill(0, 0, size_.x, 1, U'═', attr);
+  // Drawn over the bottom frame row, in the frame's line style.
+  bool active = Owner() != nullptr && Owner()->GetState(sfActive);
+  std::uint8_t attr = GetColor(active ? 2 : 1);
+  dc.Fill(0, 0, size_.x, 1, active ? U'═' : U'─', attr);
   std::string text = std::string(modified_ ? "*" : " ") + " " + std::to_string(line_ + 1) + ":" +
                      std::to_string(column_ + 1) + " ";
   dc.Text(0, 0, text, attr, size_.x);
