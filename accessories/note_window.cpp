@@ -4,7 +4,7 @@
 #include "platform/views/menu_bar.h"
 #include "ui/language_strings.h"
 #include "ui/printer.h"
-#include "platform/views/message_box.h"
+#include "ui/window_interaction.h"
 
 namespace {
 
@@ -31,18 +31,6 @@ std::vector<MenuItem> NoteMenus() {
   };
 }
 
-// Printing needs only message boxes from the person at the screen.
-class PrintInteraction : public Interaction {
- public:
-  std::uint16_t MessageBox(const std::string& msg, std::uint16_t options,
-                           const BoxBounds* bounds) override {
-    if (bounds == nullptr) return ::MessageBox(msg, options);
-    return MessageBoxRect(Rect(bounds->ax, bounds->ay, bounds->bx, bounds->by), msg, options);
-  }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  std::unique_ptr<ProgressRuler> OpenRuler(const std::string&) override { return nullptr; }
-};
-
 // The menu bar starts 5 columns in and is as wide as its titles (at most
 // up to 5 columns before the right edge), so the title in the frame stays
 // in sight beside it.
@@ -67,8 +55,13 @@ void TNoteWindow::ChangeBounds(const Rect& bounds) {
 }
 
 void TNoteWindow::PrintNote() {
-  PrintInteraction ui;
-  PrintText(Editor()->Editor().GetText(), ui);
+  PrintText(Editor()->Editor().GetText(), ScreenInteraction());
+}
+
+void TNoteWindow::ReceiveReport(std::string_view text) {
+  Show();
+  Select();
+  Editor()->InsertText(text);
 }
 
 void TNoteWindow::HandleEvent(Event& ev) {

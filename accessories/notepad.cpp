@@ -36,10 +36,7 @@ TNoteWindow* NewNotepad(Desktop& desktop, const std::string& fileName, bool visi
 }  // namespace
 
 TNoteWindow* OpenNotepad(Desktop& desktop, const std::string& fileName, bool visible) {
-  Event ev = Event::Broadcast(cmFindNotepad);
-  desktop.HandleEvent(ev);
-  if (ev.what == evNothing && ev.message.infoPtr != nullptr) {
-    auto* note = static_cast<TNoteWindow*>(static_cast<View*>(ev.message.infoPtr));
+  if (auto* note = dynamic_cast<TNoteWindow*>(Message(&desktop, evBroadcast, cmFindNotepad))) {
     note->Select();
     return note;
   }
@@ -77,8 +74,5 @@ void OpenTextFile(Desktop& desktop) {
 }
 
 void CopyToNotepad(Desktop& desktop, const std::string& text) {
-  TNoteWindow* note = OpenNotepad(desktop, {}, true);
-  if (note == nullptr) return;
-  note->Show();
-  note->Editor()->InsertText(text);
+  if (TNoteWindow* note = OpenNotepad(desktop, {}, true)) note->ReceiveReport(text);
 }

@@ -179,6 +179,22 @@ TEST_F(NotepadScreen, TitlesAndCommandsFollowTheFocus) {
   Run();
 }
 
+TEST_F(NotepadScreen, OnlyAShownNotepadAnswersTheBroadcast) {
+  Desktop* desktop = app->GetDesktop();
+  EXPECT_EQ(Message(desktop, evBroadcast, cmFindNotepad), nullptr);  // the clipboard is hidden
+  app->Clipboard()->Show();
+  EXPECT_EQ(Message(desktop, evBroadcast, cmFindNotepad), app->Clipboard());
+  app->Clipboard()->Hide();
+  TNoteWindow* note = OpenNotepad(*desktop, {}, true);
+  View* answer = Message(desktop, evBroadcast, cmFindNotepad);
+  EXPECT_EQ(answer, note);
+  // What the analysis windows do with the answer.
+  auto* receiver = dynamic_cast<ReportReceiver*>(answer);
+  ASSERT_NE(receiver, nullptr);
+  receiver->ReceiveReport("Attack rate 25%\r\n");
+  EXPECT_EQ(note->Editor()->Editor().GetText(), "Attack rate 25%\n");
+}
+
 TEST_F(NotepadScreen, CopiedReportsAppendAtTheCursor) {
   CopyToNotepad(*app->GetDesktop(), "Report 1\r\nRR 2.0\r\n");
   ASSERT_EQ(app->NoteCount(), 1);
