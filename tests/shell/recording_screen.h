@@ -1,0 +1,59 @@
+#pragma once
+// A ShellScreen for tests: keeps what the commands did to the display and
+// answers the dialogs and message boxes as told.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/shell_screen.h"
+#include "support/scripted_interaction.h"
+
+class RecordingScreen : public ShellScreen {
+ public:
+  void UsePalette(PaletteKind p) override { palette = p; }
+  void UseTallScreen(bool t) override { tall = t; }
+  void UseShadowWidth(int columns) override { shadow = columns; }
+  void SetCommandsEnabled(const std::vector<std::uint16_t>& commands, bool enable) override {
+    for (auto c : commands) enabled[c] = enable;
+  }
+  void ShowNewLanguage() override { ++rebuilds; }
+  bool RunSettingsDialog(std::uint16_t& index) override {
+    shown_alpha_index = index;
+    if (!settings_answer) return false;
+    index = *settings_answer;
+    return true;
+  }
+  bool RunPrinterDialog(std::uint16_t& port, std::string& init) override {
+    if (!printer_answer) return false;
+    port = printer_answer->first;
+    init = printer_answer->second;
+    return true;
+  }
+  std::uint16_t ShowMessage(const std::string& msg, std::uint16_t options, const BoxBounds* bounds) override {
+    return ui.MessageBox(msg, options, bounds);
+  }
+  void RunOutsideScreen(const std::function<void()>& run) override {
+    ++outside;
+    run();
+  }
+  void CloseAllWindows() override { ++close_all; }
+  void EndProgram(int code) override { exit_code = code; }
+
+  bool Enabled(std::uint16_t command) const {
+    auto it = enabled.find(command);
+    return it == enabled.end() || it->second;
+  }
+
+  std::optional<PaletteKind> palette;
+  bool tall = false;
+  int shadow = 0;
+  std::map<std::uint16_t, bool> enabled;
+  int rebuilds = 0, outside = 0, close_all = 0;
+  std::optional<int> exit_code;
+  std::optional<std::uint16_t> settings_answer;
+  std::uint16_t shown_alpha_index = 99;
+  std::optional<std::pair<std::uint16_t, std::string>> printer_answer;
+  ScriptedInteraction ui;
+};
