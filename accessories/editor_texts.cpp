@@ -17,9 +17,9 @@ std::string FormatWith(const std::string& message, const std::string& value) {
 std::string FileProblemText(EditorFileProblem problem) {
   switch (problem) {
     case EditorFileProblem::NoPermission:
-      return GetStrOr(700, "You have no permission to use this file.");
-    case EditorFileProblem::NotText: return GetStrOr(701, "This is not a text file.");
-    case EditorFileProblem::IsDirectory: return GetStrOr(702, "This is a folder, not a file.");
+      return GetStrOr(740, "You have no permission to use this file.");
+    case EditorFileProblem::NotText: return GetStrOr(741, "This is not a text file.");
+    case EditorFileProblem::IsDirectory: return GetStrOr(742, "This is a folder, not a file.");
     default: return {};
   }
 }
@@ -29,11 +29,11 @@ namespace {
 FileDialogTexts CommonTexts() {
   FileDialogTexts texts;
   texts.nameLabel = GetStr(349);
-  texts.filesLabel = GetStrOr(705, "~F~iles");
+  texts.filesLabel = GetStrOr(745, "~F~iles");
   texts.okButton = "O~K~";
   texts.cancelButton = GetStr(320);
-  texts.noDirectory = GetStrOr(703, "There is no such folder.");
-  texts.unreadable = GetStrOr(704, "This folder cannot be read.");
+  texts.noDirectory = GetStrOr(743, "There is no such folder.");
+  texts.unreadable = GetStrOr(744, "This folder cannot be read.");
   return texts;
 }
 
@@ -42,7 +42,7 @@ FileDialogTexts CommonTexts() {
 FileDialogTexts OpenFileDialogTexts() {
   FileDialogTexts texts = CommonTexts();
   texts.title = GetStr(338);
-  texts.openButton = GetStrOr(706, "~O~pen");
+  texts.openButton = GetStrOr(746, "~O~pen");
   return texts;
 }
 
