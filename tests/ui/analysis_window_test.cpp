@@ -14,7 +14,10 @@
 
 namespace {
 
-TDoseWindow* OpenDose(Screen&) {
+// Opens the window and lets the program idle once, as it does before a
+// person can click: the buttons learn which commands are enabled.
+TDoseWindow* OpenDose(Screen& s) {
+  s.term.PushIdle();
   return static_cast<TDoseWindow*>(OpenAnalysisWindow(std::make_unique<TDoseWindow>(), 25));
 }
 
