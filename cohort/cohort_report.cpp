@@ -216,6 +216,5 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
   SetEstimate(g, 20, oddsratio, has_odds, has_odds_limits, 2);
   report.Write(PadRight(GetStr(519), 25) + EstimateColumns(g, 20, has_odds, has_odds_limits, "") + "\n");
   if (has_odds) RecordEstimate(report, "odds_ratio", oddsratio, has_odds_limits);
-  report.EndReport();
   return ComputeOutcome::Reported;
 }

@@ -43,7 +43,8 @@ class ReportSink;
 inline constexpr char kOrdinaryMode = 'O';
 inline constexpr char kVaccineMode = ' ';
 
-// Writes the report (after the window's table echo) and fills `graph`.
+// Writes the report (after the window's table echo; the window ends it
+// with its end mark) and fills `graph`.
 // Counts are >= 0. Nothing is refused: a value that cannot be computed
 // shows GetStr(513) in its place.
 ComputeOutcome CohortReport(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, char Mode,
