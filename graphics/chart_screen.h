@@ -50,8 +50,8 @@ class ChartScreen {
 };
 
 // `title` as the stem of a file name: letters and digits kept (UTF-8 letters
-// too), every other run of characters one "-", none at either end;
-// "chart" when nothing is left.
+// too), hot-key marks "~" dropped, every other run of characters one "-",
+// none at either end; "chart" when nothing is left. No path can come of it.
 std::string ChartFileStem(const std::string& title);
 
 // The chart screen of the program, over the display set at start-up.

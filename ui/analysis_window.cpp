@@ -183,7 +183,9 @@ void TAnalysisWindow::HandleEvent(Event& ev) {
     return;
   }
   if (ev.what == evCommand) {
-    bool for_me = ev.message.infoPtr == nullptr || ev.message.infoPtr == this;
+    // A command of this window's own buttons, or one addressed to it.
+    const auto* from = static_cast<const View*>(ev.message.infoPtr);
+    bool for_me = from == nullptr || from == this || Contains(from);
     switch (ev.message.command) {
       case cmClose:
         if (!for_me) break;
