@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <new>
+
 #include "platform/os/terminal_resize.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/views/desktop.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr int kIdleCallsPerMemoryRead = 10;
 constexpr int kTallRows = 50;
 constexpr int kHelpFileErrorKey = 351;
+constexpr int kOutOfMemoryKey = 589;
 
 std::string FrameworkTextOf(FrameworkText which) {
   switch (which) {
@@ -105,7 +108,15 @@ void TStatApp::Idle() {
 }
 
 void TStatApp::HandleEvent(Event& ev) {
-  if (ev.what == evCommand) table_.Run(ev.message.command);
+  if (ev.what == evCommand) {
+    // A window or dialog that cannot get its memory is not opened: its
+    // parts are freed on the way out and the desktop stays as it was.
+    try {
+      table_.Run(ev.message.command);
+    } catch (const std::bad_alloc&) {
+      MessageBox(GetStr(kOutOfMemoryKey), mfError | mfOKButton);
+    }
+  }
   Application::HandleEvent(ev);
 }
 

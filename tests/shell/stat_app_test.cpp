@@ -164,6 +164,29 @@ TEST_F(StatAppTest, MenuOpensByItselfWhenNoWindowIsLeft) {
   At([&] { EXPECT_FALSE(MenuOpen()); });
   term_.PushIdle();
   At([&] { EXPECT_TRUE(MenuOpen()) << "and again after Esc"; });
+  term_.PushKey(kbEsc);
+  term_.PushCall([&] { app.GetDesktop()->Insert(WindowWithContext(25)); });
+  term_.PushIdle();
+  term_.PushKey(kbF8);
+  At([&] { EXPECT_TRUE(MenuOpen()) << "F8 opens it over a window"; });
+  app.Run();
+}
+
+TEST_F(StatAppTest, ACommandShortOfMemoryShowsTheMessageAndLeavesTheDesktop) {
+  TStatApp& app = Start();
+  app.GetDesktop()->Insert(WindowWithContext(25));
+  constexpr std::uint16_t kHungry = 3999;
+  app.Commands().Add(kHungry, [&] {
+    auto w = WindowWithContext(25);
+    throw std::bad_alloc();
+  });
+  term_.PushEvent(Event::Command(kHungry));
+  At([&] {
+    EXPECT_NE(term_.Text().find("Not enough memory"), std::string::npos) << term_.Text();
+    EXPECT_EQ(app.GetDesktop()->WindowCount(), 2) << "the test window and the message box";
+  });
+  term_.PushKey(kbEnter);
+  At([&] { EXPECT_EQ(app.GetDesktop()->WindowCount(), 1); });
   app.Run();
 }
 
