@@ -71,6 +71,7 @@ enum Command : std::uint16_t {
   cmClearForm = 1015,
   cmPrintResults = 1016,
   cmToNotepad = 1020,
+  cmFieldError = 11060,  // broadcast: an entry field refused its value (infoPtr: the message)
 
   // Analyses, by menu.
   cmSurveyProportion = 1001,

@@ -25,6 +25,7 @@ std::string WithLineEnds(std::string_view text, std::string_view line_end) {
 
 void OutputBuffer::Reset() {
   text_.clear();
+  widest_ = current_width_ = 0;
   marks_.clear();
   line_starts_.assign(1, 0);
   EndReport();
@@ -38,7 +39,12 @@ void OutputBuffer::Append(std::string_view text) {
   for (char c : text) {
     if (c == '\r') continue;
     text_ += c;
-    if (c == '\n') line_starts_.push_back(text_.size());
+    if (c == '\n') {
+      line_starts_.push_back(text_.size());
+      current_width_ = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      widest_ = std::max(widest_, ++current_width_);
+    }
   }
 }
 
@@ -49,7 +55,7 @@ void OutputBuffer::Write(std::string_view text) {
 
 void OutputBuffer::EndReport() {
   marks_.push_back(text_.size());
-  text_ += ' ';
+  Append(" ");
 }
 
 std::size_t OutputBuffer::FirstMark() const { return marks_.empty() ? text_.size() : marks_.front(); }

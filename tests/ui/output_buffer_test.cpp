@@ -106,3 +106,13 @@ TEST(OutputBuffer, OldestLinesGoPastCapacity) {
   EXPECT_EQ(out.Line(out.LineCount() - 2), "end");
   EXPECT_EQ(out.Line(out.LineCount() - 1), " ");
 }
+
+TEST(OutputBuffer, WidestLineCountsCharacters) {
+  OutputBuffer out;
+  out.Write("χ²:\n12345\n");
+  EXPECT_EQ(out.Widest(), 5u);
+  out.Write("──────");  // a line still being written counts too
+  EXPECT_EQ(out.Widest(), 6u);
+  out.Reset();
+  EXPECT_EQ(out.Widest(), 1u);  // the end mark
+}
