@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "platform/terminal/ncurses_terminal.h"
@@ -11,6 +13,10 @@ int main() {
     std::printf("%s\n", message.c_str());
     if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
     return 0;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "Kestravo needs a terminal: run it in one, 80 x 25 or larger.\n");
+    return 1;
   }
   NcursesTerminal terminal;
   TStatApp app(terminal, CurrentSettings(), files);
