@@ -300,3 +300,18 @@ TEST_F(StatAppTest, PrinterSetupTakesThePortAndTheStringAsTyped) {
   At([&] { EXPECT_EQ(settings_.PrinterPort, "LPT2") << "cancel keeps the port"; });
   app_->Run();
 }
+
+TEST_F(StatAppTest, SystemMenuShowsItsItemsKeysAndSeparators) {
+  Start();
+  term_.PushKey(kbAltSpace);
+  At([&] {
+    static const char* const rows[] = {
+        "┌──────────────────────────┐", "│ About...                 │", "│ Help                  F1 │",
+        "│ Move/resize window    F3 │", "├──────────────────────────┤", "│ Calculator            F7 │",
+        "│ Shell                    │", "│ Open a text file...   F2 │", "│ Close all windows        │",
+        "├──────────────────────────┤", "│ Exit                 F10 │", "└──────────────────────────┘",
+    };
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(RowStarts(1 + i, rows[i])) << Row(1 + i);
+  });
+  app_->Run();
+}
