@@ -10,8 +10,7 @@
 
 class Desktop;
 
-// Adds the rows of every module linked into the program and installs the
-// help handler.
+// Adds the rows of every module linked into the program.
 void AddModuleCommands(CommandTable& table);
 
 // What the modules set up once the desktop exists (the hidden notepad that
@@ -19,6 +18,7 @@ void AddModuleCommands(CommandTable& table);
 void StartModules(Desktop& desktop);
 
 // What F1 opens: the help of `help_context` from the help file of the
-// settings. Without a handler, F1 only reports a missing help file.
+// settings (the program installs the help window). Without a handler, F1
+// only reports a missing help file.
 using HelpHandler = std::function<void(std::uint16_t help_context)>;
 HelpHandler& CurrentHelpHandler();
