@@ -1,6 +1,8 @@
 // With no argument Kestravo is the full-screen calculator; with arguments it
 // is the command-line runner (kestravo list | run | chart).
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "accessories/help_command.h"
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
     std::printf("%s\n", message.c_str());
     if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
     return 0;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "Kestravo needs a terminal: run it in one, 80 x 25 or larger.\n");
+    return 1;
   }
   NcursesTerminal terminal;
   TStatApp app(terminal, CurrentSettings(), files);
