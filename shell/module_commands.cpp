@@ -1,14 +1,13 @@
 #include "shell/module_commands.h"
 
 #include "accessories/accessory_commands.h"
-#include "accessories/help_command.h"
-#include "platform/views/application.h"
+#include "cohort/cohort_2x2_window.h"
+#include "probability/fisher_window.h"
 
 void AddModuleCommands(CommandTable& table) {
   AddAccessoryCommands(table);
-  CurrentHelpHandler() = [](std::uint16_t help_context) {
-    if (Application* app = Application::Current()) ShowHelp(*app, help_context);
-  };
+  AddFisherCommands(table);
+  AddCohortCommands(table);
 }
 
 HelpHandler& CurrentHelpHandler() {

@@ -21,8 +21,8 @@ constexpr int kButtonWidth = 14;
 // Rows of the buttons' tops, counted up from the window's bottom edge.
 constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, kCloseRow = 5, kGraphRow = 3;
 
-ChartScreen& TheChartScreen() {
-  static ChartScreen screen;
+ChartScreenHook& TheChartScreen() {
+  static ChartScreenHook screen;
   return screen;
 }
 
@@ -33,8 +33,8 @@ std::function<void()>& TheNotepadOpener() {
 
 }  // namespace
 
-void SetChartScreen(ChartScreen screen) { TheChartScreen() = std::move(screen); }
-const ChartScreen& GetChartScreen() { return TheChartScreen(); }
+void SetChartScreen(ChartScreenHook screen) { TheChartScreen() = std::move(screen); }
+const ChartScreenHook& GetChartScreen() { return TheChartScreen(); }
 void SetNotepadOpener(std::function<void()> opener) { TheNotepadOpener() = std::move(opener); }
 const std::function<void()>& NotepadOpener() { return TheNotepadOpener(); }
 
@@ -131,7 +131,7 @@ void TAnalysisWindow::ClearAll() {
 }
 
 bool TAnalysisWindow::Graph() {
-  const ChartScreen& screen = GetChartScreen();
+  const ChartScreenHook& screen = GetChartScreen();
   if (!screen) {
     UI().MessageBox("\x03" "Charts cannot be shown on this screen.", mfError | mfOKButton);
     return false;
@@ -183,7 +183,9 @@ void TAnalysisWindow::HandleEvent(Event& ev) {
     return;
   }
   if (ev.what == evCommand) {
-    bool for_me = ev.message.infoPtr == nullptr || ev.message.infoPtr == this;
+    // A command of this window's own buttons, or one addressed to it.
+    const auto* from = static_cast<const View*>(ev.message.infoPtr);
+    bool for_me = from == nullptr || from == this || Contains(from);
     switch (ev.message.command) {
       case cmClose:
         if (!for_me) break;

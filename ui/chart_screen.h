@@ -10,7 +10,7 @@
 class Canvas;
 
 using ChartDrawing = std::function<void(Canvas&)>;
-using ChartScreen = std::function<bool(const ChartDrawing& draw)>;
+using ChartScreenHook = std::function<bool(const ChartDrawing& draw)>;
 
-void SetChartScreen(ChartScreen screen);
-const ChartScreen& GetChartScreen();
+void SetChartScreen(ChartScreenHook screen);
+const ChartScreenHook& GetChartScreen();

@@ -1,6 +1,7 @@
 #include "platform/canvas/terminal_canvas.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/canvas/pixel_raster.h"
 #include "platform/utf8.h"
@@ -33,6 +34,14 @@ char32_t DotsCharacter(std::uint8_t dots) {
     }
   }
   return kQuarterBlocks[quarters];
+}
+
+// The quarters of the cell that hold any of the dots, as a dot mask.
+std::uint8_t WholeQuarters(std::uint8_t dots) {
+  std::uint8_t out = 0;
+  for (const std::uint8_t quarter : {kUpperLeft, kUpperRight, kLowerLeft, kLowerRight})
+    if (dots & quarter) out |= quarter;
+  return out;
 }
 
 // The shade block standing for a patterned fill of a whole cell.
@@ -74,6 +83,7 @@ CanvasRect TerminalCanvas::ClipRect() const {
 void TerminalCanvas::PaintDot(int x, int y, int color) {
   Cell& cell = CellAt(x / kCellWidth, y / kCellHeight);
   const std::uint8_t bit = kDotBit[y % kCellHeight][x % kCellWidth];
+  if (cell.text) return;
   if (cell.glyph != 0) {
     cell.glyph = 0;
     cell.dots = 0;
@@ -91,14 +101,10 @@ void TerminalCanvas::PaintDot(int x, int y, int color) {
 }
 
 void TerminalCanvas::DoClear(const CanvasRect& area, int color) {
+  std::vector<std::uint8_t> coverage(cells_.size());
   for (int y = area.y1; y <= area.y2; ++y)
-    for (int x = area.x1; x <= area.x2; ++x) {
-      Cell& cell = CellAt(x / kCellWidth, y / kCellHeight);
-      cell.glyph = 0;
-      const std::uint8_t bit = kDotBit[y % kCellHeight][x % kCellWidth];
-      cell.dots &= static_cast<std::uint8_t>(~bit);
-      if (cell.dots == 0) cell.base = static_cast<std::uint8_t>(color);
-    }
+    for (int x = area.x1; x <= area.x2; ++x) MarkDot(coverage, x, y);
+  FillCoverage(coverage, FillPattern::Solid, color);
 }
 
 void TerminalCanvas::DoLine(CanvasPoint from, CanvasPoint to) {
@@ -107,6 +113,7 @@ void TerminalCanvas::DoLine(CanvasPoint from, CanvasPoint to) {
   const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
   const int spread = s.thickness == LineThickness::Thick ? 1 : 0;
   int step = 0;
+  if (!ClipLine(from, to, Grown(clip, spread))) return;
   RasterLine(from, to, [&](int x, int y) {
     const bool on = s.lineStyle == LineStyle::Solid || step++ % 2 == 0;
     if (!on) return;
@@ -124,22 +131,27 @@ void TerminalCanvas::MarkDot(std::vector<std::uint8_t>& coverage, int x, int y) 
       kDotBit[y % kCellHeight][x % kCellWidth];
 }
 
-void TerminalCanvas::FillCoverage(const std::vector<std::uint8_t>& coverage) {
+void TerminalCanvas::FillCoverage(const std::vector<std::uint8_t>& coverage, FillPattern pattern, int color) {
   const CanvasState& s = State();
-  const bool solid = s.fillPattern == FillPattern::Solid;
-  const bool empty = s.fillPattern == FillPattern::Empty;
+  const bool solid = pattern == FillPattern::Solid;
+  const bool empty = pattern == FillPattern::Empty;
   for (int row = 0; row < rows_; ++row)
     for (int column = 0; column < columns_; ++column) {
-      const std::uint8_t covered = coverage[static_cast<std::size_t>(row * columns_ + column)];
+      std::uint8_t covered = coverage[static_cast<std::size_t>(row * columns_ + column)];
       if (covered == 0) continue;
+      // Solid fills round out to quarters; a patterned fill of half a cell
+      // or more shades the whole cell, as braille would show too few dots.
+      if (solid) covered = WholeQuarters(covered);
+      else if (std::popcount(covered) >= 4) covered = 0xFF;
       Cell& cell = CellAt(column, row);
       if (covered == 0xFF) {
         cell.dots = 0;
         cell.glyph = 0;
-        cell.base = static_cast<std::uint8_t>(solid ? s.fillColor : s.background);
+        cell.text = false;
+        cell.base = static_cast<std::uint8_t>(solid ? color : s.background);
         if (!solid && !empty) {
-          cell.glyph = ShadeCharacter(s.fillPattern);
-          cell.ink = static_cast<std::uint8_t>(s.fillColor);
+          cell.glyph = ShadeCharacter(pattern);
+          cell.ink = static_cast<std::uint8_t>(color);
         }
         continue;
       }
@@ -147,7 +159,7 @@ void TerminalCanvas::FillCoverage(const std::vector<std::uint8_t>& coverage) {
         for (int dx = 0; dx < kCellWidth; ++dx) {
           if ((covered & kDotBit[dy][dx]) == 0) continue;
           const int x = column * kCellWidth + dx, y = row * kCellHeight + dy;
-          PaintDot(x, y, FillPatternBit(s.fillPattern, x, y) ? s.fillColor : s.background);
+          PaintDot(x, y, FillPatternBit(pattern, x, y) ? color : s.background);
         }
     }
 }
@@ -160,13 +172,15 @@ void TerminalCanvas::DoBar(const CanvasRect& bar) {
   std::vector<std::uint8_t> coverage(cells_.size());
   for (int y = r.y1; y <= r.y2; ++y)
     for (int x = r.x1; x <= r.x2; ++x) MarkDot(coverage, x, y);
-  FillCoverage(coverage);
+  FillCoverage(coverage, State().fillPattern, State().fillColor);
 }
 
 void TerminalCanvas::DoFillPolygon(std::span<const CanvasPoint> points) {
+  const std::vector<CanvasPoint> visible = ClipPolygon(points, ClipRect());
+  if (visible.size() < 3) return;
   std::vector<std::uint8_t> coverage(cells_.size());
-  RasterPolygon(points, [&](int x, int y) { MarkDot(coverage, x, y); });
-  FillCoverage(coverage);
+  RasterPolygon(visible, [&](int x, int y) { MarkDot(coverage, x, y); });
+  FillCoverage(coverage, State().fillPattern, State().fillColor);
 }
 
 void TerminalCanvas::DoText(CanvasPoint anchor, std::string_view text) {
@@ -183,8 +197,27 @@ void TerminalCanvas::DoText(CanvasPoint anchor, std::string_view text) {
   if (s.vAlign == VerticalAlign::Bottom) top -= h - 1;
   // The nearest cell to the text's top-left pixel.
   const int column = FloorDiv(left + kCellWidth / 2, kCellWidth);
-  const int row = FloorDiv(top + kCellHeight / 2, kCellHeight);
+  int row = FloorDiv(top + kCellHeight / 2, kCellHeight);
   const CanvasRect clip = ClipRect();
+  // Texts a few pixels apart fall into the same row of cells: a horizontal
+  // text that would overwrite another moves one row, away from its anchor
+  // side first, when that row is free.
+  auto collides = [&](int r) {
+    for (int i = 0; i < count; ++i) {
+      const int c = column + i;
+      if (c >= 0 && c < columns_ && CellAt(c, r).text) return true;
+    }
+    return false;
+  };
+  auto usable = [&](int r) { return r >= 0 && r < rows_ && r * kCellHeight <= clip.y2 && (r + 1) * kCellHeight > clip.y1; };
+  if (!vertical && usable(row) && collides(row)) {
+    const int away = s.vAlign == VerticalAlign::Top ? 1 : -1;
+    for (const int r : {row + away, row - away})
+      if (usable(r) && !collides(r)) {
+        row = r;
+        break;
+      }
+  }
   for (int i = 0; i < count; ++i) {
     const int c = vertical ? column : column + i;
     const int r = vertical ? row + i : row;
@@ -195,6 +228,7 @@ void TerminalCanvas::DoText(CanvasPoint anchor, std::string_view text) {
     if (cellRect.x2 < clip.x1 || cellRect.x1 > clip.x2 || cellRect.y2 < clip.y1 || cellRect.y1 > clip.y2) continue;
     Cell& cell = CellAt(c, r);
     cell.glyph = chars[static_cast<std::size_t>(i)];
+    cell.text = true;
     cell.dots = 0;
     cell.ink = static_cast<std::uint8_t>(s.color);
   }
@@ -217,7 +251,10 @@ CellGrid TerminalCanvas::Grid() const {
         out.ch = cell.base == State().background ? U' ' : U'█';
         fg = cell.base;
       }
-      out.attr = static_cast<std::uint8_t>((cell.base << 4) | fg);
+      // On two colours, colour 1 is the terminal's white.
+      const std::uint8_t bg = ColorCount() == 2 && cell.base == 1 ? std::uint8_t{White} : cell.base;
+      if (ColorCount() == 2 && fg == 1) fg = White;
+      out.attr = static_cast<std::uint8_t>((bg << 4) | fg);
     }
   return grid;
 }

@@ -5,8 +5,12 @@
 // (or as half and quarter blocks where the dots fill them), a cell wholly
 // covered by a solid fill becomes a full block, one wholly covered by a
 // patterned fill a shade block, and text is written as text cells, one
-// character per cell. A cell holds one colour besides its background, so the
-// last shape drawn in it sets the colour of its dots.
+// character per cell. Solid fills are rounded out to quarter cells, so bars
+// keep straight edges, and patterned fills shade every cell they cover by
+// half or more. A cell holds one colour besides its background, so
+// the last shape drawn in it sets the colour of its dots. Lines and partial
+// fills pass under text; only a fill of the whole cell covers it. A text
+// that would overwrite another moves to the next row when that row is free.
 
 #include <string>
 #include <vector>
@@ -29,7 +33,8 @@ class TerminalCanvas : public Canvas {
   int TextWidth(std::string_view text) const override;
   int TextHeight(std::string_view text) const override;
 
-  // The cells as drawn so far.
+  // The cells as drawn so far. On a two-colour canvas colour 1 becomes
+  // white (15) in the cells' attributes.
   CellGrid Grid() const;
 
  protected:
@@ -45,13 +50,15 @@ class TerminalCanvas : public Canvas {
     std::uint8_t ink = White;   // the colour of its dots or character
     std::uint8_t dots = 0;      // braille dots set in ink
     char32_t glyph = 0;         // a text or shade character instead of dots
+    bool text = false;          // the glyph is text
   };
 
   Cell& CellAt(int column, int row) { return cells_[static_cast<std::size_t>(row * columns_ + column)]; }
   CanvasRect ClipRect() const;
   void PaintDot(int x, int y, int color);
-  // Fills the marked dots of every cell (one mask per cell) in the fill state.
-  void FillCoverage(const std::vector<std::uint8_t>& coverage);
+  // Fills the marked dots of every cell (one mask per cell) with `pattern`
+  // in `color` on the background colour.
+  void FillCoverage(const std::vector<std::uint8_t>& coverage, FillPattern pattern, int color);
   void MarkDot(std::vector<std::uint8_t>& coverage, int x, int y) const;
 
   int columns_;

@@ -59,6 +59,13 @@ TEST_F(SmallGrid, PatternsShadeWholeCellsAndEmptyClears) {
   EXPECT_EQ(Text(), Lines({"░░▒▒██  ", "    ████", "        "}));
 }
 
+TEST_F(SmallGrid, PatternsOnPartCellsShadeFromHalfACell) {
+  canvas.SetFill(FillPattern::CloseDots, White);
+  canvas.Bar(0, 0, 15, 5);  // row 0 whole, row 1 a half
+  canvas.Bar(0, 10, 15, 10);  // row 2 a quarter: the pattern's dots
+  EXPECT_EQ(Text(), Lines({"░░░░░░░░", "░░░░░░░░", "⠠⠠⠠⠠⠠⠠⠠⠠"}));
+}
+
 TEST_F(SmallGrid, TextIsPlacedByItsAlignment) {
   struct Case {
     HorizontalAlign h;
@@ -78,6 +85,20 @@ TEST_F(SmallGrid, TextIsPlacedByItsAlignment) {
     canvas.Text(c.at.x, c.at.y, "AB");
     EXPECT_EQ(Text(), c.expected) << c.at.x << "," << c.at.y;
   }
+}
+
+TEST_F(SmallGrid, TextsInOneRowMoveApart) {
+  // A caption and a limit label a pixel apart, both bottom-aligned: the
+  // later one moves up. A top-aligned one moves down.
+  canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Bottom);
+  canvas.Text(0, 7, "Ratio");
+  canvas.SetTextAlign(HorizontalAlign::Right, VerticalAlign::Bottom);
+  canvas.Text(9, 6, "0.7");
+  canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Top);
+  canvas.Text(0, 4, "1.5");
+  // With no free row it overwrites.
+  canvas.Text(4, 4, "*");
+  EXPECT_EQ(Text(), Lines({"  0.7   ", "Ra*io   ", "1.5     "}));
 }
 
 TEST_F(SmallGrid, VerticalTextStacksDownwards) {
@@ -108,7 +129,32 @@ TEST_F(SmallGrid, PolygonWithTheCornersOfABarCoversTheBar) {
 TEST_F(SmallGrid, TriangleFill) {
   const CanvasPoint corners[] = {{0, 11}, {15, 11}, {0, 0}};
   canvas.FillPolygon(corners);
-  EXPECT_EQ(Text(), Lines({"⣷⣦⡀     ", "███⣷⣄⡀  ", "██████⣦⣄"}));
+  // Solid fills round out to quarter cells along the slope.
+  EXPECT_EQ(Text(), Lines({"█▙▖     ", "████▄▖  ", "██████▙▄"}));
+}
+
+TEST_F(SmallGrid, LinesPassUnderTextButAWholeFillCoversIt) {
+  canvas.Text(0, 0, "ab");
+  canvas.Line(0, 1, 15, 1);
+  canvas.SetFill(FillPattern::CloseDots, White);
+  canvas.Bar(0, 0, 0, 1);  // a quarter of the cell of "a"
+  EXPECT_EQ(Text(), Lines({"ab⠒⠒⠒⠒⠒⠒", "        ", "        "}));
+  canvas.SetFill(FillPattern::Solid, White);
+  canvas.Bar(2, 0, 3, 3);  // all of the cell of "b"
+  EXPECT_EQ(Text(), Lines({"a█⠒⠒⠒⠒⠒⠒", "        ", "        "}));
+}
+
+TEST_F(SmallGrid, ShapesReachingFarOutDrawTheirVisiblePart) {
+  TerminalCanvas near(8, 3);
+  near.Line(0, 0, 11, 11);
+  near.Line(0, 5, 15, 5);
+  canvas.Line(-1000000, -1000000, 1000000, 1000000);
+  canvas.Line(-1000000000, 5, 1000000000, 5);
+  EXPECT_EQ(Text(), CellGridText(near.Grid()));
+
+  const CanvasPoint huge[] = {{-1000000000, -1000000000}, {1000000000, -1000000000}, {0, 1000000000}};
+  canvas.FillPolygon(huge);
+  EXPECT_EQ(Text(), Lines({"████████", "████████", "████████"}));
 }
 
 TEST_F(SmallGrid, CellsCarryTheirColours) {
@@ -127,6 +173,22 @@ TEST_F(SmallGrid, CellsCarryTheirColours) {
   EXPECT_EQ(grid.at(1, 0).attr, 0x1E);
   EXPECT_EQ(grid.at(2, 0).attr, 0x1F);
   EXPECT_EQ(grid.at(3, 0), (ScreenCell{U' ', 0x11}));
+}
+
+TEST(TerminalCanvasTest, TwoColoursAreBlackAndWhite) {
+  TerminalCanvas canvas(3, 1, 2);
+  canvas.SetBackground(Black);
+  canvas.Clear();
+  canvas.SetFill(FillPattern::Solid, 1);
+  canvas.Bar(0, 0, 1, 3);
+  canvas.SetColor(Yellow);
+  canvas.Text(2, 0, "A");
+  canvas.SetColor(Black);
+  canvas.Text(0, 0, "B");
+  const CellGrid grid = canvas.Grid();
+  EXPECT_EQ(grid.at(0, 0), (ScreenCell{U'B', 0xF0}));
+  EXPECT_EQ(grid.at(1, 0), (ScreenCell{U'A', 0x0F}));
+  EXPECT_EQ(grid.at(2, 0), (ScreenCell{U' ', 0x00}));
 }
 
 TEST(TerminalCanvasTest, PixelSizeFollowsTheCells) {
