@@ -37,7 +37,7 @@ void BeginChart(Canvas& canvas, std::string_view barText) {
   const int bottom = ScaleY(canvas, kPlaneHeight);
   canvas.SetColor(colors.ChartBarColor);
   canvas.SetFill(FillPattern::Solid, colors.ChartBarColor);
-  canvas.Bar(0, bottom - textHeight, right, bottom);
+  canvas.Bar(0, bottom - textHeight + 1, right, bottom);
   canvas.SetColor(colors.ChartTextColor);
   canvas.SetTextAlign(HorizontalAlign::Center, VerticalAlign::Bottom);
   canvas.Text(ScaleX(canvas, kPlaneWidth / 2), bottom, barText);

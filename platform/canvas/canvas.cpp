@@ -6,44 +6,41 @@
 Canvas::Canvas(int width, int height, int colorCount)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), colorCount_(colorCount == 2 ? 2 : 16) {
   state_.viewport = {0, 0, width_ - 1, height_ - 1};
+  state_.color = ClampColor(state_.color);
+  state_.fillColor = ClampColor(state_.fillColor);
 }
 
 int Canvas::ClampColor(int color) const {
+  if (colorCount_ == 2) return color == 0 ? 0 : 1;
   const int c = color % colorCount_;
   return c < 0 ? c + colorCount_ : c;
 }
 
 void Canvas::SetColor(int color) {
   state_.color = ClampColor(color);
-  StateChanged();
 }
 
 void Canvas::SetBackground(int color) {
   state_.background = ClampColor(color);
-  StateChanged();
 }
 
 void Canvas::SetFill(FillPattern pattern, int color) {
   state_.fillPattern = pattern;
   state_.fillColor = ClampColor(color);
-  StateChanged();
 }
 
 void Canvas::SetLine(LineStyle style, LineThickness thickness) {
   state_.lineStyle = style;
   state_.thickness = thickness;
-  StateChanged();
 }
 
 void Canvas::SetTextAlign(HorizontalAlign h, VerticalAlign v) {
   state_.hAlign = h;
   state_.vAlign = v;
-  StateChanged();
 }
 
 void Canvas::SetTextDirection(TextDirection direction) {
   state_.direction = direction;
-  StateChanged();
 }
 
 void Canvas::SetViewport(int x1, int y1, int x2, int y2, bool clip) {
@@ -54,7 +51,6 @@ void Canvas::SetViewport(int x1, int y1, int x2, int y2, bool clip) {
   r.y2 = std::clamp(r.y2, r.y1, MaxY());
   state_.viewport = r;
   state_.clip = clip;
-  StateChanged();
 }
 
 void Canvas::ResetViewport() { SetViewport(0, 0, MaxX(), MaxY(), true); }
@@ -66,7 +62,13 @@ void Canvas::Clear() {
 
 void Canvas::ClearViewport() { DoClear(state_.viewport, state_.background); }
 
-CanvasPoint Canvas::Absolute(int x, int y) const { return {x + state_.viewport.x1, y + state_.viewport.y1}; }
+CanvasPoint Canvas::Absolute(int x, int y) const {
+  // Kept far inside int, whatever the caller passes.
+  auto shift = [](int v, int by) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) + by, -1000000000LL, 1000000000LL));
+  };
+  return {shift(x, state_.viewport.x1), shift(y, state_.viewport.y1)};
+}
 
 void Canvas::Line(int x1, int y1, int x2, int y2) { DoLine(Absolute(x1, y1), Absolute(x2, y2)); }
 

@@ -113,7 +113,8 @@ class Canvas {
   int MaxColor() const { return colorCount_ - 1; }
 
   const CanvasState& State() const { return state_; }
-  // Colours outside 0..MaxColor() are taken modulo ColorCount().
+  // On 16 colours, colours outside 0..15 are taken modulo 16; on two
+  // colours every colour but 0 is 1, so that nothing coloured disappears.
   void SetColor(int color);
   void SetBackground(int color);
   void SetFill(FillPattern pattern, int color);
@@ -147,8 +148,11 @@ class Canvas {
   // The polygon through the points (closed by itself) filled with the fill
   // pattern and colour, with no outline. Fewer than 3 points draw nothing.
   void FillPolygon(std::span<const CanvasPoint> points);
-  // `text` (UTF-8) placed by the text alignment around (x, y), in the
-  // drawing colour and the text direction.
+  // `text` (UTF-8) in the drawing colour and the text direction, its box
+  // placed by the text alignment around (x, y): a left-aligned text begins
+  // at x, a right-aligned one ends on x, a bottom-aligned one has the
+  // bottom of its box on y. For vertical text the box stands upright and
+  // the alignments place it the same way.
   void Text(int x, int y, std::string_view text);
 
   // Extent of `text` along its direction, and across it, in pixels.
@@ -164,8 +168,6 @@ class Canvas {
   virtual void DoFillPolygon(std::span<const CanvasPoint> points) = 0;
   // (x, y) is the anchor point; the backend places the text by the state.
   virtual void DoText(CanvasPoint anchor, std::string_view text) = 0;
-  // Called after each state change, for backends that mirror the state.
-  virtual void StateChanged() {}
 
  private:
   CanvasPoint Absolute(int x, int y) const;

@@ -4,38 +4,75 @@
 
 namespace {
 
-std::string PointText(CanvasPoint p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+std::string PointText(CanvasPoint p) {
+  std::string out = std::to_string(p.x);
+  out += ',';
+  out += std::to_string(p.y);
+  return out;
+}
 
 std::string RectText(const CanvasRect& r) {
-  return PointText({r.x1, r.y1}) + "-" + PointText({r.x2, r.y2});
+  std::string out = PointText({r.x1, r.y1});
+  out += '-';
+  out += PointText({r.x2, r.y2});
+  return out;
 }
 
 std::string FillText(const CanvasState& s) {
-  return "fill " + std::to_string(static_cast<int>(s.fillPattern)) + "/" + std::to_string(s.fillColor);
+  std::string out = "fill ";
+  out += std::to_string(static_cast<int>(s.fillPattern));
+  out += '/';
+  out += std::to_string(s.fillColor);
+  return out;
 }
 
 }  // namespace
 
 std::string DescribeCall(const CanvasCall& call) {
   const CanvasState& s = call.state;
+  std::string out;
   switch (call.kind) {
     case CanvasCall::Kind::Clear:
-      return "clear " + RectText(call.rect) + " colour " + std::to_string(s.background);
+      out = "clear ";
+      out += RectText(call.rect);
+      out += " colour ";
+      out += std::to_string(s.background);
+      break;
     case CanvasCall::Kind::Line:
-      return "line " + PointText(call.points[0]) + "-" + PointText(call.points[1]) + " colour " +
-             std::to_string(s.color) + (s.lineStyle == LineStyle::Dotted ? " dotted" : "") +
-             (s.thickness == LineThickness::Thick ? " thick" : "");
+      out = "line ";
+      out += PointText(call.points[0]);
+      out += '-';
+      out += PointText(call.points[1]);
+      out += " colour ";
+      out += std::to_string(s.color);
+      if (s.lineStyle == LineStyle::Dotted) out += " dotted";
+      if (s.thickness == LineThickness::Thick) out += " thick";
+      break;
     case CanvasCall::Kind::Bar:
-      return "bar " + RectText(call.rect) + " " + FillText(s);
-    case CanvasCall::Kind::Polygon: {
-      std::string out = "polygon";
-      for (const CanvasPoint& p : call.points) out += " " + PointText(p);
-      return out + " " + FillText(s);
-    }
+      out = "bar ";
+      out += RectText(call.rect);
+      out += ' ';
+      out += FillText(s);
+      break;
+    case CanvasCall::Kind::Polygon:
+      out = "polygon";
+      for (const CanvasPoint& p : call.points) {
+        out += ' ';
+        out += PointText(p);
+      }
+      out += ' ';
+      out += FillText(s);
+      break;
     case CanvasCall::Kind::Text:
-      return "text " + PointText(call.points[0]) + " \"" + call.text + "\" colour " + std::to_string(s.color);
+      out = "text ";
+      out += PointText(call.points[0]);
+      out += " \"";
+      out += call.text;
+      out += "\" colour ";
+      out += std::to_string(s.color);
+      break;
   }
-  return {};
+  return out;
 }
 
 int RecordingCanvas::TextWidth(std::string_view text) const {

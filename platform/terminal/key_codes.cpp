@@ -41,7 +41,8 @@ std::string KeyName(std::uint16_t code, char32_t ch) {
   if (base >= kbEnter && base <= kbDel) {
     name += kSpecial[base - kbEnter];
   } else if (base >= kbF1 && base <= kbF12) {
-    name += "F" + std::to_string(base - kbF1 + 1);
+    name += 'F';
+    name += std::to_string(base - kbF1 + 1);
   } else if (base == ' ') {
     name += "Space";
   } else if (base < 0x80) {

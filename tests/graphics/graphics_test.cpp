@@ -59,7 +59,7 @@ TEST(BeginChartTest, BottomBarHintAndClippedViewport) {
   EXPECT_EQ(calls[0].state.background, Blue);
   // The bar is one text height (8 pixels) tall, ending on the last row.
   EXPECT_EQ(calls[1].kind, Kind::Bar);
-  EXPECT_EQ(calls[1].rect, (CanvasRect{0, 992, 1500, 1000}));
+  EXPECT_EQ(calls[1].rect, (CanvasRect{0, 993, 1500, 1000}));
   EXPECT_EQ(calls[1].state.fillColor, Cyan);
   EXPECT_EQ(calls[2].text, "Press Enter");
   EXPECT_EQ(calls[2].points[0], (CanvasPoint{750, 1000}));

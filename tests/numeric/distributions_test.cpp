@@ -131,6 +131,8 @@ TEST(Distributions, ChiSquareEdges) {
     // Far beyond the range of extended precision the tail is 0, not NaN.
     ChiSquareProb(1e7L, df, p);
     EXPECT_EQ(p, 0) << df;
+    ChiSquareProb(INFINITY, df, p);
+    EXPECT_EQ(p, 0) << df;
   }
   ChiSquareProb(100.5L, 255, p);
   EXPECT_GT(p, 0.9999L);
@@ -184,6 +186,7 @@ TEST(Distributions, FAtTabulatedCriticalValues) {
       EXPECT_EQ(FProb(0, df1, df2), 1) << df1 << "," << df2;
       EXPECT_NEAR(static_cast<double>(FProb(1e-300L, df1, df2)), 1, 1e-12) << df1 << "," << df2;
       EXPECT_NEAR(static_cast<double>(FProb(1e300L, df1, df2)), 0, 1e-12) << df1 << "," << df2;
+      EXPECT_EQ(FProb(INFINITY, df1, df2), 0) << df1 << "," << df2;
     }
   }
 }

@@ -2,28 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 
 namespace {
-
-// Keeps the message boxes it is asked to show.
-class RecordingInteraction : public Interaction {
- public:
-  std::uint16_t MessageBox(const std::string& msg, std::uint16_t options, const BoxBounds*) override {
-    messages.push_back(msg);
-    kinds.push_back(options);
-    return cmOK;
-  }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  std::unique_ptr<ProgressRuler> OpenRuler(const std::string&) override { return nullptr; }
-  std::vector<std::string> messages;
-  std::vector<std::uint16_t> kinds;
-};
 
 class Printer : public ::testing::Test {
  protected:
@@ -70,11 +55,11 @@ TEST_F(Printer, WithoutASpoolerThePrinterIsNotReadyAndNothingIsSent) {
   ScopedEnv path("PATH", "");
   CurrentSettings().PrinterPort = "LPT2";
   EXPECT_EQ(PrinterStatus("LPT2"), 0);
-  RecordingInteraction ui;
+  ScriptedInteraction ui;
   EXPECT_FALSE(PrintText("report\n", ui));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0], "\x03The printer on LPT2 is not ready.");
-  EXPECT_EQ(ui.kinds[0], mfError | mfOKButton);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].msg, "\x03The printer on LPT2 is not ready.");
+  EXPECT_EQ(ui.boxes[0].options, mfError | mfOKButton);
   std::string error;
   EXPECT_FALSE(SendPrinterString("x", &error));
 }
@@ -83,10 +68,10 @@ TEST_F(Printer, StatusCodesChooseTheirMessage) {
   TempDir tmp;
   ScopedEnv path("PATH", "");
   CurrentSettings().PrinterPort = tmp / "missing-dir/out.txt";
-  RecordingInteraction ui;
+  ScriptedInteraction ui;
   EXPECT_FALSE(CheckPrinter(ui));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0], "\x03The printer on " + tmp / "missing-dir/out.txt" + " is not ready.");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].msg, "\x03The printer on " + tmp / "missing-dir/out.txt" + " is not ready.");
   EXPECT_EQ(PrinterStatus("PRN"), 0) << "an unknown port name is never ready";
 }
 
@@ -94,10 +79,10 @@ TEST_F(Printer, AFilePortGetsTheInitStringThenTheTextWithCrLf) {
   TempDir tmp;
   CurrentSettings().PrinterPort = tmp / "printout.txt";
   CurrentSettings().PrinterInit = "\\027E";
-  RecordingInteraction ui;
+  ScriptedInteraction ui;
   ASSERT_TRUE(PrintText("Risk ratio 1.50\nEnd\r\n", ui));
   ASSERT_TRUE(PrintText("Second\n", ui));
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(ui.boxes.empty());
   EXPECT_EQ(ReadWholeFile(tmp / "printout.txt"), "\x1b" "ERisk ratio 1.50\r\nEnd\r\n\x1b" "ESecond\r\n");
 }
 
@@ -109,7 +94,7 @@ TEST_F(Printer, TheSpoolerGetsOneJobPerPrintout) {
   CurrentSettings().PrinterPort = "LPT1";
   CurrentSettings().PrinterInit = "\\027@";
   EXPECT_EQ(PrinterStatus("LPT1"), psReady);
-  RecordingInteraction ui;
+  ScriptedInteraction ui;
   ASSERT_TRUE(PrintText("a\nb\n", ui));
   std::string error;
   ASSERT_TRUE(SendPrinterString("\\010", &error)) << error;

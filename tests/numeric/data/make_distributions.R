@@ -31,8 +31,9 @@ for (df in dfs) for (t in ts) {
 writeLines(c("# t df two-sided-tail", rows), "student_t.txt")
 
 # F: every pairing of these degrees of freedom, odd and even, small and
-# large, at points whose upper tails run from 1e-12 to nearly 1.
-dfs <- c(1, 2, 3, 4, 5, 6, 9, 10, 25, 40, 99, 100, 499, 500, 999, 1000)
+# large (up to 1000, and two beyond), at points whose upper tails run from
+# 1e-12 to nearly 1.
+dfs <- c(1, 2, 3, 4, 5, 6, 9, 10, 25, 40, 99, 100, 499, 500, 999, 1000, 4999, 20000)
 rows <- c()
 for (d1 in dfs) for (d2 in dfs) {
   q <- qf(c(1e-12, 0.001, 0.1, 0.5, 0.9), d1, d2, lower.tail = FALSE)

@@ -29,7 +29,7 @@ TEST(CanvasTest, ColoursWrapIntoThePalette) {
   struct Case {
     int colorCount, given, kept;
   };
-  static const Case cases[] = {{16, 15, 15}, {16, 16, 0}, {16, 63, 15}, {16, -1, 15}, {2, 63, 1}, {2, 14, 0}};
+  static const Case cases[] = {{16, 15, 15}, {16, 16, 0}, {16, 63, 15}, {16, -1, 15}, {2, 63, 1}, {2, 14, 1}, {2, 0, 0}};
   for (const Case& c : cases) {
     RecordingCanvas canvas(10, 10, c.colorCount);
     canvas.SetColor(c.given);

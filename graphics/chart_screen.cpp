@@ -1,0 +1,161 @@
+#include "graphics/chart_screen.h"
+
+#include <system_error>
+
+#include "graphics/chart_export.h"
+#include "platform/canvas/terminal_canvas.h"
+#include "platform/utf8.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+// Texts of the chart screen: the language's, or English until it has them.
+constexpr int kReturnHintKey = 533;
+constexpr int kSaveHintKey = 700;
+constexpr int kSavedKey = 701;
+constexpr int kNotSavedKey = 702;
+
+std::string Text(int key, const char* english) {
+  const std::string& text = GetStr(key);
+  return text.empty() ? english : text;
+}
+
+// Puts `parameter` in place of the first "%s" of `text`, or after it.
+std::string WithParameter(std::string text, const std::string& parameter) {
+  const std::size_t at = text.find("%s");
+  if (at == std::string::npos) return text + " " + parameter;
+  return text.replace(at, 2, parameter);
+}
+
+// `text` cut to `width` characters, keeping its end (where a saved file's
+// name is) behind a "…".
+std::string FitToWidth(const std::string& text, int width) {
+  const std::size_t length = Utf8Length(text);
+  if (width < 2 || length <= static_cast<std::size_t>(width)) return text;
+  return "…" + text.substr(Utf8Offset(text, length - static_cast<std::size_t>(width - 1)));
+}
+
+bool IsWordCharacter(char32_t c) {
+  if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  // Letters of the other scripts (é, ñ, ß ...), not symbols or punctuation.
+  return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x52F);
+}
+
+}  // namespace
+
+std::string ChartFileStem(const std::string& title) {
+  std::u32string stem;
+  for (const char32_t c : Utf8Decode(title)) {
+    if (c == U'~') continue;  // hot-key marks of menu texts
+    if (IsWordCharacter(c)) {
+      stem += c;
+    } else if (!stem.empty() && stem.back() != U'-') {
+      stem += U'-';
+    }
+  }
+  while (!stem.empty() && stem.back() == U'-') stem.pop_back();
+  return stem.empty() ? "chart" : Utf8Encode(stem);
+}
+
+ChartScreen::ChartScreen(ChartDisplay& display, std::filesystem::path saveDirectory)
+    : display_(display), saveDirectory_(std::move(saveDirectory)) {}
+
+bool ChartScreen::Enter() {
+  if (active_) return true;
+  if (display_.Columns() < kMinColumns || display_.Rows() < kMinRows) {
+    error_ = "The terminal is too small for a chart: " + std::to_string(display_.Columns()) + " x " +
+             std::to_string(display_.Rows()) + " characters, at least " + std::to_string(kMinColumns) + " x " +
+             std::to_string(kMinRows) + " needed";
+    return false;
+  }
+  error_.clear();
+  active_ = true;
+  return true;
+}
+
+void ChartScreen::Leave() {
+  if (!active_) return;
+  active_ = false;
+  display_.Restore();
+}
+
+bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing) {
+  if (!Enter()) return false;
+  std::string bar =
+      Text(kReturnHintKey, "Press Enter to return") + "   " + Text(kSaveHintKey, "S or F2: save as PNG and SVG");
+  const ChartRender render = [&](int columns, int rows) {
+    TerminalCanvas canvas(columns, rows, display_.ColorCount());
+    BeginChart(canvas, FitToWidth(bar, columns));
+    if (drawing) drawing(canvas);
+    return canvas.Grid();
+  };
+  while (display_.Show(render) == ChartKey::Save) bar = Save(title, drawing);
+  Leave();
+  return true;
+}
+
+std::string ChartScreen::Save(const std::string& title, const ChartDrawing& drawing) {
+  const std::string stem = ChartFileStem(title);
+  std::error_code ec;
+  std::filesystem::path directory = saveDirectory_;
+  if (directory.empty()) directory = std::filesystem::current_path(ec);
+  if (!directory.is_absolute()) directory = std::filesystem::absolute(directory, ec);
+  std::filesystem::path png, svg;
+  for (int n = 1; n < 100000; ++n) {
+    png = directory / (stem + "-" + std::to_string(n) + ".png");
+    svg = directory / (stem + "-" + std::to_string(n) + ".svg");
+    if (!std::filesystem::exists(png, ec) && !std::filesystem::exists(svg, ec)) break;
+  }
+  std::string error;
+  if (!ExportChart(drawing, title, png.string(), &error) || !ExportChart(drawing, title, svg.string(), &error))
+    return WithParameter(Text(kNotSavedKey, "The chart could not be saved: %s"), error);
+  return WithParameter(Text(kSavedKey, "Saved as %s"), png.string() + " and " + svg.filename().string());
+}
+
+namespace {
+
+std::unique_ptr<ChartScreen>& ProgramChartScreen() {
+  static std::unique_ptr<ChartScreen> screen;
+  return screen;
+}
+
+std::string& ProgramGraphError() {
+  static std::string error = "No terminal to show charts on";
+  return error;
+}
+
+}  // namespace
+
+void SetChartDisplay(ChartDisplay* display) {
+  if (display == nullptr) {
+    ProgramChartScreen().reset();
+    return;
+  }
+  ProgramChartScreen() = std::make_unique<ChartScreen>(*display);
+}
+
+bool ChartsAvailable() { return ProgramChartScreen() != nullptr; }
+
+bool EnterGraphics() {
+  ChartScreen* screen = ProgramChartScreen().get();
+  if (screen == nullptr) return false;
+  const bool entered = screen->Enter();
+  if (!entered) ProgramGraphError() = screen->ErrorText();
+  return entered;
+}
+
+void LeaveGraphics() {
+  if (ChartScreen* screen = ProgramChartScreen().get()) screen->Leave();
+}
+
+void ReleaseGraphics() {
+  LeaveGraphics();
+  SetChartDisplay(nullptr);
+}
+
+const std::string& GraphErrorText() { return ProgramGraphError(); }
+
+bool ShowChart(const std::string& title, const ChartDrawing& drawing) {
+  if (!EnterGraphics()) return false;
+  return ProgramChartScreen()->Show(title, drawing);
+}

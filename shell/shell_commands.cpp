@@ -1,0 +1,155 @@
+#include "shell/shell_commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "numeric/conf_level.h"
+#include "platform/commands.h"
+#include "platform/os/user_shell.h"
+#include "platform/utf8.h"
+#include "shell/configuration.h"
+#include "shell/language_resources.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+// Texts that the language files may lack; English stands in for them.
+constexpr int kSaveFailedKey = 700;
+constexpr int kQuitUnsavedKey = 701;
+constexpr int kShellFailedKey = 702;
+
+constexpr std::uint16_t kPaletteCount = 3;
+
+std::string Format(std::string text, const std::string& param) {
+  std::size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, param);
+  return text;
+}
+
+}  // namespace
+
+std::string TextOr(int key, const char* fallback) {
+  const std::string& text = GetStr(key);
+  return text.empty() ? std::string(fallback) : text;
+}
+
+void ShellCommands::AddTo(CommandTable& table) {
+  table.Add(cmMonochromePalette, [this] { SelectPalette(PaletteKind::Monochrome); });
+  table.Add(cmBlackWhitePalette, [this] { SelectPalette(PaletteKind::BlackWhite); });
+  table.Add(cmColourPalette, [this] { SelectPalette(PaletteKind::Colour); });
+  table.Add(cmToggleLines, [this] { ToggleLines(); });
+  table.Add(cmSettings, [this] { OpenSettings(); });
+  table.Add(cmPrinterSetup, [this] { OpenPrinterSetup(); });
+  for (const LanguageInfo& language : Languages())
+    table.Add(language.command, [this, base = std::string(language.base_name)] { SwitchLanguage(base); });
+  table.Add(cmAbout, [this] { ShowAbout(); });
+  table.Add(cmDosShell, [this] { RunShell(); });
+  table.Add(cmCloseAll, [this] { CloseAll(); });
+  table.Add(cmSaveAndExit, [this] { SaveAndExit(); });
+}
+
+void ShellCommands::ApplyStartupDisplay() {
+  // The palette and screen height in use at start are colour and 25 lines
+  // (mode 3); the saved ones replace them.
+  constexpr std::uint16_t kStartMode = 3;
+  if (settings_.PaletteChoice >= 1 && settings_.PaletteChoice <= kPaletteCount &&
+      static_cast<PaletteKind>(settings_.PaletteChoice) != display_.palette) {
+    display_.palette = static_cast<PaletteKind>(settings_.PaletteChoice);
+    screen_.SetPalette(display_.palette);
+  }
+  if (settings_.ScreenMode != kStartMode) {
+    settings_.ScreenMode |= kStartMode;
+    display_.tall = (settings_.ScreenMode & kTallScreenBit) != 0;
+    if (display_.tall) screen_.SetTallScreen(true);
+  }
+  // The editor commands wait for an editor window to open them.
+  screen_.EnableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain},
+                         false);
+  ApplyDisplayRules();
+}
+
+LanguagePresence ShellCommands::FindLanguages() const {
+  auto found = [this](const char* base) { return !files_.search.Find(std::string(base) + ".RES").empty(); };
+  return {found("KESTFRA"), found("KESTENG"), found("KESTSPA")};
+}
+
+void ShellCommands::ApplyDisplayRules() {
+  screen_.EnableCommands({cmMonochromePalette, cmBlackWhitePalette, cmColourPalette}, display_.PaletteCommandsEnabled());
+  screen_.EnableCommands({cmToggleLines}, display_.LineSwitchEnabled());
+  screen_.SetShadowWidth(display_.ShadowWidth());
+}
+
+void ShellCommands::SelectPalette(PaletteKind palette) {
+  display_.palette = palette;
+  screen_.SetPalette(palette);
+  ApplyDisplayRules();
+}
+
+void ShellCommands::ToggleLines() {
+  settings_.ScreenMode ^= kTallScreenBit;
+  display_.tall = (settings_.ScreenMode & kTallScreenBit) != 0;
+  screen_.SetTallScreen(display_.tall);
+  ApplyDisplayRules();
+}
+
+void ShellCommands::OpenSettings() {
+  std::uint16_t index = settings_.AlphaIndex < kConfLevelCount ? settings_.AlphaIndex : 1;
+  if (!screen_.RunSettingsDialog(index) || index >= kConfLevelCount) return;
+  settings_.AlphaIndex = index;
+  GetConfLevel(index, settings_.AlphaRisk, settings_.ZValue, settings_.ConfidenceText);
+}
+
+void ShellCommands::OpenPrinterSetup() {
+  std::uint16_t port = settings_.PrinterPortIndex <= 2 ? settings_.PrinterPortIndex : 0;
+  std::string init = settings_.PrinterInit;
+  if (!screen_.RunPrinterDialog(port, init) || port > 2) return;
+  settings_.PrinterPortIndex = port;
+  settings_.PrinterPort = "LPT" + IntToStr(port + 1);
+  settings_.PrinterInit = Utf8Prefix(init, 255);
+}
+
+void ShellCommands::SwitchLanguage(const std::string& base_name) {
+  if (files_.search.Find(base_name + ".RES").empty()) return;
+  std::string error;
+  if (!LoadLanguage(base_name, settings_, files_.search, &error)) {
+    screen_.Ui().MessageBox(error, mfError | mfOKButton);
+    return;
+  }
+  screen_.RebuildBars();
+}
+
+void ShellCommands::ShowAbout() {
+  BoxBounds bounds{10, 5, 70, 17};
+  screen_.Ui().MessageBox("\x03Kestravo " KESTRAVO_VERSION ", written by the Kestravo developers\n" + GetStr(593),
+                          mfInformation | mfOKButton, &bounds);
+}
+
+void ShellCommands::RunShell() {
+  int status = 0;
+  screen_.RunOutsideScreen([&status] {
+    std::printf("%s\n", GetStr(581).c_str());
+    std::fflush(stdout);
+    status = RunUserShell();
+  });
+  if (status < 0) {
+    const char* shell = std::getenv("SHELL");
+    screen_.Ui().MessageBox(Format(TextOr(kShellFailedKey, "The shell %s could not be started."),
+                                   shell && *shell ? shell : "/bin/sh"),
+                            mfError | mfOKButton);
+  }
+}
+
+void ShellCommands::CloseAll() { screen_.CloseAllWindows(); }
+
+void ShellCommands::SaveAndExit() {
+  settings_.PaletteChoice = static_cast<std::uint8_t>(display_.palette);
+  std::string error;
+  if (WriteConfiguration(files_.config_path, settings_, &error)) {
+    screen_.Quit(0);
+    return;
+  }
+  std::string msg = TextOr(kSaveFailedKey, "The settings could not be saved:") + "\n" + error + "\n\n" +
+                    TextOr(kQuitUnsavedKey, "Quit without saving them?");
+  if (screen_.Ui().MessageBox(msg, mfError | mfYesButton | mfNoButton) == cmYes) screen_.Quit(1);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The shell's own commands: the palettes and the screen height, the
+// settings and printer dialogs, the languages, About, the user's shell,
+// closing every window, and saving the settings on the way out.
+
+#include <cstdint>
+#include <string>
+
+#include "shell/display_rules.h"
+#include "shell/menu_definition.h"
+#include "shell/shell_screen.h"
+#include "shell/startup.h"
+#include "ui/command_table.h"
+#include "ui/settings.h"
+
+class ShellCommands {
+ public:
+  ShellCommands(Settings& settings, const StartupFiles& files, ShellScreen& screen)
+      : settings_(settings), files_(files), screen_(screen) {}
+
+  // Adds a row for each of the shell's commands.
+  void AddTo(CommandTable& table);
+
+  // Applies the saved palette and screen height once the screen exists,
+  // and disables what the display state and the missing languages close.
+  void ApplyStartupDisplay();
+
+  // Which language files the search path holds now.
+  LanguagePresence FindLanguages() const;
+
+  void SelectPalette(PaletteKind palette);
+  void ToggleLines();
+  void OpenSettings();
+  void OpenPrinterSetup();
+  void SwitchLanguage(const std::string& base_name);
+  void ShowAbout();
+  void RunShell();
+  void CloseAll();
+  // Saves the settings and quits. When they cannot be written, says why and
+  // asks whether to quit all the same (exit status 1) or stay.
+  void SaveAndExit();
+
+  const DisplayState& Display() const { return display_; }
+
+ private:
+  void ApplyDisplayRules();
+
+  Settings& settings_;
+  const StartupFiles& files_;
+  ShellScreen& screen_;
+  DisplayState display_;
+};
+
+// The text of `key` in the language in force, or `fallback` when the
+// language file has none.
+std::string TextOr(int key, const char* fallback);

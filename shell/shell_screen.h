@@ -1,0 +1,43 @@
+#pragma once
+// What the shell's commands ask of the screen. The application implements
+// it with the view framework; tests implement it with a recorder.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/app_palettes.h"
+#include "ui/interaction.h"
+
+class ShellScreen {
+ public:
+  virtual ~ShellScreen() = default;
+
+  // Display: the palette in use, 25 or 43/50 lines, the shadow width, and
+  // whether commands can be chosen.
+  virtual void SetPalette(PaletteKind palette) = 0;
+  virtual void SetTallScreen(bool tall) = 0;
+  virtual void SetShadowWidth(int columns) = 0;
+  virtual void EnableCommands(const std::vector<std::uint16_t>& commands, bool enable) = 0;
+  // Builds the menu bar and status line again from the language in force.
+  virtual void RebuildBars() = 0;
+
+  // The settings dialog, started at `alpha_index`; false when cancelled,
+  // else the index chosen is in `alpha_index`.
+  virtual bool RunSettingsDialog(std::uint16_t& alpha_index) = 0;
+  // The printer set-up dialog; false when cancelled.
+  virtual bool RunPrinterDialog(std::uint16_t& port_index, std::string& init) = 0;
+
+  // Message boxes and the other questions of a computation.
+  virtual Interaction& Ui() = 0;
+
+  // Gives the terminal back to the line-mode world while `run` runs, then
+  // takes it again and redraws everything.
+  virtual void RunOutsideScreen(const std::function<void()>& run) = 0;
+
+  // Sends the close command to every window of the desktop.
+  virtual void CloseAllWindows() = 0;
+  // Ends the event loop; the program then exits with `exit_code`.
+  virtual void Quit(int exit_code) = 0;
+};

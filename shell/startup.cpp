@@ -1,0 +1,32 @@
+#include "shell/startup.h"
+
+#include <cmath>
+
+#include "numeric/conf_level.h"
+#include "platform/os/user_directories.h"
+#include "shell/configuration.h"
+#include "shell/language_resources.h"
+
+void RestoreConfidenceDigits(Settings& s) {
+  long double alpha = 0, z = 0;
+  std::string caption;
+  if (s.AlphaIndex >= kConfLevelCount) return;
+  GetConfLevel(s.AlphaIndex, alpha, z, caption);
+  // Half a unit of the last decimal written, and a little for the binary
+  // representation of the decimal text.
+  if (std::fabs(s.ZValue - z) <= 0.00005L * (1 + 1e-9L)) s.ZValue = z;
+  if (std::fabs(s.AlphaRisk - alpha) <= 0.0000005L * (1 + 1e-9L)) s.AlphaRisk = alpha;
+}
+
+bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* message, std::string* detail) {
+  settings.ProgramDir = ProgramDirectory();
+  files.config_path = UserConfigurationPath();
+  LoadConfiguration(settings, files.config_path, settings.ProgramDir);
+  RestoreConfidenceDigits(settings);
+  files.search = SearchPath::FromEnvironment(settings.ProgramDir);
+  if (!OpenStartupLanguage(settings, files.search, detail)) {
+    if (message) *message = kNoResourceMessage;
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The part of start-up that comes before the screen: the program's
+// directory, the settings file and the language file. When it fails the
+// program prints the reason on standard output and ends without touching
+// the screen.
+
+#include <string>
+
+#include "platform/os/file_search.h"
+#include "ui/settings.h"
+
+struct StartupFiles {
+  SearchPath search{{}};        // where language and help files are looked for
+  std::string config_path;      // where the settings are saved
+};
+
+// Fills `settings` (ProgramDir, the settings file or the defaults, the
+// language in force) and `files`. False when no language file loads; then
+// *message holds what to print on standard output and *detail the reason
+// each file found was refused (empty when none was found).
+bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* message, std::string* detail);
+
+// The settings file keeps Z with four decimals, so 3.29053 comes back as
+// 3.2905; when the confidence settings read back are those of the row
+// AlphaIndex names, up to the digits the file keeps, they take that row's
+// exact values again.
+void RestoreConfidenceDigits(Settings& settings);

@@ -1,0 +1,245 @@
+#include "numeric/exact_odds_ratio.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long double kConf = 0.95L;
+
+struct Results {
+  long double estimate = 0, lower = 0, upper = 0, mid_lower = 0, mid_upper = 0;
+};
+
+// The sequence the odds-ratio analyses run: the estimate, then the upper
+// exact and mid-p limits, then the lower ones started from the mirror image
+// of the upper limit about the estimate.
+Results RunLikeTheAnalyses(const std::vector<TExactStratum>& strata, long double conf = kConf) {
+  ExactOddsRatio exact;
+  EXPECT_EQ(exact.ExactCheck(strata), kExactChecked);
+  exact.ExactBuild(strata);
+  Results r;
+  EXPECT_EQ(exact.ExactCMLE(1, r.estimate), 0);
+  EXPECT_EQ(exact.ExactLimit(false, true, r.estimate, conf, r.upper), 0);
+  EXPECT_EQ(exact.ExactLimit(false, false, r.upper, conf, r.mid_upper), 0);
+  const auto mirror = [&](long double limit) {
+    return limit == 1e99L || limit == 0 ? 1 : r.estimate * r.estimate / limit;
+  };
+  EXPECT_EQ(exact.ExactLimit(true, true, mirror(r.upper), conf, r.lower), 0);
+  EXPECT_EQ(exact.ExactLimit(true, false, mirror(r.mid_upper), conf, r.mid_lower), 0);
+  return r;
+}
+
+// Agreement to four significant digits; R's Inf is our 1e99.
+void ExpectFourDigits(long double ours, long double reference, const std::string& what) {
+  if (std::isinf(reference)) {
+    EXPECT_EQ(ours, 1e99L) << what;
+  } else if (reference == 0) {
+    EXPECT_EQ(ours, 0) << what;
+  } else {
+    EXPECT_LE(std::fabs(ours / reference - 1), 5e-5L)
+        << what << ": " << static_cast<double>(ours) << " against " << static_cast<double>(reference);
+  }
+}
+
+std::vector<TExactStratum> ParseStrata(const std::string& text) {
+  std::vector<TExactStratum> strata;
+  std::istringstream in(text);
+  std::string one;
+  while (std::getline(in, one, ';')) {
+    std::istringstream cells(one);
+    std::int32_t a, b, c, d;
+    cells >> a >> b >> c >> d;
+    strata.push_back(ExactStratumFromCells(a, b, c, d));
+  }
+  return strata;
+}
+
+}  // namespace
+
+TEST(ExactOddsRatio, WorkedExample) {
+  const Results r = RunLikeTheAnalyses({ExactStratumFromCells(10, 20, 5, 40)});
+  EXPECT_NEAR(static_cast<double>(r.estimate), 3.921, 0.0005);
+  EXPECT_NEAR(static_cast<double>(r.lower), 1.052, 0.0005);
+  EXPECT_NEAR(static_cast<double>(r.upper), 16.71, 0.005);
+  EXPECT_NEAR(static_cast<double>(r.mid_lower), 1.187, 0.0005);
+  EXPECT_NEAR(static_cast<double>(r.mid_upper), 14.27, 0.005);
+}
+
+// Single and stratified tables against R's fisher.test and
+// mantelhaen.test(exact = TRUE), refined by data/make_exact_odds_ratio.R.
+TEST(ExactOddsRatio, MatchesRReferenceTables) {
+  const char* root = std::getenv("KESTRAVO_SOURCE_DIR");
+  const std::string path = std::string(root ? root : ".") + "/tests/numeric/data/exact_odds_ratio.txt";
+  std::ifstream in(path);
+  ASSERT_TRUE(in) << path;
+  std::string line;
+  int cases = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name, conf, strata, values;
+    std::getline(fields, name, '|');
+    std::getline(fields, conf, '|');
+    std::getline(fields, strata, '|');
+    std::getline(fields, values);
+    std::istringstream numbers(values);
+    long double want[5];
+    for (auto& v : want) {
+      std::string word;
+      numbers >> word;
+      v = word == "Inf" ? INFINITY : std::strtold(word.c_str(), nullptr);
+    }
+    name += " at " + conf;
+    const Results r = RunLikeTheAnalyses(ParseStrata(strata), std::strtold(conf.c_str(), nullptr));
+    ExpectFourDigits(r.estimate, want[0], name + " estimate");
+    ExpectFourDigits(r.lower, want[1], name + " exact lower");
+    ExpectFourDigits(r.upper, want[2], name + " exact upper");
+    ExpectFourDigits(r.mid_lower, want[3], name + " mid-p lower");
+    ExpectFourDigits(r.mid_upper, want[4], name + " mid-p upper");
+    ++cases;
+  }
+  EXPECT_GE(cases, 30);
+}
+
+TEST(ExactOddsRatio, CheckErrors) {
+  struct Case {
+    const char* what;
+    std::vector<TExactStratum> strata;
+    int err;
+  };
+  const TExactStratum small = ExactStratumFromCells(2, 3, 4, 5);
+  TExactStratum uninformative = ExactStratumFromCells(0, 5, 0, 5);
+  uninformative.Active = true;  // as a caller might leave it
+  TExactStratum negative = small;
+  negative.A = 6;  // more than its row total: B < 0
+  // A range of 3000 values beside one of 200 gives 3200 in all (TMax - TMin
+  // = 3199), the most that fits; one more value does not.
+  const TExactStratum widest = ExactStratumFromCells(1500, 1500, 1500, 1500);
+  const Case cases[] = {
+      {"21 strata", std::vector<TExactStratum>(21, small), kExactTooManyStrata},
+      {"20 strata", std::vector<TExactStratum>(20, small), kExactChecked},
+      {"cell of 3001", {ExactStratumFromCells(3001, 2, 3, 4)}, kExactBadCell},
+      {"cell of 3000", {ExactStratumFromCells(3000, 2, 3, 4)}, kExactChecked},
+      {"totals past 32 bits", {ExactStratumFromCells(5, 2147483647, 1, 0)}, kExactBadCell},
+      {"negative cell", {small, negative}, kExactBadCell},
+      {"no information", {uninformative, uninformative}, kExactNoInformation},
+      {"only inactive strata", {ExactStratumFromCells(0, 0, 3, 4)}, kExactNoInformation},
+      {"3200 values", {widest, ExactStratumFromCells(100, 99, 99, 500)}, kExactChecked},
+      {"3201 values", {widest, ExactStratumFromCells(100, 100, 100, 500)}, kExactRangeTooWide},
+  };
+  for (const auto& c : cases) {
+    ExactOddsRatio exact;
+    EXPECT_EQ(exact.ExactCheck(c.strata), c.err) << c.what;
+  }
+
+  // More than 50 strata are refused whatever the limit asked for.
+  ExactOddsRatio exact;
+  exact.ExactSetup(100, 1e-5L, 1e99L, 60, 3000);
+  EXPECT_EQ(exact.ExactCheck(std::vector<TExactStratum>(50, small)), kExactChecked);
+  EXPECT_EQ(exact.ExactCheck(std::vector<TExactStratum>(51, small)), kExactTooManyStrata);
+}
+
+TEST(ExactOddsRatio, BoundariesAnswerWithoutSolving) {
+  struct Case {
+    const char* what;
+    TExactStratum stratum;
+    int boundary;
+    long double estimate, lower_fixed, upper_fixed;  // -1: solved
+  };
+  const Case cases[] = {
+      {"A = 0", ExactStratumFromCells(0, 10, 5, 15), kBoundaryAtMinimum, 0, 0, -1},
+      {"D = 0", ExactStratumFromCells(6, 4, 9, 0), kBoundaryAtMinimum, 0, 0, -1},
+      {"B = 0", ExactStratumFromCells(8, 0, 4, 12), kBoundaryAtMaximum, 1e99L, -1, 1e99L},
+      {"C = 0", ExactStratumFromCells(2, 30, 0, 20), kBoundaryAtMaximum, 1e99L, -1, 1e99L},
+  };
+  for (const auto& c : cases) {
+    const std::vector<TExactStratum> strata{c.stratum};
+    ExactOddsRatio exact;
+    ASSERT_EQ(exact.ExactCheck(strata), kExactChecked) << c.what;
+    EXPECT_EQ(exact.Boundary(), c.boundary) << c.what;
+    exact.ExactBuild(strata);
+    long double estimate = -7;
+    EXPECT_EQ(exact.ExactCMLE(1, estimate), 0) << c.what;
+    EXPECT_EQ(estimate, c.estimate) << c.what;
+    for (bool is_exact : {true, false}) {
+      long double lower = -7, upper = -7;
+      EXPECT_EQ(exact.ExactLimit(true, is_exact, 1, kConf, lower), 0) << c.what;
+      EXPECT_EQ(exact.ExactLimit(false, is_exact, 1, kConf, upper), 0) << c.what;
+      if (c.lower_fixed >= 0) EXPECT_EQ(lower, c.lower_fixed) << c.what;
+      else EXPECT_GT(lower, 0) << c.what;
+      if (c.upper_fixed >= 0) EXPECT_EQ(upper, c.upper_fixed) << c.what;
+      else EXPECT_LT(upper, 1e99L) << c.what;
+      EXPECT_LT(lower, upper) << c.what;
+    }
+  }
+}
+
+TEST(ExactOddsRatio, ConfidenceOutsideItsRangeAndCallsOutOfOrder) {
+  const std::vector<TExactStratum> strata{ExactStratumFromCells(10, 20, 5, 40)};
+  ExactOddsRatio exact;
+  long double value = 7;
+  EXPECT_EQ(exact.ExactCMLE(1, value), kExactNotBuilt);
+  EXPECT_EQ(value, -1);
+  EXPECT_EQ(exact.ExactLimit(true, true, 1, kConf, value), kExactNotBuilt);
+  exact.ExactBuild(strata);  // without a check first
+  EXPECT_EQ(exact.ExactCMLE(1, value), kExactNotBuilt);
+
+  ASSERT_EQ(exact.ExactCheck(strata), kExactChecked);
+  exact.ExactBuild(strata);
+  for (long double conf : {1.0L, 1.5L, -0.01L}) {
+    value = 7;
+    EXPECT_EQ(exact.ExactLimit(true, true, 1, conf, value), kExactBadConfidence);
+    EXPECT_EQ(value, 7);
+  }
+  // At confidence 0 both mid-p limits meet at the conditional median.
+  long double lower = 0, upper = 0;
+  EXPECT_EQ(exact.ExactLimit(true, false, 1, 0, lower), 0);
+  EXPECT_EQ(exact.ExactLimit(false, false, 1, 0, upper), 0);
+  EXPECT_NEAR(static_cast<double>(lower), static_cast<double>(upper), 1e-4 * static_cast<double>(upper));
+
+  // A failed check leaves nothing to solve on.
+  EXPECT_EQ(exact.ExactCheck(std::vector<TExactStratum>(21, strata[0])), kExactTooManyStrata);
+  EXPECT_EQ(exact.ExactCMLE(1, value), kExactNotBuilt);
+}
+
+TEST(ExactOddsRatio, TooFewStepsToBracketOrToConverge) {
+  const std::vector<TExactStratum> strata{ExactStratumFromCells(30, 1, 1, 30)};
+  ExactOddsRatio exact;
+  ASSERT_EQ(exact.ExactCheck(strata), kExactChecked);
+  exact.ExactBuild(strata);
+  // One bracketing step from far below the root (about 700) stops before
+  // the sign changes.
+  exact.ExactSetup(1, 1e-5L, 1e99L, 20, 3000);
+  long double estimate = 0;
+  EXPECT_EQ(exact.ExactCMLE(1e-6L, estimate), kExactNoSignChange);
+  // Enough to bracket from 1, too few for the root finder: the last point
+  // is kept.
+  exact.ExactSetup(6, 1e-12L, 1e99L, 20, 3000);
+  EXPECT_EQ(exact.ExactCMLE(1, estimate), kExactNoConvergence);
+  EXPECT_GT(estimate, 0);
+}
+
+TEST(ExactOddsRatio, WeightCountsAStratumSeveralTimes) {
+  const TExactStratum one = ExactStratumFromCells(4, 6, 2, 9);
+  TExactStratum twice = one;
+  twice.Weight = 2;
+  ExactOddsRatio a, b;
+  const std::vector<TExactStratum> repeated{one, one}, weighted{twice};
+  ASSERT_EQ(a.ExactCheck(repeated), kExactChecked);
+  ASSERT_EQ(b.ExactCheck(weighted), kExactChecked);
+  EXPECT_EQ(a.TObs(), b.TObs());
+  EXPECT_EQ(a.TMax(), b.TMax());
+  a.ExactBuild(repeated);
+  b.ExactBuild(weighted);
+  ASSERT_EQ(a.Dist().size(), b.Dist().size());
+  for (std::size_t i = 0; i < a.Dist().size(); ++i) {
+    EXPECT_NEAR(static_cast<double>(a.Dist()[i]), static_cast<double>(b.Dist()[i]), 1e-15) << i;
+  }
+}

@@ -1,0 +1,129 @@
+#include "platform/editor/text_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("kestravo-textfile-" + std::to_string(getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir, ec);
+  }
+  std::string Path(const char* name) const { return (dir / name).string(); }
+  void Write(const std::string& path, const std::string& bytes) const {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  fs::path dir;
+};
+
+}  // namespace
+
+// A report as the program writes it: CR LF lines, accents, box drawing and
+// the superscript two; loading and saving must give back the same bytes.
+TEST_F(TextFileTest, RoundTripKeepsEveryByte) {
+  const std::string bytes =
+      "Étude de cohorte ─ résumé\r\n"
+      "┌────┬────┐\r\n"
+      "│ χ² │ 3,84 │ año\r\n"
+      "\r\n"
+      "no final line end";
+  for (bool bom : {false, true}) {
+    std::string path = Path("report.txt");
+    Write(path, (bom ? "\xEF\xBB\xBF" : "") + bytes);
+    TextFile file;
+    ASSERT_EQ(LoadTextFile(path, &file), FileStatus::Ok);
+    EXPECT_EQ(file.byteOrderMark, bom);
+    EXPECT_EQ(file.text.find('\r'), std::string::npos);
+    ASSERT_EQ(SaveTextFile(path, file), FileStatus::Ok);
+    EXPECT_EQ(Read(path), (bom ? "\xEF\xBB\xBF" : "") + bytes);
+  }
+}
+
+TEST_F(TextFileTest, LineEndsOnReadingAndWriting) {
+  struct Case {
+    const char* disk;
+    const char* memory;
+    const char* saved;
+  };
+  static const Case cases[] = {
+      {"a\nb\n", "a\nb\n", "a\r\nb\r\n"},
+      {"a\r\nb", "a\nb", "a\r\nb"},
+      {"a\rb\r\n", "a\rb\n", "a\rb\r\n"},  // a lone CR is kept
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FromDiskLineEnds(c.disk), c.memory) << c.disk;
+    EXPECT_EQ(ToDiskLineEnds(c.memory), c.saved) << c.disk;
+  }
+}
+
+TEST_F(TextFileTest, RefusesWhatIsNotText) {
+  const std::string samples[] = {
+      std::string("binary\0data", 11),
+      "caf\xE9 in Latin-1",
+      "overlong \xC0\xAF",
+      "surrogate \xED\xA0\x80",
+      "cut short \xE2\x94",
+  };
+  for (const std::string& bytes : samples) {
+    std::string path = Path("bad.bin");
+    Write(path, bytes);
+    TextFile file;
+    file.text = "untouched";
+    EXPECT_EQ(LoadTextFile(path, &file), FileStatus::NotText) << bytes;
+    EXPECT_EQ(file.text, "untouched");
+  }
+}
+
+TEST_F(TextFileTest, ErrorsNameTheirCause) {
+  TextFile file;
+  EXPECT_EQ(LoadTextFile(Path("missing.txt"), &file), FileStatus::NotFound);
+  EXPECT_EQ(LoadTextFile(dir.string(), &file), FileStatus::IsDirectory);
+  EXPECT_EQ(SaveTextFile(Path("no/such/dir/x.txt"), file), FileStatus::CreateError);
+  if (geteuid() != 0) {  // root reads and writes regardless of permissions
+    std::string locked = Path("locked.txt");
+    Write(locked, "secret");
+    fs::permissions(locked, fs::perms::none);
+    EXPECT_EQ(LoadTextFile(locked, &file), FileStatus::NoPermission);
+  }
+}
+
+TEST_F(TextFileTest, SaveKeepsPermissionsAndFollowsLinks) {
+  std::string real = Path("real.txt");
+  Write(real, "old");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, Path("link.txt"));
+  TextFile file;
+  file.text = "new\n";
+  ASSERT_EQ(SaveTextFile(Path("link.txt"), file), FileStatus::Ok);
+  EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
+  EXPECT_EQ(Read(real), "new\r\n");
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}

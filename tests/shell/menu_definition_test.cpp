@@ -1,0 +1,105 @@
+#include "shell/menu_definition.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/commands.h"
+#include "ui/language_strings.h"
+#include "ui/settings.h"
+
+namespace {
+
+class MenuDefinition : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StringList texts;
+    ASSERT_TRUE(texts.Parse("105\t~H~elp\n170\t~F~rançais\n171\t~E~nglish\n172\t~E~spañol\n163\t~L~anguage\n"
+                            "182\t~F3~-Move\n212\tE~x~it\n619\tMove\n613\tClose\n",
+                            nullptr));
+    SetCurrentStrings(std::move(texts));
+  }
+
+  static const MenuNode* Find(const std::vector<MenuNode>& nodes, std::uint16_t command) {
+    for (const MenuNode& n : nodes) {
+      if (n.kind == MenuNode::Kind::Item && n.command == command) return &n;
+      if (const MenuNode* inner = Find(n.items, command)) return inner;
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(MenuDefinition, LanguageItemsShowPresentFilesAndTheirMarks) {
+  Settings s;
+  s.FrenchMark = " ";
+  s.EnglishMark = "√";
+  LanguagePresence only_english{false, true, false};
+  auto tree = MenuTree(only_english, s);
+  ASSERT_EQ(tree.size(), 7u);
+  const MenuNode& languages = tree[6].items[2];
+  ASSERT_EQ(languages.label, "~L~anguage");
+  ASSERT_EQ(languages.items.size(), 3u);
+
+  struct Case {
+    std::uint16_t command;
+    const char* label;
+    const char* mark;
+  };
+  static const Case cases[] = {{cmFrench, "", " "}, {cmEnglish, "~E~nglish", "√"}, {cmSpanish, "", " "}};
+  for (const auto& c : cases) {
+    const MenuNode* item = Find(tree, c.command);
+    ASSERT_NE(item, nullptr) << c.command;
+    EXPECT_EQ(item->label, c.label) << c.command;
+    EXPECT_EQ(item->key_text, c.mark) << c.command;
+  }
+  EXPECT_EQ(DisabledLanguageCommands(only_english), (std::vector<std::uint16_t>{cmFrench, cmSpanish}));
+  EXPECT_TRUE(DisabledLanguageCommands({true, true, true}).empty());
+}
+
+TEST_F(MenuDefinition, EveryAnalysisAndShellCommandIsReachable) {
+  auto tree = MenuTree({true, true, true}, Settings{});
+  EXPECT_EQ(tree[0].label, "~≡~");
+  for (std::uint16_t command :
+       {cmAbout, cmHelp, cmResize, cmCalculator, cmDosShell, cmOpenFile, cmCloseAll, cmSaveAndExit,
+        cmSurveyProportion, cmSurveyProportionScore, cmClusterSurvey, cmSurveyMean, cmMedianRank,
+        cmSeveralPercentages, cmChiSquareRxC, cmTrend, cmRidit, cmSeveralRates, cmKappa, cmCaptureRecapture,
+        cmMeans, cmTwoVariances, cmCohort2x2, cmPersonTime, cmStratifiedCohort, cmStratifiedPersonTime,
+        cmCaseControl2x2, cmMatched1to1, cmMatched1to2, cmStratifiedOddsRatio, cmVaccineScreening,
+        cmCohortVaccine, cmCaseControlVaccine, cmMatched1to1Vaccine, cmMatched1to2Vaccine, cmScreeningTest,
+        cmSurveySampleSize, cmSampleSizePercentages, cmSampleSizeCohort, cmSampleSizeCaseControl,
+        cmPowerCohort, cmPowerCaseControl, cmRandomTable, cmRandomSample, cmChiSquareProbability,
+        cmStudentTProbability, cmBinomial, cmPoisson, cmNormal, cmFisherExact, cmPermutations,
+        cmMonochromePalette, cmBlackWhitePalette, cmColourPalette, cmToggleLines, cmSettings, cmFrench,
+        cmEnglish, cmSpanish, cmPrinterSetup})
+    EXPECT_NE(Find(tree, command), nullptr) << command;
+}
+
+TEST_F(MenuDefinition, StatusLineDependsOnTheHelpContext) {
+  auto lines = StatusLineDefinitions();
+  struct Case {
+    std::uint16_t context;
+    std::size_t items;
+    const char* first_text;
+    std::uint16_t first_command;
+  };
+  static const Case cases[] = {
+      {1, 4, "Move", 0},            // moving a window: hints only
+      {3, 4, "~F3~-Move", cmResize},
+      {4, 4, "~F3~-Move", cmResize},
+      {0, 10, "~F1~-Help", cmHelp},  // "~" of the help label dropped
+      {2, 10, "~F1~-Help", cmHelp},
+      {5, 10, "~F1~-Help", cmHelp},
+      {95, 10, "~F1~-Help", cmHelp},
+  };
+  for (const auto& c : cases) {
+    const auto& items = StatusItemsFor(lines, c.context);
+    ASSERT_EQ(items.size(), c.items) << c.context;
+    EXPECT_EQ(items[0].text, c.first_text) << c.context;
+    EXPECT_EQ(items[0].command, c.first_command) << c.context;
+  }
+  const auto& general = StatusItemsFor(lines, 0);
+  EXPECT_EQ(general[6].text, "~F10~-Exit");
+  EXPECT_EQ(general[9].key, HotKey::AltX);
+  EXPECT_EQ(general[9].command, cmSaveAndExit);
+  EXPECT_EQ(StatusItemsFor(lines, 3)[3].key, HotKey::None) << "close has no key of its own";
+}

@@ -1,0 +1,215 @@
+#include "shell/shell_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/commands.h"
+#include "recording_screen.h"
+#include "shell/configuration.h"
+#include "shell/language_resources.h"
+#include "support/temp_dir.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+// The shell's commands over a recording screen, with English and French
+// language files and a settings file in a temporary home.
+class ShellCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    langs_.Write("KESTENG.RES", "171\tEnglish\n593\tField epidemiology.\n581\tType exit to return.\n");
+    langs_.Write("KESTFRA.RES", "171\tAnglais\n");
+    files_.search = SearchPath({langs_.path()});
+    files_.config_path = home_ / "kestravo/KESTRAVO.CFG";
+    ASSERT_TRUE(OpenStartupLanguage(settings_, files_.search, nullptr));
+    commands_.AddTo(table_);
+  }
+
+  TempDir langs_, home_;
+  Settings settings_;
+  StartupFiles files_;
+  RecordingScreen screen_;
+  ShellCommands commands_{settings_, files_, screen_};
+  CommandTable table_;
+};
+
+}  // namespace
+
+TEST_F(ShellCommandsTest, SettingsDialogSetsTheConfidenceLevelUnlessCancelled) {
+  struct Case {
+    std::optional<std::uint16_t> answer;
+    std::uint16_t index;
+    long double z, alpha;
+    const char* text;
+  };
+  const Case cases[] = {
+      {std::nullopt, 7, 2.1L, 0.07L, "93%"},  // cancelled: all four stay, odd as they are
+      {0, 0, 1.645L, 0.1L, "90%"},
+      {3, 3, 3.29053L, 0.001L, "99.9%"},
+      {4, 4, 3.89059L, 0.0001L, "99.99%"},
+  };
+  for (const auto& c : cases) {
+    settings_.AlphaIndex = 7;
+    settings_.ZValue = 2.1L;
+    settings_.AlphaRisk = 0.07L;
+    settings_.ConfidenceText = "93%";
+    screen_.settings_answer = c.answer;
+    ASSERT_TRUE(table_.Run(cmSettings));
+    EXPECT_EQ(screen_.shown_alpha_index, 1) << "an index outside the list opens at 95%";
+    EXPECT_EQ(settings_.AlphaIndex, c.index) << c.text;
+    EXPECT_EQ(settings_.ZValue, c.z) << c.text;
+    EXPECT_EQ(settings_.AlphaRisk, c.alpha) << c.text;
+    EXPECT_EQ(settings_.ConfidenceText, c.text);
+  }
+  settings_.AlphaIndex = 2;
+  screen_.settings_answer.reset();
+  table_.Run(cmSettings);
+  EXPECT_EQ(screen_.shown_alpha_index, 2);
+}
+
+TEST_F(ShellCommandsTest, PaletteAndScreenHeightCloseEachOther) {
+  struct Case {
+    std::vector<std::uint16_t> commands;
+    bool palettes, lines;
+    int shadow;
+  };
+  const Case cases[] = {
+      {{}, true, true, 2},
+      {{cmMonochromePalette}, true, false, 2},
+      {{cmBlackWhitePalette}, true, false, 2},
+      {{cmBlackWhitePalette, cmColourPalette}, true, true, 2},
+      {{cmToggleLines}, false, true, 1},
+      {{cmToggleLines, cmToggleLines}, true, true, 2},
+  };
+  for (const auto& c : cases) {
+    RecordingScreen screen;
+    Settings settings;
+    ShellCommands commands(settings, files_, screen);
+    CommandTable table;
+    commands.AddTo(table);
+    commands.ApplyStartupDisplay();
+    for (auto command : c.commands) table.Run(command);
+    std::string name = testing::PrintToString(c.commands);
+    EXPECT_EQ(screen.Enabled(cmMonochromePalette), c.palettes) << name;
+    EXPECT_EQ(screen.Enabled(cmBlackWhitePalette), c.palettes) << name;
+    EXPECT_EQ(screen.Enabled(cmColourPalette), c.palettes) << name;
+    EXPECT_EQ(screen.Enabled(cmToggleLines), c.lines) << name;
+    EXPECT_EQ(screen.shadow, c.shadow) << name;
+    EXPECT_EQ(screen.tall, c.shadow == 1) << name;
+  }
+}
+
+TEST_F(ShellCommandsTest, SavedDisplayIsAppliedAtStart) {
+  settings_.PaletteChoice = 2;
+  settings_.ScreenMode = 269;
+  commands_.ApplyStartupDisplay();
+  EXPECT_EQ(screen_.palette, PaletteKind::BlackWhite);
+  EXPECT_TRUE(screen_.tall);
+  EXPECT_EQ(screen_.shadow, 1);
+  EXPECT_FALSE(screen_.Enabled(cmColourPalette));
+  EXPECT_TRUE(screen_.Enabled(cmToggleLines)) << "the way back to 25 lines stays open";
+  EXPECT_FALSE(screen_.Enabled(cmCut));
+  EXPECT_FALSE(screen_.Enabled(cmSearchAgain));
+
+  RecordingScreen plain;
+  Settings defaults;
+  ShellCommands untouched(defaults, files_, plain);
+  untouched.ApplyStartupDisplay();
+  EXPECT_FALSE(plain.palette.has_value()) << "colour is already in use";
+  EXPECT_FALSE(plain.tall);
+}
+
+TEST_F(ShellCommandsTest, LanguageSwitch) {
+  ASSERT_TRUE(table_.Run(cmFrench));
+  EXPECT_EQ(GetStr(171), "Anglais");
+  EXPECT_EQ(settings_.FrenchMark + settings_.EnglishMark + settings_.SpanishMark, "√  ");
+  EXPECT_EQ(screen_.rebuilds, 1);
+
+  table_.Run(cmSpanish);  // no such file: nothing happens
+  EXPECT_EQ(screen_.rebuilds, 1);
+  EXPECT_TRUE(screen_.ui.boxes.empty());
+
+  langs_.Write("KESTENG.RES", "no tab here\n");
+  table_.Run(cmEnglish);  // a broken file: the error is shown, French stays
+  EXPECT_EQ(screen_.rebuilds, 1);
+  ASSERT_EQ(screen_.ui.boxes.size(), 1u);
+  EXPECT_NE(screen_.ui.boxes[0].msg.find("KESTENG.RES"), std::string::npos);
+  EXPECT_EQ(GetStr(171), "Anglais");
+
+  auto present = commands_.FindLanguages();
+  EXPECT_TRUE(present.french);
+  EXPECT_TRUE(present.english);
+  EXPECT_FALSE(present.spanish);
+}
+
+TEST_F(ShellCommandsTest, PrinterSetup) {
+  screen_.printer_answer = {{2, "\\027E"}};
+  table_.Run(cmPrinterSetup);
+  EXPECT_EQ(settings_.PrinterPortIndex, 2);
+  EXPECT_EQ(settings_.PrinterPort, "LPT3");
+  EXPECT_EQ(settings_.PrinterInit, "\\027E") << "kept as typed";
+
+  screen_.printer_answer.reset();
+  table_.Run(cmPrinterSetup);
+  EXPECT_EQ(settings_.PrinterPort, "LPT3");
+}
+
+TEST_F(ShellCommandsTest, ExitSavesTheSettingsWithThePaletteInUse) {
+  table_.Run(cmMonochromePalette);
+  settings_.ConfidenceText = "99%";
+  table_.Run(cmSaveAndExit);
+  EXPECT_EQ(screen_.exit_code, 0);
+  Settings read;
+  ParseConfiguration(ReadWholeFile(files_.config_path), read);
+  EXPECT_EQ(read.PaletteChoice, 1);
+  EXPECT_EQ(read.ConfidenceText, "99%");
+  EXPECT_EQ(read.ResourceFile, "KESTENG.RES");
+}
+
+TEST_F(ShellCommandsTest, ExitWhenTheSettingsCannotBeSaved) {
+  home_.Write("kestravo", "a file where the directory should be");
+  struct Case {
+    std::uint16_t answer;
+    std::optional<int> exit_code;
+  };
+  static const Case cases[] = {{cmNo, std::nullopt}, {cmYes, 1}};
+  for (const auto& c : cases) {
+    screen_.exit_code.reset();
+    screen_.ui.boxes.clear();
+    screen_.ui.answer = c.answer;
+    table_.Run(cmSaveAndExit);
+    EXPECT_EQ(screen_.exit_code, c.exit_code) << c.answer;
+    ASSERT_EQ(screen_.ui.boxes.size(), 1u);
+    EXPECT_EQ(screen_.ui.boxes[0].options, mfError | mfYesButton | mfNoButton);
+    EXPECT_NE(screen_.ui.boxes[0].msg.find(home_ / "kestravo"), std::string::npos) << screen_.ui.boxes[0].msg;
+  }
+}
+
+TEST_F(ShellCommandsTest, UtilityCommands) {
+  table_.Run(cmAbout);
+  ASSERT_EQ(screen_.ui.boxes.size(), 1u);
+  const auto& about = screen_.ui.boxes[0];
+  EXPECT_EQ(about.options, mfInformation | mfOKButton);
+  ASSERT_TRUE(about.has_bounds);
+  EXPECT_EQ(about.bounds.ax, 10);
+  EXPECT_EQ(about.bounds.by, 17);
+  EXPECT_EQ(about.msg.rfind("\x03Kestravo", 0), 0u);
+  EXPECT_NE(about.msg.find("\nField epidemiology."), std::string::npos);
+
+  table_.Run(cmCloseAll);
+  EXPECT_EQ(screen_.close_all, 1);
+
+  TempDir tmp;
+  std::string shell = tmp.Write("shell", "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n", true);
+  {
+    ScopedEnv env("SHELL", shell.c_str());
+    table_.Run(cmDosShell);
+  }
+  EXPECT_EQ(screen_.outside, 1);
+  EXPECT_TRUE(std::filesystem::exists(tmp / "ran"));
+  EXPECT_EQ(screen_.ui.boxes.size(), 1u) << "no error box";
+
+  ScopedEnv env("SHELL", "/nonexistent/shell");
+  table_.Run(cmDosShell);
+  ASSERT_EQ(screen_.ui.boxes.size(), 2u);
+  EXPECT_NE(screen_.ui.boxes[1].msg.find("/nonexistent/shell"), std::string::npos);
+}
