@@ -9,17 +9,6 @@
 
 namespace {
 
-// Texts of the chart screen: the language's, or English until it has them.
-constexpr int kReturnHintKey = 533;
-constexpr int kSaveHintKey = 700;
-constexpr int kSavedKey = 701;
-constexpr int kNotSavedKey = 702;
-
-std::string Text(int key, const char* english) {
-  const std::string& text = GetStr(key);
-  return text.empty() ? english : text;
-}
-
 // Puts `parameter` in place of the first "%s" of `text`, or after it.
 std::string WithParameter(std::string text, const std::string& parameter) {
   const std::size_t at = text.find("%s");
@@ -82,7 +71,7 @@ void ChartScreen::Leave() {
 bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing) {
   if (!Enter()) return false;
   std::string bar =
-      Text(kReturnHintKey, "Press Enter to return") + "   " + Text(kSaveHintKey, "S or F2: save as PNG and SVG");
+      GetStr(533) + "   " + GetStr(700);
   const ChartRender render = [&](int columns, int rows) {
     TerminalCanvas canvas(columns, rows, display_.ColorCount());
     BeginChart(canvas, FitToWidth(bar, columns));
@@ -108,8 +97,8 @@ std::string ChartScreen::Save(const std::string& title, const ChartDrawing& draw
   }
   std::string error;
   if (!ExportChart(drawing, title, png.string(), &error) || !ExportChart(drawing, title, svg.string(), &error))
-    return WithParameter(Text(kNotSavedKey, "The chart could not be saved: %s"), error);
-  return WithParameter(Text(kSavedKey, "Saved as %s"), png.string() + " and " + svg.filename().string());
+    return WithParameter(GetStr(702), error);
+  return WithParameter(GetStr(701), png.string() + ", " + svg.filename().string());
 }
 
 namespace {

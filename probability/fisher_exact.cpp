@@ -190,12 +190,16 @@ std::uint8_t FisherExact2x2(std::int32_t a32, std::int32_t b32, std::int32_t c32
     // the observed table is its centre the two tails overlap, hence the cap.
     two = std::min(2 * one, 1.0L);
   } else {
-    // Tables with a larger a, counted when less probable than the observed one.
+    // Tables with a larger a, counted when no more probable than the observed
+    // one. A table exactly as probable (the margins can make two tables tie)
+    // counts too; the relative tolerance, the one R's fisher.test uses,
+    // keeps the rounding of the running products from deciding a tie.
     auto away = [&](std::int64_t i) {
       return static_cast<long double>(c - i + 1) * static_cast<long double>(std::max<std::int64_t>(b - i + 1, 0)) /
              (static_cast<long double>(a + i) * static_cast<long double>(d + i));
     };
-    if (!SumTail(c, p0, away, [p0](long double q) { return q < p0; }, progress, two)) return kFisherCancelled;
+    const long double cutoff = p0 * (1 + 1e-7L);
+    if (!SumTail(c, p0, away, [cutoff](long double q) { return q <= cutoff; }, progress, two)) return kFisherCancelled;
     two = std::min(two, 1.0L);
   }
   OneSided = std::min(one, 1.0L);

@@ -17,7 +17,7 @@ enum FisherStatus : std::uint8_t {
 // Tests the table (first row a, b; second row c, d; every count >= 0).
 // OneSided sums the probabilities of the observed table and of every table
 // with the same margins further from independence in the observed
-// direction; TwoSided adds the tables on the other side that are less
+// direction; TwoSided adds the tables on the other side that are no more
 // probable than the observed one (exactly twice OneSided, at most 1, when
 // two row or two column totals are equal). The enumeration shows its
 // progress on a ruler opened through `ui`, titled GetStr(467). Unless the

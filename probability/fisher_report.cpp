@@ -37,7 +37,6 @@ ComputeOutcome FisherReport(std::int32_t a, std::int32_t b, std::int32_t c, std:
   report.Number("fisher_one_sided", one);
   report.Write(PadRight(GetStr(465), 25) + ":" + RealToStr(two, 8, 6) + "\n");
   report.Number("fisher_two_sided", two);
-  report.EndReport();
   return ComputeOutcome::Reported;
 }
 

@@ -2,16 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/canvas/terminal_canvas.h"
+#include "ui/language_strings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The chart screen's hints come from the English language file.
+class EnglishTexts : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    StringList list;
+    std::string error;
+    const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(list.Load(std::string(source) + "/lang/KESTENG.RES", &error)) << error;
+    SetCurrentStrings(std::move(list));
+  }
+};
+const auto* const kEnglishTexts = ::testing::AddGlobalTestEnvironment(new EnglishTexts);
 
 // A terminal that answers with queued keys, each maybe after a resize, and
 // keeps every grid shown.
@@ -119,7 +135,7 @@ TEST_F(ChartScreenTest, SaveWritesNumberedPngAndSvgAndSaysWhere) {
                            "Cohort-study-2-x-2-2.svg"})
     EXPECT_TRUE(fs::exists(dir_ / name)) << name;
   ASSERT_EQ(display.shown.size(), 3u);
-  EXPECT_NE(display.BottomRow(1).find("Cohort-study-2-x-2-1.png and Cohort-study-2-x-2-1.svg"), std::string::npos)
+  EXPECT_NE(display.BottomRow(1).find("Cohort-study-2-x-2-1.png, Cohort-study-2-x-2-1.svg"), std::string::npos)
       << display.BottomRow(1);
   EXPECT_NE(display.BottomRow(2).find("-2.png"), std::string::npos) << display.BottomRow(2);
 }

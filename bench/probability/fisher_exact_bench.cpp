@@ -1,0 +1,36 @@
+// Fisher's exact test on large tables: the enumeration's running product
+// and tail sums grow with the counts.
+
+#include <benchmark/benchmark.h>
+
+#include "probability/fisher_exact.h"
+#include "ui/interaction.h"
+
+namespace {
+
+class QuietInteraction : public Interaction {
+ public:
+  std::uint16_t MessageBox(const std::string&, std::uint16_t, const BoxBounds*) override { return cmOK; }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
+  std::unique_ptr<ProgressRuler> OpenRuler(const std::string&) override { return std::make_unique<Ruler>(); }
+
+ private:
+  struct Ruler : ProgressRuler {
+    bool Step(int) override { return true; }
+  };
+};
+
+void FisherTable(benchmark::State& state, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+  QuietInteraction ui;
+  for (auto _ : state) {
+    long double one = 0, two = 0;
+    benchmark::DoNotOptimize(FisherExact2x2(a, b, c, d, one, two, ui));
+    benchmark::DoNotOptimize(two);
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(FisherTable, every_cell_999999, 999999, 999999, 999999, 999999)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FisherTable, unequal_margins, 500123, 499877, 498765, 501235)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FisherTable, small_table, 10, 90, 5, 95)->Unit(benchmark::kMicrosecond);

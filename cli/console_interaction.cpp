@@ -1,0 +1,37 @@
+#include "cli/console_interaction.h"
+
+#include <ostream>
+
+namespace {
+
+class SilentRuler : public ProgressRuler {
+ public:
+  bool Step(int) override { return true; }
+};
+
+}  // namespace
+
+std::uint16_t ConsoleInteraction::MessageBox(const std::string& msg, std::uint16_t options, const BoxBounds*) {
+  // One line per line of the box, without its blank lines and centring marks.
+  std::string line;
+  auto flush = [&] {
+    if (!line.empty()) err_ << "kestravo: " << line << '\n';
+    line.clear();
+  };
+  for (char c : msg) {
+    if (c == '\n')
+      flush();
+    else if (c != '\x03' && c != '\r')
+      line += c;
+  }
+  flush();
+  if (options & mfYesButton) return cmYes;
+  if (options & mfNoButton) return cmNo;
+  if (options & mfOKButton) return cmOK;
+  if (options & mfCancelButton) return cmCancel;
+  return cmOK;
+}
+
+std::unique_ptr<ProgressRuler> ConsoleInteraction::OpenRuler(const std::string&) {
+  return std::make_unique<SilentRuler>();
+}

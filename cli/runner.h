@@ -1,0 +1,28 @@
+#pragma once
+// The command-line runner: runs one analysis without the screen, through
+// the same computation as its window, and prints its report.
+//
+//   kestravo list
+//   kestravo run NAME VALUES... [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]
+//   kestravo chart NAME VALUES... --out FILE.png|FILE.svg [--lang ...] [--conf ...]
+//
+// The language files are searched as the full-screen program searches them:
+// the current directory, PATH, the program's directory, the installed data
+// directory.
+//
+// Exit codes: 0 done; 1 the language file or the chart file failed; 2 the
+// command line or the data were refused (the message says which input and
+// its range).
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/os/file_search.h"
+
+int RunCommandLine(int argc, char** argv);
+
+// The same with the arguments after the program name, the streams to write
+// to and the folders searched for the language files.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const SearchPath& search);

@@ -1,0 +1,141 @@
+#include "cohort/cohort_chart.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "cohort/cohort_report.h"
+#include "graphics/graphics.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+// The number a graph text holds, or nothing for a text such as GetStr(513).
+// Read without StrToReal, whose beep belongs to typed input.
+std::optional<long double> SlotValue(const std::string& text) {
+  std::string digits;
+  for (char ch : text)
+    if (ch != ' ') digits += ch;
+  if (digits.empty()) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  long double value = std::strtold(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// One section's horizontal scale: x(v) = 100 + 1000 v / S.
+struct Axis {
+  long double span;
+  long double X(long double v) const { return 100 + 1000 * v / span; }
+};
+
+class CohortChart {
+ public:
+  CohortChart(const GraphText& g, char mode, Canvas& canvas)
+      : g_(g), row_(mode == kOrdinaryMode ? "Exp" : "Vac"), canvas_(canvas), colors_(ChartColorsFor(canvas)) {}
+
+  void Draw() {
+    canvas_.SetColor(colors_.ChartLineColor);
+    ScaledText(canvas_, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(393));
+    ScaledText(canvas_, 100, 80, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(521));
+    AttackRates();
+    RiskRatio();
+    if (auto rr = SlotValue(g_[1]); rr && *rr > 1) RiskDifference();
+    Fraction();
+  }
+
+ private:
+  void Fill(int color, bool dotted) { canvas_.SetFill(dotted ? FillPattern::CloseDots : FillPattern::Solid, color); }
+
+  // Rates are per K: a bar of 1000 units is a rate of K per K.
+  void AttackRates() {
+    const long double k = SlotValue(g_[10]).value_or(100);
+    auto rate = [&](int slot, long double top, int color, const char* sign) {
+      const long double x = 100 + 1000 * SlotValue(g_[slot]).value_or(0) / k;
+      Fill(color, false);
+      ScaledBar(canvas_, 100, top, x, top + 50);
+      Fill(color, true);
+      ScaledBar(canvas_, x, top, 1100, top + 50);
+      ScaledText(canvas_, 1110, top + 25, HorizontalAlign::Left, VerticalAlign::Center,
+                 GetStr(457) + "+/" + row_ + sign + "= " + g_[slot] + "/" + g_[10]);
+    };
+    rate(7, 100, colors_.ChartMarkColor, "+");
+    rate(8, 170, colors_.ChartAltColor, "-");
+  }
+
+  // A dotted bar from the axis to the estimate and a solid one between the
+  // limits, each drawn only when its texts are numbers.
+  void EstimateBars(const Axis& axis, long double top, int value_slot, int lower_slot, int upper_slot,
+                    const std::string& lower_text, const std::string& upper_text, long double limit_bottom) {
+    if (auto v = SlotValue(g_[value_slot])) {
+      Fill(colors_.ChartAltColor, true);
+      ScaledBar(canvas_, 100, top, axis.X(*v), top + 100);
+    }
+    auto lower = SlotValue(g_[lower_slot]), upper = SlotValue(g_[upper_slot]);
+    if (lower && upper) {
+      Fill(colors_.ChartMarkColor, false);
+      ScaledBar(canvas_, axis.X(*lower), top + 25, axis.X(*upper), limit_bottom);
+      // A lower limit left of the plane keeps its label in sight at the left edge.
+      if (axis.X(*lower) < 0)
+        ScaledText(canvas_, 0, top, HorizontalAlign::Left, VerticalAlign::Bottom, lower_text);
+      else
+        ScaledText(canvas_, axis.X(*lower), top, HorizontalAlign::Right, VerticalAlign::Bottom, lower_text);
+      ScaledText(canvas_, axis.X(*upper), top, HorizontalAlign::Left, VerticalAlign::Bottom, upper_text);
+    }
+  }
+
+  // The section's axes: a vertical one at x = 100, a horizontal one along
+  // its bottom and a reference line at `mark`, labelled below.
+  void Axes(const Axis& axis, long double top, long double bottom, long double mark, bool dotted_mark,
+            const char* label) {
+    canvas_.SetLine(LineStyle::Solid, LineThickness::Normal);
+    ScaledLine(canvas_, 100, top, 100, bottom);
+    ScaledLine(canvas_, 100, bottom, 1100, bottom);
+    canvas_.SetLine(dotted_mark ? LineStyle::Dotted : LineStyle::Solid, LineThickness::Normal);
+    ScaledLine(canvas_, axis.X(mark), bottom, axis.X(mark), top);
+    canvas_.SetLine(LineStyle::Solid, LineThickness::Normal);
+    ScaledText(canvas_, axis.X(mark), bottom + 5, HorizontalAlign::Center, VerticalAlign::Top, label);
+  }
+
+  void RiskRatio() {
+    ScaledText(canvas_, 100, 280, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(514) + ":" + g_[1]);
+    const auto upper = SlotValue(g_[3]);
+    const Axis axis{upper && *upper > 1 ? *upper : 1};
+    EstimateBars(axis, 300, 1, 2, 3, g_[2], g_[3], 375);
+    Axes(axis, 280, 450, 1, true, "1");
+  }
+
+  // Differences are per K; the reference line marks the largest possible
+  // difference, K per K.
+  void RiskDifference() {
+    const std::string per = "/" + g_[10];
+    ScaledText(canvas_, 100, 530, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(515) + g_[4] + per);
+    const auto upper = SlotValue(g_[6]);
+    if (!upper || *upper <= 0) return;
+    const Axis axis{*upper};
+    EstimateBars(axis, 550, 4, 5, 6, g_[5] + per, g_[6] + per, 624);
+    Axes(axis, 530, 700, SlotValue(g_[10]).value_or(100), false, "?");
+  }
+
+  void Fraction() {
+    const auto rr = SlotValue(g_[1]);
+    const std::string label = rr && *rr < 1 ? (row_ == "Exp" ? GetStr(516) : GetStr(421)) : GetStr(517);
+    ScaledText(canvas_, 100, 780, HorizontalAlign::Left, VerticalAlign::Bottom, label + g_[11] + "%");
+    const auto upper = SlotValue(g_[13]);
+    const Axis axis{upper && *upper > 100 ? *upper : 100};
+    EstimateBars(axis, 800, 11, 12, 13, g_[12] + "%", g_[13] + "%", 875);
+    Axes(axis, 780, 950, 100, false, "100%");
+  }
+
+  const GraphText& g_;
+  const std::string row_;
+  Canvas& canvas_;
+  const ChartColors colors_;
+};
+
+}  // namespace
+
+void DrawCohortChart(const GraphText& graph, char Mode, Canvas& canvas) { CohortChart(graph, Mode, canvas).Draw(); }

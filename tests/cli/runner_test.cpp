@@ -1,0 +1,176 @@
+#include "cli/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "cli/known_analyses.h"
+#include "tests/support/scripted_interaction.h"
+#include "ui/language_strings.h"
+#include "ui/settings.h"
+#include "ui/text_report.h"
+
+namespace {
+
+std::string LangDir() {
+  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
+  return source ? std::string(source) + "/lang" : std::string("lang");
+}
+
+struct Result {
+  int code;
+  std::string out, err;
+};
+
+Result Kestravo(const std::vector<std::string>& args, const std::string& lang_dir = LangDir()) {
+  std::ostringstream out, err;
+  int code = RunCommandLine(args, out, err, SearchPath({lang_dir}));
+  return {code, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(Runner, ListsEveryAnalysisWithItsInputs) {
+  Result r = Kestravo({"list"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  for (const Analysis& analysis : KnownAnalyses().All()) {
+    EXPECT_NE(r.out.find(analysis.name + "  "), std::string::npos) << analysis.name;
+  }
+  EXPECT_NE(r.out.find("cohort-vaccine  "), std::string::npos);
+  EXPECT_NE(r.out.find("    c  unexposed ill, a whole number from 0 to 999999\n"), std::string::npos) << r.out;
+}
+
+TEST(Runner, RunPrintsTheReportTheAnalysisWrites) {
+  Result r = Kestravo({"run", "cohort", "10", "90", "5", "95"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  // The same computation called directly, as the window calls it.
+  StringList english;
+  ASSERT_TRUE(english.Load(LangDir() + "/KESTENG.RES", nullptr));
+  SetCurrentStrings(std::move(english));
+  TextReport report;
+  GraphText graph;
+  ScriptedInteraction ui;
+  KnownAnalyses().Find("cohort")->compute({10, 90, 5, 95}, report, ui, graph);
+  SetCurrentStrings(StringList());
+  EXPECT_EQ(r.out, report.Text());
+  EXPECT_EQ(r.out.find('\r'), std::string::npos);  // LF line ends
+}
+
+TEST(Runner, ConfidenceLevelHoldsForOneRunOnly) {
+  const long double z = CurrentSettings().ZValue;
+  Result r = Kestravo({"run", "cohort", "10", "90", "5", "95", "--conf", "99"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("Point estimates and 99% confidence limits"), std::string::npos) << r.out;
+  // Katz limits at Z = 2.576: 2 exp(-+2.576 sqrt(0.28)) = 0.5117, 7.8165 (R).
+  EXPECT_NE(r.out.find("Relative risk                    2.00     0.51, 7.82"), std::string::npos) << r.out;
+  EXPECT_EQ(CurrentSettings().ZValue, z);
+}
+
+TEST(Runner, JsonHoldsInputsLinesNumbersAtFullPrecisionAndGraphTexts) {
+  Result r = Kestravo({"run", "cohort", "10", "90", "5", "95", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  static const char* const parts[] = {
+      "\"analysis\": \"cohort\"",
+      "\"inputs\": {\"a\": 10, \"b\": 90, \"c\": 5, \"d\": 95}",
+      "\n    \"Relative risk                    2.00     0.71, 5.64\",",
+      "\n    \"Uncorrected          X²:1.80     p:0.179495\",",
+      // R: fisher.test(matrix(c(10, 90, 5, 95), 2, byrow = TRUE))$p.value = 0.282763830377781
+      "\"fisher_two_sided\": 0.2827638303777806",
+      "\"risk_ratio\": 2,",
+      "\"chi_square\": 1.8018018018018018",
+      "\"graph_text\": {\n    \"1\": \"2.00\",",
+      "\"10\": \"100\"",
+      "\"70\": \"0.141382\"",
+  };
+  for (const char* part : parts) EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+}
+
+TEST(Runner, RefusesBadCommandLinesNamingTheProblem) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  static const Case cases[] = {
+      {{}, "usage: kestravo list"},
+      {{"frobnicate"}, "unknown command \"frobnicate\""},
+      {{"run"}, "run needs the name of an analysis"},
+      {{"run", "kohort", "1", "2", "3", "4"}, "no analysis is called \"kohort\""},
+      {{"run", "cohort", "1", "2"}, "cohort takes 4 values (a b c d), not 2:\n"},
+      {{"run", "cohort", "1", "2", "x", "4"}, "cohort: c (unexposed ill) must be a whole number from 0 to 999999, not \"x\""},
+      {{"run", "cohort", "1", "2", "3", "-4"}, "d (unexposed not ill) must be a whole number from 0 to 999999, not \"-4\""},
+      {{"run", "cohort", "1000000", "2", "3", "4"}, "a (exposed ill) must be a whole number from 0 to 999999"},
+      {{"run", "cohort", "1.5", "2", "3", "4"}, "a (exposed ill) must be a whole number"},
+      {{"run", "cohort", "1", "2", "3", "4", "--conf", "97"}, "--conf takes 90, 95, 99, 99.9 or 99.99, not \"97\""},
+      {{"run", "cohort", "1", "2", "3", "4", "--lang", "deu"}, "--lang takes eng, fra or spa, not \"deu\""},
+      {{"run", "cohort", "1", "2", "3", "4", "--lang"}, "--lang needs a value"},
+      {{"run", "cohort", "1", "2", "3", "4", "--verbose"}, "unknown option --verbose"},
+      {{"run", "cohort", "1", "2", "3", "4", "--out", "x.png"}, "--out belongs to chart"},
+      {{"chart", "cohort", "1", "2", "3", "4"}, "chart needs --out FILE.png or --out FILE.svg"},
+      {{"chart", "cohort", "1", "2", "3", "4", "--out", "x.gif"}, "--out takes a file name ending in .png or .svg"},
+      {{"chart", "fisher", "1", "2", "3", "4", "--out", "x.png"}, "fisher has no chart"},
+      {{"list", "all"}, "list takes no arguments"},
+  };
+  for (const auto& c : cases) {
+    Result r = Kestravo(c.args);
+    std::string line;
+    for (const auto& a : c.args) line += a + " ";
+    EXPECT_EQ(r.code, 2) << line;
+    EXPECT_EQ(r.out, "") << line;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << line << "\n" << r.err;
+  }
+}
+
+TEST(Runner, DataErrorGoesToStandardErrorWithExitCode2) {
+  Result r = Kestravo({"run", "fisher", "0", "0", "3", "4"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "kestravo: Invalid data: \nkestravo: No row, column or group may be empty\n");
+}
+
+TEST(Runner, MissingLanguageFileIsAFailure) {
+  const auto empty = std::filesystem::temp_directory_path() / "kestravo-no-lang";
+  std::filesystem::create_directories(empty);
+  Result r = Kestravo({"run", "fisher", "1", "9", "11", "3"}, empty.string());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("cannot find the language file KESTENG.RES"), std::string::npos) << r.err;
+}
+
+TEST(Runner, ChartWritesAPngAndAnSvg) {
+  const auto dir = std::filesystem::temp_directory_path() / "kestravo-chart-test";
+  std::filesystem::create_directories(dir);
+  const std::string png = (dir / "cohort.png").string();
+  Result r = Kestravo({"chart", "cohort", "10", "90", "5", "95", "--out", png});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  std::ifstream in(png, std::ios::binary);
+  std::string head(24, '\0');
+  in.read(head.data(), 24);
+  ASSERT_EQ(head.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  auto be32 = [&](std::size_t at) {
+    return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+           (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 1500);  // IHDR width and height
+  EXPECT_EQ(be32(20), 1000);
+
+  const std::string svg = (dir / "vaccine.SVG").string();
+  r = Kestravo({"chart", "cohort-vaccine", "4", "996", "40", "960", "--out", svg, "--lang", "spa"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream svg_in(svg);
+  std::string text((std::istreambuf_iterator<char>(svg_in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+}
+
+TEST(Runner, ChartIntoAMissingFolderFails) {
+  Result r = Kestravo({"chart", "cohort", "10", "90", "5", "95", "--out", "/nonexistent/folder/c.png"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("/nonexistent/folder/c.png"), std::string::npos) << r.err;
+}

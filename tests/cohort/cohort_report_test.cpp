@@ -1,0 +1,503 @@
+#include "cohort/cohort_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "cohort/cohort_analyses.h"
+#include "tests/support/scripted_interaction.h"
+#include "ui/language_strings.h"
+#include "ui/settings.h"
+#include "ui/text_report.h"
+
+namespace {
+
+// Loads one of the program's language files for the length of a test.
+void UseLanguage(const char* file) {
+  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  StringList list;
+  std::string error;
+  ASSERT_TRUE(list.Load(std::string(source) + "/lang/" + file, &error)) << error;
+  SetCurrentStrings(std::move(list));
+}
+
+struct CohortRun {
+  TextReport report;
+  GraphText graph;
+  ScriptedInteraction ui;
+};
+
+// The report as the window and the runner show it: the table echo, then
+// the analysis.
+void Compute(const char* name, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, CohortRun& run) {
+  AnalysisRegistry registry;
+  AddCohortAnalyses(registry);
+  const Analysis* analysis = registry.Find(name);
+  ASSERT_NE(analysis, nullptr);
+  const std::vector<long double> values{static_cast<long double>(a), static_cast<long double>(b),
+                                        static_cast<long double>(c), static_cast<long double>(d)};
+  EXPECT_EQ(analysis->compute(values, run.report, run.ui, run.graph), ComputeOutcome::Reported);
+}
+
+class CohortReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = CurrentSettings(); }
+  void TearDown() override {
+    CurrentSettings() = saved_;
+    SetCurrentStrings(StringList());
+  }
+  Settings saved_;
+};
+
+}  // namespace
+
+TEST_F(CohortReportTest, EnglishReportsOfTheEdgeCases) {
+  UseLanguage("KESTENG.RES");
+  struct Case {
+    std::int32_t a, b, c, d;
+    char mode;
+    const char* text;
+  };
+  static const Case cases[] = {
+      // the worked example: rates per 100, a harmful exposure
+      {10, 90, 5, 95, kOrdinaryMode, R"(
+    10      90     100
+     5      95     100
+
+    15     185     200
+
+
+Cohort study, two-by-two table
+
+Attack rates
+
+Exposed                        10.00/100
+Unexposed                       5.00/100
+
+Global                          7.50/100
+
+Statistical tests
+
+One-sided test (Fisher):         p:0.141382
+Two-sided test (Fisher):         p:0.282764
+Uncorrected          X²:1.80     p:0.179495
+Yates corrected      X²:1.15     p:0.282890
+
+Point estimates and 95% confidence limits
+
+Relative risk                    2.00     0.71, 5.64
+Risk difference              5.00/100   -2.27, 12.27
+Attributable fraction           50.0%    -41.1, 82.3
+Pop. attributable risk        2.5/100     -1.1,  6.1
+Pop. attributable fract.        33.3%    -27.4, 54.9
+Odds ratio                       2.11     0.69, 6.42
+)"},
+      // no ill among the unexposed: no ratio, so no fractions
+      {10, 90, 0, 100, kOrdinaryMode, R"(
+    10      90     100
+     0     100     100
+
+    10     190     200
+
+
+Cohort study, two-by-two table
+
+Attack rates
+
+Exposed                        10.00/100
+Unexposed                       0.00/100
+
+Global                          5.00/100
+
+Statistical tests
+
+One-sided test (Fisher):         p:0.000771
+Two-sided test (Fisher):         p:0.001542
+Uncorrected          X²:10.53    p:0.001177
+Yates corrected      X²:8.53     p:0.003500
+
+Point estimates and 95% confidence limits
+
+Relative risk               undefined      undefined
+Risk difference             10.00/100    4.12, 15.88
+Attributable fraction       undefined      undefined
+Pop. attributable risk        5.0/100      2.1,  7.9
+Pop. attributable fract.    undefined      undefined
+Odds ratio                  undefined      undefined
+)"},
+      // no ill among the exposed: ratio 0, no limits, a preventive fraction of 100%
+      {0, 100, 10, 90, kOrdinaryMode, R"(
+     0     100     100
+    10      90     100
+
+    10     190     200
+
+
+Cohort study, two-by-two table
+
+Attack rates
+
+Exposed                         0.00/100
+Unexposed                      10.00/100
+
+Global                          5.00/100
+
+Statistical tests
+
+One-sided test (Fisher):         p:0.000771
+Two-sided test (Fisher):         p:0.001542
+Uncorrected          X²:10.53    p:0.001177
+Yates corrected      X²:8.53     p:0.003500
+
+Point estimates and 95% confidence limits
+
+Relative risk                    0.00      undefined
+Preventive fraction            100.0%      undefined
+Pop. prevented fraction         50.0%      undefined
+Odds ratio                       0.00      undefined
+)"},
+      // equal attack rates: no difference line
+      {10, 90, 10, 90, kOrdinaryMode, R"(
+    10      90     100
+    10      90     100
+
+    20     180     200
+
+
+Cohort study, two-by-two table
+
+Attack rates
+
+Exposed                        10.00/100
+Unexposed                      10.00/100
+
+Global                         10.00/100
+
+Statistical tests
+
+One-sided test (Fisher):         p:0.592851
+Two-sided test (Fisher):         p:1.000000
+Uncorrected          X²:0.00     p:1.000000
+Yates corrected      X²:0.06     p:0.813664
+
+Point estimates and 95% confidence limits
+
+Relative risk                    1.00     0.44, 2.30
+Risk difference                undefined
+Odds ratio                       1.00     0.40, 2.52
+)"},
+      // an empty exposed row: its rate, the tests and the ratio not computed
+      {0, 0, 5, 95, kOrdinaryMode, R"(
+     0       0       0
+     5      95     100
+
+     5      95     100
+
+
+Cohort study, two-by-two table
+
+Attack rates
+
+Exposed                   :  undefin/100
+Unexposed                       5.00/100
+
+Global                          5.00/100
+
+Statistical tests
+
+One-sided test (Fisher):         p: undefined
+Two-sided test (Fisher):         p: undefined
+Uncorrected          X²: undefip: undefined
+Yates corrected      X²: undefip: undefined
+
+Point estimates and 95% confidence limits
+
+Relative risk               undefined      undefined
+Risk difference                undefined
+Odds ratio                  undefined      undefined
+)"},
+      // a smallest rate of 4 per 1000: everything per 1000
+      {4, 996, 40, 960, kOrdinaryMode, R"(
+     4     996    1000
+    40     960    1000
+
+    44    1956    2000
+
+
+Cohort study, two-by-two table
+
+Attack rates
+
+Exposed                        4.00/1000
+Unexposed                     40.00/1000
+
+Global                        22.00/1000
+
+Statistical tests
+
+One-sided test (Fisher):         p:0.000000
+Two-sided test (Fisher):         p:0.000000
+Uncorrected          X²:30.12    p:0.000000
+Yates corrected      X²:28.47    p:0.000000
+
+Point estimates and 95% confidence limits
+
+Relative risk                    0.10     0.04, 0.28
+Preventive fraction             90.0%     72.2, 96.4
+Pop. prevented fraction         45.0%     36.1, 48.2
+Odds ratio                       0.10     0.03, 0.27
+)"},
+      // the vaccine reading: vaccine efficacy with its lower limit first
+      {4, 996, 40, 960, kVaccineMode, R"(
+     4     996    1000
+    40     960    1000
+
+    44    1956    2000
+
+
+Cohort study, two-by-two table
+
+Attack rates
+
+Exposed                        4.00/1000
+Unexposed                     40.00/1000
+
+Global                        22.00/1000
+
+Statistical tests
+
+One-sided test (Fisher):         p:0.000000
+Two-sided test (Fisher):         p:0.000000
+Uncorrected          X²:30.12    p:0.000000
+Yates corrected      X²:28.47    p:0.000000
+
+Point estimates and 95% confidence limits
+
+Relative risk                    0.10     0.04, 0.28
+Vaccine efficacy                90.0%     72.2, 96.4
+Vaccine-prevented (pop.)        45.0%     36.1, 48.2
+Odds ratio                       0.10     0.03, 0.27
+)"},
+  };
+  for (const auto& c : cases) {
+    CohortRun run;
+    Compute(c.mode == kOrdinaryMode ? "cohort" : "cohort-vaccine", c.a, c.b, c.c, c.d, run);
+    EXPECT_EQ(run.report.Text(), c.text) << c.a << " " << c.b << " / " << c.c << " " << c.d;
+    EXPECT_TRUE(run.ui.boxes.empty());
+  }
+}
+
+TEST_F(CohortReportTest, FrenchAndSpanishReports) {
+  struct Case {
+    const char* file;
+    const char* analysis;
+    std::int32_t a, b, c, d;
+    const char* text;
+  };
+  static const Case cases[] = {
+      // the worked example
+      {"KESTFRA.RES", "cohort", 10, 90, 5, 95, R"(
+    10      90     100
+     5      95     100
+
+    15     185     200
+
+
+Étude de cohorte, tableau 2 x 2
+
+Taux d'attaque
+
+Exposés                        10.00/100
+Non exposés                     5.00/100
+
+Global                          7.50/100
+
+Tests statistiques
+
+Test unilatéral (Fisher):        p:0.141382
+Test bilatéral (Fisher):         p:0.282764
+Non corrigé          X²:1.80     p:0.179495
+Correction de Yates  X²:1.15     p:0.282890
+
+Estimations ponctuelles et IC à 95% (limites de confiance)
+
+Risque relatif                   2.00     0.71, 5.64
+Différence de risque         5.00/100   -2.27, 12.27
+Fraction attribuable            50.0%    -41.1, 82.3
+Risque attribuable pop.       2.5/100     -1.1,  6.1
+Fraction attribuable pop.       33.3%    -27.4, 54.9
+Odds ratio                       2.11     0.69, 6.42
+)"},
+      // a vaccine that protected everyone
+      {"KESTFRA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
+     0     100     100
+    10      90     100
+
+    10     190     200
+
+
+Étude de cohorte, tableau 2 x 2
+
+Taux d'attaque
+
+Exposés                         0.00/100
+Non exposés                    10.00/100
+
+Global                          5.00/100
+
+Tests statistiques
+
+Test unilatéral (Fisher):        p:0.000771
+Test bilatéral (Fisher):         p:0.001542
+Non corrigé          X²:10.53    p:0.001177
+Correction de Yates  X²:8.53     p:0.003500
+
+Estimations ponctuelles et IC à 95% (limites de confiance)
+
+Risque relatif                   0.00       indéfini
+Efficacité vaccinale           100.0%       indéfini
+Fraction évitée (pop.)          50.0%       indéfini
+Odds ratio                       0.00       indéfini
+)"},
+      // the worked example
+      {"KESTSPA.RES", "cohort", 10, 90, 5, 95, R"(
+    10      90     100
+     5      95     100
+
+    15     185     200
+
+
+Estudio de cohorte, tabla 2 x 2
+
+Tasas de ataque
+
+Expuestos                      10.00/100
+No expuestos                    5.00/100
+
+Global                          7.50/100
+
+Pruebas estadísticas
+
+Prueba unilateral (Fisher):      p:0.141382
+Prueba bilateral (Fisher):       p:0.282764
+Sin corregir         X²:1.80     p:0.179495
+Corrección de Yates  X²:1.15     p:0.282890
+
+Estimaciones puntuales e IC al 95% (límites de confianza)
+
+Riesgo relativo                  2.00     0.71, 5.64
+Diferencia de riesgo         5.00/100   -2.27, 12.27
+Fracción atribuible             50.0%    -41.1, 82.3
+Riesgo atribuible pobl.       2.5/100     -1.1,  6.1
+Fracción atribuible pobl.       33.3%    -27.4, 54.9
+Odds ratio                       2.11     0.69, 6.42
+)"},
+      // a vaccine that protected everyone
+      {"KESTSPA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
+     0     100     100
+    10      90     100
+
+    10     190     200
+
+
+Estudio de cohorte, tabla 2 x 2
+
+Tasas de ataque
+
+Expuestos                       0.00/100
+No expuestos                   10.00/100
+
+Global                          5.00/100
+
+Pruebas estadísticas
+
+Prueba unilateral (Fisher):      p:0.000771
+Prueba bilateral (Fisher):       p:0.001542
+Sin corregir         X²:10.53    p:0.001177
+Corrección de Yates  X²:8.53     p:0.003500
+
+Estimaciones puntuales e IC al 95% (límites de confianza)
+
+Riesgo relativo                  0.00       indefin.
+Eficacia vacunal               100.0%       indefin.
+Fracción evitada pobl.          50.0%       indefin.
+Odds ratio                       0.00       indefin.
+)"},
+  };
+  for (const auto& c : cases) {
+    UseLanguage(c.file);
+    CohortRun run;
+    Compute(c.analysis, c.a, c.b, c.c, c.d, run);
+    EXPECT_EQ(run.report.Text(), c.text) << c.file << ": " << c.a << " " << c.b << " / " << c.c << " " << c.d;
+  }
+}
+
+TEST_F(CohortReportTest, ScaleFollowsTheSmallestAttackRate) {
+  UseLanguage("KESTENG.RES");
+  struct Case {
+    std::int32_t a, b, c, d;
+    const char* scale;
+  };
+  static const Case cases[] = {
+      {10, 90, 5, 95, "100"},       // 1/m = 20
+      {1, 3, 1, 3, "100"},          // 1/m = 4: at least 100
+      {4, 996, 40, 960, "1000"},    // 1/m = 250
+      {5, 493, 50, 450, "1000"},    // 1/m = 99.6, written "100"
+      {1, 9999, 1, 99, "100000"},   // 1/m = 10000
+      {0, 10, 5, 5, "100"},         // a rate of 0
+      {0, 0, 5, 5, "100"},          // an empty row
+  };
+  for (const auto& c : cases) {
+    CohortRun run;
+    Compute("cohort", c.a, c.b, c.c, c.d, run);
+    EXPECT_EQ(run.graph[10], c.scale) << c.a << " " << c.b << " / " << c.c << " " << c.d;
+  }
+}
+
+TEST_F(CohortReportTest, GraphTextsAndNumbersHoldWhatTheReportShows) {
+  UseLanguage("KESTENG.RES");
+  CohortRun run;
+  Compute("cohort", 10, 90, 5, 95, run);
+  struct Slot {
+    int k;
+    const char* text;
+  };
+  static const Slot slots[] = {{1, "2.00"},   {2, "0.71"},  {3, "5.64"},      {4, "5.00"},      {5, "-2.27"},
+                               {6, "12.27"},  {7, "10.00"}, {8, " 5.00"},     {9, "0.282764"},  {10, "100"},
+                               {11, "50.0"},  {12, "-41.1"}, {13, "82.3"},    {14, "1.80"},     {15, "0.179495"},
+                               {16, "1.15"},  {17, "0.282890"}, {20, "2.11"}, {21, "0.69"},     {22, "6.42"},
+                               {70, "0.141382"}};
+  for (const auto& s : slots) EXPECT_EQ(run.graph[s.k], s.text) << "slot " << s.k;
+
+  // Full-precision values; references from the closed forms (R).
+  struct Value {
+    const char* name;
+    double value;
+  };
+  static const Value values[] = {
+      {"risk_ratio", 2.0},
+      {"risk_ratio_upper", 5.642243073414308},         // 2 exp(1.96 sqrt(0.28))
+      {"risk_difference", 5.0},                         // per 100
+      {"attributable_fraction", 50.0},
+      {"population_attributable_fraction", 100.0 / 3},  // 50% x 10/15
+      {"population_risk_difference", 2.5},              // 5 x 100/200
+      {"odds_ratio", 19.0 / 9},
+      {"chi_square", 1.801801801801802},
+      {"fisher_one_sided", 0.141381915188891},          // R fisher.test(alternative = "greater")
+  };
+  for (const auto& v : values) {
+    const long double* got = run.report.Find(v.name);
+    ASSERT_NE(got, nullptr) << v.name;
+    EXPECT_NEAR(static_cast<double>(*got), v.value, 1e-12 * std::max(1.0, v.value)) << v.name;
+  }
+  // A value the report does not show is not recorded.
+  CohortRun no_ratio;
+  Compute("cohort", 10, 90, 0, 100, no_ratio);
+  EXPECT_EQ(no_ratio.report.Find("risk_ratio"), nullptr);
+  EXPECT_EQ(no_ratio.report.Find("attributable_fraction"), nullptr);
+  EXPECT_EQ(no_ratio.report.Find("odds_ratio"), nullptr);
+  EXPECT_NE(no_ratio.report.Find("risk_difference"), nullptr);
+}

@@ -1,0 +1,62 @@
+#include "ui/graph_text.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/text_report.h"
+#include "ui/two_by_two_table.h"
+
+TEST(GraphText, SlotsHoldTenCharactersAndOnlyOneToSeventy) {
+  GraphText g;
+  g.Set(1, "0123456789abc");
+  EXPECT_EQ(g[1], "0123456789");
+  g.Set(2, "X²:≥ 1.25 ±0.5");  // cut by characters, never inside one
+  EXPECT_EQ(g[2], "X²:≥ 1.25 ");
+  g.Set(0, "none");
+  g.Set(71, "none");
+  EXPECT_EQ(g[0], "");
+  EXPECT_EQ(g[71], "");
+  g.Clear();
+  EXPECT_EQ(g[1], "");
+}
+
+TEST(GraphText, NumbersTooWideKeepTheirMagnitude) {
+  struct Case {
+    long double value;
+    int width, decimals;
+    const char* text;
+  };
+  static const Case cases[] = {
+      {2.0L, 4, 2, "2.00"},
+      {5.0L, 5, 2, " 5.00"},
+      {12345678.9L, 4, 2, "12345678.9"},      // only decimals are cut
+      {-100000000.0L, 4, 2, "-100000000"},    // the integer part still fits
+      {1.0e14L, 4, 2, "1.0000E+14"},          // it would not: scientific
+      {-123456789012.0L, 4, 2, "-1.235E+11"},
+  };
+  for (const auto& c : cases) {
+    GraphText g;
+    g.SetReal(5, c.value, c.width, c.decimals);
+    EXPECT_EQ(g[5], c.text) << static_cast<double>(c.value);
+  }
+}
+
+TEST(TwoByTwoTable, EchoesCountsAndMarginsWithoutCuttingThem) {
+  TextReport report;
+  Write2x2Table(10, 90, 5, 95, report);
+  EXPECT_EQ(report.Text(),
+            "\n"
+            "    10      90     100\n"
+            "     5      95     100\n"
+            "\n"
+            "    15     185     200\n"
+            "\n");
+  TextReport wide;
+  Write2x2Table(9999999, 9999999, 1, 2, wide);
+  EXPECT_EQ(wide.Text(),
+            "\n"
+            "9999999 9999999 19999998\n"
+            "     1       2       3\n"
+            "\n"
+            "10000000 10000001 20000001\n"
+            "\n");
+}
