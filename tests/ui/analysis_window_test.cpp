@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/canvas/recording_canvas.h"
 #include "platform/views/window.h"
+#include "ui/chart_hook.h"
 #include "screen_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/notepad_link.h"
@@ -201,6 +203,31 @@ TEST(AnalysisWindow, CopyToNotepadSendsTheReport) {
       EXPECT_EQ(notepad->received, " \r\nCount 5\r\nRate 1.25\r\n\r\n\r\n") << c.what;
     }
   }
+}
+
+// The chart button hands the window's chart to the chart screen under the
+// window's title; with no chart screen the user is told.
+TEST(AnalysisWindow, ChartButtonShowsTheModulesChart) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  std::string shown_title;
+  SetChartHook([&](const std::string& title, const ChartDrawing& draw) {
+    shown_title = title;
+    RecordingCanvas canvas(640, 480);
+    draw(canvas);
+    return true;
+  });
+  s.term.PushClick(w->ButtonAt(3));
+  s.Run();
+  SetChartHook(nullptr);
+  EXPECT_EQ(shown_title, "Dose");
+  EXPECT_EQ(w->charts, 1);
+
+  s.term.PushEvent(Event::Command(cmGraph));
+  s.term.PushCall([&] { EXPECT_NE(s.term.Text().find("Charts cannot be shown"), std::string::npos); });
+  s.term.PushKey(kbEnter);
+  s.Run();
+  EXPECT_EQ(w->charts, 1);
 }
 
 TEST(AnalysisWindow, ViewAtFindsSelectableViews) {
