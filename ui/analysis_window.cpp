@@ -125,7 +125,6 @@ void TAnalysisWindow::ClearAll() {
   ResetOutput();
   ClearForm();
   SetData();
-  GraphText.Clear();
   FocusFirstField();
   DrawView();
 }
