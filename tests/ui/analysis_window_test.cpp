@@ -265,6 +265,12 @@ TEST(TableWindow, ComputeEchoesTheTableFirst) {
   // The box around the cells.
   std::string screen = s.Text();
   EXPECT_NE(screen.find("┌─────────┬─────────┐"), std::string::npos);
+  // Clearing zeroes every count.
+  s.term.PushEvent(Event::Command(cmClearForm));
+  s.Run();
+  for (std::int32_t n : w->Counts()) EXPECT_EQ(n, 0);
+  EXPECT_EQ(w->Output().Report(), "");
+  EXPECT_EQ(s.Text().find("   40"), std::string::npos);
 }
 
 TEST(TwoByTwoWindow, EchoesItsTableWithMargins) {
