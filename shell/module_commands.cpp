@@ -1,7 +1,13 @@
 #include "shell/module_commands.h"
 
+#include "accessories/accessory_commands.h"
+#include "cohort/cohort_2x2_window.h"
+#include "probability/fisher_window.h"
+
 void AddModuleCommands(CommandTable& table) {
-  (void)table;  // the modules' rows go here as they join the program
+  AddNotepadCommands(table);
+  AddFisherCommands(table);
+  AddCohortCommands(table);
 }
 
 HelpHandler& CurrentHelpHandler() {
