@@ -63,7 +63,9 @@ bool NcursesTerminal::Usable() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
   // initscr() ends the program on an unknown terminal type; ask first.
   int status = 0;
-  return setupterm(nullptr, STDOUT_FILENO, &status) == OK && status > 0;
+  bool known = setupterm(nullptr, STDOUT_FILENO, &status) == OK && status > 0;
+  if (cur_term) del_curterm(cur_term);  // initscr() sets the terminal up again
+  return known;
 }
 
 NcursesTerminal::NcursesTerminal() {
