@@ -5,7 +5,7 @@
 #include "probability/fisher_window.h"
 
 void AddModuleCommands(CommandTable& table) {
-  AddNotepadCommands(table);
+  AddAccessoryCommands(table);
   AddFisherCommands(table);
   AddCohortCommands(table);
 }
