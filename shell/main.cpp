@@ -16,7 +16,7 @@
 #include "shell/module_commands.h"
 #include "shell/stat_app.h"
 #include "shell/startup.h"
-#include "ui/chart_screen.h"
+#include "ui/chart_hook.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) return RunCommandLine(argc, argv);
@@ -38,9 +38,8 @@ int main(int argc, char** argv) {
   CurrentHelpHandler() = [&app](std::uint16_t helpCtx) { ShowHelp(app, helpCtx); };
   ApplicationChartDisplay chartDisplay(app);
   SetChartDisplay(&chartDisplay);
-  SetChartScreen([&app](const ChartDrawing& draw) {
-    Window* window = app.GetDesktop() ? app.GetDesktop()->CurrentWindow() : nullptr;
-    if (ShowChart(window ? window->title : "chart", draw)) return true;
+  SetChartHook([](const std::string& title, const ChartDrawing& draw) {
+    if (ShowChart(title, draw)) return true;
     MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
     return false;
   });
