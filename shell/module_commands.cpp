@@ -1,7 +1,11 @@
 #include "shell/module_commands.h"
 
+#include "cohort/cohort_2x2_window.h"
+#include "probability/fisher_window.h"
+
 void AddModuleCommands(CommandTable& table) {
-  (void)table;  // the modules' rows go here as they join the program
+  AddCohortCommands(table);
+  AddFisherCommands(table);
 }
 
 HelpHandler& CurrentHelpHandler() {
