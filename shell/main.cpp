@@ -1,7 +1,8 @@
 #include <cstdio>
 
+#include "platform/terminal/ncurses_terminal.h"
+#include "shell/stat_app.h"
 #include "shell/startup.h"
-#include "ui/settings.h"
 
 int main() {
   StartupFiles files;
@@ -11,6 +12,8 @@ int main() {
     if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
     return 0;
   }
-  std::printf("Kestravo %s\n", KESTRAVO_VERSION);
-  return 0;
+  NcursesTerminal terminal;
+  TStatApp app(terminal, CurrentSettings(), files);
+  app.Run();
+  return app.ExitCode();
 }

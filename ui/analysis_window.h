@@ -15,11 +15,11 @@
 //
 //   class TDoseWindow : public TAnalysisWindow {
 //    public:
-//     TDoseWindow() : TAnalysisWindow(Rect(0, 0, 60, 18), GetStr(700)) {
+//     TDoseWindow() : TAnalysisWindow(Rect(0, 0, 60, 18), GetStr(kDoseTitle)) {
 //       AddField(std::make_unique<TIntField>(Rect(20, 2, 29, 3), "#######", 1, 9999999),
-//                Rect(2, 2, 19, 3), GetStr(701))->Bind(&data_.count);
+//                Rect(2, 2, 19, 3), GetStr(kDoseCount))->Bind(&data_.count);
 //       AddField(std::make_unique<TRealField>(Rect(20, 4, 27, 5), "##.##", 0.01L, 99.9L),
-//                Rect(2, 4, 19, 5), GetStr(702))->Bind(&data_.rate);
+//                Rect(2, 4, 19, 5), GetStr(kDoseRate))->Bind(&data_.rate);
 //       InitFrame(Rect(2, 6, Size().x - 1, Size().y), /*withGraph=*/true);
 //     }
 //

@@ -3,6 +3,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <term.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -58,7 +59,12 @@ Point QuerySize() {
 
 }  // namespace
 
-bool NcursesTerminal::Usable() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+bool NcursesTerminal::Usable() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+  // initscr() ends the program on an unknown terminal type; ask first.
+  int status = 0;
+  return setupterm(nullptr, STDOUT_FILENO, &status) == OK && status > 0;
+}
 
 NcursesTerminal::NcursesTerminal() {
   std::setlocale(LC_ALL, "");

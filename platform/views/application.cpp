@@ -156,6 +156,10 @@ bool Application::FetchEvent(Event& ev, bool wait) {
 
 void Application::GetEvent(Event& ev) {
   if (destructionGuards == 0) DeletePending();
+  if (TakeCommandSetChanged()) {  // buttons and bars grey or ungrey at once
+    Event changed = Event::Broadcast(cmCommandSetChanged);
+    Group::HandleEvent(changed);
+  }
   ev.Clear();
   if (!FetchEvent(ev, true)) {
     ev.Clear();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives the framework demo in a private tmux server at 80 x 25: a menu
 # opens, a dialog is filled in and answered, a message box answers, a window
-# is dragged by the mouse, and the program ends on Alt-X. Each step checks
-# what the screen shows.
+# is dragged by the mouse, the screen follows resizes, and the program ends
+# on Alt-X. Each step checks what the screen shows.
 set -euo pipefail
 demo=$1
 socket="kestravo-views-e2e-$$"
@@ -74,6 +74,15 @@ mouse drag 30 6
 mouse up 30 6
 wait_for "╔═[■]════════════════ Log ═══════════════1═[↑]═╗" 6
 screen | sed -n 7p | grep -q "^░\{12\}╔" || fail "the window should start at column 12"
+
+# The screen follows the terminal's size; a terminal too small gets a notice.
+tmux_ resize-window -t e2e -x 100 -y 30
+wait_for "F2 Form  F5 Zoom" 29
+tmux_ resize-window -t e2e -x 70 -y 20
+wait_for "Please enlarge the terminal to at least 80 x 25 characters."
+tmux_ resize-window -t e2e -x 80 -y 25
+wait_for "F2 Form  F5 Zoom" 24
+wait_for "Form: name=Ann level=99% exact=yes chart=no" 8
 
 # Alt-X ends the program.
 keys M-x
