@@ -42,6 +42,14 @@ tmux_ -f /dev/null new-session -d -s e2e -x 80 -y 25 "TERM=xterm-256color $demo;
 wait_for "Kestravo views demo." 3
 wait_for "F2 Form  F5 Zoom" 24
 
+# Colours reach the terminal as the classic ones: the active blue window's
+# frame is bright white on blue, its close icon bright green, the status
+# line's hot keys yellow.
+colours=$(tmux_ capture-pane -e -p -t e2e)
+grep -qF $'\e[97m\e[44m╔' <<<"$colours" || fail "frame colours"
+grep -qF $'\e[92m[■]' <<<"$colours" || fail "close icon colour"
+grep -qF $'\e[93mF2' <<<"$colours" || fail "status hot key colour"
+
 # The File menu opens with Alt-F and shows its items with their key texts.
 keys M-f
 wait_for "│ Form...   F2 │" 2
