@@ -16,6 +16,7 @@
 #include "shell/module_commands.h"
 #include "shell/options_dialogs.h"
 #include "shell/stat_background.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -48,6 +49,8 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
     : Application(terminal), settings_(settings), files_(files), shell_(settings, files, *this) {
   // Texts a language file lacks fall back to the framework's English.
   SetFrameworkTextHook(FrameworkTextOf);
+  // The error beep of bad numbers rings the terminal's bell.
+  SetBeepHandler([this] { Bell(); });
   Init();
   shell_.ApplyStartupDisplay();
   Rect r = GetExtent();
@@ -57,6 +60,8 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   shell_.AddTo(table_);
   AddModuleCommands(table_);
 }
+
+TStatApp::~TStatApp() { SetBeepHandler({}); }
 
 std::unique_ptr<Desktop> TStatApp::InitDesktop(const Rect& r) {
   auto desktop = std::make_unique<Desktop>(r);

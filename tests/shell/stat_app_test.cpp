@@ -14,6 +14,7 @@
 #include "shell/module_commands.h"
 #include "support/temp_dir.h"
 #include "platform/utf8.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -71,6 +72,15 @@ TEST_F(StatAppTest, FirstScreenShowsBarsBannerAndMemory) {
   EXPECT_TRUE(RowStarts(6, "▓▓▓▓▓▓▓▓▓╔═")) << Row(6);
   EXPECT_NE(Row(8).find("▒▌  ▒▌ ▒▒▒▒▒▌"), std::string::npos);
   EXPECT_EQ(term_.AttrAt(0, 3), PaletteFor(PaletteKind::Colour)[0]) << "desktop colour";
+}
+
+TEST_F(StatAppTest, TheErrorBeepRingsTheTerminalBell) {
+  Start();
+  StrToInt("1x");
+  EXPECT_EQ(term_.Bells(), 1);
+  app_.reset();
+  StrToInt("1x");  // no application: no bell, and nothing left dangling
+  EXPECT_EQ(term_.Bells(), 1);
 }
 
 TEST_F(StatAppTest, StatusLineFollowsTheHelpContext) {
