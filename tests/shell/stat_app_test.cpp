@@ -325,3 +325,23 @@ TEST_F(StatAppTest, SystemMenuShowsItsItemsKeysAndSeparators) {
   });
   app_->Run();
 }
+
+TEST_F(StatAppTest, PaletteCommandsRecolourTheScreen) {
+  Start();
+  struct Case {
+    std::uint16_t command;
+    PaletteKind palette;
+  };
+  static const Case cases[] = {{cmMonochromePalette, PaletteKind::Monochrome},
+                               {cmBlackWhitePalette, PaletteKind::BlackWhite},
+                               {cmColourPalette, PaletteKind::Colour}};
+  for (const auto& c : cases) {
+    term_.PushEvent(Event::Command(c.command));
+    term_.PushIdle();
+    At([&] {
+      EXPECT_EQ(term_.AttrAt(0, 3), PaletteFor(c.palette)[0]) << "desktop, palette " << int(c.palette);
+      EXPECT_EQ(term_.AttrAt(4, 24), PaletteFor(c.palette)[1]) << "status line, palette " << int(c.palette);
+    });
+  }
+  app_->Run();
+}
