@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <new>
 
 #include "platform/os/terminal_resize.h"
@@ -163,7 +164,13 @@ bool TStatApp::RunPrinterDialog(std::uint16_t& port_index, std::string& init) {
 }
 
 std::uint16_t TStatApp::ShowMessage(const std::string& msg, std::uint16_t kind, const BoxBounds* bounds) {
-  if (bounds) return MessageBoxRect(Rect(bounds->ax, bounds->ay, bounds->bx, bounds->by), msg, kind);
+  if (bounds) {
+    // Bounds are laid out for an 80 x 23 desktop; a larger one keeps them
+    // in its middle, as it keeps the banner.
+    Point size = GetDesktop()->Size();
+    int dx = std::max(0, (size.x - 80) / 2), dy = std::max(0, (size.y - 23) / 2);
+    return MessageBoxRect(Rect(bounds->ax + dx, bounds->ay + dy, bounds->bx + dx, bounds->by + dy), msg, kind);
+  }
   return MessageBox(msg, kind);
 }
 

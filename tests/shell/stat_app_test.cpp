@@ -345,3 +345,20 @@ TEST_F(StatAppTest, PaletteCommandsRecolourTheScreen) {
   }
   app_->Run();
 }
+
+TEST_F(StatAppTest, AboutBoxStaysOverTheBannerOnALargerScreen) {
+  struct Case {
+    int width, height, left, top;  // where the box's frame starts on screen
+  };
+  static const Case cases[] = {{80, 25, 10, 6}, {100, 40, 20, 13}};
+  for (const auto& c : cases) {
+    MemoryTerminal term(c.width, c.height);
+    TStatApp app(term, settings_, files_, [] { return kFreeMemory; });
+    term.PushEvent(Event::Command(cmAbout));
+    term.PushCall([&] {
+      EXPECT_EQ(term.TextAt(c.left, c.top, 1), "╔") << c.width << ": " << term.Row(c.top);
+      EXPECT_NE(term.Row(c.top + 2).find("Kestravo"), std::string::npos) << c.width;
+    });
+    app.Run();
+  }
+}
