@@ -52,6 +52,7 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   SetFrameworkTextHook(FrameworkTextOf);
   // The error beep of bad numbers rings the terminal's bell.
   SetBeepHandler([this] { Bell(); });
+  for (int i = 0; i < files.config_beeps; ++i) Bell();
   Init();
   shell_.ApplyStartupDisplay();
   Rect r = GetExtent();

@@ -75,12 +75,15 @@ TEST_F(StatAppTest, FirstScreenShowsBarsBannerAndMemory) {
 }
 
 TEST_F(StatAppTest, TheErrorBeepRingsTheTerminalBell) {
+  files_.config_beeps = 2;  // from the settings file, before there was a screen
   Start();
+  EXPECT_EQ(term_.Bells(), 2);
+  files_.config_beeps = 0;
   StrToInt("1x");
-  EXPECT_EQ(term_.Bells(), 1);
+  EXPECT_EQ(term_.Bells(), 3);
   app_.reset();
   StrToInt("1x");  // no application: no bell, and nothing left dangling
-  EXPECT_EQ(term_.Bells(), 1);
+  EXPECT_EQ(term_.Bells(), 3);
 }
 
 TEST_F(StatAppTest, StatusLineFollowsTheHelpContext) {
