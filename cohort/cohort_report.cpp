@@ -91,6 +91,8 @@ void ChiSquareLine(NumericStatus status, long double chi, int label, int slot, c
 
 }  // namespace
 
+std::string CohortTitle(char Mode) { return Mode == kOrdinaryMode ? GetStr(393) : GetStr(421) + GetStr(459); }
+
 ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32, char Mode,
                             ReportSink& report, Interaction& ui, GraphText& g) {
   const Settings& settings = CurrentSettings();
