@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <new>
 
 #include "platform/os/terminal_resize.h"
@@ -16,6 +17,7 @@
 #include "shell/module_commands.h"
 #include "shell/options_dialogs.h"
 #include "shell/stat_background.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -48,6 +50,9 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
     : Application(terminal), settings_(settings), files_(files), shell_(settings, files, *this) {
   // Texts a language file lacks fall back to the framework's English.
   SetFrameworkTextHook(FrameworkTextOf);
+  // The error beep of bad numbers rings the terminal's bell.
+  SetBeepHandler([this] { Bell(); });
+  for (int i = 0; i < files.config_beeps; ++i) Bell();
   Init();
   shell_.ApplyStartupDisplay();
   Rect r = GetExtent();
@@ -57,6 +62,8 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   shell_.AddTo(table_);
   AddModuleCommands(table_);
 }
+
+TStatApp::~TStatApp() { SetBeepHandler({}); }
 
 std::unique_ptr<Desktop> TStatApp::InitDesktop(const Rect& r) {
   auto desktop = std::make_unique<Desktop>(r);
@@ -158,7 +165,13 @@ bool TStatApp::RunPrinterDialog(std::uint16_t& port_index, std::string& init) {
 }
 
 std::uint16_t TStatApp::ShowMessage(const std::string& msg, std::uint16_t kind, const BoxBounds* bounds) {
-  if (bounds) return MessageBoxRect(Rect(bounds->ax, bounds->ay, bounds->bx, bounds->by), msg, kind);
+  if (bounds) {
+    // Bounds are laid out for an 80 x 23 desktop; a larger one keeps them
+    // in its middle, as it keeps the banner.
+    Point size = GetDesktop()->Size();
+    int dx = std::max(0, (size.x - 80) / 2), dy = std::max(0, (size.y - 23) / 2);
+    return MessageBoxRect(Rect(bounds->ax + dx, bounds->ay + dy, bounds->bx + dx, bounds->by + dy), msg, kind);
+  }
   return MessageBox(msg, kind);
 }
 

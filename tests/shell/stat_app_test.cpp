@@ -14,6 +14,7 @@
 #include "shell/module_commands.h"
 #include "support/temp_dir.h"
 #include "platform/utf8.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -71,6 +72,18 @@ TEST_F(StatAppTest, FirstScreenShowsBarsBannerAndMemory) {
   EXPECT_TRUE(RowStarts(6, "▓▓▓▓▓▓▓▓▓╔═")) << Row(6);
   EXPECT_NE(Row(8).find("▒▌  ▒▌ ▒▒▒▒▒▌"), std::string::npos);
   EXPECT_EQ(term_.AttrAt(0, 3), PaletteFor(PaletteKind::Colour)[0]) << "desktop colour";
+}
+
+TEST_F(StatAppTest, TheErrorBeepRingsTheTerminalBell) {
+  files_.config_beeps = 2;  // from the settings file, before there was a screen
+  Start();
+  EXPECT_EQ(term_.Bells(), 2);
+  files_.config_beeps = 0;
+  StrToInt("1x");
+  EXPECT_EQ(term_.Bells(), 3);
+  app_.reset();
+  StrToInt("1x");  // no application: no bell, and nothing left dangling
+  EXPECT_EQ(term_.Bells(), 3);
 }
 
 TEST_F(StatAppTest, StatusLineFollowsTheHelpContext) {
@@ -314,4 +327,41 @@ TEST_F(StatAppTest, SystemMenuShowsItsItemsKeysAndSeparators) {
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(RowStarts(1 + i, rows[i])) << Row(1 + i);
   });
   app_->Run();
+}
+
+TEST_F(StatAppTest, PaletteCommandsRecolourTheScreen) {
+  Start();
+  struct Case {
+    std::uint16_t command;
+    PaletteKind palette;
+  };
+  static const Case cases[] = {{cmMonochromePalette, PaletteKind::Monochrome},
+                               {cmBlackWhitePalette, PaletteKind::BlackWhite},
+                               {cmColourPalette, PaletteKind::Colour}};
+  for (const auto& c : cases) {
+    term_.PushEvent(Event::Command(c.command));
+    term_.PushIdle();
+    At([&] {
+      EXPECT_EQ(term_.AttrAt(0, 3), PaletteFor(c.palette)[0]) << "desktop, palette " << int(c.palette);
+      EXPECT_EQ(term_.AttrAt(4, 24), PaletteFor(c.palette)[1]) << "status line, palette " << int(c.palette);
+    });
+  }
+  app_->Run();
+}
+
+TEST_F(StatAppTest, AboutBoxStaysOverTheBannerOnALargerScreen) {
+  struct Case {
+    int width, height, left, top;  // where the box's frame starts on screen
+  };
+  static const Case cases[] = {{80, 25, 10, 6}, {100, 40, 20, 13}};
+  for (const auto& c : cases) {
+    MemoryTerminal term(c.width, c.height);
+    TStatApp app(term, settings_, files_, [] { return kFreeMemory; });
+    term.PushEvent(Event::Command(cmAbout));
+    term.PushCall([&] {
+      EXPECT_EQ(term.TextAt(c.left, c.top, 1), "╔") << c.width << ": " << term.Row(c.top);
+      EXPECT_NE(term.Row(c.top + 2).find("Kestravo"), std::string::npos) << c.width;
+    });
+    app.Run();
+  }
 }
