@@ -1,8 +1,10 @@
 #include "accessories/accessory_commands.h"
 
+#include "accessories/editor_dialogs.h"
 #include "accessories/notepad.h"
 #include "platform/views/application.h"
 #include "ui/command_table.h"
+#include "ui/notepad_link.h"
 
 namespace {
 
@@ -13,7 +15,12 @@ Desktop* CurrentDesktop() {
 
 }  // namespace
 
-void AddNotepadCommands(CommandTable& table) {
+void AddAccessoryCommands(CommandTable& table) {
+  InstallEditorDialogs();
+  if (Desktop* desktop = CurrentDesktop()) InitClipboard(*desktop);
+  SetNotepadOpener([] {
+    if (Desktop* desktop = CurrentDesktop()) ShowNotepad(*desktop);
+  });
   table.Add(cmOpenFile, [] {
     if (Desktop* desktop = CurrentDesktop()) OpenTextFile(*desktop);
   });

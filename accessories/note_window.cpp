@@ -69,13 +69,14 @@ void TNoteWindow::HandleEvent(Event& ev) {
     if (!Editor()->IsClipboard() || GetState(sfVisible)) ClearEvent(ev);
     return;
   }
-  if (ev.what == evCommand && ev.message.command == cmPrintResults) {
-    PrintNote();
-    ClearEvent(ev);
-    return;
-  }
   if (ev.what == evKeyDown && ev.key.code == kbEsc) {
     ev = Event::Command(cmClose);
   }
+  // The print command may also come from the window's own menu, which turns
+  // its F5 into the command while the event goes through the window.
   EditorWindow::HandleEvent(ev);
+  if (ev.what == evCommand && ev.message.command == cmPrintResults) {
+    ClearEvent(ev);
+    PrintNote();
+  }
 }

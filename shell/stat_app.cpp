@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <new>
+
 #include "platform/os/terminal_resize.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/views/desktop.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr int kIdleCallsPerMemoryRead = 10;
 constexpr int kTallRows = 50;
 constexpr int kHelpFileErrorKey = 351;
+constexpr int kOutOfMemoryKey = 589;
 
 std::string FrameworkTextOf(FrameworkText which) {
   switch (which) {
@@ -50,6 +53,7 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   Rect r = GetExtent();
   indicator_ = Insert(std::make_unique<TMemIndicator>(Rect(r.b.x - TMemIndicator::kWidth, r.b.y - 1, r.b.x, r.b.y),
                                                       std::move(memory)));
+  StartModules(*GetDesktop());
   shell_.AddTo(table_);
   AddModuleCommands(table_);
 }
@@ -105,7 +109,15 @@ void TStatApp::Idle() {
 }
 
 void TStatApp::HandleEvent(Event& ev) {
-  if (ev.what == evCommand) table_.Run(ev.message.command);
+  if (ev.what == evCommand) {
+    // A window or dialog that cannot get its memory is not opened: its
+    // parts are freed on the way out and the desktop stays as it was.
+    try {
+      table_.Run(ev.message.command);
+    } catch (const std::bad_alloc&) {
+      MessageBox(GetStr(kOutOfMemoryKey), mfError | mfOKButton);
+    }
+  }
   Application::HandleEvent(ev);
 }
 

@@ -76,12 +76,15 @@ std::string EditorWindow::GetTitle(int maxWidth) const {
   return std::filesystem::path(name).filename().string();
 }
 
-void EditorWindow::HandleEvent(Event& ev) {
-  if (ev.what == evCommand && ev.message.command == cmClose && editor_->IsClipboard()) {
+void EditorWindow::Close() {
+  if (editor_->IsClipboard()) {
     Hide();
-    ClearEvent(ev);
     return;
   }
+  Window::Close();
+}
+
+void EditorWindow::HandleEvent(Event& ev) {
   // Save as may give the text a new name: the frame shows it.
   bool renaming = ev.what == evCommand && ev.message.command == cmSaveAs;
   Window::HandleEvent(ev);

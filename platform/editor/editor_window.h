@@ -36,6 +36,8 @@ class EditorWindow : public Window {
   bool Load(const std::string& path) { return editor_->Document().Load(path); }
 
   std::string GetTitle(int maxWidth) const override;
+  // The clipboard's window is only hidden.
+  void Close() override;
   void HandleEvent(Event& ev) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/editor/file_dialog.h"
 
 #include "platform/editor/file_list_view.h"
+#include "platform/utf8.h"
 #include "platform/views/button.h"
 #include "platform/editor/history.h"
 #include "platform/views/input_line.h"
@@ -20,11 +21,12 @@ FileDialog::FileDialog(const FileDialogTexts& texts, std::string wildcard, int h
                        std::string directory)
     : Dialog(Rect(0, 0, kWidth, kHeight), texts.title),
       texts_(texts),
-      chooser_(std::move(wildcard), std::move(directory)) {
+      chooser_(std::move(wildcard), std::move(directory)),
+      historyId_(historyId) {
   options |= ofCentered;
   name_ = Insert(std::make_unique<InputLine>(Rect(3, 3, 44, 4), kNameLength));
   Insert(std::make_unique<Label>(Rect(2, 2, 44, 3), texts.nameLabel, name_));
-  if (historyId != 0) history_ = Insert(std::make_unique<History>(Rect(44, 3, 47, 4), name_, historyId));
+  if (historyId != 0) Insert(std::make_unique<History>(Rect(44, 3, 47, 4), name_, historyId));
 
   list_ = Insert(std::make_unique<FileListView>(Rect(3, 6, 44, kHeight - 4)));
   Insert(std::make_unique<Label>(Rect(2, 5, 44, 6), texts.filesLabel, list_));
@@ -44,7 +46,7 @@ FileDialog::FileDialog(const FileDialogTexts& texts, std::string wildcard, int h
   list_->onFocus = [this](const std::string& item) { name_->SetText(item); };
   list_->onChoose = [this](const std::string& item) {
     name_->SetText(item);
-    if (Accept()) EndModal(cmOK);
+    if (Accept(false)) EndModal(cmOK);
   };
   SetName(chooser_.Wildcard());
   Refill();
@@ -63,10 +65,15 @@ void FileDialog::Refill() {
   list_->SetItems(std::move(items));
   std::string where = chooser_.Directory();
   if (where.empty() || where.back() != '/') where += '/';
-  info_->SetText(where + chooser_.Wildcard());
+  where += chooser_.Wildcard();
+  // A long path loses its start, so the directory's own name stays in sight.
+  std::size_t room = static_cast<std::size_t>(std::max(info_->Size().x, 2));
+  std::size_t length = Utf8Length(where);
+  if (length > room) where = "…" + where.substr(Utf8Offset(where, length - room + 1));
+  info_->SetText(where);
 }
 
-bool FileDialog::Accept() {
+bool FileDialog::Accept(bool focusName) {
   std::string path;
   switch (chooser_.Enter(name_->Text(), &path)) {
     case FileChooser::Outcome::Nothing: return false;
@@ -74,7 +81,7 @@ bool FileDialog::Accept() {
     case FileChooser::Outcome::ChangedWildcard:
       Refill();
       SetName(chooser_.Wildcard());
-      name_->Select();
+      if (focusName) name_->Select();
       if (chooser_.Unreadable()) MessageBox(texts_.unreadable, mfError | mfOKButton);
       return false;
     case FileChooser::Outcome::NoDirectory:
@@ -82,13 +89,14 @@ bool FileDialog::Accept() {
       return false;
     case FileChooser::Outcome::ChoseFile:
       fileName_ = path;
-      if (history_ != nullptr) history_->Record();
+      // The history keeps full paths, so an entry serves from any directory.
+      if (historyId_ != 0) HistoryAdd(historyId_, path);
       return true;
   }
   return false;
 }
 
 bool FileDialog::Valid(std::uint16_t command) {
-  if (command == cmOK) return Accept();
+  if (command == cmOK) return Accept(true);
   return Dialog::Valid(command);
 }

@@ -12,7 +12,6 @@
 #include "platform/views/dialog.h"
 
 class FileListView;
-class History;
 class InputLine;
 class StaticText;
 
@@ -43,8 +42,9 @@ class FileDialog : public Dialog {
   bool Valid(std::uint16_t command) override;
 
  private:
-  // Acts on the input line: true when it named a file.
-  bool Accept();
+  // Acts on the input line: true when it named a file. After entering a
+  // directory the focus goes back to the input line when `focusName`.
+  bool Accept(bool focusName);
   void Refill();
 
   FileDialogTexts texts_;
@@ -52,6 +52,6 @@ class FileDialog : public Dialog {
   InputLine* name_;
   FileListView* list_;
   StaticText* info_;
-  History* history_ = nullptr;
+  int historyId_;
   std::string fileName_;
 };

@@ -64,8 +64,9 @@ TEST_F(HelpScreen, OpensOnTheFocusedViewsTopicAndFollowsReferences) {
   terminal.PushKey(kbTab);
   terminal.PushKey(kbEnter);
   terminal.PushCall([&] {
-    ASSERT_NE(Viewer(), nullptr);
-    EXPECT_EQ(Viewer()->CurrentTopic(), 0u);
+    HelpViewer* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->CurrentTopic(), 0u);
     EXPECT_TRUE(Shows("Kestravo help")) << app->Screen();
   });
   // From the index, the second reference is the cohort table.
@@ -73,7 +74,11 @@ TEST_F(HelpScreen, OpensOnTheFocusedViewsTopicAndFollowsReferences) {
   terminal.PushKey(kbEnter);
   terminal.PushCall([&] { EXPECT_TRUE(Shows("Cohort two-by-two table")) << app->Screen(); });
   terminal.PushKey(kbBack);
-  terminal.PushCall([&] { EXPECT_EQ(Viewer()->CurrentTopic(), 0u); });
+  terminal.PushCall([&] {
+    HelpViewer* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->CurrentTopic(), 0u);
+  });
   terminal.PushKey(kbEsc);
   terminal.PushCall([&] {
     EXPECT_EQ(HelpWindows(), 0);
@@ -88,7 +93,9 @@ TEST_F(HelpScreen, F1InsideHelpDoesNothingMore) {
   terminal.PushKey(kbF1);
   terminal.PushCall([&] {
     EXPECT_EQ(HelpWindows(), 1);
-    EXPECT_EQ(Viewer()->CurrentTopic(), 0u);  // no window: the index
+    HelpViewer* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->CurrentTopic(), 0u);  // no window: the index
   });
   terminal.PushKey(kbEsc);
   terminal.PushCall([&] { EXPECT_EQ(HelpWindows(), 0); });

@@ -179,6 +179,18 @@ TEST_F(NotepadScreen, TitlesAndCommandsFollowTheFocus) {
   Run();
 }
 
+TEST_F(NotepadScreen, ClosingTheClipboardOnlyHidesIt) {
+  TNoteWindow* clipboard = app->Clipboard();
+  clipboard->Show();
+  clipboard->Select();
+  terminal.PushKey(kbEsc);
+  terminal.PushCall([&] {
+    EXPECT_FALSE(clipboard->GetState(sfVisible));
+    EXPECT_EQ(EditorView::Clipboard(), clipboard->Editor());
+  });
+  app->Run();
+}
+
 TEST_F(NotepadScreen, OnlyAShownNotepadAnswersTheBroadcast) {
   Desktop* desktop = app->GetDesktop();
   EXPECT_EQ(Message(desktop, evBroadcast, cmFindNotepad), nullptr);  // the clipboard is hidden

@@ -38,6 +38,13 @@ class StatAppTest : public ::testing::Test {
   std::string Row(int y) const { return term_.Row(y); }
   bool RowStarts(int y, const std::string& text) const { return term_.Row(y).rfind(text, 0) == 0; }
   bool MenuOpen() const { return app_->GetMenuBar()->IsActive(); }
+  // Windows a user can see (the clipboard notepad stays hidden).
+  int VisibleWindows() const {
+    int n = 0;
+    for (View* v : app_->GetDesktop()->Children())
+      n += dynamic_cast<Window*>(v) != nullptr && v->GetState(sfVisible);
+    return n;
+  }
 
   TempDir home_;
   Settings settings_;
@@ -157,13 +164,36 @@ TEST_F(StatAppTest, MenuOpensByItselfWhenNoWindowIsLeft) {
   term_.PushEvent(Event::Command(cmClose));
   term_.PushIdle();
   At([&] {
-    EXPECT_EQ(app.GetDesktop()->WindowCount(), 0);
+    EXPECT_EQ(VisibleWindows(), 0);
     EXPECT_TRUE(MenuOpen());
   });
   term_.PushKey(kbEsc);
   At([&] { EXPECT_FALSE(MenuOpen()); });
   term_.PushIdle();
   At([&] { EXPECT_TRUE(MenuOpen()) << "and again after Esc"; });
+  term_.PushKey(kbEsc);
+  term_.PushCall([&] { app.GetDesktop()->Insert(WindowWithContext(25)); });
+  term_.PushIdle();
+  term_.PushKey(kbF8);
+  At([&] { EXPECT_TRUE(MenuOpen()) << "F8 opens it over a window"; });
+  app.Run();
+}
+
+TEST_F(StatAppTest, ACommandShortOfMemoryShowsTheMessageAndLeavesTheDesktop) {
+  TStatApp& app = Start();
+  app.GetDesktop()->Insert(WindowWithContext(25));
+  constexpr std::uint16_t kHungry = 3999;
+  app.Commands().Add(kHungry, [&] {
+    auto w = WindowWithContext(25);
+    throw std::bad_alloc();
+  });
+  term_.PushEvent(Event::Command(kHungry));
+  At([&] {
+    EXPECT_NE(term_.Text().find("Not enough memory"), std::string::npos) << term_.Text();
+    EXPECT_EQ(VisibleWindows(), 2) << "the test window and the message box";
+  });
+  term_.PushKey(kbEnter);
+  At([&] { EXPECT_EQ(VisibleWindows(), 1); });
   app.Run();
 }
 
@@ -171,7 +201,10 @@ TEST_F(StatAppTest, CloseAllClosesEveryWindow) {
   TStatApp& app = Start();
   for (int i = 0; i < 3; ++i) app.GetDesktop()->Insert(WindowWithContext(3));
   term_.PushEvent(Event::Command(cmCloseAll));
-  At([&] { EXPECT_EQ(app.GetDesktop()->WindowCount(), 0); });
+  At([&] {
+    EXPECT_EQ(VisibleWindows(), 0);
+    EXPECT_EQ(app.GetDesktop()->WindowCount(), 1) << "the hidden clipboard stays";
+  });
   term_.PushEvent(Event::Command(cmCloseAll));  // with none open: nothing
   app.Run();
 }
@@ -192,6 +225,7 @@ TEST_F(StatAppTest, RightAndMiddleButtonsAreIgnored) {
 
 TEST_F(StatAppTest, HelpKeyOpensHelpOnceForTheFocusedContext) {
   std::vector<std::uint16_t> contexts;
+  TStatApp& app = Start();
   CurrentHelpHandler() = [&](std::uint16_t context) {
     contexts.push_back(context);
     Event nested = Event::Command(cmHelp);
@@ -199,7 +233,6 @@ TEST_F(StatAppTest, HelpKeyOpensHelpOnceForTheFocusedContext) {
     Event ev;
     app_->GetEvent(ev);  // F1 inside help: no second help
   };
-  TStatApp& app = Start();
   app.GetDesktop()->Insert(WindowWithContext(25));
   term_.PushKey(kbF1);
   app.Run();
@@ -265,5 +298,20 @@ TEST_F(StatAppTest, PrinterSetupTakesThePortAndTheStringAsTyped) {
   term_.PushKey(kbDown);
   term_.PushKey(kbEsc);
   At([&] { EXPECT_EQ(settings_.PrinterPort, "LPT2") << "cancel keeps the port"; });
+  app_->Run();
+}
+
+TEST_F(StatAppTest, SystemMenuShowsItsItemsKeysAndSeparators) {
+  Start();
+  term_.PushKey(kbAltSpace);
+  At([&] {
+    static const char* const rows[] = {
+        "┌──────────────────────────┐", "│ About...                 │", "│ Help                  F1 │",
+        "│ Move/resize window    F3 │", "├──────────────────────────┤", "│ Calculator            F7 │",
+        "│ Shell                    │", "│ Open a text file...   F2 │", "│ Close all windows        │",
+        "├──────────────────────────┤", "│ Exit                 F10 │", "└──────────────────────────┘",
+    };
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(RowStarts(1 + i, rows[i])) << Row(1 + i);
+  });
   app_->Run();
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Drives notepad_demo in tmux at 80 x 25: opens a file with F2, edits and
+# Drives the program in tmux at 80 x 25: opens a file with F2, edits and
 # saves it and compares the bytes on disk; opens help with F1 and follows a
-# cross-reference. Usage: notepad_e2e.sh BIN_DIR
+# cross-reference. Usage: kestravo_notepad_test.sh PROGRAM [SOURCE_DIR]
+# (kestravo itself, or the notepad demo program).
 set -euo pipefail
-bin=$(cd "$1" && pwd)
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 
 socket="kestravo-notepad-e2e-$$"
 work=$(mktemp -d)
@@ -25,8 +26,10 @@ wait_for() {
 
 printf 'Line one\r\n\xc3\x89tude \xe2\x94\x80 \xcf\x87\xc2\xb2\r\n' > "$work/report.txt"
 tmux_ -f /dev/null new-session -d -x 80 -y 25 -c "$work" \
-  "env TERM=xterm-256color '$bin/notepad_demo'"
-wait_for "F1 Help"
+  "env TERM=xterm-256color '$program'"
+wait_for "F1"
+# With no window open the menu bar may have opened by itself.
+tmux_ send-keys Escape
 
 # Open the file with F2, type at its start, save with Ctrl+S.
 tmux_ send-keys F2
@@ -53,6 +56,4 @@ tmux_ send-keys Tab Enter
 wait_for "Kestravo help"
 tmux_ send-keys Escape
 sleep 0.2
-tmux_ send-keys M-x
-sleep 0.3
 echo "1 passed, 0 failed"
