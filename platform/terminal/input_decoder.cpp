@@ -157,7 +157,10 @@ std::size_t InputDecoder::DecodeUtf8(std::string_view s, Event& ev) {
   }
   char32_t cp = c & (0x7F >> len);
   for (std::size_t i = 1; i < len; ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-  if (cp < 0x20 || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF) ev.what = evNothing;
+  // An overlong form (C0 AF for '/', C1 BF for DEL) is not a character: it
+  // would smuggle ASCII past checks that look at whole characters.
+  static const char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[len] || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF) ev.what = evNothing;
   else ev = Event::Char(cp);
   return len;
 }
