@@ -38,6 +38,13 @@ class StatAppTest : public ::testing::Test {
   std::string Row(int y) const { return term_.Row(y); }
   bool RowStarts(int y, const std::string& text) const { return term_.Row(y).rfind(text, 0) == 0; }
   bool MenuOpen() const { return app_->GetMenuBar()->IsActive(); }
+  // Windows the user sees: the clipboard's notepad is always there, hidden.
+  int ShownWindows() const {
+    int n = 0;
+    for (View* p : app_->GetDesktop()->Children())
+      n += dynamic_cast<Window*>(p) != nullptr && p->GetState(sfVisible);
+    return n;
+  }
 
   TempDir home_;
   Settings settings_;
@@ -157,7 +164,7 @@ TEST_F(StatAppTest, MenuOpensByItselfWhenNoWindowIsLeft) {
   term_.PushEvent(Event::Command(cmClose));
   term_.PushIdle();
   At([&] {
-    EXPECT_EQ(app.GetDesktop()->WindowCount(), 0);
+    EXPECT_EQ(ShownWindows(), 0);
     EXPECT_TRUE(MenuOpen());
   });
   term_.PushKey(kbEsc);
@@ -171,7 +178,7 @@ TEST_F(StatAppTest, CloseAllClosesEveryWindow) {
   TStatApp& app = Start();
   for (int i = 0; i < 3; ++i) app.GetDesktop()->Insert(WindowWithContext(3));
   term_.PushEvent(Event::Command(cmCloseAll));
-  At([&] { EXPECT_EQ(app.GetDesktop()->WindowCount(), 0); });
+  At([&] { EXPECT_EQ(ShownWindows(), 0); });
   term_.PushEvent(Event::Command(cmCloseAll));  // with none open: nothing
   app.Run();
 }
