@@ -2,35 +2,18 @@
 // report in both readings and its chart must run to their end.
 
 #include <cstdint>
-#include <cstring>
 
 #include "cohort/cohort_chart.h"
 #include "cohort/cohort_report.h"
+#include "fuzz/fuzz_bytes.h"
+#include "fuzz/quiet_interaction.h"
 #include "platform/canvas/recording_canvas.h"
-#include "ui/interaction.h"
 #include "ui/text_report.h"
 
-namespace {
-
-class QuietInteraction : public Interaction {
- public:
-  std::uint16_t MessageBox(const std::string&, std::uint16_t, const BoxBounds*) override { return cmOK; }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  std::unique_ptr<ProgressRuler> OpenRuler(const std::string&) override { return std::make_unique<Ruler>(); }
-
- private:
-  struct Ruler : ProgressRuler {
-    bool Step(int) override { return true; }
-  };
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::uint32_t raw[4] = {};
-  std::memcpy(raw, data, size < sizeof raw ? size : sizeof raw);
+  FuzzBytes in(data, size);
   std::int32_t cells[4];
-  for (int i = 0; i < 4; ++i) cells[i] = static_cast<std::int32_t>(raw[i] % 1000000);
+  for (std::int32_t& cell : cells) cell = in.Bool() ? in.Int32(0, 30) : in.Int32(0, 999999);
   QuietInteraction ui;
   for (char mode : {kOrdinaryMode, kVaccineMode}) {
     TextReport report;

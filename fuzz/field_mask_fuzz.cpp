@@ -3,18 +3,14 @@
 // the text as a number must never fail in any way but an error position.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
+#include "fuzz/fuzz_check.h"
 #include "ui/field_mask.h"
 #include "ui/numeric_entry.h"
 
 namespace {
 
 const char* const kMasks[] = {"######", "##.##", "#.####", "&&&&&&&&", "9999", "99/99/99", "uulLXa", "#######"};
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 }  // namespace
 

@@ -1,36 +1,63 @@
-// Terminal bytes of any kind, split into reads at any places, must decode
-// without a crash and without unbounded pending bytes, into events that
-// make sense: keys with a code or a printable character, mouse positions
-// on the screen's side of zero.
+// Terminal bytes however they arrive: the events must not depend on how the
+// bytes were cut into reads, every event must be a well-formed key or mouse
+// event, and Flush must leave nothing pending.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_bytes.h"
 #include "platform/terminal/input_decoder.h"
+#include "platform/terminal/key_codes.h"
+
+namespace {
+
+bool Same(const Event& a, const Event& b) {
+  return a.what == b.what && a.key.code == b.key.code && a.key.ch == b.key.ch &&
+         a.mouse.where.x == b.mouse.where.x && a.mouse.where.y == b.mouse.where.y &&
+         a.mouse.buttons == b.mouse.buttons && a.mouse.wheel == b.mouse.wheel;
+}
+
+void CheckEvent(const Event& e) {
+  if (e.what == evKeyDown) {
+    if (e.key.code == kbNoKey) {
+      // A typed character: printable, a valid code point.
+      Check(e.key.ch >= 0x20 && e.key.ch != 0x7F && e.key.ch <= 0x10FFFF &&
+            !(e.key.ch >= 0xD800 && e.key.ch < 0xE000));
+    } else {
+      Check(e.key.ch == 0);
+    }
+    return;
+  }
+  Check(e.what == evMouseDown || e.what == evMouseUp || e.what == evMouseMove ||
+        e.what == evMouseWheel);
+  Check(e.mouse.where.x >= 0 && e.mouse.where.y >= 0);
+  Check((e.mouse.buttons & ~(mbLeftButton | mbRightButton | mbMiddleButton)) == 0);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  // The first byte chooses the read size, as a terminal delivers bytes.
-  std::size_t chunk = 1 + data[0] % 16;
-  std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  InputDecoder decoder;
-  std::vector<Event> out;
-  for (std::size_t at = 0; at < bytes.size(); at += chunk) {
-    decoder.Feed(bytes.substr(at, chunk), out);
-    if (decoder.Pending() && at % 3 == 0) decoder.Flush(out);  // an escape delay ran out
-  }
-  decoder.Flush(out);
-  if (decoder.Pending()) std::abort();
-  for (const Event& e : out) {
-    if (e.what == evKeyDown) {
-      if (e.key.code == 0 && (e.key.ch < 0x20 || e.key.ch > 0x10FFFF)) std::abort();
-    } else if (e.what & evMouse) {
-      if (e.mouse.where.x < 0 || e.mouse.where.y < 0) std::abort();
-    } else {
-      std::abort();
-    }
+  FuzzBytes in(data, size);
+  std::size_t cut = in.Byte() % 8 + 1;  // read size of the second decoder
+  std::string_view bytes = in.Rest();
+
+  InputDecoder whole;
+  std::vector<Event> expected;
+  whole.Feed(bytes, expected);
+  whole.Flush(expected);
+  Check(!whole.Pending());
+
+  InputDecoder pieces;
+  std::vector<Event> got;
+  for (std::size_t pos = 0; pos < bytes.size(); pos += cut) pieces.Feed(bytes.substr(pos, cut), got);
+  pieces.Flush(got);
+  Check(!pieces.Pending());
+
+  Check(got.size() == expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    CheckEvent(got[i]);
+    Check(Same(got[i], expected[i]));
   }
   return 0;
 }

@@ -78,11 +78,14 @@ NumericStatus RateRatioDiff(long double a, long double pt1, long double c, long 
   if (cases * pt1 * pt0 <= 0) {
     status += kNoRateDifference;
   } else {
-    result.RD = a / pt1 - c / pt0;
+    // A/PT1 - C/PT0 and A - E, both written through A PT0 - C PT1: when the
+    // rates are nearly equal the plain differences cancel, lose their sign
+    // to rounding and disagree, and the limits below would swap.
+    const long double cross = a * pt0 - c * pt1;
+    result.RD = cross / (pt1 * pt0);
     const long double time = pt1 + pt0;
-    const long double expected = cases * pt1 / time;
     const long double variance = cases * pt1 * pt0 / (time * time);
-    result.ZStat = (a - expected) / std::sqrt(variance);
+    result.ZStat = cross / time / std::sqrt(variance);
     if (result.ZStat == 0) {
       status += kNoRateDifferenceLimits;
     } else {

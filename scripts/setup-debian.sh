@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kestravo needs to build, run and be tested,
-# skipping the ones already present. Usage: setup-debian.sh [--tests]
+# skipping the ones already present. Usage: setup-debian.sh [--tests|--fuzz]
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libncurses-dev
           libcairo2-dev fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux)
+fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

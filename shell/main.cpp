@@ -1,6 +1,8 @@
 // With no argument Kestravo is the full-screen calculator; with arguments it
 // is the command-line runner (kestravo list | run | chart).
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "accessories/help_command.h"
@@ -14,7 +16,7 @@
 #include "shell/module_commands.h"
 #include "shell/stat_app.h"
 #include "shell/startup.h"
-#include "ui/chart_screen.h"
+#include "ui/chart_hook.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) return RunCommandLine(argc, argv);
@@ -26,15 +28,18 @@ int main(int argc, char** argv) {
     if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
     return 0;
   }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "Kestravo needs a terminal: run it in one, 80 x 25 or larger.\n");
+    return 1;
+  }
   NcursesTerminal terminal;
   TStatApp app(terminal, CurrentSettings(), files);
 
   CurrentHelpHandler() = [&app](std::uint16_t helpCtx) { ShowHelp(app, helpCtx); };
   ApplicationChartDisplay chartDisplay(app);
   SetChartDisplay(&chartDisplay);
-  SetChartScreen([&app](const ChartDrawing& draw) {
-    Window* window = app.GetDesktop() ? app.GetDesktop()->CurrentWindow() : nullptr;
-    if (ShowChart(window ? window->title : "chart", draw)) return true;
+  SetChartHook([](const std::string& title, const ChartDrawing& draw) {
+    if (ShowChart(title, draw)) return true;
     MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
     return false;
   });

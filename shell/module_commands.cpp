@@ -1,6 +1,7 @@
 #include "shell/module_commands.h"
 
 #include "accessories/accessory_commands.h"
+#include "accessories/notepad.h"
 #include "cohort/cohort_2x2_window.h"
 #include "probability/fisher_window.h"
 
@@ -9,6 +10,8 @@ void AddModuleCommands(CommandTable& table) {
   AddFisherCommands(table);
   AddCohortCommands(table);
 }
+
+void StartModules(Desktop& desktop) { InitClipboard(desktop); }
 
 HelpHandler& CurrentHelpHandler() {
   static HelpHandler handler;

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <new>
+
 #include "platform/os/terminal_resize.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/views/desktop.h"
@@ -14,6 +17,7 @@
 #include "shell/module_commands.h"
 #include "shell/options_dialogs.h"
 #include "shell/stat_background.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -23,6 +27,7 @@ namespace {
 constexpr int kIdleCallsPerMemoryRead = 10;
 constexpr int kTallRows = 50;
 constexpr int kHelpFileErrorKey = 351;
+constexpr int kOutOfMemoryKey = 589;
 
 std::string FrameworkTextOf(FrameworkText which) {
   switch (which) {
@@ -45,14 +50,20 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
     : Application(terminal), settings_(settings), files_(files), shell_(settings, files, *this) {
   // Texts a language file lacks fall back to the framework's English.
   SetFrameworkTextHook(FrameworkTextOf);
+  // The error beep of bad numbers rings the terminal's bell.
+  SetBeepHandler([this] { Bell(); });
+  for (int i = 0; i < files.config_beeps; ++i) Bell();
   Init();
   shell_.ApplyStartupDisplay();
   Rect r = GetExtent();
   indicator_ = Insert(std::make_unique<TMemIndicator>(Rect(r.b.x - TMemIndicator::kWidth, r.b.y - 1, r.b.x, r.b.y),
                                                       std::move(memory)));
+  StartModules(*GetDesktop());
   shell_.AddTo(table_);
   AddModuleCommands(table_);
 }
+
+TStatApp::~TStatApp() { SetBeepHandler({}); }
 
 std::unique_ptr<Desktop> TStatApp::InitDesktop(const Rect& r) {
   auto desktop = std::make_unique<Desktop>(r);
@@ -105,7 +116,15 @@ void TStatApp::Idle() {
 }
 
 void TStatApp::HandleEvent(Event& ev) {
-  if (ev.what == evCommand) table_.Run(ev.message.command);
+  if (ev.what == evCommand) {
+    // A window or dialog that cannot get its memory is not opened: its
+    // parts are freed on the way out and the desktop stays as it was.
+    try {
+      table_.Run(ev.message.command);
+    } catch (const std::bad_alloc&) {
+      MessageBox(GetStr(kOutOfMemoryKey), mfError | mfOKButton);
+    }
+  }
   Application::HandleEvent(ev);
 }
 
@@ -148,7 +167,13 @@ bool TStatApp::RunPrinterDialog(std::uint16_t& port_index, std::string& init) {
 }
 
 std::uint16_t TStatApp::ShowMessage(const std::string& msg, std::uint16_t kind, const BoxBounds* bounds) {
-  if (bounds) return MessageBoxRect(Rect(bounds->ax, bounds->ay, bounds->bx, bounds->by), msg, kind);
+  if (bounds) {
+    // Bounds are laid out for an 80 x 23 desktop; a larger one keeps them
+    // in its middle, as it keeps the banner.
+    Point size = GetDesktop()->Size();
+    int dx = std::max(0, (size.x - 80) / 2), dy = std::max(0, (size.y - 23) / 2);
+    return MessageBoxRect(Rect(bounds->ax + dx, bounds->ay + dy, bounds->bx + dx, bounds->by + dy), msg, kind);
+  }
   return MessageBox(msg, kind);
 }
 

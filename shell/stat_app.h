@@ -18,6 +18,7 @@ class TStatApp : public Application, private ShellScreen {
   // `settings` and `files` come from PrepareStartup; `memory` reads the
   // free memory for the indicator (the system's figure by default).
   TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& files, TMemIndicator::Reader memory = {});
+  ~TStatApp() override;
 
   // What the program ends with: 0, or 1 after quitting without saving.
   int ExitCode() const { return exit_code_; }

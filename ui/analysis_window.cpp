@@ -6,7 +6,7 @@
 #include "platform/views/desktop.h"
 #include "platform/views/label.h"
 #include "platform/views/scroll_bar.h"
-#include "ui/chart_screen.h"
+#include "ui/chart_hook.h"
 #include "ui/language_strings.h"
 #include "ui/notepad_link.h"
 #include "ui/numeric_field.h"
@@ -21,9 +21,9 @@ constexpr int kButtonWidth = 14;
 // Rows of the buttons' tops, counted up from the window's bottom edge.
 constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, kCloseRow = 5, kGraphRow = 3;
 
-ChartScreenHook& TheChartScreen() {
-  static ChartScreenHook screen;
-  return screen;
+ChartHook& TheChartHook() {
+  static ChartHook hook;
+  return hook;
 }
 
 std::function<void()>& TheNotepadOpener() {
@@ -33,8 +33,8 @@ std::function<void()>& TheNotepadOpener() {
 
 }  // namespace
 
-void SetChartScreen(ChartScreenHook screen) { TheChartScreen() = std::move(screen); }
-const ChartScreenHook& GetChartScreen() { return TheChartScreen(); }
+void SetChartHook(ChartHook hook) { TheChartHook() = std::move(hook); }
+const ChartHook& GetChartHook() { return TheChartHook(); }
 void SetNotepadOpener(std::function<void()> opener) { TheNotepadOpener() = std::move(opener); }
 const std::function<void()>& NotepadOpener() { return TheNotepadOpener(); }
 
@@ -125,18 +125,17 @@ void TAnalysisWindow::ClearAll() {
   ResetOutput();
   ClearForm();
   SetData();
-  GraphText.Clear();
   FocusFirstField();
   DrawView();
 }
 
 bool TAnalysisWindow::Graph() {
-  const ChartScreenHook& screen = GetChartScreen();
-  if (!screen) {
+  const ChartHook& show = GetChartHook();
+  if (!show) {
     UI().MessageBox("\x03" "Charts cannot be shown on this screen.", mfError | mfOKButton);
     return false;
   }
-  return screen([this](Canvas& canvas) { DrawChart(canvas); });
+  return show(title, [this](Canvas& canvas) { DrawChart(canvas); });
 }
 
 void TAnalysisWindow::PrintResults() { PrintText(output_.PrintText(), UI()); }

@@ -95,7 +95,7 @@ class TAnalysisWindow : public TDataDialog {
     return f;
   }
 
-  // The module's part.
+  // What a module supplies.
   // Writes the report of the record (already read from the fields).
   virtual ComputeOutcome Compute() { return ComputeOutcome::Reported; }
   // Draws the chart of the last computation from GraphText.

@@ -1,5 +1,6 @@
 #include "ui/conversions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -140,6 +141,8 @@ std::string PadRight(std::string_view s, int width) {
 
 std::string PadLeft(std::string_view s, int width) {
   if (width <= 0) return {};
+  // Wider than a text may be: the padding, not `s`, gives way.
+  width = std::min(width, static_cast<int>(kMaxChars));
   std::size_t len = Utf8Length(s);
   auto w = static_cast<std::size_t>(width);
   if (len >= w) return Utf8Prefix(s, w);
@@ -148,13 +151,17 @@ std::string PadLeft(std::string_view s, int width) {
 
 std::string PadLeftWith(std::string_view s, std::string_view fill, int width) {
   std::string out(s);
-  if (fill.empty()) return out;
+  // A fill of no whole character (stray continuation bytes) would never
+  // add width.
+  if (Utf8Length(fill) == 0) return out;
+  width = std::min(width, static_cast<int>(kMaxChars));
   while (static_cast<int>(Utf8Length(out)) < width) out.insert(0, fill);
   return Cut(out);
 }
 
 std::string Replicate(std::string_view s, int count) {
   std::string out;
+  if (Utf8Length(s) == 0) return out;  // else a huge count would never reach the cut
   for (int i = 0; i < count && Utf8Length(out) < kMaxChars; ++i) out += s;
   return Cut(out);
 }

@@ -114,7 +114,8 @@ bool HelpTopics::Parse(std::string_view text, std::vector<std::string>* problems
       }
       std::size_t close = line.find('}', i);
       std::size_t colon = line.rfind(':', close);
-      if (close == std::string_view::npos || colon == std::string_view::npos || colon < i) {
+      // An empty shown text is no cross-reference: nothing could be chosen.
+      if (close == std::string_view::npos || colon == std::string_view::npos || colon <= i + 1) {
         problems->push_back(Where(fileLine) + "a cross-reference needs {text:target}");
         shown += c;
         continue;

@@ -272,6 +272,7 @@ void Group::SetData(const void* rec) {
 
 std::uint16_t Group::ExecView(View* p) {
   if (!p) return cmCancel;
+  if (p->owner_ && p->owner_ != this) return p->owner_->ExecView(p);
   Group* savedOwner = p->owner_;
   View* savedCurrent = current_;
   bool inserted = false;

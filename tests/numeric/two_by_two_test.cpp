@@ -134,6 +134,19 @@ TEST(RateRatioDiff, PersonTimeTable) {
   EXPECT_NEAR(D(rate.RDLower), -0.0225910473586, 1e-12);
 }
 
+// Rates equal but for the twelfth digit of a large person-time: A and its
+// expectation agree to 20 digits, so the plain differences cancel, ZStat came
+// out 0 and the limits were lost. Reference from exact rational arithmetic
+// (Python fractions); A PT0 - C PT1 = -0.0029296875 exactly.
+TEST(RateRatioDiff, NearlyEqualRatesKeepTheirSign) {
+  RateRatioDiffResult rate;
+  EXPECT_EQ(RateRatioDiff(819755183, 1639510366.0009765625L, 3, 6, kZ, rate), kComputed);
+  EXPECT_NEAR(D(rate.RD), -2.9782138626607e-13, 1e-24);
+  EXPECT_NEAR(D(rate.ZStat), -1.0316835432994e-12, 1e-23);
+  EXPECT_LT(rate.RDLower, rate.RD);
+  EXPECT_GT(rate.RDUpper, rate.RD);
+}
+
 TEST(RateRatioDiff, SkippedResults) {
   struct Case {
     const char* what;

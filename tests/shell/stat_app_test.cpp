@@ -14,6 +14,7 @@
 #include "shell/module_commands.h"
 #include "support/temp_dir.h"
 #include "platform/utf8.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -38,11 +39,11 @@ class StatAppTest : public ::testing::Test {
   std::string Row(int y) const { return term_.Row(y); }
   bool RowStarts(int y, const std::string& text) const { return term_.Row(y).rfind(text, 0) == 0; }
   bool MenuOpen() const { return app_->GetMenuBar()->IsActive(); }
-  // Windows the user sees: the clipboard's notepad is always there, hidden.
-  int ShownWindows() const {
+  // Windows a user can see (the clipboard notepad stays hidden).
+  int VisibleWindows() const {
     int n = 0;
-    for (View* p : app_->GetDesktop()->Children())
-      n += dynamic_cast<Window*>(p) != nullptr && p->GetState(sfVisible);
+    for (View* v : app_->GetDesktop()->Children())
+      n += dynamic_cast<Window*>(v) != nullptr && v->GetState(sfVisible);
     return n;
   }
 
@@ -71,6 +72,18 @@ TEST_F(StatAppTest, FirstScreenShowsBarsBannerAndMemory) {
   EXPECT_TRUE(RowStarts(6, "▓▓▓▓▓▓▓▓▓╔═")) << Row(6);
   EXPECT_NE(Row(8).find("▒▌  ▒▌ ▒▒▒▒▒▌"), std::string::npos);
   EXPECT_EQ(term_.AttrAt(0, 3), PaletteFor(PaletteKind::Colour)[0]) << "desktop colour";
+}
+
+TEST_F(StatAppTest, TheErrorBeepRingsTheTerminalBell) {
+  files_.config_beeps = 2;  // from the settings file, before there was a screen
+  Start();
+  EXPECT_EQ(term_.Bells(), 2);
+  files_.config_beeps = 0;
+  StrToInt("1x");
+  EXPECT_EQ(term_.Bells(), 3);
+  app_.reset();
+  StrToInt("1x");  // no application: no bell, and nothing left dangling
+  EXPECT_EQ(term_.Bells(), 3);
 }
 
 TEST_F(StatAppTest, StatusLineFollowsTheHelpContext) {
@@ -164,13 +177,36 @@ TEST_F(StatAppTest, MenuOpensByItselfWhenNoWindowIsLeft) {
   term_.PushEvent(Event::Command(cmClose));
   term_.PushIdle();
   At([&] {
-    EXPECT_EQ(ShownWindows(), 0);
+    EXPECT_EQ(VisibleWindows(), 0);
     EXPECT_TRUE(MenuOpen());
   });
   term_.PushKey(kbEsc);
   At([&] { EXPECT_FALSE(MenuOpen()); });
   term_.PushIdle();
   At([&] { EXPECT_TRUE(MenuOpen()) << "and again after Esc"; });
+  term_.PushKey(kbEsc);
+  term_.PushCall([&] { app.GetDesktop()->Insert(WindowWithContext(25)); });
+  term_.PushIdle();
+  term_.PushKey(kbF8);
+  At([&] { EXPECT_TRUE(MenuOpen()) << "F8 opens it over a window"; });
+  app.Run();
+}
+
+TEST_F(StatAppTest, ACommandShortOfMemoryShowsTheMessageAndLeavesTheDesktop) {
+  TStatApp& app = Start();
+  app.GetDesktop()->Insert(WindowWithContext(25));
+  constexpr std::uint16_t kHungry = 3999;
+  app.Commands().Add(kHungry, [&] {
+    auto w = WindowWithContext(25);
+    throw std::bad_alloc();
+  });
+  term_.PushEvent(Event::Command(kHungry));
+  At([&] {
+    EXPECT_NE(term_.Text().find("Not enough memory"), std::string::npos) << term_.Text();
+    EXPECT_EQ(VisibleWindows(), 2) << "the test window and the message box";
+  });
+  term_.PushKey(kbEnter);
+  At([&] { EXPECT_EQ(VisibleWindows(), 1); });
   app.Run();
 }
 
@@ -178,7 +214,10 @@ TEST_F(StatAppTest, CloseAllClosesEveryWindow) {
   TStatApp& app = Start();
   for (int i = 0; i < 3; ++i) app.GetDesktop()->Insert(WindowWithContext(3));
   term_.PushEvent(Event::Command(cmCloseAll));
-  At([&] { EXPECT_EQ(ShownWindows(), 0); });
+  At([&] {
+    EXPECT_EQ(VisibleWindows(), 0);
+    EXPECT_EQ(app.GetDesktop()->WindowCount(), 1) << "the hidden clipboard stays";
+  });
   term_.PushEvent(Event::Command(cmCloseAll));  // with none open: nothing
   app.Run();
 }
@@ -199,6 +238,7 @@ TEST_F(StatAppTest, RightAndMiddleButtonsAreIgnored) {
 
 TEST_F(StatAppTest, HelpKeyOpensHelpOnceForTheFocusedContext) {
   std::vector<std::uint16_t> contexts;
+  TStatApp& app = Start();
   CurrentHelpHandler() = [&](std::uint16_t context) {
     contexts.push_back(context);
     Event nested = Event::Command(cmHelp);
@@ -206,7 +246,6 @@ TEST_F(StatAppTest, HelpKeyOpensHelpOnceForTheFocusedContext) {
     Event ev;
     app_->GetEvent(ev);  // F1 inside help: no second help
   };
-  TStatApp& app = Start();
   app.GetDesktop()->Insert(WindowWithContext(25));
   term_.PushKey(kbF1);
   app.Run();
@@ -273,4 +312,56 @@ TEST_F(StatAppTest, PrinterSetupTakesThePortAndTheStringAsTyped) {
   term_.PushKey(kbEsc);
   At([&] { EXPECT_EQ(settings_.PrinterPort, "LPT2") << "cancel keeps the port"; });
   app_->Run();
+}
+
+TEST_F(StatAppTest, SystemMenuShowsItsItemsKeysAndSeparators) {
+  Start();
+  term_.PushKey(kbAltSpace);
+  At([&] {
+    static const char* const rows[] = {
+        "┌──────────────────────────┐", "│ About...                 │", "│ Help                  F1 │",
+        "│ Move/resize window    F3 │", "├──────────────────────────┤", "│ Calculator            F7 │",
+        "│ Shell                    │", "│ Open a text file...   F2 │", "│ Close all windows        │",
+        "├──────────────────────────┤", "│ Exit                 F10 │", "└──────────────────────────┘",
+    };
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(RowStarts(1 + i, rows[i])) << Row(1 + i);
+  });
+  app_->Run();
+}
+
+TEST_F(StatAppTest, PaletteCommandsRecolourTheScreen) {
+  Start();
+  struct Case {
+    std::uint16_t command;
+    PaletteKind palette;
+  };
+  static const Case cases[] = {{cmMonochromePalette, PaletteKind::Monochrome},
+                               {cmBlackWhitePalette, PaletteKind::BlackWhite},
+                               {cmColourPalette, PaletteKind::Colour}};
+  for (const auto& c : cases) {
+    term_.PushEvent(Event::Command(c.command));
+    term_.PushIdle();
+    At([&] {
+      EXPECT_EQ(term_.AttrAt(0, 3), PaletteFor(c.palette)[0]) << "desktop, palette " << int(c.palette);
+      EXPECT_EQ(term_.AttrAt(4, 24), PaletteFor(c.palette)[1]) << "status line, palette " << int(c.palette);
+    });
+  }
+  app_->Run();
+}
+
+TEST_F(StatAppTest, AboutBoxStaysOverTheBannerOnALargerScreen) {
+  struct Case {
+    int width, height, left, top;  // where the box's frame starts on screen
+  };
+  static const Case cases[] = {{80, 25, 10, 6}, {100, 40, 20, 13}};
+  for (const auto& c : cases) {
+    MemoryTerminal term(c.width, c.height);
+    TStatApp app(term, settings_, files_, [] { return kFreeMemory; });
+    term.PushEvent(Event::Command(cmAbout));
+    term.PushCall([&] {
+      EXPECT_EQ(term.TextAt(c.left, c.top, 1), "╔") << c.width << ": " << term.Row(c.top);
+      EXPECT_NE(term.Row(c.top + 2).find("Kestravo"), std::string::npos) << c.width;
+    });
+    app.Run();
+  }
 }

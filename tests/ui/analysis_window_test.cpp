@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/canvas/recording_canvas.h"
 #include "platform/views/window.h"
+#include "ui/chart_hook.h"
 #include "screen_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/notepad_link.h"
@@ -86,7 +88,7 @@ TEST(AnalysisWindow, ReportsAccumulateAndClearEmptiesThePane) {
     EXPECT_EQ(w->Output().Report(), "");
     EXPECT_EQ(w->count->Text(), "0");
     EXPECT_EQ(w->data.count, 0);
-    EXPECT_EQ(w->GraphText[1], "");
+    EXPECT_EQ(w->GraphText[1], "5");  // the chart still shows the last results
     EXPECT_TRUE(w->count->GetState(sfFocused));
   });
   s.Run();
@@ -203,6 +205,31 @@ TEST(AnalysisWindow, CopyToNotepadSendsTheReport) {
   }
 }
 
+// The chart button hands the window's chart to the chart screen under the
+// window's title; with no chart screen the user is told.
+TEST(AnalysisWindow, ChartButtonShowsTheModulesChart) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  std::string shown_title;
+  SetChartHook([&](const std::string& title, const ChartDrawing& draw) {
+    shown_title = title;
+    RecordingCanvas canvas(640, 480);
+    draw(canvas);
+    return true;
+  });
+  s.term.PushClick(w->ButtonAt(3));
+  s.Run();
+  SetChartHook(nullptr);
+  EXPECT_EQ(shown_title, "Dose");
+  EXPECT_EQ(w->charts, 1);
+
+  s.term.PushEvent(Event::Command(cmGraph));
+  s.term.PushCall([&] { EXPECT_NE(s.term.Text().find("Charts cannot be shown"), std::string::npos); });
+  s.term.PushKey(kbEnter);
+  s.Run();
+  EXPECT_EQ(w->charts, 1);
+}
+
 TEST(AnalysisWindow, ViewAtFindsSelectableViews) {
   Screen s;
   TDoseWindow* w = OpenDose(s);
@@ -238,6 +265,12 @@ TEST(TableWindow, ComputeEchoesTheTableFirst) {
   // The box around the cells.
   std::string screen = s.Text();
   EXPECT_NE(screen.find("┌─────────┬─────────┐"), std::string::npos);
+  // Clearing zeroes every count.
+  s.term.PushEvent(Event::Command(cmClearForm));
+  s.Run();
+  for (std::int32_t n : w->Counts()) EXPECT_EQ(n, 0);
+  EXPECT_EQ(w->Output().Report(), "");
+  EXPECT_EQ(s.Text().find("   40"), std::string::npos);
 }
 
 TEST(TwoByTwoWindow, EchoesItsTableWithMargins) {

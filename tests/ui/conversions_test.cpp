@@ -48,6 +48,7 @@ TEST(Conversions, RealToStrNeverCutsALongNumber) {
   EXPECT_EQ(RealToStr(f, 0, 4), "7.2574E+306");
   EXPECT_EQ(RealToStr(f, 0, 0), "7.257416E+306");
   EXPECT_EQ(RealToStr(2e79L, 0, 0).size(), 80u);  // still fixed at 80 characters
+  EXPECT_EQ(RealToStr(3.25L, 300, 2), std::string(251, ' ') + "3.25");  // nor a wide one
 }
 
 TEST(Conversions, StrToIntAndStrToReal) {
@@ -86,6 +87,13 @@ TEST(Conversions, PaddingCountsCharactersNotBytes) {
   EXPECT_EQ(Replicate("─", 3), "───");
   EXPECT_EQ(Replicate("ab", 0), "");
   EXPECT_EQ(Replicate("x", 300).size(), 255u);
+  EXPECT_EQ(Replicate("", 2147483647), "");
+  EXPECT_EQ(Replicate("\x85", 2147483647), "");
+  // Wider than a text may be: the padding gives way, never the text.
+  EXPECT_EQ(PadLeft("42", 300), std::string(253, ' ') + "42");
+  EXPECT_EQ(PadLeftWith("42", "0", 300), std::string(253, '0') + "42");
+  EXPECT_EQ(PadLeftWith("7", "0", 2147483647).size(), 255u);  // and ends at once
+  EXPECT_EQ(PadLeftWith("7", "\x85", 3), "7");  // a fill without a character adds none
   EXPECT_EQ(StripTilde("~C~ompute"), "Compute");
   std::string s = " a b ";
   RemoveSpaces(s);

@@ -66,6 +66,7 @@ class TDoseWindow : public TAnalysisWindow {
     data = {};
     ++clears;
   }
+  void DrawChart(Canvas&) override { ++charts; }
 
   // Where a button's face is on the screen; `row` counts up from the
   // window's bottom edge as the frame places them (13 compute ... 5 close).
@@ -76,6 +77,7 @@ class TDoseWindow : public TAnalysisWindow {
   DoseRecord data;
   int computes = 0;
   int clears = 0;
+  int charts = 0;
   bool* destroyed = nullptr;
   std::function<void(TDoseWindow&)> during;
 };

@@ -79,6 +79,7 @@ TEST(HelpTopics, FaultsAreReportedAndTheRestIsKept) {
   static const Case cases[] = {
       {".topic a 1\nsee {x:nowhere}\n", "line 2: no topic \"nowhere\"", "see x"},
       {".topic a 1\nopen {brace\n", "line 2: a cross-reference needs", "open {brace"},
+      {".topic a 1\n{:a}\n", "line 2: a cross-reference needs", "{:a}"},  // nothing to choose
       {".topic a 1\nx\n.topic b 1\ny\n", "line 3: help context 1 already belongs", "x"},
       {".topic a one\nx\n", "line 1: bad help context \"one\"", "x"},
       {"stray\n.topic a\nx\n", "line 1: text before the first .topic", "x"},
