@@ -2,6 +2,7 @@
 
 #include "accessories/editor_dialogs.h"
 #include "accessories/notepad.h"
+#include "platform/editor/editor_view.h"
 #include "platform/views/application.h"
 #include "ui/command_table.h"
 #include "ui/notepad_link.h"
@@ -17,6 +18,7 @@ Desktop* CurrentDesktop() {
 
 void AddAccessoryCommands(CommandTable& table) {
   InstallEditorDialogs();
+  EditorView::DisableEditorCommands();
   if (Desktop* desktop = CurrentDesktop()) InitClipboard(*desktop);
   SetNotepadOpener([] {
     if (Desktop* desktop = CurrentDesktop()) ShowNotepad(*desktop);

@@ -69,6 +69,12 @@ void TNoteWindow::HandleEvent(Event& ev) {
     if (!Editor()->IsClipboard() || GetState(sfVisible)) ClearEvent(ev);
     return;
   }
+  if (ev.what == evBroadcast && ev.message.command == cmLanguageChanged) {
+    // Every notepad takes the new texts, so the broadcast is not cleared.
+    menuBar_->SetMenus(NoteMenus());
+    menuBar_->Locate(MenuBounds(menuBar_->Menus(), size_));
+    return;
+  }
   if (ev.what == evKeyDown && ev.key.code == kbEsc) {
     ev = Event::Command(cmClose);
   }

@@ -3,7 +3,8 @@
 // search menus) on its top row, printing of its text, and Esc to close.
 // It answers the broadcast cmFindNotepad, except the clipboard while it is
 // hidden, so that reports and files find the notepad already open; copied
-// reports arrive through ReportReceiver.
+// reports arrive through ReportReceiver. Its menus follow a language switch
+// (the broadcast cmLanguageChanged).
 
 #include <string>
 

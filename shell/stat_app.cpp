@@ -155,6 +155,8 @@ void TStatApp::SetCommandsEnabled(const std::vector<std::uint16_t>& commands, bo
 
 void TStatApp::ShowNewLanguage() {
   RebuildBars();
+  // Windows with texts of their own (the notepad's menus) fetch them anew.
+  if (GetDesktop()) Message(GetDesktop(), evBroadcast, cmLanguageChanged);
   if (indicator_) indicator_->MakeFirst();
 }
 

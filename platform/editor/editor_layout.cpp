@@ -27,7 +27,10 @@ std::vector<ScreenCell> EditorLineCells(const TextEditor& editor, std::size_t li
   std::size_t pos = buffer.LineStart(line);
   std::size_t end = buffer.LineEnd(line);
   std::size_t selStart = editor.SelStart(), selEnd = editor.SelEnd();
-  std::string bytes = buffer.Text(pos, end);
+  // A character takes at least one column and at most four bytes, so no
+  // more than this of a long line can be in sight.
+  std::size_t visibleEnd = std::min(end, pos + 4 * (firstColumn + width));
+  std::string bytes = buffer.Text(pos, visibleEnd);
   std::size_t column = 0;
   for (std::size_t i = 0; i < bytes.size() && column < firstColumn + width;) {
     char32_t c;

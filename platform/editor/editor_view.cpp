@@ -103,13 +103,17 @@ void EditorView::PlaceCursor() {
   if (GetState(sfCursorIns) != editor.Overwrite()) SetState(sfCursorIns, editor.Overwrite());
 }
 
+void EditorView::DisableEditorCommands() {
+  for (std::uint16_t command : kEditorCommands) DisableCommand(command);
+}
+
 void EditorView::SetState(std::uint16_t flag, bool enable) {
   View::SetState(flag, enable);
   if (flag & sfFocused) {
     if (enable) {
       UpdateCommands();
     } else {
-      for (std::uint16_t command : kEditorCommands) DisableCommand(command);
+      DisableEditorCommands();
     }
   }
 }

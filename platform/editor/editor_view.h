@@ -40,6 +40,9 @@ class EditorView : public View {
   static EditorView* Clipboard();
   bool IsClipboard() const { return Clipboard() == this; }
 
+  // Disables the editor commands: the state while no editor has the focus.
+  static void DisableEditorCommands();
+
   // Called after every change of text, cursor or scrolling (the window
   // updates its scroll bars and indicator).
   std::function<void()> onChange;

@@ -13,6 +13,7 @@
 #include "accessories/notepad.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/views/desktop.h"
+#include "ui/language_strings.h"
 #include "platform/terminal/memory_terminal.h"
 #include "tests/accessories/notepad_test_app.h"
 
@@ -177,6 +178,23 @@ TEST_F(NotepadScreen, TitlesAndCommandsFollowTheFocus) {
       EXPECT_FALSE(View::CommandEnabled(command)) << command;
   });
   Run();
+}
+
+TEST_F(NotepadScreen, MenusFollowALanguageSwitch) {
+  OpenNotepad(*app->GetDesktop(), {}, true);
+  terminal.PushCall([&] {
+    EXPECT_NE(app->Screen().find("File  Edit  Search"), std::string::npos) << app->Screen();
+    StringList french;
+    std::string error;
+    french.Parse("303\t~F~ichier\n308\tÉ~d~ition\n314\t~R~echercher\n", &error);
+    SetCurrentStrings(std::move(french));
+    Message(app->GetDesktop(), evBroadcast, cmLanguageChanged);
+  });
+  terminal.PushIdle();
+  terminal.PushCall([&] {
+    EXPECT_NE(app->Screen().find("Fichier  Édition  Rechercher"), std::string::npos) << app->Screen();
+  });
+  app->Run();
 }
 
 TEST_F(NotepadScreen, ClosingTheClipboardOnlyHidesIt) {

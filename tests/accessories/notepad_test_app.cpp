@@ -1,9 +1,9 @@
 #include "tests/accessories/notepad_test_app.h"
 
-#include "accessories/editor_dialogs.h"
+#include "accessories/accessory_commands.h"
 #include "accessories/help_command.h"
 #include "accessories/note_window.h"
-#include "accessories/notepad.h"
+#include "platform/editor/editor_view.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/desktop.h"
@@ -35,8 +35,8 @@ NotepadTestApp::NotepadTestApp(Terminal& terminal)
   strings.Parse(kTexts, &error);
   SetCurrentStrings(std::move(strings));
   Init();
-  InstallEditorDialogs();
-  clipboard_ = InitClipboard(*GetDesktop());
+  AddAccessoryCommands(table_);
+  clipboard_ = dynamic_cast<TNoteWindow*>(EditorView::Clipboard()->Owner());
 }
 
 NotepadTestApp::~NotepadTestApp() {
@@ -59,12 +59,9 @@ void NotepadTestApp::GetEvent(Event& ev) {
 }
 
 void NotepadTestApp::HandleEvent(Event& ev) {
-  if (ev.what == evCommand) {
-    switch (ev.message.command) {
-      case cmOpenFile: OpenTextFile(*GetDesktop()); ClearEvent(ev); return;
-      case cmNotepad: ShowNotepad(*GetDesktop()); ClearEvent(ev); return;
-      default: break;
-    }
+  if (ev.what == evCommand && table_.Run(ev.message.command)) {
+    ClearEvent(ev);
+    return;
   }
   Application::HandleEvent(ev);
 }

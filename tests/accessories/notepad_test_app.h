@@ -1,14 +1,15 @@
 #pragma once
 // A small application for the notepad and help tests: the status line's
-// F1 (help), F2 (open a file) and Alt+X (quit) keys, command 1089
-// (notepad), the editor dialogs on screen and the clipboard, with a few
-// English language texts. The screen tests run it on an in-memory terminal,
+// F1 (help), F2 (open a file) and Alt+X (quit) keys, and what the notepad
+// brings at start-up (clipboard, editor dialogs, commands 1040 and 1089),
+// with a few English language texts. The screen tests run it on an in-memory terminal,
 // the end-to-end test on the real one.
 
 #include <string>
 
 #include "platform/terminal/terminal.h"
 #include "platform/views/application.h"
+#include "ui/command_table.h"
 
 class TNoteWindow;
 
@@ -29,5 +30,6 @@ class NotepadTestApp : public Application {
 
  private:
   Terminal& terminal_;
+  CommandTable table_;
   TNoteWindow* clipboard_ = nullptr;
 };

@@ -39,13 +39,17 @@ tmux_ send-keys Enter
 wait_for "Line one"
 tmux_ send-keys -l "New: "
 tmux_ send-keys C-s
-sleep 0.3
 expected=$(printf 'New: Line one\r\n\xc3\x89tude \xe2\x94\x80 \xcf\x87\xc2\xb2\r\n' | od -An -tx1)
-actual=$(od -An -tx1 < "$work/report.txt")
+for _ in $(seq 100); do
+  actual=$(od -An -tx1 < "$work/report.txt")
+  [[ "$actual" == "$expected" ]] && break
+  sleep 0.1
+done
 if [[ "$actual" != "$expected" ]]; then
   echo "FAIL: saved bytes differ"
   echo "expected: $expected"
   echo "actual:   $actual"
+  screen
   exit 1
 fi
 

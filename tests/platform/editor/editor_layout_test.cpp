@@ -57,6 +57,12 @@ TEST(EditorLayout, LineCellsExpandTabsAndShowTheSelection) {
   EXPECT_EQ(Show(EditorLineCells(editor, 7, 0, 3, 0x07, 0x70)), "   ");
 }
 
+TEST(EditorLayout, FarIntoALongLine) {
+  TextEditor editor;
+  editor.SetText(std::string(100000, 'a') + "é─xyz");
+  EXPECT_EQ(Show(EditorLineCells(editor, 0, 99998, 6, 0x07, 0x70)), "aaé─xy");
+}
+
 TEST(EditorLayout, MouseCellToPosition) {
   TextEditor editor;
   editor.SetText("ab\n\tx\nlast");

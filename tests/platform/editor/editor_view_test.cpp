@@ -74,7 +74,12 @@ TEST_F(EditorOnScreen, MouseDragSelectsAndDoubleClickTakesAWord) {
   editor->Update();
   // The editor's first cell is at (1, 2): the desktop starts on row 1.
   terminal.PushDrag({3, 2}, {4, 3});
-  terminal.PushCall([&] { EXPECT_EQ(Text().SelectedText(), "ds ratio\nris"); });
+  terminal.PushCall([&] {
+    EXPECT_EQ(Text().SelectedText(), "ds ratio\nris");
+    // Selected text stands out: "o" of "odds" is not selected, "d" is.
+    EXPECT_NE(terminal.AttrAt(1, 2), terminal.AttrAt(3, 2));
+    EXPECT_EQ(terminal.AttrAt(3, 2), terminal.AttrAt(1, 3));
+  });
   terminal.PushMouseDown({8, 3}, true);
   terminal.PushMouseUp({8, 3});
   terminal.PushCall([&] { EXPECT_EQ(Text().SelectedText(), "ratio"); });
