@@ -31,6 +31,7 @@
 // limit under the same name with _lower and _upper.
 
 #include <cstdint>
+#include <string>
 
 #include "ui/analysis_registry.h"
 
@@ -43,7 +44,12 @@ class ReportSink;
 inline constexpr char kOrdinaryMode = 'O';
 inline constexpr char kVaccineMode = ' ';
 
-// Writes the report (after the window's table echo) and fills `graph`.
+// The window's title of the reading: GetStr(393), or GetStr(421) +
+// GetStr(459) read as vaccine efficacy.
+std::string CohortTitle(char Mode);
+
+// Writes the report (after the window's table echo; the window ends it
+// with its end mark) and fills `graph`.
 // Counts are >= 0. Nothing is refused: a value that cannot be computed
 // shows GetStr(513) in its place.
 ComputeOutcome CohortReport(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, char Mode,

@@ -71,6 +71,8 @@ enum Command : std::uint16_t {
   cmClearForm = 1015,
   cmPrintResults = 1016,
   cmToNotepad = 1020,
+  cmFieldError = 11060,  // broadcast: an entry field refused its value (infoPtr: the message)
+  cmLanguageChanged = 11061,  // broadcast to the desktop: texts come from a new language file
 
   // Analyses, by menu.
   cmSurveyProportion = 1001,

@@ -37,7 +37,6 @@ ComputeOutcome FisherReport(std::int32_t a, std::int32_t b, std::int32_t c, std:
   report.Number("fisher_one_sided", one);
   report.Write(PadRight(GetStr(465), 25) + ":" + RealToStr(two, 8, 6) + "\n");
   report.Number("fisher_two_sided", two);
-  report.EndReport();
   return ComputeOutcome::Reported;
 }
 
@@ -46,6 +45,7 @@ void AddFisherAnalysis(AnalysisRegistry& registry) {
   fisher.name = "fisher";
   fisher.summary = "Fisher's exact test of a two-by-two table";
   fisher.command = cmFisherExact;
+  fisher.title = [] { return GetStr(400); };
   fisher.inputs = {{"a", "first row, first column", 0, kMaxCount, true},
                    {"b", "first row, second column", 0, kMaxCount, true},
                    {"c", "second row, first column", 0, kMaxCount, true},

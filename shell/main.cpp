@@ -1,9 +1,28 @@
+// With no argument Kestravo is the full-screen calculator; with arguments it
+// is the command-line runner (kestravo list | run | chart).
+
+#include <unistd.h>
+
 #include <cstdio>
 
+#include "accessories/help_command.h"
+#include "accessories/notepad.h"
+#include "cli/runner.h"
+#include "graphics/application_chart_display.h"
+#include "graphics/chart_screen.h"
+#include "platform/terminal/ncurses_terminal.h"
+#include "platform/views/desktop.h"
+#include "platform/views/message_box.h"
+#include "platform/views/window.h"
+#include "shell/module_commands.h"
+#include "shell/stat_app.h"
 #include "shell/startup.h"
-#include "ui/settings.h"
+#include "ui/chart_hook.h"
+#include "ui/notepad_link.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) return RunCommandLine(argc, argv);
+
   StartupFiles files;
   std::string message, detail;
   if (!PrepareStartup(CurrentSettings(), files, &message, &detail)) {
@@ -11,6 +30,28 @@ int main() {
     if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
     return 0;
   }
-  std::printf("Kestravo %s\n", KESTRAVO_VERSION);
-  return 0;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "Kestravo needs a terminal: run it in one, 80 x 25 or larger.\n");
+    return 1;
+  }
+  NcursesTerminal terminal;
+  TStatApp app(terminal, CurrentSettings(), files);
+
+  CurrentHelpHandler() = [&app](std::uint16_t helpCtx) { ShowHelp(app, helpCtx); };
+  ApplicationChartDisplay chartDisplay(app);
+  SetChartDisplay(&chartDisplay);
+  SetChartHook([](const std::string& title, const ChartDrawing& draw) {
+    if (ShowChart(title, draw)) return true;
+    MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
+    return false;
+  });
+
+  // The analysis windows' copy to notepad opens one when none is open.
+  SetNotepadOpener([&app] {
+    if (app.GetDesktop()) OpenNotepad(*app.GetDesktop(), "", true);
+  });
+
+  app.Run();
+  ReleaseGraphics();
+  return app.ExitCode();
 }

@@ -1,50 +1,46 @@
 #include "shell/menu_definition.h"
 
 #include "platform/commands.h"
+#include "platform/terminal/key_codes.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 
 namespace {
 
-using Kind = MenuNode::Kind;
-
-MenuNode Item(int key, std::uint16_t command, std::uint16_t context, const char* key_text = "",
-              HotKey hot = HotKey::None) {
-  return {Kind::Item, key, GetStr(key), key_text, hot, command, context, {}};
+MenuItem Item(int key, std::uint16_t command, std::uint16_t context, const char* key_text = "",
+              std::uint16_t hot_key = kbNoKey) {
+  return MenuItem::Item(GetStr(key), command, hot_key, context, key_text);
 }
 
-MenuNode Sub(int key, std::uint16_t context, std::vector<MenuNode> items) {
-  return {Kind::Submenu, key, GetStr(key), "", HotKey::None, 0, context, std::move(items)};
+MenuItem Sub(int key, std::uint16_t context, std::vector<MenuItem> items) {
+  return MenuItem::Sub(GetStr(key), std::move(items), context);
 }
 
-MenuNode Line() { return {Kind::Separator, 0, "", "", HotKey::None, 0, 0, {}}; }
+MenuItem Line() { return MenuItem::Separator(); }
 
-MenuNode LanguageItem(int key, bool present, const std::string& mark, std::uint16_t command,
+MenuItem LanguageItem(int key, bool present, const std::string& mark, std::uint16_t command,
                       std::uint16_t context) {
-  MenuNode node = Item(key, command, context);
-  if (!present) node.label.clear();
-  node.key_text = mark;
-  return node;
+  return MenuItem::Item(present ? GetStr(key) : std::string(), command, kbNoKey, context, mark);
 }
 
 }  // namespace
 
-std::vector<MenuNode> MenuTree(const LanguagePresence& present, const Settings& s) {
-  MenuNode system = Sub(0, 0,
+std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& s) {
+  MenuItem system = MenuItem::Sub("~≡~",
                         {
                             Item(100, cmAbout, 6),
-                            Item(105, cmHelp, 4, "F1", HotKey::F1),
-                            Item(101, cmResize, 8, "F3", HotKey::F3),
+                            Item(105, cmHelp, 4, "F1", kbF1),
+                            Item(101, cmResize, 8, "F3", kbF3),
                             Line(),
-                            Item(103, cmCalculator, 9, "F7", HotKey::F7),
+                            Item(103, cmCalculator, 9, "F7", kbF7),
                             Item(572, cmDosShell, 5),
-                            Item(104, cmOpenFile, 10, "F2", HotKey::F2),
+                            Item(104, cmOpenFile, 10, "F2", kbF2),
                             Item(107, cmCloseAll, 11),
                             Line(),
-                            Item(108, cmSaveAndExit, 12, "F10", HotKey::F10),
-                        });
-  system.label = "~≡~";
+                            Item(108, cmSaveAndExit, 12, "F10", kbF10),
+                        },
+                        0);
 
   return {
       system,
@@ -160,36 +156,29 @@ std::vector<std::uint16_t> DisabledLanguageCommands(const LanguagePresence& pres
   return disabled;
 }
 
-std::vector<StatusDefinition> StatusLineDefinitions() {
-  auto text = [](int key) { return StatusItem{GetStr(key), HotKey::None, 0}; };
+std::vector<StatusDef> StatusLineDefinitions() {
+  auto hint = [](int key) { return StatusItem{GetStr(key), kbNoKey, 0}; };
   return {
-      {1, 1, {text(619), text(620), text(621), text(622)}},
+      {hcDragging, hcDragging, {hint(619), hint(620), hint(621), hint(622)}},
       {3, 4,
        {
-           {GetStr(182), HotKey::F3, cmResize},
-           {GetStr(183), HotKey::F4, cmZoom},
-           {GetStr(184), HotKey::F5, cmPrintResults},
-           {GetStr(613), HotKey::None, cmClose},
+           {GetStr(182), kbF3, cmResize},
+           {GetStr(183), kbF4, cmZoom},
+           {GetStr(184), kbF5, cmPrintResults},
+           {GetStr(613), kbNoKey, cmClose},
        }},
       {0, 0xFFFF,
        {
-           {"~F1~-" + StripTilde(GetStr(105)), HotKey::F1, cmHelp},
-           {GetStr(182), HotKey::F3, cmResize},
-           {GetStr(183), HotKey::F4, cmZoom},
-           {GetStr(184), HotKey::F5, cmPrintResults},
-           {GetStr(185), HotKey::F6, cmNext},
-           {GetStr(188), HotKey::F9, cmSettings},
-           {"~F10~-" + StripTilde(GetStr(212)), HotKey::F10, cmSaveAndExit},
-           {"", HotKey::F2, cmOpenFile},
-           {"", HotKey::F8, cmMenu},
-           {"", HotKey::AltX, cmSaveAndExit},
+           {"~F1~-" + StripTilde(GetStr(105)), kbF1, cmHelp},
+           {GetStr(182), kbF3, cmResize},
+           {GetStr(183), kbF4, cmZoom},
+           {GetStr(184), kbF5, cmPrintResults},
+           {GetStr(185), kbF6, cmNext},
+           {GetStr(188), kbF9, cmSettings},
+           {"~F10~-" + StripTilde(GetStr(212)), kbF10, cmSaveAndExit},
+           {"", kbF2, cmOpenFile},
+           {"", kbF8, cmMenu},
+           {"", kbAltX, cmSaveAndExit},
        }},
   };
-}
-
-const std::vector<StatusItem>& StatusItemsFor(const std::vector<StatusDefinition>& lines, std::uint16_t help_context) {
-  static const std::vector<StatusItem> none;
-  for (const StatusDefinition& line : lines)
-    if (help_context >= line.min_context && help_context <= line.max_context) return line.items;
-  return none;
 }

@@ -1,8 +1,17 @@
 #include "shell/module_commands.h"
 
+#include "accessories/accessory_commands.h"
+#include "accessories/notepad.h"
+#include "cohort/cohort_2x2_window.h"
+#include "probability/fisher_window.h"
+
 void AddModuleCommands(CommandTable& table) {
-  (void)table;  // the modules' rows go here as they join the program
+  AddAccessoryCommands(table);
+  AddFisherCommands(table);
+  AddCohortCommands(table);
 }
+
+void StartModules(Desktop& desktop) { InitClipboard(desktop); }
 
 HelpHandler& CurrentHelpHandler() {
   static HelpHandler handler;

@@ -14,11 +14,6 @@
 
 namespace {
 
-// Texts that the language files may lack; English stands in for them.
-constexpr int kSaveFailedKey = 700;
-constexpr int kQuitUnsavedKey = 701;
-constexpr int kShellFailedKey = 702;
-
 constexpr std::uint16_t kPaletteCount = 3;
 
 std::string Format(std::string text, const std::string& param) {
@@ -28,11 +23,6 @@ std::string Format(std::string text, const std::string& param) {
 }
 
 }  // namespace
-
-std::string TextOr(int key, const char* fallback) {
-  const std::string& text = GetStr(key);
-  return text.empty() ? std::string(fallback) : text;
-}
 
 void ShellCommands::AddTo(CommandTable& table) {
   table.Add(cmMonochromePalette, [this] { SelectPalette(PaletteKind::Monochrome); });
@@ -56,15 +46,15 @@ void ShellCommands::ApplyStartupDisplay() {
   if (settings_.PaletteChoice >= 1 && settings_.PaletteChoice <= kPaletteCount &&
       static_cast<PaletteKind>(settings_.PaletteChoice) != display_.palette) {
     display_.palette = static_cast<PaletteKind>(settings_.PaletteChoice);
-    screen_.SetPalette(display_.palette);
+    screen_.UsePalette(display_.palette);
   }
   if (settings_.ScreenMode != kStartMode) {
     settings_.ScreenMode |= kStartMode;
     display_.tall = (settings_.ScreenMode & kTallScreenBit) != 0;
-    if (display_.tall) screen_.SetTallScreen(true);
+    if (display_.tall) screen_.UseTallScreen(true);
   }
   // The editor commands wait for an editor window to open them.
-  screen_.EnableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain},
+  screen_.SetCommandsEnabled({cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain},
                          false);
   ApplyDisplayRules();
 }
@@ -75,21 +65,21 @@ LanguagePresence ShellCommands::FindLanguages() const {
 }
 
 void ShellCommands::ApplyDisplayRules() {
-  screen_.EnableCommands({cmMonochromePalette, cmBlackWhitePalette, cmColourPalette}, display_.PaletteCommandsEnabled());
-  screen_.EnableCommands({cmToggleLines}, display_.LineSwitchEnabled());
-  screen_.SetShadowWidth(display_.ShadowWidth());
+  screen_.SetCommandsEnabled({cmMonochromePalette, cmBlackWhitePalette, cmColourPalette}, display_.PaletteCommandsEnabled());
+  screen_.SetCommandsEnabled({cmToggleLines}, display_.LineSwitchEnabled());
+  screen_.UseShadowWidth(display_.ShadowWidth());
 }
 
 void ShellCommands::SelectPalette(PaletteKind palette) {
   display_.palette = palette;
-  screen_.SetPalette(palette);
+  screen_.UsePalette(palette);
   ApplyDisplayRules();
 }
 
 void ShellCommands::ToggleLines() {
   settings_.ScreenMode ^= kTallScreenBit;
   display_.tall = (settings_.ScreenMode & kTallScreenBit) != 0;
-  screen_.SetTallScreen(display_.tall);
+  screen_.UseTallScreen(display_.tall);
   ApplyDisplayRules();
 }
 
@@ -113,15 +103,15 @@ void ShellCommands::SwitchLanguage(const std::string& base_name) {
   if (files_.search.Find(base_name + ".RES").empty()) return;
   std::string error;
   if (!LoadLanguage(base_name, settings_, files_.search, &error)) {
-    screen_.Ui().MessageBox(error, mfError | mfOKButton);
+    screen_.ShowMessage(error, mfError | mfOKButton);
     return;
   }
-  screen_.RebuildBars();
+  screen_.ShowNewLanguage();
 }
 
 void ShellCommands::ShowAbout() {
   BoxBounds bounds{10, 5, 70, 17};
-  screen_.Ui().MessageBox("\x03Kestravo " KESTRAVO_VERSION ", written by the Kestravo developers\n" + GetStr(593),
+  screen_.ShowMessage("\x03Kestravo " KESTRAVO_VERSION ", written by the Kestravo developers\n" + GetStr(593),
                           mfInformation | mfOKButton, &bounds);
 }
 
@@ -134,7 +124,7 @@ void ShellCommands::RunShell() {
   });
   if (status < 0) {
     const char* shell = std::getenv("SHELL");
-    screen_.Ui().MessageBox(Format(TextOr(kShellFailedKey, "The shell %s could not be started."),
+    screen_.ShowMessage(Format(GetStr(705),
                                    shell && *shell ? shell : "/bin/sh"),
                             mfError | mfOKButton);
   }
@@ -146,10 +136,10 @@ void ShellCommands::SaveAndExit() {
   settings_.PaletteChoice = static_cast<std::uint8_t>(display_.palette);
   std::string error;
   if (WriteConfiguration(files_.config_path, settings_, &error)) {
-    screen_.Quit(0);
+    screen_.EndProgram(0);
     return;
   }
-  std::string msg = TextOr(kSaveFailedKey, "The settings could not be saved:") + "\n" + error + "\n\n" +
-                    TextOr(kQuitUnsavedKey, "Quit without saving them?");
-  if (screen_.Ui().MessageBox(msg, mfError | mfYesButton | mfNoButton) == cmYes) screen_.Quit(1);
+  std::string msg = GetStr(703) + "\n" + error + "\n\n" +
+                    GetStr(704);
+  if (screen_.ShowMessage(msg, mfError | mfYesButton | mfNoButton) == cmYes) screen_.EndProgram(1);
 }

@@ -16,12 +16,12 @@ class ShellScreen {
 
   // Display: the palette in use, 25 or 43/50 lines, the shadow width, and
   // whether commands can be chosen.
-  virtual void SetPalette(PaletteKind palette) = 0;
-  virtual void SetTallScreen(bool tall) = 0;
-  virtual void SetShadowWidth(int columns) = 0;
-  virtual void EnableCommands(const std::vector<std::uint16_t>& commands, bool enable) = 0;
+  virtual void UsePalette(PaletteKind palette) = 0;
+  virtual void UseTallScreen(bool tall) = 0;
+  virtual void UseShadowWidth(int columns) = 0;
+  virtual void SetCommandsEnabled(const std::vector<std::uint16_t>& commands, bool enable) = 0;
   // Builds the menu bar and status line again from the language in force.
-  virtual void RebuildBars() = 0;
+  virtual void ShowNewLanguage() = 0;
 
   // The settings dialog, started at `alpha_index`; false when cancelled,
   // else the index chosen is in `alpha_index`.
@@ -29,8 +29,10 @@ class ShellScreen {
   // The printer set-up dialog; false when cancelled.
   virtual bool RunPrinterDialog(std::uint16_t& port_index, std::string& init) = 0;
 
-  // Message boxes and the other questions of a computation.
-  virtual Interaction& Ui() = 0;
+  // A message box (a leading "\x03" centres a line), 50 x 9 centred or in
+  // `bounds`; returns the command of the button chosen.
+  virtual std::uint16_t ShowMessage(const std::string& msg, std::uint16_t options,
+                                    const BoxBounds* bounds = nullptr) = 0;
 
   // Gives the terminal back to the line-mode world while `run` runs, then
   // takes it again and redraws everything.
@@ -39,5 +41,5 @@ class ShellScreen {
   // Sends the close command to every window of the desktop.
   virtual void CloseAllWindows() = 0;
   // Ends the event loop; the program then exits with `exit_code`.
-  virtual void Quit(int exit_code) = 0;
+  virtual void EndProgram(int exit_code) = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/os/user_directories.h"
 #include "shell/configuration.h"
 #include "shell/language_resources.h"
+#include "ui/conversions.h"
 
 void RestoreConfidenceDigits(Settings& s) {
   long double alpha = 0, z = 0;
@@ -21,7 +22,11 @@ void RestoreConfidenceDigits(Settings& s) {
 bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* message, std::string* detail) {
   settings.ProgramDir = ProgramDirectory();
   files.config_path = UserConfigurationPath();
+  // There is no terminal to beep on yet: count the bad numbers instead.
+  files.config_beeps = 0;
+  SetBeepHandler([&files] { ++files.config_beeps; });
   LoadConfiguration(settings, files.config_path, settings.ProgramDir);
+  SetBeepHandler({});
   RestoreConfidenceDigits(settings);
   files.search = SearchPath::FromEnvironment(settings.ProgramDir);
   if (!OpenStartupLanguage(settings, files.search, detail)) {

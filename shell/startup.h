@@ -12,6 +12,7 @@
 struct StartupFiles {
   SearchPath search{{}};        // where language and help files are looked for
   std::string config_path;      // where the settings are saved
+  int config_beeps = 0;         // bad numbers in the settings file, beeped once the screen is up
 };
 
 // Fills `settings` (ProgramDir, the settings file or the defaults, the

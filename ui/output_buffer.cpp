@@ -25,6 +25,7 @@ std::string WithLineEnds(std::string_view text, std::string_view line_end) {
 
 void OutputBuffer::Reset() {
   text_.clear();
+  widest_ = current_width_ = 0;
   marks_.clear();
   line_starts_.assign(1, 0);
   EndReport();
@@ -38,7 +39,12 @@ void OutputBuffer::Append(std::string_view text) {
   for (char c : text) {
     if (c == '\r') continue;
     text_ += c;
-    if (c == '\n') line_starts_.push_back(text_.size());
+    if (c == '\n') {
+      line_starts_.push_back(text_.size());
+      current_width_ = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      widest_ = std::max(widest_, ++current_width_);
+    }
   }
 }
 
@@ -49,7 +55,7 @@ void OutputBuffer::Write(std::string_view text) {
 
 void OutputBuffer::EndReport() {
   marks_.push_back(text_.size());
-  text_ += ' ';
+  Append(" ");
 }
 
 std::size_t OutputBuffer::FirstMark() const { return marks_.empty() ? text_.size() : marks_.front(); }
@@ -64,10 +70,12 @@ std::string_view OutputBuffer::Line(std::size_t i) const {
   return std::string_view(text_).substr(from, to - from);
 }
 
-// Drops the oldest whole lines until the store is back to its capacity.
+// Drops the oldest whole lines, keeping the line in which the last
+// Capacity bytes begin, so at least Capacity bytes remain.
 void OutputBuffer::Trim() {
-  auto keep_from = std::lower_bound(line_starts_.begin(), line_starts_.end(), text_.size() - Capacity);
-  if (keep_from == line_starts_.end() || *keep_from == 0) return;
+  auto keep_from = std::upper_bound(line_starts_.begin(), line_starts_.end(), text_.size() - Capacity);
+  --keep_from;  // line_starts_[0] is 0, never past the bound
+  if (*keep_from == 0) return;
   std::size_t cut = *keep_from;
   text_.erase(0, cut);
   line_starts_.erase(line_starts_.begin(), keep_from);

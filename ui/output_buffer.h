@@ -50,6 +50,8 @@ class OutputBuffer : public ReportSink {
   std::size_t LineCount() const { return line_starts_.size(); }
   // Line i (0 <= i < LineCount()) without its "\n".
   std::string_view Line(std::size_t i) const;
+  // Characters in the widest line written since the last Reset.
+  std::size_t Widest() const { return widest_; }
 
  private:
   void Append(std::string_view text);
@@ -58,4 +60,6 @@ class OutputBuffer : public ReportSink {
   std::string text_;
   std::vector<std::size_t> marks_;        // byte offsets of the end marks, rising
   std::vector<std::size_t> line_starts_;  // byte offset of each line
+  std::size_t widest_ = 0;
+  std::size_t current_width_ = 0;  // characters in the last line
 };

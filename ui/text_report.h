@@ -12,7 +12,6 @@ class TextReport : public ReportSink {
  public:
   void Write(std::string_view text) override { text_ += text; }
   void Number(std::string_view name, long double value) override { numbers_.emplace_back(std::string(name), value); }
-  void EndReport() override { ++ends_; }
 
   const std::string& Text() const { return text_; }
   const std::vector<std::pair<std::string, long double>>& Numbers() const { return numbers_; }
@@ -22,11 +21,8 @@ class TextReport : public ReportSink {
       if (it->first == name) return &it->second;
     return nullptr;
   }
-  // How many reports were ended.
-  int Ends() const { return ends_; }
 
  private:
   std::string text_;
   std::vector<std::pair<std::string, long double>> numbers_;
-  int ends_ = 0;
 };

@@ -112,6 +112,20 @@ void TextEditor::Select(std::size_t from, std::size_t to) {
   MoveTo(to, true);
 }
 
+void TextEditor::SelectWord(std::size_t pos) {
+  pos = Snap(pos);
+  std::size_t size = buffer_.Size();
+  // At a line end, take the word that ends there.
+  if ((pos == size || CharAt(pos) == '\n') && pos > 0 && CharAt(CharLeft(pos)) != '\n')
+    pos = CharLeft(pos);
+  if (pos == size || CharAt(pos) == '\n') return MoveTo(pos, false);
+  CharClass cls = ClassOf(CharAt(pos));
+  std::size_t from = pos, to = pos;
+  while (from > 0 && ClassOf(CharAt(CharLeft(from))) == cls) from = CharLeft(from);
+  while (to < size && ClassOf(CharAt(to)) == cls) to = CharRight(to);
+  Select(from, to);
+}
+
 void TextEditor::MoveCursor(CursorMove move, bool extend, std::size_t pageLines) {
   std::size_t line = Line(cursor_);
   auto vertical = [&](std::size_t target) {

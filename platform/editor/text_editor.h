@@ -64,6 +64,9 @@ class TextEditor {
   // Selects [from, to) with the cursor at `to`.
   void Select(std::size_t from, std::size_t to);
   void SelectAll() { Select(0, Size()); }
+  // Selects the word (or run of spaces or punctuation) at `pos`, as a
+  // double click does.
+  void SelectWord(std::size_t pos);
   // `pageLines` is the height of the view for PageUp and PageDown.
   void MoveCursor(CursorMove move, bool extend, std::size_t pageLines = 1);
 

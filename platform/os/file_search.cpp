@@ -54,6 +54,7 @@ SearchPath SearchPath::FromEnvironment(const std::string& program_dir) {
 std::string SearchPath::Find(const std::string& name) const {
   if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return {};
   for (const std::string& dir : directories_) {
+    if (dir.empty()) continue;  // not "the current directory" by accident
     fs::path exact = fs::path(dir) / name;
     if (IsRegularFile(exact)) return Absolute(exact);
     std::error_code ec;

@@ -172,8 +172,13 @@ std::size_t InputDecoder::DecodeSs3(std::string_view s, Event& ev) {
   while (i < s.size() && s[i] >= '0' && s[i] <= '9' && i < 6) mod = mod * 10 + (s[i++] - '0');
   if (i >= s.size()) return 0;
   std::uint16_t key = FinalKey(s[i]);
+  std::uint16_t mods = Modifiers(mod);
+  if (s[i] >= 'a' && s[i] <= 'd') {  // rxvt Ctrl-arrows
+    key = FinalKey(static_cast<char>(s[i] - 'a' + 'A'));
+    mods |= kbCtrl;
+  }
   if (key == 0) ev.what = evNothing;
-  else ev = Event::Key(static_cast<std::uint16_t>(key | Modifiers(mod)));
+  else ev = Event::Key(static_cast<std::uint16_t>(key | mods));
   return i + 1;
 }
 
@@ -205,6 +210,7 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, Event& ev) {
   int params[4] = {0, 0, 0, 0};
   int count = 0;
   bool any = false;
+  bool foreign = false;  // private or intermediate bytes: a reply, not a key
   for (;; ++i) {
     if (i >= s.size()) return s.size() > kMaxSequence ? s.size() : 0;
     if (i > kMaxSequence) return i;  // runaway sequence: drop what we have
@@ -214,8 +220,12 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, Event& ev) {
       any = true;
     } else if (c == ';' || c == ':') {
       if (count < 4) ++count;
+    } else if (c == '$' && (i + 1 >= s.size() || s[i + 1] < 0x40 || s[i + 1] > 0x7E)) {
+      break;  // rxvt's Shift final, not an intermediate byte
     } else if (c >= 0x20 && c <= 0x3F) {
-      // other parameter or intermediate bytes: not ours, keep going
+      foreign = true;
+    } else if (c < 0x20 || c == 0x7F) {
+      return i;  // a control byte cuts the sequence short; it is read again
     } else {
       break;
     }
@@ -228,6 +238,7 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, Event& ev) {
       MouseReport(params[0], params[1] - 1, params[2] - 1, final == 'm', ev);
     return used;
   }
+  if (foreign) return used;
   std::uint16_t mods = nparams >= 2 ? Modifiers(params[1]) : 0;
   std::uint16_t key = 0;
   if (final == '~') {
@@ -250,6 +261,13 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, Event& ev) {
       return used;
     }
     key = TildeKey(params[0]);
+  } else if (final == '^' || final == '$' || final == '@') {
+    // rxvt: the final byte carries the modifier (Ctrl, Shift, both).
+    key = TildeKey(params[0]);
+    mods |= final == '^' ? kbCtrl : final == '$' ? kbShift : (kbCtrl | kbShift);
+  } else if (final >= 'a' && final <= 'd' && nparams == 0 && !foreign) {  // rxvt Shift-arrows
+    key = FinalKey(static_cast<char>(final - 'a' + 'A'));
+    mods |= kbShift;
   } else if (final == 'Z') {
     key = kbTab;
     mods |= kbShift;

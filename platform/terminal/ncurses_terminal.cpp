@@ -3,6 +3,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <term.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -16,16 +17,28 @@
 
 namespace {
 
-// Set by the SIGWINCH handler; a byte on the pipe wakes poll().
+// Set by the signal handlers; a byte on the pipe wakes poll().
 volatile sig_atomic_t resizePending = 0;
+volatile sig_atomic_t endRequested = 0;
 int wakePipe[2] = {-1, -1};
 
-void OnWinch(int) {
-  resizePending = 1;
+void Wake() {
   if (wakePipe[1] >= 0) {
     char b = 1;
     [[maybe_unused]] ssize_t n = write(wakePipe[1], &b, 1);
   }
+}
+
+void OnWinch(int) {
+  resizePending = 1;
+  Wake();
+}
+
+// SIGTERM and SIGHUP end input, so the program unwinds normally and gives
+// the terminal back in a usable state instead of dying in raw mode.
+void OnEnd(int) {
+  endRequested = 1;
+  Wake();
 }
 
 // PC colour numbers (blue = 1, red = 4) to curses numbers (red = 1, blue = 4).
@@ -58,7 +71,14 @@ Point QuerySize() {
 
 }  // namespace
 
-bool NcursesTerminal::Usable() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+bool NcursesTerminal::Usable() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+  // initscr() ends the program on an unknown terminal type; ask first.
+  int status = 0;
+  bool known = setupterm(nullptr, STDOUT_FILENO, &status) == OK && status > 0;
+  if (cur_term) del_curterm(cur_term);  // initscr() sets the terminal up again
+  return known;
+}
 
 NcursesTerminal::NcursesTerminal() {
   std::setlocale(LC_ALL, "");
@@ -87,6 +107,9 @@ NcursesTerminal::NcursesTerminal() {
   sa.sa_handler = OnWinch;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGWINCH, &sa, nullptr);
+  sa.sa_handler = OnEnd;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGHUP, &sa, nullptr);
   size_ = QuerySize();
   resize_term(size_.y, size_.x);
 }
@@ -95,6 +118,8 @@ NcursesTerminal::~NcursesTerminal() {
   Stop();
   endwin();
   signal(SIGWINCH, SIG_DFL);
+  signal(SIGTERM, SIG_DFL);
+  signal(SIGHUP, SIG_DFL);
   for (int& fd : wakePipe) {
     if (fd >= 0) close(fd);
     fd = -1;
@@ -230,6 +255,7 @@ PollResult NcursesTerminal::Poll(Event& ev, int timeoutMs) {
       }
       return PollResult::kEvent;
     }
+    if (endRequested) closed_ = true;
     if (closed_) return PollResult::kClosed;
     long long left = deadline - NowMs();
     if (left < 0) left = 0;

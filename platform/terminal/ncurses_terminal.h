@@ -19,7 +19,8 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
-  // False when standard input or output is not a terminal.
+  // False when standard input or output is not a terminal, or the
+  // terminal type (TERM) is unknown.
   static bool Usable();
 
   Point Size() const override { return size_; }

@@ -19,8 +19,8 @@ class Cluster : public View {
   // What the item's box shows: "( )" / "(•)" or "[ ]" / "[X]".
   virtual std::u32string Marker(int item) const = 0;
   virtual void Press(int item) = 0;
-  // True when pressing `item` would be a choice that moving onto it makes
-  // (radio buttons select as the cursor moves).
+  // True when moving the cursor onto `item` also presses it (radio buttons
+  // choose as the cursor moves).
   virtual bool MovedTo(int item) { (void)item; return false; }
 
   // Items that may be chosen (bit i for item i; all by default).

@@ -36,11 +36,16 @@ void Group::InsertBefore(View* p, View* target) {
   if (p->owner_) p->owner_->Remove(p);
   if (p->options & ofCenterX) p->origin_.x = (size_.x - p->size_.x) / 2;
   if (p->options & ofCenterY) p->origin_.y = (size_.y - p->size_.y) / 2;
+  // While a modal view is current it stays in front and keeps the focus:
+  // what is inserted meanwhile (a progress gauge, a window opened by a
+  // command) goes behind it.
+  bool modalInFront = current_ && current_->GetState(sfModal);
+  if (modalInFront && !target) target = current_;
   auto at = std::find(children_.begin(), children_.end(), target);
   children_.insert(at, p);
   p->owner_ = this;
   if (GetState(sfActive)) p->SetState(sfActive, true);
-  if (p->Selectable()) p->Select();
+  if (p->Selectable() && !modalInFront) p->Select();
   DrawView();
 }
 
@@ -91,6 +96,14 @@ void Group::MoveBefore(View* p, View* target) {
   children_.erase(it);
   children_.insert(std::find(children_.begin(), children_.end(), target), p);
   DrawView();
+}
+
+bool Group::HasDescendant(const void* p) const {
+  for (View* child : children_) {
+    if (child == p) return true;
+    if (auto* g = dynamic_cast<Group*>(child); g && g->HasDescendant(p)) return true;
+  }
+  return false;
 }
 
 bool Group::Contains(const View* p) const {
@@ -259,6 +272,7 @@ void Group::SetData(const void* rec) {
 
 std::uint16_t Group::ExecView(View* p) {
   if (!p) return cmCancel;
+  if (p->owner_ && p->owner_ != this) return p->owner_->ExecView(p);
   Group* savedOwner = p->owner_;
   View* savedCurrent = current_;
   bool inserted = false;

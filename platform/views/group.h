@@ -43,6 +43,9 @@ class Group : public View {
   // drawing and tab order, without changing the focus.
   void MoveBefore(View* p, View* target);
   bool Contains(const View* p) const;
+  // True when `p` is a child, a child's child, and so on (it is compared,
+  // never followed, so any pointer may be asked about).
+  bool HasDescendant(const void* p) const;
 
   // Makes `p` (a child, or nullptr) the current view.
   void SetCurrent(View* p);

@@ -55,7 +55,9 @@ ScrollBar* Window::StandardScrollBar(bool vertical) {
 void Window::HandleEvent(Event& ev) {
   Group::HandleEvent(ev);
   if (ev.what == evCommand) {
-    bool forMe = ev.message.infoPtr == nullptr || ev.message.infoPtr == this;
+    // Window commands without a target are for the current window; with
+    // one, for the window it names or the window of the button giving it.
+    bool forMe = ev.message.infoPtr == nullptr || ev.message.infoPtr == this || HasDescendant(ev.message.infoPtr);
     switch (ev.message.command) {
       case cmResize:
         if ((flags & (wfMove | wfGrow)) && forMe && Owner()) {

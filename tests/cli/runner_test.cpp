@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_dir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -135,17 +137,16 @@ TEST(Runner, DataErrorGoesToStandardErrorWithExitCode2) {
 }
 
 TEST(Runner, MissingLanguageFileIsAFailure) {
-  const auto empty = std::filesystem::temp_directory_path() / "kestravo-no-lang";
-  std::filesystem::create_directories(empty);
-  Result r = Kestravo({"run", "fisher", "1", "9", "11", "3"}, empty.string());
+  const TempDir empty;
+  Result r = Kestravo({"run", "fisher", "1", "9", "11", "3"}, empty.path());
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("cannot find the language file KESTENG.RES"), std::string::npos) << r.err;
 }
 
 TEST(Runner, ChartWritesAPngAndAnSvg) {
-  const auto dir = std::filesystem::temp_directory_path() / "kestravo-chart-test";
-  std::filesystem::create_directories(dir);
+  const TempDir temp;
+  const std::filesystem::path dir = temp.path();
   const std::string png = (dir / "cohort.png").string();
   Result r = Kestravo({"chart", "cohort", "10", "90", "5", "95", "--out", png});
   ASSERT_EQ(r.code, 0) << r.err;

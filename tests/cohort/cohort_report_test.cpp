@@ -286,7 +286,6 @@ Odds ratio                       0.10     0.03, 0.27
     CohortRun run;
     Compute(c.mode == kOrdinaryMode ? "cohort" : "cohort-vaccine", c.a, c.b, c.c, c.d, run);
     EXPECT_EQ(run.report.Text(), c.text) << c.a << " " << c.b << " / " << c.c << " " << c.d;
-    EXPECT_EQ(run.report.Ends(), 1);
     EXPECT_TRUE(run.ui.boxes.empty());
   }
 }

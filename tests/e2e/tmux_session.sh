@@ -19,6 +19,7 @@ e2e_end() {
 
 fail() {
   echo "FAIL: $*" >&2
+  [[ -s "$E2E_HOME/stderr" ]] && { echo "--- standard error ---" >&2; cat "$E2E_HOME/stderr" >&2; }
   if tmux -L "$E2E_SOCKET" has-session -t e2e 2>/dev/null; then
     echo "--- screen ---" >&2
     tmux -L "$E2E_SOCKET" capture-pane -p -t e2e >&2 || true
@@ -26,16 +27,17 @@ fail() {
   exit 1
 }
 
-# e2e_start COLS ROWS COMMAND...: runs COMMAND in a new session of that
-# size, in the work directory, with HOME and XDG_CONFIG_HOME in the throw-away home.
+# e2e_start COLS ROWS PROGRAM: runs PROGRAM in a new session of that size,
+# in the work directory, with HOME and XDG_CONFIG_HOME in the throw-away
+# home; its exit status goes to $E2E_HOME/status when it ends.
 e2e_start() {
-  local cols=$1 rows=$2
-  shift 2
+  local cols=$1 rows=$2 program=$3
+  rm -f "$E2E_HOME/status"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
     -c "$E2E_HOME/work" \
     env HOME="$E2E_HOME/home" XDG_CONFIG_HOME="$E2E_HOME/home/.config" TERM=xterm-256color \
-    LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$@"
-  tmux -L "$E2E_SOCKET" set-option -t e2e remain-on-exit on >/dev/null
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+    sh -c '"$1" 2>"$2/stderr"; echo $? >"$2/status"; sleep 600' sh "$program" "$E2E_HOME"
 }
 
 screen_text() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
@@ -65,12 +67,12 @@ wait_gone() {
 # wait_exit [SECONDS]: until the program has ended; prints its exit status.
 wait_exit() {
   local limit=${1:-10} waited=0
-  until [[ "$(tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{pane_dead}')" == 1 ]]; do
+  until [[ -s "$E2E_HOME/status" ]]; do
     sleep 0.2
     waited=$((waited + 1))
     ((waited < limit * 5)) || fail "the program did not end"
   done
-  tmux -L "$E2E_SOCKET" display-message -p -t e2e '#{pane_dead_status}'
+  cat "$E2E_HOME/status"
 }
 
 e2e_close_session() { tmux -L "$E2E_SOCKET" kill-session -t e2e 2>/dev/null || true; }

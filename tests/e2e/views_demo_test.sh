@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the framework demo in a private tmux server at 80 x 25: a menu
 # opens, a dialog is filled in and answered, a message box answers, a window
-# is dragged by the mouse, and the program ends on Alt-X. Each step checks
-# what the screen shows.
+# is dragged by the mouse, the screen follows resizes, and the program ends
+# on Alt-X, and on SIGTERM with the terminal restored. Each step checks what
+# the screen shows.
 set -euo pipefail
 demo=$1
 socket="kestravo-views-e2e-$$"
@@ -42,6 +43,14 @@ tmux_ -f /dev/null new-session -d -s e2e -x 80 -y 25 "TERM=xterm-256color $demo;
 wait_for "Kestravo views demo." 3
 wait_for "F2 Form  F5 Zoom" 24
 
+# Colours reach the terminal as the classic ones: the active blue window's
+# frame is bright white on blue, its close icon bright green, the status
+# line's hot keys yellow.
+colours=$(tmux_ capture-pane -e -p -t e2e)
+grep -qF $'\e[97m\e[44m╔' <<<"$colours" || fail "frame colours"
+grep -qF $'\e[92m[■]' <<<"$colours" || fail "close icon colour"
+grep -qF $'\e[93mF2' <<<"$colours" || fail "status hot key colour"
+
 # The File menu opens with Alt-F and shows its items with their key texts.
 keys M-f
 wait_for "│ Form...   F2 │" 2
@@ -75,7 +84,29 @@ mouse up 30 6
 wait_for "╔═[■]════════════════ Log ═══════════════1═[↑]═╗" 6
 screen | sed -n 7p | grep -q "^░\{12\}╔" || fail "the window should start at column 12"
 
+# The screen follows the terminal's size; a terminal too small gets a notice.
+tmux_ resize-window -t e2e -x 100 -y 30
+wait_for "F2 Form  F5 Zoom" 29
+tmux_ resize-window -t e2e -x 70 -y 20
+wait_for "Please enlarge the terminal to at least 80 x 25 characters."
+tmux_ resize-window -t e2e -x 80 -y 25
+wait_for "F2 Form  F5 Zoom" 24
+wait_for "Form: name=Ann level=99% exact=yes chart=no" 8
+
 # Alt-X ends the program.
 keys M-x
 wait_for "EXIT=0"
+
+# SIGTERM ends it cleanly too: exit code 0 and the terminal back in its
+# ordinary (canonical) mode.
+tmux_ kill-session -t e2e
+tmux_ -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+  "TERM=xterm-256color $demo; echo EXIT=\$?; stty -a | grep -q ' icanon' && echo COOKED; sleep 5"
+wait_for "Kestravo views demo." 3
+shell_pid=$(tmux_ display -p -t e2e '#{pane_pid}')
+demo_pid=$(pgrep -P "$shell_pid" | head -1)
+[[ -n "$demo_pid" ]] || fail "no demo process under the pane"
+kill -TERM "$demo_pid"
+wait_for "EXIT=0"
+wait_for "COOKED"
 echo "PASS"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_dir.h"
+
 #include <filesystem>
 #include <string>
 
@@ -31,18 +33,15 @@ TEST(ChartKeyOfTest, EnterEscF2AndS) {
 class ApplicationChartDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / "kestravo-app-chart";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     app_.Init();
     app_.Redraw();
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   MemoryTerminal term_{80, 25};
   Application app_{term_};
   ApplicationChartDisplay display_{app_};
-  fs::path dir_;
+  TempDir temp_;
+  fs::path dir_ = temp_.path();
 };
 
 TEST_F(ApplicationChartDisplayTest, ChartFillsTheTerminalSavesAndGivesTheScreenBack) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/views/menu_bar.h"
+#include "platform/views/window.h"
 #include "test_app.h"
 
 namespace {
@@ -174,6 +175,119 @@ TEST(Application, SuspendAndResumeRepaintEverything) {
   app.Resume();
   EXPECT_FALSE(term.Suspended());
   EXPECT_EQ(term.CellsSent(), 80u * 25u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StatusLine, DefinitionFollowsTheFocusedViewsHelpContext) {
+  MemoryTerminal term;
+  TestApp app(term);
+  auto* w = app.GetDesktop()->Insert(std::make_unique<Window>(Rect(0, 0, 30, 10), "Ctx"));
+  w->helpCtx = 4;
+  term.PushKey(kbF5);  // only the definition for 3..4 has it
+  term.PushKey(kbF2);  // and not this one: stays a key
+  app.Run();
+  EXPECT_EQ(term.Row(24).substr(0, 9), " F5 Zoom ");
+  EXPECT_TRUE(w->IsZoomed());
+  EXPECT_TRUE(app.commands.empty());
+}
+
+TEST(Application, RebuildBarsReplacesMenuAndStatusLine) {
+  MemoryTerminal term;
+  TestApp app(term);
+  MenuBar* before = app.GetMenuBar();
+  app.french = true;
+  app.RebuildBars();
+  EXPECT_NE(app.GetMenuBar(), before);
+  term.PushKey(AltKey('f'));
+  term.PushText("o");
+  app.Run();
+  EXPECT_EQ(term.TextAt(0, 0, 9), " Fichier ");
+  EXPECT_EQ(app.commands, std::vector<std::uint16_t>{cmOpen});
+}
+
+TEST(Application, HandleOneEventServesOnePendingEventAndDropsQuit) {
+  MemoryTerminal term;
+  TestApp app(term);
+  term.PushKey(kbF2);
+  term.PushEvent(Event::Command(cmQuit));
+  EXPECT_TRUE(app.HandleOneEvent());
+  EXPECT_EQ(app.commands, std::vector<std::uint16_t>{cmSaveAll});
+  EXPECT_TRUE(app.HandleOneEvent());   // the quit: dropped
+  EXPECT_FALSE(app.HandleOneEvent());  // nothing left
+  EXPECT_EQ(app.commands.size(), 1u);
+}
+
+TEST(Application, DestroyedViewsLiveUntilTheGuardEnds) {
+  MemoryTerminal term;
+  TestApp app(term);
+  bool deleted = false;
+  struct Watched : Window {
+    Watched(bool& flag) : Window(Rect(0, 0, 20, 8), "W"), flag_(flag) {}
+    ~Watched() override { flag_ = true; }
+    bool& flag_;
+  };
+  auto* w = app.GetDesktop()->Insert(std::make_unique<Watched>(deleted));
+  {
+    Application::DestructionGuard guard;
+    term.PushEvent(Event::Command(cmClose));
+    term.PushKey(kbF2);
+    app.HandleOneEvent();  // closes the window
+    app.HandleOneEvent();  // a later event: the window must still exist
+    EXPECT_FALSE(deleted);
+    EXPECT_FALSE(app.GetDesktop()->Contains(w));
+  }
+  app.Run();
+  EXPECT_TRUE(deleted);
+}
+
+TEST(Terminal, PresentSendsOnlyChangedCells) {
+  MemoryTerminal term(10, 3);
+  CellGrid grid(10, 3);
+  term.Present(grid, {-1, -1}, CursorShape::kHidden);
+  EXPECT_EQ(term.CellsSent(), 30u);
+  grid.at(4, 1) = {U'x', 0x1F};
+  grid.at(5, 1) = {U'y', 0x1F};
+  grid.at(9, 2).attr = 0x70;
+  term.Present(grid, {4, 1}, CursorShape::kUnderline);
+  EXPECT_EQ(term.CellsSent(), 33u);
+  EXPECT_EQ(term.Row(1), "    xy    ");
+  EXPECT_EQ(term.AttrAt(9, 2), 0x70);
+  term.Present(grid, {4, 1}, CursorShape::kUnderline);
+  EXPECT_EQ(term.CellsSent(), 33u);
+}
+
+TEST(Window, CentredOnInsertAndShadowWidthFollowsTheSetting) {
+  MemoryTerminal term;
+  TestApp app(term);
+  auto w = std::make_unique<Window>(Rect(0, 0, 40, 11), "Mid");
+  w->options |= ofCentered;
+  Window* mid = app.GetDesktop()->Insert(std::move(w));
+  EXPECT_EQ(mid->GetBounds(), Rect(20, 6, 60, 17));
+  View::SetShadowSize({1, 1});
+  app.Redraw();
+  EXPECT_EQ(term.AttrAt(60, 8), 0x08);
+  EXPECT_NE(term.AttrAt(61, 8), 0x08);
+  View::SetShadowSize({2, 1});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Application, RebuiltBarsStayUnderViewsPutOverThem) {
+  MemoryTerminal term;
+  TestApp app(term);
+  struct Indicator : View {
+    Indicator() : View(Rect(70, 24, 80, 25)) {}
+    void Draw(DrawContext& dc) override { dc.Text(0, 0, "Mem: 42", 0x70); }
+  };
+  app.Insert(std::make_unique<Indicator>());
+  app.RebuildBars();
+  app.Redraw();
+  EXPECT_EQ(term.TextAt(70, 24, 7), "Mem: 42");
 }
 
 }  // namespace

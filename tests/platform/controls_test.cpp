@@ -2,6 +2,7 @@
 // message boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include "platform/views/cluster.h"
 #include "platform/views/dialog.h"
 #include "platform/views/framework_text.h"
+#include "platform/views/input_history.h"
 #include "platform/views/input_line.h"
 #include "platform/views/label.h"
 #include "platform/views/message_box.h"
@@ -285,6 +287,115 @@ TEST(StaticText, WrapsAtWordsAndCentresMarkedLines) {
   EXPECT_EQ(lines[1], U"three");
   EXPECT_EQ(lines[2], U"four");
   EXPECT_EQ(centred, (std::vector<bool>{true, true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputHistory, KeepsTextsNewestFirstWithoutRepeats) {
+  InputHistoryClear();
+  InputHistoryAdd(7, "one");
+  InputHistoryAdd(7, "two");
+  InputHistoryAdd(7, "");
+  InputHistoryAdd(7, "one");
+  EXPECT_EQ(InputHistoryTexts(7), (std::vector<std::string>{"one", "two"}));
+  EXPECT_TRUE(InputHistoryTexts(8).empty());
+  for (int i = 0; i < 30; ++i) InputHistoryAdd(9, std::to_string(i));
+  EXPECT_EQ(InputHistoryTexts(9).size(), 20u);
+  EXPECT_EQ(InputHistoryTexts(9).front(), "29");
+}
+
+TEST(InputHistory, ListFillsTheLineAndButtonsRecordIt) {
+  InputHistoryClear();
+  InputHistoryAdd(7, "two");
+  InputHistoryAdd(7, "one");
+  MemoryTerminal term;
+  TestApp app(term);
+  auto d = std::make_unique<Dialog>(Rect(10, 3, 50, 16), "Find");
+  auto* line = d->Insert(std::make_unique<InputLine>(Rect(2, 2, 20, 3), 30));
+  d->Insert(std::make_unique<InputHistory>(Rect(20, 2, 23, 3), line, 7));
+  d->Insert(std::make_unique<Button>(Rect(2, 9, 12, 11), "O~K~", cmOK, bfDefault));
+  line->Focus();
+  std::string listRows;
+  term.PushText("three");
+  term.PushKey(kbDown);  // opens the list; "three" joins it first
+  term.PushCall([&] { listRows = term.TextAt(12, 6, 10) + "|" + term.TextAt(12, 7, 10) + "|" + term.TextAt(12, 8, 10); });
+  term.PushKey(kbDown);
+  term.PushKey(kbEnter);  // chooses "one"
+  term.PushCall([&] { EXPECT_EQ(line->Text(), "one"); });
+  term.PushKey(kbEnter);  // OK
+  EXPECT_EQ(app.GetDesktop()->ExecView(d.get()), cmOK);
+  EXPECT_EQ(listRows, " three    | one      | two      ");
+  EXPECT_EQ(InputHistoryTexts(7), (std::vector<std::string>{"one", "three", "two"}));
+}
+
+TEST(InputHistory, EscClosesTheListAndKeepsTheText) {
+  InputHistoryClear();
+  InputHistoryAdd(3, "old");
+  MemoryTerminal term;
+  TestApp app(term);
+  auto d = std::make_unique<Dialog>(Rect(10, 3, 50, 16), "Find");
+  auto* line = d->Insert(std::make_unique<InputLine>(Rect(2, 2, 20, 3), 30));
+  d->Insert(std::make_unique<InputHistory>(Rect(20, 2, 23, 3), line, 3));
+  line->Focus();
+  term.PushText("new");
+  term.PushClick({31, 6});  // the ↓ button
+  term.PushKey(kbEsc);      // closes the list only
+  term.PushCall([&] { EXPECT_EQ(line->Text(), "new"); });
+  term.PushKey(kbEsc);
+  EXPECT_EQ(app.GetDesktop()->ExecView(d.get()), cmCancel);
+}
+
+TEST(ModalDialog, ViewsInsertedMeanwhileGoBehindIt) {
+  MemoryTerminal term;
+  TestApp app(term);
+  auto d = std::make_unique<Dialog>(Rect(10, 3, 50, 13), "Busy");
+  Window* opened = nullptr;
+  term.PushCall([&] {
+    opened = app.GetDesktop()->Insert(std::make_unique<Window>(Rect(0, 0, 30, 10), "Gauge"));
+    EXPECT_EQ(app.GetDesktop()->Current(), d.get());
+    EXPECT_EQ(app.GetDesktop()->Children().back(), d.get());
+  });
+  term.PushKey(kbEsc);
+  EXPECT_EQ(app.GetDesktop()->ExecView(d.get()), cmCancel);
+  EXPECT_EQ(app.GetDesktop()->CurrentWindow(), opened);  // selectable again once the dialog is gone
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog that records the commands its buttons give.
+class RecordingDialog : public Dialog {
+ public:
+  using Dialog::Dialog;
+  void HandleEvent(Event& ev) override {
+    Dialog::HandleEvent(ev);
+    if (ev.what == evCommand) commands.push_back(ev.message.command);
+  }
+  std::vector<std::uint16_t> commands;
+};
+
+TEST(Button, ADisabledCommandCannotBePressed) {
+  MemoryTerminal term;
+  TestApp app(term);
+  auto d = std::make_unique<RecordingDialog>(Rect(10, 3, 50, 13), "Buttons");
+  auto* exportButton = d->Insert(std::make_unique<Button>(Rect(2, 2, 14, 4), "~E~xport", cmExport, bfDefault));
+  d->Insert(std::make_unique<Button>(Rect(16, 2, 28, 4), "~C~ancel", cmCancel));
+  d->Insert(std::make_unique<InputLine>(Rect(2, 6, 20, 7), 10))->Focus();
+  EXPECT_TRUE(exportButton->GetState(sfDisabled));
+  term.PushKey(AltKey('e'));
+  term.PushClick({14, 6});
+  term.PushKey(kbEnter);      // the default button is the disabled one
+  term.PushCall([] { View::EnableCommand(cmExport); });
+  term.PushKey(kbF2);         // any event: the buttons learn of the change
+  term.PushCall([&] { EXPECT_FALSE(exportButton->GetState(sfDisabled)); });
+  term.PushKey(AltKey('e'));  // now it is pressed
+  term.PushCall([] { View::DisableCommand(cmExport); });
+  term.PushKey(kbEsc);
+  app.GetDesktop()->ExecView(d.get());
+  EXPECT_EQ(std::count(d->commands.begin(), d->commands.end(), cmExport), 1);
 }
 
 }  // namespace

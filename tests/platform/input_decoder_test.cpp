@@ -66,6 +66,8 @@ TEST(InputDecoder, KeysFromCommonTerminals) {
       {"\x1b[5~x\x1b[6~", "PgUp x PgDn"},
       {"\x1b[H\x1b[F\x1b[1~\x1b[4~", "Home End Home End"},
       {"\x1b[27;3;120~", "Alt-X"},           // modifyOtherKeys
+      {"\x1b[3^\x1b[3$\x1b[15^", "Ctrl-Del Shift-Del Ctrl-F5"},  // rxvt
+      {"\x1b[a\x1bOd", "Shift-Up Ctrl-Left"},                    // rxvt
       {"ab\x1b[Bc", "a b Down c"},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.events) << "bytes: " << c.bytes;

@@ -28,6 +28,9 @@ class TestApp : public Application {
   ~TestApp() override { EnableCommand(cmExport); }
 
   std::unique_ptr<MenuBar> InitMenuBar(const Rect& r) override {
+    if (french)
+      return std::make_unique<MenuBar>(
+          r, std::vector<MenuItem>{MenuItem::Sub("~F~ichier", {MenuItem::Item("~O~uvrir", cmOpen)})});
     return std::make_unique<MenuBar>(
         r, std::vector<MenuItem>{
                MenuItem::Sub("~≡~", {MenuItem::Item("~A~bout", cmAbout2, 0, 6)}),
@@ -44,6 +47,7 @@ class TestApp : public Application {
     return std::make_unique<StatusLine>(
         r, std::vector<StatusDef>{
                {hcDragging, hcDragging, {{"Move with arrows", 0, 0}}},
+               {3, 4, {{"~F5~ Zoom", kbF5, cmZoom}}},
                {0, 0xFFFF,
                 {{"~F2~ Save all", kbF2, cmSaveAll}, {"~F9~ Export", kbF9, cmExport},
                  {"~Alt-X~ Exit", kbAltX, cmQuit}, {"", kbF10, cmMenu}}},
@@ -58,4 +62,5 @@ class TestApp : public Application {
   }
 
   std::vector<std::uint16_t> commands;
+  bool french = false;  // InitMenuBar builds the other language's bar
 };

@@ -1,6 +1,7 @@
 // Windows on the desktop: moving, resizing, zooming, closing, cycling.
 #include <gtest/gtest.h>
 
+#include "platform/views/button.h"
 #include "platform/views/frame.h"
 #include "platform/views/window.h"
 #include "test_app.h"
@@ -160,6 +161,23 @@ TEST(Window, DesktopResizeKeepsWindowsInside) {
   app.Run();
   EXPECT_EQ(app.GetStatusLine()->GetBounds(), Rect(0, 29, 90, 30));
   EXPECT_EQ(app.GetDesktop()->GetBounds(), Rect(0, 1, 90, 29));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Window, ItsOwnCloseButtonClosesIt) {
+  MemoryTerminal term;
+  TestApp app(term);
+  Window* w = OpenWindow(app);
+  auto* other = app.GetDesktop()->Insert(std::make_unique<Window>(Rect(50, 10, 79, 20), "Other", 2));
+  w->Insert(std::make_unique<Button>(Rect(2, 2, 12, 4), "~C~lose", cmClose));
+  w->Focus();
+  term.PushKey(AltKey('c'));
+  app.Run();
+  EXPECT_FALSE(app.GetDesktop()->Contains(w));
+  EXPECT_TRUE(app.GetDesktop()->Contains(other));
 }
 
 }  // namespace

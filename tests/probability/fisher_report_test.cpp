@@ -32,7 +32,6 @@ TEST_F(FisherReportTest, WritesBothProbabilities) {
             "Fisher exact test\n"
             "One-sided                :0.001380\n"
             "Two-sided                :0.002759\n");
-  EXPECT_EQ(report.Ends(), 1);
   EXPECT_TRUE(ui.boxes.empty());
   ASSERT_NE(report.Find("fisher_two_sided"), nullptr);
   EXPECT_NEAR(static_cast<double>(*report.Find("fisher_two_sided")), 0.00275945618522008, 1e-15);
@@ -48,7 +47,6 @@ TEST_F(FisherReportTest, RefusedTableShowsAnErrorBoxAndNoReport) {
   EXPECT_EQ(ui.boxes[0].bounds.ax, 10);
   EXPECT_EQ(ui.boxes[0].bounds.by, 20);
   EXPECT_EQ(report.Text(), "");
-  EXPECT_EQ(report.Ends(), 0);
 }
 
 TEST_F(FisherReportTest, CancelledTestSaysSoAndWritesNoResult) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/commands.h"
+#include "platform/terminal/key_codes.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 
@@ -18,10 +19,10 @@ class MenuDefinition : public ::testing::Test {
     SetCurrentStrings(std::move(texts));
   }
 
-  static const MenuNode* Find(const std::vector<MenuNode>& nodes, std::uint16_t command) {
-    for (const MenuNode& n : nodes) {
-      if (n.kind == MenuNode::Kind::Item && n.command == command) return &n;
-      if (const MenuNode* inner = Find(n.items, command)) return inner;
+  static const MenuItem* Find(const std::vector<MenuItem>& items, std::uint16_t command) {
+    for (const MenuItem& m : items) {
+      if (!m.isSubMenu && m.command == command) return &m;
+      if (const MenuItem* inner = Find(m.subMenu, command)) return inner;
     }
     return nullptr;
   }
@@ -36,9 +37,9 @@ TEST_F(MenuDefinition, LanguageItemsShowPresentFilesAndTheirMarks) {
   LanguagePresence only_english{false, true, false};
   auto tree = MenuTree(only_english, s);
   ASSERT_EQ(tree.size(), 7u);
-  const MenuNode& languages = tree[6].items[2];
-  ASSERT_EQ(languages.label, "~L~anguage");
-  ASSERT_EQ(languages.items.size(), 3u);
+  const MenuItem& languages = tree[6].subMenu[2];
+  ASSERT_EQ(languages.name, "~L~anguage");
+  ASSERT_EQ(languages.subMenu.size(), 3u);
 
   struct Case {
     std::uint16_t command;
@@ -47,10 +48,11 @@ TEST_F(MenuDefinition, LanguageItemsShowPresentFilesAndTheirMarks) {
   };
   static const Case cases[] = {{cmFrench, "", " "}, {cmEnglish, "~E~nglish", "√"}, {cmSpanish, "", " "}};
   for (const auto& c : cases) {
-    const MenuNode* item = Find(tree, c.command);
+    const MenuItem* item = Find(tree, c.command);
     ASSERT_NE(item, nullptr) << c.command;
-    EXPECT_EQ(item->label, c.label) << c.command;
-    EXPECT_EQ(item->key_text, c.mark) << c.command;
+    EXPECT_EQ(item->name, c.label) << c.command;
+    EXPECT_EQ(item->keyText, c.mark) << c.command;
+    EXPECT_FALSE(item->IsSeparator()) << "an unlabelled language item is still an item";
   }
   EXPECT_EQ(DisabledLanguageCommands(only_english), (std::vector<std::uint16_t>{cmFrench, cmSpanish}));
   EXPECT_TRUE(DisabledLanguageCommands({true, true, true}).empty());
@@ -58,7 +60,7 @@ TEST_F(MenuDefinition, LanguageItemsShowPresentFilesAndTheirMarks) {
 
 TEST_F(MenuDefinition, EveryAnalysisAndShellCommandIsReachable) {
   auto tree = MenuTree({true, true, true}, Settings{});
-  EXPECT_EQ(tree[0].label, "~≡~");
+  EXPECT_EQ(tree[0].name, "~≡~");
   for (std::uint16_t command :
        {cmAbout, cmHelp, cmResize, cmCalculator, cmDosShell, cmOpenFile, cmCloseAll, cmSaveAndExit,
         cmSurveyProportion, cmSurveyProportionScore, cmClusterSurvey, cmSurveyMean, cmMedianRank,
@@ -75,7 +77,7 @@ TEST_F(MenuDefinition, EveryAnalysisAndShellCommandIsReachable) {
 }
 
 TEST_F(MenuDefinition, StatusLineDependsOnTheHelpContext) {
-  auto lines = StatusLineDefinitions();
+  StatusLine line(Rect(0, 24, 80, 25), StatusLineDefinitions());
   struct Case {
     std::uint16_t context;
     std::size_t items;
@@ -92,14 +94,15 @@ TEST_F(MenuDefinition, StatusLineDependsOnTheHelpContext) {
       {95, 10, "~F1~-Help", cmHelp},
   };
   for (const auto& c : cases) {
-    const auto& items = StatusItemsFor(lines, c.context);
-    ASSERT_EQ(items.size(), c.items) << c.context;
-    EXPECT_EQ(items[0].text, c.first_text) << c.context;
-    EXPECT_EQ(items[0].command, c.first_command) << c.context;
+    const StatusDef* def = line.DefFor(c.context);
+    ASSERT_NE(def, nullptr) << c.context;
+    ASSERT_EQ(def->items.size(), c.items) << c.context;
+    EXPECT_EQ(def->items[0].text, c.first_text) << c.context;
+    EXPECT_EQ(def->items[0].command, c.first_command) << c.context;
   }
-  const auto& general = StatusItemsFor(lines, 0);
+  const auto& general = line.DefFor(0)->items;
   EXPECT_EQ(general[6].text, "~F10~-Exit");
-  EXPECT_EQ(general[9].key, HotKey::AltX);
+  EXPECT_EQ(general[9].keyCode, kbAltX);
   EXPECT_EQ(general[9].command, cmSaveAndExit);
-  EXPECT_EQ(StatusItemsFor(lines, 3)[3].key, HotKey::None) << "close has no key of its own";
+  EXPECT_EQ(line.DefFor(3)->items[3].keyCode, kbNoKey) << "close has no key of its own";
 }

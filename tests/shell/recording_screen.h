@@ -12,13 +12,13 @@
 
 class RecordingScreen : public ShellScreen {
  public:
-  void SetPalette(PaletteKind p) override { palette = p; }
-  void SetTallScreen(bool t) override { tall = t; }
-  void SetShadowWidth(int columns) override { shadow = columns; }
-  void EnableCommands(const std::vector<std::uint16_t>& commands, bool enable) override {
+  void UsePalette(PaletteKind p) override { palette = p; }
+  void UseTallScreen(bool t) override { tall = t; }
+  void UseShadowWidth(int columns) override { shadow = columns; }
+  void SetCommandsEnabled(const std::vector<std::uint16_t>& commands, bool enable) override {
     for (auto c : commands) enabled[c] = enable;
   }
-  void RebuildBars() override { ++rebuilds; }
+  void ShowNewLanguage() override { ++rebuilds; }
   bool RunSettingsDialog(std::uint16_t& index) override {
     shown_alpha_index = index;
     if (!settings_answer) return false;
@@ -31,13 +31,15 @@ class RecordingScreen : public ShellScreen {
     init = printer_answer->second;
     return true;
   }
-  Interaction& Ui() override { return ui; }
+  std::uint16_t ShowMessage(const std::string& msg, std::uint16_t options, const BoxBounds* bounds) override {
+    return ui.MessageBox(msg, options, bounds);
+  }
   void RunOutsideScreen(const std::function<void()>& run) override {
     ++outside;
     run();
   }
   void CloseAllWindows() override { ++close_all; }
-  void Quit(int code) override { exit_code = code; }
+  void EndProgram(int code) override { exit_code = code; }
 
   bool Enabled(std::uint16_t command) const {
     auto it = enabled.find(command);

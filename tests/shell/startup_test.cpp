@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 TEST(Startup, ConfidenceDigitsLostToTheFileAreRestored) {
   struct Case {
     int index;
@@ -25,4 +27,23 @@ TEST(Startup, ConfidenceDigitsLostToTheFileAreRestored) {
     EXPECT_EQ(s.ZValue, c.z) << c.index << " " << static_cast<double>(c.z_read);
     EXPECT_EQ(s.AlphaRisk, c.alpha) << c.index << " " << static_cast<double>(c.alpha_read);
   }
+}
+
+TEST(Startup, ReadsTheUsersSettingsAndCountsTheirBadNumbers) {
+  TempDir config;
+  config.Write("kestravo/KESTRAVO.CFG", "x[a]\r\n3[b]\r\n 2.5760[c]\r\n99%[d]\r\n  0.0l[e]\r\n2[f]\r\n");
+  TempDir languages;
+  languages.Write("KESTSPA.RES", "171\tInglés\n");
+  ScopedEnv xdg("XDG_CONFIG_HOME", config.path().c_str());
+  ScopedEnv path("PATH", languages.path().c_str());
+  Settings settings;
+  StartupFiles files;
+  std::string message, detail;
+  ASSERT_TRUE(PrepareStartup(settings, files, &message, &detail)) << message << detail;
+  EXPECT_EQ(files.config_path, config / "kestravo/KESTRAVO.CFG");
+  EXPECT_EQ(files.config_beeps, 2) << "screen mode and alpha risk";
+  EXPECT_EQ(settings.ConfidenceText, "99%");
+  EXPECT_EQ(settings.ZValue, 2.576L);
+  EXPECT_FALSE(settings.ProgramDir.empty());
+  EXPECT_FALSE(settings.ResourceFile.empty());
 }

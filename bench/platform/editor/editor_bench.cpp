@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/editor/editor_layout.h"
 #include "platform/editor/text_editor.h"
 #include "platform/editor/text_file.h"
 
@@ -64,6 +65,20 @@ void BM_DrawPageAnywhere(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawPageAnywhere)->Unit(benchmark::kMicrosecond);
+
+// The cells of a 78 x 23 page, tabs expanded and the selection marked, as
+// the editor view paints them.
+void BM_PaintPageCells(benchmark::State& state) {
+  TextEditor& editor = LoadedEditor();
+  editor.Select(editor.PosAt(1000, 3), editor.PosAt(1010, 7));
+  std::size_t line = 0;
+  for (auto _ : state) {
+    line = (line + 7919) % editor.LineCount();
+    for (std::size_t row = 0; row < 23; ++row)
+      benchmark::DoNotOptimize(EditorLineCells(editor, line + row, 0, 78, 0x1E, 0x71));
+  }
+}
+BENCHMARK(BM_PaintPageCells)->Unit(benchmark::kMicrosecond);
 
 void BM_PageDownThroughTheFile(benchmark::State& state) {
   TextEditor& editor = LoadedEditor();

@@ -133,6 +133,26 @@ TEST(TextEditor, Editing) {
   }
 }
 
+TEST(TextEditor, DoubleClickSelectsAWord) {
+  struct Case {
+    std::size_t pos;
+    const char* after;
+  };
+  static const Case cases[] = {
+      {5, "odds ^ratio|, año\nx"},
+      {9, "odds ^ratio|, año\nx"},
+      {10, "odds ratio^,| año\nx"},
+      {13, "odds ratio, ^año|\nx"},
+      {16, "odds ratio, ^año|\nx"},  // at the line end: the word before it
+      {17, "odds ratio, año\n^x|"},
+  };
+  for (const Case& c : cases) {
+    TextEditor editor = EditorAt("|odds ratio, año\nx");
+    editor.SelectWord(c.pos);
+    EXPECT_EQ(Marked(editor), c.after) << c.pos;
+  }
+}
+
 TEST(TextEditor, ColumnsCountCharactersAndExpandTabs) {
   TextEditor editor;
   editor.SetText("a─é\tb\n\tx");

@@ -30,6 +30,16 @@ TEST(SearchPath, FindsTheFirstMatchInDirectoryOrder) {
   for (const auto& c : cases) EXPECT_EQ(search.Find(c.name), c.found) << c.name;
 }
 
+TEST(SearchPath, AnEmptyDirectoryNameIsNotTheCurrentDirectory) {
+  TempDir dir;
+  dir.Write("KESTENG.RES", "1");
+  std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  EXPECT_EQ(SearchPath({""}).Find("KESTENG.RES"), "");
+  EXPECT_EQ(SearchPath({"."}).Find("KESTENG.RES"), dir / "KESTENG.RES") << "\".\" is, expanded to a full path";
+  std::filesystem::current_path(old);
+}
+
 TEST(SearchPath, SearchesTheCurrentDirectoryThenPathThenProgramThenShare) {
   ScopedEnv path("PATH", "/first::/second");
   SearchPath search = SearchPath::FromEnvironment("/opt/kestravo/");

@@ -1,0 +1,22 @@
+#pragma once
+// The help command (F1): the help window of the program's help file, opened
+// on the topic of a help context, never twice at a time.
+
+#include <cstdint>
+#include <string>
+
+class Application;
+struct HelpTopic;
+
+// True while the help window is open; a help command then does nothing.
+bool HelpInUse();
+
+// Opens the help file named by the settings and runs the help window on the
+// topic of `helpCtx` until the user closes it. A help file that cannot be
+// read gives the GetStr(351) error box instead.
+void ShowHelp(Application& app, std::uint16_t helpCtx);
+
+// Prints a help topic: nothing unless the printer is ready; then the
+// printer's initialisation string and the topic's lines with "~" and end
+// marks as spaces, each ended by CR LF.
+void PrintHelpTopic(const HelpTopic& topic);

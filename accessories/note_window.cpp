@@ -1,0 +1,88 @@
+#include "accessories/note_window.h"
+
+#include "platform/terminal/key_codes.h"
+#include "platform/views/menu_bar.h"
+#include "ui/language_strings.h"
+#include "ui/printer.h"
+#include "ui/window_interaction.h"
+
+namespace {
+
+std::vector<MenuItem> NoteMenus() {
+  return {
+      MenuItem::Sub(GetStr(303),
+                    {MenuItem::Item(GetStr(305), cmSave, kbF2, 0),
+                     MenuItem::Item(GetStr(306), cmSaveAs, 0, 105),
+                     MenuItem::Item(GetStr(307), cmClose, kbF4, 106),
+                     MenuItem::Item(GetStr(215), cmPrintResults, kbF5, 0)}),
+      MenuItem::Sub(GetStr(308),
+                    {MenuItem::Item(GetStr(309), cmUndo, 0, 108), MenuItem::Separator(),
+                     MenuItem::Item(GetStr(310), cmCut, kbShiftDel, 109, "Shift-Del"),
+                     MenuItem::Item(GetStr(311), cmCopy, kbCtrlIns, 110, "Ctrl-Ins"),
+                     MenuItem::Item(GetStr(312), cmPaste, kbShiftIns, 111, "Shift-Ins"),
+                     MenuItem::Separator(),
+                     MenuItem::Item(GetStr(313), cmClear, kbCtrlDel, 112, "Ctrl-Del")},
+                    107),
+      MenuItem::Sub(GetStr(314),
+                    {MenuItem::Item(GetStr(315), cmFind, 0, 114),
+                     MenuItem::Item(GetStr(316), cmReplace, 0, 115),
+                     MenuItem::Item(GetStr(317), cmSearchAgain, 0, 116)},
+                    113),
+  };
+}
+
+// The menu bar starts 5 columns in and is as wide as its titles (at most
+// up to 5 columns before the right edge), so the title in the frame stays
+// in sight beside it.
+Rect MenuBounds(const std::vector<MenuItem>& menus, Point size) {
+  int width = 1;
+  for (const MenuItem& menu : menus) width += HotTextWidth(menu.name) + 2;
+  return Rect(5, 0, std::max(std::min(5 + width, size.x - 5), 6), 1);
+}
+
+}  // namespace
+
+TNoteWindow::TNoteWindow(const Rect& bounds) : EditorWindow(bounds, wnNoNumber) {
+  std::vector<MenuItem> menus = NoteMenus();
+  Rect menuBounds = MenuBounds(menus, size_);
+  menuBar_ = Insert(std::make_unique<MenuBar>(menuBounds, std::move(menus)));
+  Editor()->Select();
+}
+
+void TNoteWindow::ChangeBounds(const Rect& bounds) {
+  EditorWindow::ChangeBounds(bounds);
+  menuBar_->Locate(MenuBounds(menuBar_->Menus(), size_));
+}
+
+void TNoteWindow::PrintNote() {
+  PrintText(Editor()->Editor().GetText(), ScreenInteraction());
+}
+
+void TNoteWindow::ReceiveReport(std::string_view text) {
+  Show();
+  Select();
+  Editor()->InsertText(text);
+}
+
+void TNoteWindow::HandleEvent(Event& ev) {
+  if (ev.what == evBroadcast && ev.message.command == cmFindNotepad) {
+    if (!Editor()->IsClipboard() || GetState(sfVisible)) ClearEvent(ev);
+    return;
+  }
+  if (ev.what == evBroadcast && ev.message.command == cmLanguageChanged) {
+    // Every notepad takes the new texts, so the broadcast is not cleared.
+    menuBar_->SetMenus(NoteMenus());
+    menuBar_->Locate(MenuBounds(menuBar_->Menus(), size_));
+    return;
+  }
+  if (ev.what == evKeyDown && ev.key.code == kbEsc) {
+    ev = Event::Command(cmClose);
+  }
+  // The print command may also come from the window's own menu, which turns
+  // its F5 into the command while the event goes through the window.
+  EditorWindow::HandleEvent(ev);
+  if (ev.what == evCommand && ev.message.command == cmPrintResults) {
+    ClearEvent(ev);
+    PrintNote();
+  }
+}

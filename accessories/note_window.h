@@ -1,0 +1,31 @@
+#pragma once
+// The notepad: an editor window with its own menu bar (file, edit and
+// search menus) on its top row, printing of its text, and Esc to close.
+// It answers the broadcast cmFindNotepad, except the clipboard while it is
+// hidden, so that reports and files find the notepad already open; copied
+// reports arrive through ReportReceiver. Its menus follow a language switch
+// (the broadcast cmLanguageChanged).
+
+#include <string>
+
+#include "platform/editor/editor_window.h"
+#include "ui/notepad_link.h"
+
+class MenuBar;
+
+class TNoteWindow : public EditorWindow, public ReportReceiver {
+ public:
+  explicit TNoteWindow(const Rect& bounds);
+
+  // Shows and selects the window and inserts the report at the cursor.
+  void ReceiveReport(std::string_view text) override;
+
+  // Prints the whole text on the configured printer.
+  void PrintNote();
+
+  void HandleEvent(Event& ev) override;
+  void ChangeBounds(const Rect& bounds) override;
+
+ private:
+  MenuBar* menuBar_;
+};

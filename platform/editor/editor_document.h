@@ -1,0 +1,55 @@
+#pragma once
+// An editor's text together with the file it belongs to: loading, saving,
+// "save as", the question before closing a changed text, and the find,
+// replace and search-again commands, each asking the user through
+// EditorDialog.
+
+#include <functional>
+#include <string>
+
+#include "platform/editor/editor_dialog.h"
+#include "platform/editor/text_editor.h"
+
+class EditorDocument {
+ public:
+  explicit EditorDocument(bool undoEnabled = true) : editor_(undoEnabled) {}
+
+  TextEditor& Editor() { return editor_; }
+  const TextEditor& Editor() const { return editor_; }
+
+  // Full path of the file, or empty for an untitled text.
+  const std::string& FileName() const { return fileName_; }
+  bool Untitled() const { return fileName_.empty(); }
+
+  // Reads `path` (made absolute) into the editor. A file that does not
+  // exist yet gives an empty text that will be saved under that name.
+  // Other failures show the read error and return false, leaving the
+  // document as it was.
+  bool Load(const std::string& path);
+  // Writes the text to its file, asking for a name first when untitled.
+  // False when the user cancelled or the file could not be written (the
+  // error was shown).
+  bool Save();
+  bool SaveAs();
+  // Asked before the text is closed: true when it may go (saved, unchanged,
+  // or the user chose not to save), false to keep it open.
+  bool CanClose();
+
+  // The search commands. `beforePrompt` lets the view bring the match into
+  // sight and say where it is on the screen before the replace prompt.
+  void Find();
+  void Replace();
+  void SearchAgain();
+  void SetBeforePrompt(std::function<void(EditorDialogInfo&)> hook) {
+    beforePrompt_ = std::move(hook);
+  }
+
+ private:
+  bool WriteFile(const std::string& path);
+  void DoSearch(const EditorSearch& search);
+
+  TextEditor editor_;
+  std::string fileName_;
+  bool byteOrderMark_ = false;
+  std::function<void(EditorDialogInfo&)> beforePrompt_;
+};

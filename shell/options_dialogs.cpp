@@ -1,0 +1,56 @@
+#include "shell/options_dialogs.h"
+
+#include <memory>
+
+#include "platform/views/button.h"
+#include "platform/views/cluster.h"
+#include "platform/views/dialog.h"
+#include "platform/views/input_line.h"
+#include "platform/views/label.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+constexpr std::uint16_t kSettingsHelp = 95;
+constexpr std::uint16_t kPrinterHelp = 117;
+constexpr int kInitLength = 255;
+
+std::unique_ptr<Dialog> CentredDialog(int width, int height, const std::string& title, std::uint16_t help) {
+  auto dialog = std::make_unique<Dialog>(Rect(0, 0, width, height), title);
+  dialog->options |= ofCentered;
+  dialog->helpCtx = help;
+  return dialog;
+}
+
+}  // namespace
+
+bool RunSettingsDialog(Group& desktop, std::uint16_t& alpha_index) {
+  auto dialog = CentredDialog(40, 9, GetStr(392), kSettingsHelp);
+  auto* risks = dialog->Insert(std::make_unique<RadioButtons>(
+      Rect(10, 2, 22, 7), std::vector<std::string>{"1~0~%   ", " ~5~%   ", " ~1~%   ", " 0~.~1% ", " 0.01~%~"}));
+  dialog->Insert(std::make_unique<Button>(Rect(25, 3, 35, 5), "~O~K", cmOK, bfDefault));
+  dialog->Insert(std::make_unique<Button>(Rect(25, 5, 35, 7), GetStr(213), cmCancel));
+  dialog->SelectFirst();
+  risks->SetData(&alpha_index);
+  if (desktop.ExecView(dialog.get()) == cmCancel) return false;
+  risks->GetData(&alpha_index);
+  return true;
+}
+
+bool RunPrinterDialog(Group& desktop, std::uint16_t& port_index, std::string& init) {
+  auto dialog = CentredDialog(41, 11, GetStr(563), kPrinterHelp);
+  auto* ports = dialog->Insert(
+      std::make_unique<RadioButtons>(Rect(10, 5, 22, 8), std::vector<std::string>{"LPT~1~", "LPT~2~", "LPT~3~"}));
+  dialog->Insert(std::make_unique<Label>(Rect(2, 4, 39, 5), "~P~ort", ports));
+  auto* line = dialog->Insert(std::make_unique<InputLine>(Rect(2, 3, 39, 4), kInitLength));
+  dialog->Insert(std::make_unique<Label>(Rect(2, 2, 39, 3), "Printer ~i~nitialization string", line));
+  dialog->Insert(std::make_unique<Button>(Rect(25, 5, 35, 7), "~O~K", cmOK, bfDefault));
+  dialog->Insert(std::make_unique<Button>(Rect(25, 7, 35, 9), GetStr(213), cmCancel));
+  dialog->SelectFirst();
+  ports->SetData(&port_index);
+  line->SetText(init);
+  if (desktop.ExecView(dialog.get()) == cmCancel) return false;
+  ports->GetData(&port_index);
+  init = line->Text();
+  return true;
+}

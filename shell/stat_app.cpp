@@ -1,0 +1,200 @@
+#include "shell/stat_app.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <new>
+
+#include "platform/os/terminal_resize.h"
+#include "platform/terminal/key_codes.h"
+#include "platform/views/desktop.h"
+#include "platform/views/framework_text.h"
+#include "platform/views/menu_bar.h"
+#include "platform/views/message_box.h"
+#include "platform/views/status_line.h"
+#include "platform/views/window.h"
+#include "shell/menu_definition.h"
+#include "shell/module_commands.h"
+#include "shell/options_dialogs.h"
+#include "shell/stat_background.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+// Idle runs about ten times a second; the indicator reads the system's
+// figure once a second.
+constexpr int kIdleCallsPerMemoryRead = 10;
+constexpr int kTallRows = 50;
+constexpr int kHelpFileErrorKey = 351;
+constexpr int kOutOfMemoryKey = 589;
+
+std::string FrameworkTextOf(FrameworkText which) {
+  switch (which) {
+    case FrameworkText::kWarning: return GetStr(219);
+    case FrameworkText::kError: return GetStr(220);
+    case FrameworkText::kInformation: return "information";
+    case FrameworkText::kConfirmation: return GetStr(221);
+    case FrameworkText::kYes: return GetStr(217);
+    case FrameworkText::kNo: return GetStr(218);
+    case FrameworkText::kOK: return "O~K~";
+    case FrameworkText::kCancel: return GetStr(213);
+    case FrameworkText::kScreenTooSmall: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& files, TMemIndicator::Reader memory)
+    : Application(terminal), settings_(settings), files_(files), shell_(settings, files, *this) {
+  // Texts a language file lacks fall back to the framework's English.
+  SetFrameworkTextHook(FrameworkTextOf);
+  // The error beep of bad numbers rings the terminal's bell.
+  SetBeepHandler([this] { Bell(); });
+  for (int i = 0; i < files.config_beeps; ++i) Bell();
+  Init();
+  shell_.ApplyStartupDisplay();
+  Rect r = GetExtent();
+  indicator_ = Insert(std::make_unique<TMemIndicator>(Rect(r.b.x - TMemIndicator::kWidth, r.b.y - 1, r.b.x, r.b.y),
+                                                      std::move(memory)));
+  StartModules(*GetDesktop());
+  shell_.AddTo(table_);
+  AddModuleCommands(table_);
+}
+
+TStatApp::~TStatApp() { SetBeepHandler({}); }
+
+std::unique_ptr<Desktop> TStatApp::InitDesktop(const Rect& r) {
+  auto desktop = std::make_unique<Desktop>(r);
+  desktop->SetBackground(std::make_unique<TStatBackground>(desktop->GetExtent()));
+  return desktop;
+}
+
+std::unique_ptr<MenuBar> TStatApp::InitMenuBar(const Rect& r) {
+  LanguagePresence present = shell_.FindLanguages();
+  SetCommandsEnabled({cmFrench, cmEnglish, cmSpanish}, true);
+  SetCommandsEnabled(DisabledLanguageCommands(present), false);
+  return std::make_unique<MenuBar>(r, MenuTree(present, settings_));
+}
+
+std::unique_ptr<StatusLine> TStatApp::InitStatusLine(const Rect& r) {
+  return std::make_unique<StatusLine>(r, StatusLineDefinitions());
+}
+
+void TStatApp::GetEvent(Event& ev) {
+  Application::GetEvent(ev);
+  if (ev.what == evMouseDown && ev.mouse.buttons != mbLeftButton) {
+    ev.Clear();
+    return;
+  }
+  if (ev.what == evCommand && ev.message.command == cmHelp && !help_in_use_) {
+    ClearEvent(ev);
+    OpenHelp();
+  }
+}
+
+void TStatApp::OpenHelp() {
+  help_in_use_ = true;
+  std::uint16_t context = GetHelpCtx();
+  if (HelpHandler& handler = CurrentHelpHandler()) {
+    handler(context);
+  } else if (access(settings_.HelpFile.c_str(), R_OK) != 0) {
+    MessageBox(GetStr(kHelpFileErrorKey), mfError | mfOKButton);
+  }
+  help_in_use_ = false;
+}
+
+void TStatApp::Idle() {
+  Application::Idle();
+  if (indicator_ && ++idle_calls_ >= kIdleCallsPerMemoryRead) {
+    idle_calls_ = 0;
+    indicator_->Update();
+  }
+  if (GetDesktop() && !GetDesktop()->CurrentWindow() && GetMenuBar() && !GetMenuBar()->IsActive())
+    PutEvent(Event::Command(cmMenu));
+}
+
+void TStatApp::HandleEvent(Event& ev) {
+  if (ev.what == evCommand) {
+    // A window or dialog that cannot get its memory is not opened: its
+    // parts are freed on the way out and the desktop stays as it was.
+    try {
+      table_.Run(ev.message.command);
+    } catch (const std::bad_alloc&) {
+      MessageBox(GetStr(kOutOfMemoryKey), mfError | mfOKButton);
+    }
+  }
+  Application::HandleEvent(ev);
+}
+
+void TStatApp::UsePalette(PaletteKind palette) {
+  const AppPalette& bytes = PaletteFor(palette);
+  SetPalette(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  RequestRedraw();
+}
+
+void TStatApp::UseTallScreen(bool tall) {
+  Point size = ScreenSize();
+  if (tall) {
+    rows_before_tall_ = size.y;
+    RequestTerminalSize(size.x, kTallRows);
+  } else {
+    RequestTerminalSize(size.x, rows_before_tall_ > 0 ? rows_before_tall_ : 25);
+  }
+}
+
+void TStatApp::UseShadowWidth(int columns) { SetShadowSize({columns, 1}); }
+
+void TStatApp::SetCommandsEnabled(const std::vector<std::uint16_t>& commands, bool enable) {
+  for (std::uint16_t c : commands) {
+    if (enable) EnableCommand(c);
+    else DisableCommand(c);
+  }
+}
+
+void TStatApp::ShowNewLanguage() {
+  RebuildBars();
+  // Windows with texts of their own (the notepad's menus) fetch them anew.
+  if (GetDesktop()) Message(GetDesktop(), evBroadcast, cmLanguageChanged);
+  if (indicator_) indicator_->MakeFirst();
+}
+
+bool TStatApp::RunSettingsDialog(std::uint16_t& alpha_index) { return ::RunSettingsDialog(*GetDesktop(), alpha_index); }
+
+bool TStatApp::RunPrinterDialog(std::uint16_t& port_index, std::string& init) {
+  return ::RunPrinterDialog(*GetDesktop(), port_index, init);
+}
+
+std::uint16_t TStatApp::ShowMessage(const std::string& msg, std::uint16_t kind, const BoxBounds* bounds) {
+  if (bounds) {
+    // Bounds are laid out for an 80 x 23 desktop; a larger one keeps them
+    // in its middle, as it keeps the banner.
+    Point size = GetDesktop()->Size();
+    int dx = std::max(0, (size.x - 80) / 2), dy = std::max(0, (size.y - 23) / 2);
+    return MessageBoxRect(Rect(bounds->ax + dx, bounds->ay + dy, bounds->bx + dx, bounds->by + dy), msg, kind);
+  }
+  return MessageBox(msg, kind);
+}
+
+void TStatApp::RunOutsideScreen(const std::function<void()>& run) {
+  Suspend();
+  run();
+  Resume();
+}
+
+void TStatApp::CloseAllWindows() {
+  // Each window answers "close" as it would from its own close icon; the
+  // list is copied because closing takes windows out of the desktop.
+  std::vector<View*> views = GetDesktop()->Children();
+  for (View* v : views)
+    if (v != GetDesktop()->GetBackground() && GetDesktop()->Contains(v)) {
+      Event close = Event::Command(cmClose);
+      v->HandleEvent(close);
+    }
+}
+
+void TStatApp::EndProgram(int exit_code) {
+  exit_code_ = exit_code;
+  PutEvent(Event::Command(cmQuit));
+}

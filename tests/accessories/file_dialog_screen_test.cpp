@@ -1,0 +1,165 @@
+// The file dialog and the file errors on an in-memory screen, and printing
+// from the notepad and from help to a printer port that names a file.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "accessories/editor_dialogs.h"
+#include "accessories/note_window.h"
+#include "accessories/notepad.h"
+#include "platform/editor/history.h"
+#include "platform/terminal/key_codes.h"
+#include "platform/terminal/memory_terminal.h"
+#include "platform/views/desktop.h"
+#include "tests/accessories/notepad_test_app.h"
+#include "ui/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("kestravo-files-" + std::to_string(getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir / "reports");
+    std::ofstream(dir / "reports" / "week1.txt", std::ios::binary) << "week one\r\n";
+    std::ofstream(dir / "image.bin", std::ios::binary) << std::string("\x89PNG\0\0", 6);
+    saved = CurrentSettings();
+    fs::current_path(dir);
+    app = std::make_unique<NotepadTestApp>(terminal);
+  }
+  void TearDown() override {
+    app.reset();
+    CurrentSettings() = saved;
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(dir);
+  }
+  bool Shows(const char* text) const { return app->Screen().find(text) != std::string::npos; }
+  std::string Read(const fs::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  TNoteWindow* Front() const { return dynamic_cast<TNoteWindow*>(app->GetDesktop()->Current()); }
+
+  MemoryTerminal terminal{80, 25};
+  std::unique_ptr<NotepadTestApp> app;
+  fs::path dir;
+  Settings saved;
+};
+
+}  // namespace
+
+TEST_F(FilesOnScreen, ListAndTypedPathsLeadToTheFile) {
+  terminal.PushKey(kbF2);
+  terminal.PushCall([&] {
+    EXPECT_TRUE(Shows("../")) << app->Screen();
+    EXPECT_TRUE(Shows("reports/"));
+    EXPECT_TRUE(Shows("image.bin"));
+  });
+  terminal.PushText("nowhere/x.txt");
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] { EXPECT_TRUE(Shows("There is no such folder.")) << app->Screen(); });
+  terminal.PushKey(kbEnter);
+  // Into "reports" through the list: Tab to it, down past "..", Enter.
+  terminal.PushKey(kbTab);
+  terminal.PushKey(kbDown);
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] {
+    EXPECT_TRUE(Shows("week1.txt")) << app->Screen();
+    EXPECT_TRUE(Shows("/reports/*.*")) << app->Screen();
+  });
+  terminal.PushKey(kbDown);  // "..", then the file
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] {
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Editor()->Editor().GetText(), "week one\n");
+    EXPECT_EQ(HistoryItems(100).front(), (dir / "reports" / "week1.txt").string());
+  });
+  app->Run();
+}
+
+TEST_F(FilesOnScreen, ATextThatIsNotTextIsRefusedWithItsReason) {
+  terminal.PushKey(kbF2);
+  terminal.PushText("image.bin");
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] {
+    EXPECT_TRUE(Shows("Error reading file")) << app->Screen();
+    EXPECT_TRUE(Shows("This is not a text file.")) << app->Screen();
+  });
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] { EXPECT_EQ(app->NoteCount(), 0); });
+  app->Run();
+}
+
+TEST_F(FilesOnScreen, SaveAsAsksForANameAndRetitles) {
+  TNoteWindow* note = OpenNotepad(*app->GetDesktop(), {}, true);
+  terminal.PushText("kappa 0.61");
+  terminal.PushKey(AltKey('f'));  // the notepad's own File menu
+  terminal.PushText("a");         // Save as
+  terminal.PushCall([&] { EXPECT_TRUE(Shows("Save file as")) << app->Screen(); });
+  terminal.PushText("reports/kappa.txt");
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] {
+    EXPECT_EQ(note->GetTitle(80), "kappa.txt") << app->Screen();
+    EXPECT_FALSE(note->Editor()->Editor().Modified());
+  });
+  app->Run();
+  EXPECT_EQ(Read(dir / "reports" / "kappa.txt"), "kappa 0.61");
+}
+
+TEST_F(FilesOnScreen, NotepadAndHelpPrintToTheConfiguredPort) {
+  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  CurrentSettings().HelpFile = std::string(source) + "/lang/KESTENG.HLP";
+  CurrentSettings().PrinterPort = (dir / "printer.out").string();
+  CurrentSettings().PrinterInit = "\\027E";
+  TNoteWindow* note = OpenNotepad(*app->GetDesktop(), {}, true);
+  terminal.PushText("line 1");
+  terminal.PushKey(kbEnter);
+  terminal.PushText("line 2");
+  terminal.PushKey(kbCtrl | kbHome);  // the whole text prints wherever the cursor is
+  terminal.PushKey(kbF5);             // the notepad menu's print key
+  terminal.PushIdle();
+  terminal.PushCall([&] {
+    EXPECT_EQ(Read(dir / "printer.out"), "\x1b" "Eline 1\r\nline 2") << app->Screen();
+    fs::remove(dir / "printer.out");
+    (void)note;
+  });
+  terminal.PushKey(kbF1);
+  terminal.PushKey(kbF5);
+  terminal.PushCall([&] {
+    std::string printed = Read(dir / "printer.out");
+    EXPECT_EQ(printed.rfind("\x1b" "E", 0), 0u);
+    EXPECT_NE(printed.find("The notepad and clipboard\r\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Back to the index\r\n"), std::string::npos) << printed;
+  });
+  terminal.PushKey(kbEsc);
+  app->Run();
+}
+
+TEST(ReplacePrompt, StaysOffTheCursorsRow) {
+  struct Case {
+    int cursorRow;
+    Rect bounds;
+  };
+  // A desktop of 80 x 23: the box is 40 x 7, centred, at the top unless
+  // the cursor is on one of its rows.
+  static const Case cases[] = {
+      {0, Rect(20, 15, 60, 22)},
+      {7, Rect(20, 15, 60, 22)},
+      {8, Rect(20, 1, 60, 8)},
+      {20, Rect(20, 1, 60, 8)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReplacePromptBounds({80, 23}, c.cursorRow), c.bounds) << c.cursorRow;
+}

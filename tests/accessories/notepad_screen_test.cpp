@@ -1,0 +1,239 @@
+// The notepad on an in-memory screen: clipboard between editors, the
+// question before closing a changed text, and F2 with a notepad open.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "accessories/note_window.h"
+#include "accessories/notepad.h"
+#include "platform/terminal/key_codes.h"
+#include "platform/views/desktop.h"
+#include "ui/language_strings.h"
+#include "platform/terminal/memory_terminal.h"
+#include "tests/accessories/notepad_test_app.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class NotepadScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("kestravo-notepad-" + std::to_string(getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    app = std::make_unique<NotepadTestApp>(terminal);
+  }
+  void TearDown() override {
+    app.reset();
+    fs::remove_all(dir);
+  }
+  std::string Path(const char* name) const { return (dir / name).string(); }
+  void Write(const char* name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string Read(const char* name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  TNoteWindow* Open(const char* name) { return OpenTextFileNamed(*app->GetDesktop(), Path(name)); }
+  // Runs the script pushed so far.
+  void Run() { app->Run(); }
+
+  MemoryTerminal terminal{80, 25};
+  std::unique_ptr<NotepadTestApp> app;
+  fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(NotepadScreen, ClipboardCarriesTextBetweenTwoEditors) {
+  Write("a.txt", "risk ratio 2.5\r\n");
+  Write("b.txt", "odds\r\n");
+  TNoteWindow* a = Open("a.txt");
+  TNoteWindow* b = Open("b.txt");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  TextEditor& clip = app->Clipboard()->Editor()->Editor();
+
+  terminal.PushCall([&] { a->Select(); });
+  // Select "risk" with Shift+Ctrl+Right, copy with Ctrl+Ins.
+  terminal.PushKey(kbShift | kbCtrl | kbRight);
+  terminal.PushKey(kbCtrlIns);
+  terminal.PushCall([&] {
+    EXPECT_EQ(clip.SelectedText(), "risk ");
+    EXPECT_EQ(a->Editor()->Editor().GetText(), "risk ratio 2.5\n");
+    b->Select();
+  });
+  // Paste at the end of b with Shift+Ins; in a, Right ends the selection
+  // at its end, then cut "ratio " with Shift+Del and paste it with Ctrl+V.
+  terminal.PushKey(kbCtrl | kbEnd);
+  terminal.PushKey(kbShiftIns);
+  terminal.PushCall([&] {
+    EXPECT_EQ(b->Editor()->Editor().GetText(), "odds\nrisk ");
+    a->Select();
+  });
+  terminal.PushKey(kbRight);
+  terminal.PushKey(kbShift | kbCtrl | kbRight);
+  terminal.PushKey(kbShiftDel);
+  terminal.PushCall([&] {
+    EXPECT_EQ(a->Editor()->Editor().GetText(), "risk 2.5\n");
+    EXPECT_FALSE(View::CommandEnabled(cmCut));  // nothing selected any more
+    EXPECT_TRUE(View::CommandEnabled(cmPaste));
+    b->Select();
+  });
+  terminal.PushKey(CtrlKey('v'));
+  terminal.PushCall([&] { EXPECT_EQ(b->Editor()->Editor().GetText(), "odds\nrisk ratio "); });
+  Run();
+  // The clipboard keeps no undo.
+  EXPECT_FALSE(clip.CanUndo());
+}
+
+TEST_F(NotepadScreen, ClosingAChangedFileAsksToSave) {
+  Write("report.txt", "line one\r\n");
+  TNoteWindow* note = Open("report.txt");
+  ASSERT_NE(note, nullptr);
+  terminal.PushText("new ");
+  terminal.PushKey(kbEsc);  // Esc closes the notepad: the question comes up
+  terminal.PushCall([&] {
+    EXPECT_NE(app->Screen().find("report.txt has been modified. Save?"), std::string::npos)
+        << app->Screen();
+  });
+  terminal.PushKey(kbEsc);  // cancel: the notepad stays
+  terminal.PushCall([&] {
+    EXPECT_EQ(app->NoteCount(), 1);
+    EXPECT_EQ(Read("report.txt"), "line one\r\n");
+  });
+  terminal.PushKey(kbEsc);
+  terminal.PushKey(kbEnter);  // Yes, the first button: saves and closes
+  terminal.PushCall([&] { EXPECT_EQ(app->NoteCount(), 0); });
+  Run();
+  EXPECT_EQ(Read("report.txt"), "new line one\r\n");
+}
+
+TEST_F(NotepadScreen, F2BringsTheNotepadOfThatFileForward) {
+  Write("data.txt", "on disk\r\n");
+  TNoteWindow* note = Open("data.txt");
+  ASSERT_NE(note, nullptr);
+  TNoteWindow* other = OpenNotepad(*app->GetDesktop(), {}, true);
+  ASSERT_EQ(other, note);  // the open notepad answers
+  terminal.PushText("edited ");
+  terminal.PushCall([&] { Write("data.txt", "changed on disk\r\n"); });
+  terminal.PushKey(kbF2);
+  terminal.PushCall([&] {
+    EXPECT_NE(app->Screen().find("Open a file"), std::string::npos) << app->Screen();
+  });
+  terminal.PushText(Path("data.txt"));
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] {
+    EXPECT_EQ(app->NoteCount(), 1);
+    EXPECT_EQ(app->GetDesktop()->Current(), note);
+    // Not read again: the unsaved edit is still there.
+    EXPECT_EQ(note->Editor()->Editor().GetText(), "edited on disk\n");
+  });
+  Run();
+}
+
+TEST_F(NotepadScreen, F2OpensAnotherFileInItsOwnWindow) {
+  Write("first.txt", "first\r\n");
+  Write("second.txt", "second\r\n");
+  ASSERT_NE(Open("first.txt"), nullptr);
+  terminal.PushKey(kbF2);
+  terminal.PushText(Path("second.txt"));
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] {
+    EXPECT_EQ(app->NoteCount(), 2);
+    auto* front = dynamic_cast<TNoteWindow*>(app->GetDesktop()->Current());
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->Editor()->Editor().GetText(), "second\n");
+    EXPECT_EQ(front->GetTitle(80), "second.txt");
+  });
+  Run();
+}
+
+TEST_F(NotepadScreen, TitlesAndCommandsFollowTheFocus) {
+  TNoteWindow* untitled = OpenNotepad(*app->GetDesktop(), {}, true);
+  ASSERT_NE(untitled, nullptr);
+  EXPECT_EQ(untitled->GetTitle(80), "?.?");
+  EXPECT_EQ(app->Clipboard()->GetTitle(80), "Presse-papier");
+  terminal.PushCall([&] {
+    EXPECT_TRUE(View::CommandEnabled(cmFind));
+    EXPECT_FALSE(View::CommandEnabled(cmUndo));
+  });
+  terminal.PushText("x");
+  terminal.PushCall([&] {
+    EXPECT_TRUE(View::CommandEnabled(cmUndo));
+    untitled->Hide();  // no editor has the focus now
+  });
+  terminal.PushCall([&] {
+    for (std::uint16_t command : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind,
+                                  cmReplace, cmSearchAgain})
+      EXPECT_FALSE(View::CommandEnabled(command)) << command;
+  });
+  Run();
+}
+
+TEST_F(NotepadScreen, MenusFollowALanguageSwitch) {
+  OpenNotepad(*app->GetDesktop(), {}, true);
+  terminal.PushCall([&] {
+    EXPECT_NE(app->Screen().find("File  Edit  Search"), std::string::npos) << app->Screen();
+    StringList french;
+    std::string error;
+    french.Parse("303\t~F~ichier\n308\tÉ~d~ition\n314\t~R~echercher\n", &error);
+    SetCurrentStrings(std::move(french));
+    Message(app->GetDesktop(), evBroadcast, cmLanguageChanged);
+  });
+  terminal.PushIdle();
+  terminal.PushCall([&] {
+    EXPECT_NE(app->Screen().find("Fichier  Édition  Rechercher"), std::string::npos) << app->Screen();
+  });
+  app->Run();
+}
+
+TEST_F(NotepadScreen, ClosingTheClipboardOnlyHidesIt) {
+  TNoteWindow* clipboard = app->Clipboard();
+  clipboard->Show();
+  clipboard->Select();
+  terminal.PushKey(kbEsc);
+  terminal.PushCall([&] {
+    EXPECT_FALSE(clipboard->GetState(sfVisible));
+    EXPECT_EQ(EditorView::Clipboard(), clipboard->Editor());
+  });
+  app->Run();
+}
+
+TEST_F(NotepadScreen, OnlyAShownNotepadAnswersTheBroadcast) {
+  Desktop* desktop = app->GetDesktop();
+  EXPECT_EQ(Message(desktop, evBroadcast, cmFindNotepad), nullptr);  // the clipboard is hidden
+  app->Clipboard()->Show();
+  EXPECT_EQ(Message(desktop, evBroadcast, cmFindNotepad), app->Clipboard());
+  app->Clipboard()->Hide();
+  TNoteWindow* note = OpenNotepad(*desktop, {}, true);
+  View* answer = Message(desktop, evBroadcast, cmFindNotepad);
+  EXPECT_EQ(answer, note);
+  // What the analysis windows do with the answer.
+  auto* receiver = dynamic_cast<ReportReceiver*>(answer);
+  ASSERT_NE(receiver, nullptr);
+  receiver->ReceiveReport("Attack rate 25%\r\n");
+  EXPECT_EQ(note->Editor()->Editor().GetText(), "Attack rate 25%\n");
+}
+
+TEST_F(NotepadScreen, CopiedReportsAppendAtTheCursor) {
+  CopyToNotepad(*app->GetDesktop(), "Report 1\r\nRR 2.0\r\n");
+  ASSERT_EQ(app->NoteCount(), 1);
+  CopyToNotepad(*app->GetDesktop(), "Report 2\r\n");
+  ASSERT_EQ(app->NoteCount(), 1);
+  auto* note = dynamic_cast<TNoteWindow*>(app->GetDesktop()->Current());
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->Editor()->Editor().GetText(), "Report 1\nRR 2.0\nReport 2\n");
+  // In the lower part of the desktop.
+  Point size = app->GetDesktop()->Size();
+  EXPECT_EQ(note->GetBounds(), Rect(5, size.y / 2 - 2, size.x - 5, size.y - 2));
+}

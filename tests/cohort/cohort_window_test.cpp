@@ -1,0 +1,98 @@
+#include "cohort/cohort_2x2_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "cli/runner.h"
+#include "platform/terminal/memory_terminal.h"
+#include "platform/views/application.h"
+#include "platform/views/desktop.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+// The program's English texts, an 80 x 25 screen and its application.
+class CohortWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StringList list;
+    std::string error;
+    ASSERT_TRUE(list.Load(LangDir() + "/KESTENG.RES", &error)) << error;
+    SetCurrentStrings(std::move(list));
+    app.Init();
+  }
+  void TearDown() override { SetCurrentStrings(StringList()); }
+
+  static std::string LangDir() { return std::string(std::getenv("KESTRAVO_SOURCE_DIR")) + "/lang"; }
+
+  // Puts the counts in the window's fields and presses compute.
+  static void ComputeTable(TCohort2x2Window* w, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+    auto n = w->Counts();
+    n[0] = a;
+    n[1] = b;
+    n[2] = c;
+    n[3] = d;
+    w->SetData();
+    Message(w, evCommand, cmCompute);
+  }
+
+  MemoryTerminal terminal{80, 25};
+  Application app{terminal};
+};
+
+}  // namespace
+
+TEST_F(CohortWindowTest, ShowsTheTableHeadsOfItsReading) {
+  TCohort2x2Window* w = OpenCohort2x2Window();
+  ASSERT_NE(w, nullptr);
+  app.Redraw();
+  const std::string screen = terminal.Text();
+  EXPECT_NE(screen.find("Cohort study, two-by-two table"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Ill+     Ill-"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Exp+"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Exp-"), std::string::npos) << screen;
+  EXPECT_EQ(w->helpCtx, 25);
+
+  TCohort2x2Window* v = OpenCohortVaccineWindow();
+  ASSERT_NE(v, nullptr);
+  app.Redraw();
+  const std::string vaccine = terminal.Text();
+  EXPECT_NE(vaccine.find("Vaccine efficacy cohort study"), std::string::npos) << vaccine;
+  EXPECT_NE(vaccine.find("Vac+"), std::string::npos) << vaccine;
+  EXPECT_EQ(v->helpCtx, 75);
+}
+
+TEST_F(CohortWindowTest, ReportInThePaneIsTheRunnersReport) {
+  struct Case {
+    TCohort2x2Window* (*open)();
+    const char* analysis;
+  };
+  static const Case cases[] = {{OpenCohort2x2Window, "cohort"}, {OpenCohortVaccineWindow, "cohort-vaccine"}};
+  for (const auto& c : cases) {
+    TCohort2x2Window* w = c.open();
+    ASSERT_NE(w, nullptr);
+    ComputeTable(w, 4, 996, 40, 960);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine({"run", c.analysis, "4", "996", "40", "960"}, out, err, SearchPath({LangDir()})), 0);
+    SetUp();  // the runner loaded its own copy of the texts
+    // The pane keeps the first end mark as a space before the report.
+    EXPECT_EQ(std::string(w->Output().Report()), " " + out.str()) << c.analysis;
+    EXPECT_EQ(w->GraphText[10], "1000");
+  }
+}
+
+TEST_F(CohortWindowTest, TwoComputationsAccumulateInThePane) {
+  TCohort2x2Window* w = OpenCohort2x2Window();
+  ASSERT_NE(w, nullptr);
+  ComputeTable(w, 10, 90, 5, 95);
+  const std::string first(w->Output().Report());
+  ComputeTable(w, 10, 90, 10, 90);
+  const std::string both(w->Output().Report());
+  EXPECT_EQ(both.substr(0, first.size()), first);
+  EXPECT_NE(both.find("Relative risk                    1.00     0.44, 2.30", first.size()), std::string::npos)
+      << both;
+  EXPECT_EQ(w->GraphText[1], "1.00");  // the chart follows the last report
+  EXPECT_EQ(w->GraphText[11], GetStr(513)) << "no fraction left from the first table";
+}

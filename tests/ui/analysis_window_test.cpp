@@ -1,0 +1,291 @@
+#include "ui/analysis_window.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/canvas/recording_canvas.h"
+#include "platform/views/window.h"
+#include "ui/chart_hook.h"
+#include "screen_fixture.h"
+#include "support/temp_dir.h"
+#include "ui/notepad_link.h"
+#include "ui/settings.h"
+#include "ui/table_window.h"
+#include "ui/text_report.h"
+#include "ui/two_by_two_table.h"
+#include "ui/two_by_two_window.h"
+
+namespace {
+
+// Opens the window and lets the program idle once, as it does before a
+// person can click: the buttons learn which commands are enabled.
+TDoseWindow* OpenDose(Screen& s) {
+  s.term.PushIdle();
+  return static_cast<TDoseWindow*>(OpenAnalysisWindow(std::make_unique<TDoseWindow>(), 25));
+}
+
+// Types a count and a rate and presses the compute button.
+void ComputeWith(Screen& s, TDoseWindow* w, const char* count, const char* rate) {
+  s.term.PushText(count);
+  s.term.PushKey(kbEnter);
+  s.term.PushText(rate);
+  s.term.PushClick(w->ButtonAt(13));
+}
+
+// A notepad stand-in: answers the broadcast and keeps what it receives.
+class FakeNotepad : public Window, public ReportReceiver {
+ public:
+  FakeNotepad() : Window(Rect(0, 0, 30, 8), "Notepad") {}
+  void HandleEvent(Event& ev) override {
+    Window::HandleEvent(ev);
+    if (ev.what == evBroadcast && ev.message.command == cmFindNotepad) ClearEvent(ev);
+  }
+  void ReceiveReport(std::string_view text) override { received += text; }
+  std::string received;
+};
+
+// Settings changed by a test and put back afterwards.
+class PrinterPortScope {
+ public:
+  PrinterPortScope(const std::string& port, const std::string& init) : saved_(CurrentSettings()) {
+    CurrentSettings().PrinterPort = port;
+    CurrentSettings().PrinterInit = init;
+  }
+  ~PrinterPortScope() { CurrentSettings() = saved_; }
+
+ private:
+  Settings saved_;
+};
+
+}  // namespace
+
+TEST(AnalysisWindow, EntryOperationClearsShowsAndFocuses) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Owner(), &s.desktop());
+  EXPECT_EQ(w->clears, 1);
+  EXPECT_EQ(w->helpCtx, 25);
+  EXPECT_TRUE(w->count->GetState(sfFocused));
+  EXPECT_EQ(w->count->Text(), "0");
+  EXPECT_EQ(w->rate->Text(), "0.00");
+  EXPECT_EQ(w->Origin().x, (80 - 60) / 2);  // centred
+}
+
+TEST(AnalysisWindow, ReportsAccumulateAndClearEmptiesThePane) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  ComputeWith(s, w, "5", "1.25");
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.term.PushCall([&] {
+    EXPECT_EQ(w->computes, 2);
+    EXPECT_EQ(w->Output().Report(), " \nCount 5\nRate 1.25\n \nCount 5\nRate 1.25\n");
+    EXPECT_EQ(w->GraphText[1], "5");
+    std::string screen = s.term.Text();
+    EXPECT_NE(screen.find("Rate 1.25"), std::string::npos);
+  });
+  s.term.PushClick(w->ButtonAt(11));  // clear
+  s.term.PushCall([&] {
+    EXPECT_EQ(w->Output().Report(), "");
+    EXPECT_EQ(w->count->Text(), "0");
+    EXPECT_EQ(w->data.count, 0);
+    EXPECT_EQ(w->GraphText[1], "5");  // the chart still shows the last results
+    EXPECT_TRUE(w->count->GetState(sfFocused));
+  });
+  s.Run();
+  EXPECT_EQ(s.term.Text().find("Rate 1.25"), std::string::npos);
+}
+
+TEST(AnalysisWindow, ComputeFocusesThePaneAndReadsTheFields) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  ComputeWith(s, w, "42", "0.5");
+  s.Run();
+  EXPECT_EQ(w->data.count, 42);
+  EXPECT_EQ(w->data.rate, 0.5L);
+  EXPECT_EQ(w->ViewAt(2, w->Size().y - 3), static_cast<View*>(w->Current()));  // the pane
+}
+
+// The count field holds 0 after clearing, outside its range 1..100: the
+// close button clears and closes all the same; Esc asks the fields and
+// keeps the window with the range message.
+TEST(AnalysisWindow, CloseButtonNeverBlocksEscAsksValidity) {
+  {
+    Screen s;
+    bool destroyed = false;
+    TDoseWindow* w = OpenDose(s);
+    w->destroyed = &destroyed;
+    s.term.PushText("555");  // out of range, still in the field
+    s.term.PushClick(w->ButtonAt(5));
+    s.term.PushIdle();
+    s.Run();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(s.desktop().WindowCount(), 0);
+  }
+  {
+    Screen s;
+    bool destroyed = false;
+    TDoseWindow* w = OpenDose(s);
+    w->destroyed = &destroyed;
+    s.term.PushKey(kbEsc);
+    s.term.PushCall([&] { EXPECT_NE(s.term.Text().find("Range: 1 to 100"), std::string::npos); });
+    s.term.PushKey(kbEnter);  // OK on the message
+    s.term.PushIdle();
+    s.Run();
+    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(s.desktop().WindowCount(), 1);
+    EXPECT_TRUE(w->count->GetState(sfFocused));
+  }
+}
+
+TEST(AnalysisWindow, EscClosesAWindowWhoseFieldsAreValid) {
+  Screen s;
+  bool destroyed = false;
+  TDoseWindow* w = OpenDose(s);
+  w->destroyed = &destroyed;
+  s.term.PushText("7");
+  s.term.PushKey(kbEsc);
+  s.term.PushIdle();
+  s.Run();
+  EXPECT_TRUE(destroyed);
+}
+
+// Printing to a file port appends the printer's initialisation and every
+// report before the end mark, CR LF line ends and a closing CR LF.
+TEST(AnalysisWindow, PrintSendsEverythingBeforeTheEndMark) {
+  TempDir dir;
+  PrinterPortScope port(dir / "printer.txt", "\\027E");
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  ComputeWith(s, w, "5", "1.25");
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.term.PushClick(w->ButtonAt(7));
+  s.Run();
+  std::ifstream in(dir / "printer.txt", std::ios::binary);
+  std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(printed, "\x1b" "E \r\nCount 5\r\nRate 1.25\r\n \r\nCount 5\r\nRate 1.25\r\n\r\n");
+}
+
+TEST(AnalysisWindow, PrinterNotReadyPrintsNothing) {
+  PrinterPortScope port("/nonexistent-dir/printer.txt", "");
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  s.term.PushEvent(Event::Command(cmPrintResults));
+  s.term.PushCall([&] { EXPECT_EQ(s.desktop().CurrentWindow() == w, false); });  // a message box is up
+  s.term.PushKey(kbEnter);
+  s.Run();
+  EXPECT_FALSE(std::filesystem::exists("/nonexistent-dir/printer.txt"));
+}
+
+TEST(AnalysisWindow, CopyToNotepadSendsTheReport) {
+  struct Case {
+    const char* what;
+    bool notepad_open;
+    bool opener;
+    bool received;
+  };
+  static const Case cases[] = {
+      {"notepad already open", true, false, true},
+      {"opened through the hook", false, true, true},
+      {"none to be had", false, false, false},
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    FakeNotepad* notepad = nullptr;
+    if (c.notepad_open) notepad = s.desktop().Insert(std::make_unique<FakeNotepad>());
+    if (c.opener) SetNotepadOpener([&] { notepad = s.desktop().Insert(std::make_unique<FakeNotepad>()); });
+    TDoseWindow* w = OpenDose(s);
+    ComputeWith(s, w, "5", "1.25");
+    s.term.PushClick(w->ButtonAt(9));
+    s.Run();
+    SetNotepadOpener(nullptr);
+    ASSERT_EQ(notepad != nullptr, c.received) << c.what;
+    if (notepad) {
+      EXPECT_EQ(notepad->received, " \r\nCount 5\r\nRate 1.25\r\n\r\n\r\n") << c.what;
+    }
+  }
+}
+
+// The chart button hands the window's chart to the chart screen under the
+// window's title; with no chart screen the user is told.
+TEST(AnalysisWindow, ChartButtonShowsTheModulesChart) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  std::string shown_title;
+  SetChartHook([&](const std::string& title, const ChartDrawing& draw) {
+    shown_title = title;
+    RecordingCanvas canvas(640, 480);
+    draw(canvas);
+    return true;
+  });
+  s.term.PushClick(w->ButtonAt(3));
+  s.Run();
+  SetChartHook(nullptr);
+  EXPECT_EQ(shown_title, "Dose");
+  EXPECT_EQ(w->charts, 1);
+
+  s.term.PushEvent(Event::Command(cmGraph));
+  s.term.PushCall([&] { EXPECT_NE(s.term.Text().find("Charts cannot be shown"), std::string::npos); });
+  s.term.PushKey(kbEnter);
+  s.Run();
+  EXPECT_EQ(w->charts, 1);
+}
+
+TEST(AnalysisWindow, ViewAtFindsSelectableViews) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  EXPECT_EQ(w->ViewAt(20, 2), w->count);
+  EXPECT_EQ(w->ViewAt(25, 4), w->rate);
+  EXPECT_EQ(w->ViewAt(3, 2), nullptr);  // a label is not selectable
+}
+
+TEST(TableWindow, SizeFromRowsColumnsAndCellWidth) {
+  Screen s;
+  TTableWindow t(2, 2, 10, "T");
+  EXPECT_EQ(t.Size().x, 54);
+  EXPECT_EQ(t.Size().y, 18);
+  TTableWindow wide(3, 5, 9, "T");
+  EXPECT_EQ(wide.Size().x, 63);
+  EXPECT_EQ(wide.Counts().size(), 15u);
+}
+
+TEST(TableWindow, ComputeEchoesTheTableFirst) {
+  Screen s;
+  auto* w = static_cast<TTableWindow*>(OpenAnalysisWindow(std::make_unique<TTableWindow>(2, 2, 10, "T"), 0));
+  for (const char* n : {"1", "2", "3", "40"}) {
+    s.term.PushText(n);
+    s.term.PushKey(kbTab);
+  }
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.Run();
+  EXPECT_EQ(w->Output().Report(),
+            " \n         1         2 |          3"
+            "\n         3        40 |         43"
+            "\n  ----------------------------\n"
+            "         4        42 |         46\n");
+  // The box around the cells.
+  std::string screen = s.Text();
+  EXPECT_NE(screen.find("┌─────────┬─────────┐"), std::string::npos);
+  // Clearing zeroes every count.
+  s.term.PushEvent(Event::Command(cmClearForm));
+  s.Run();
+  for (std::int32_t n : w->Counts()) EXPECT_EQ(n, 0);
+  EXPECT_EQ(w->Output().Report(), "");
+  EXPECT_EQ(s.Text().find("   40"), std::string::npos);
+}
+
+TEST(TwoByTwoWindow, EchoesItsTableWithMargins) {
+  Screen s;
+  auto* w = static_cast<T2x2Window*>(OpenAnalysisWindow(std::make_unique<T2x2Window>(75, 20, "Cohort"), 25));
+  for (const char* n : {"10", "90", "5", "95"}) {
+    s.term.PushText(n);
+    s.term.PushKey(kbEnter);
+  }
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.Run();
+  TextReport echo;
+  Write2x2Table(10, 90, 5, 95, echo);
+  EXPECT_EQ(w->Output().Report(), " " + echo.Text());
+  std::string screen = s.Text();
+  EXPECT_NE(screen.find("│ 10     │ 90     │"), std::string::npos);
+  EXPECT_NE(screen.find("├────────┼────────┤"), std::string::npos);
+}

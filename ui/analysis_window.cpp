@@ -1,0 +1,217 @@
+#include "ui/analysis_window.h"
+
+#include "platform/terminal/key_codes.h"
+#include "platform/views/application.h"
+#include "platform/views/button.h"
+#include "platform/views/desktop.h"
+#include "platform/views/label.h"
+#include "platform/views/scroll_bar.h"
+#include "ui/chart_hook.h"
+#include "ui/language_strings.h"
+#include "ui/notepad_link.h"
+#include "ui/numeric_field.h"
+#include "ui/output_pane.h"
+#include "ui/printer.h"
+#include "ui/progress_gauge.h"
+#include "ui/window_interaction.h"
+
+namespace {
+
+constexpr int kButtonWidth = 14;
+
+// Rows of the buttons' tops, counted up from the window's bottom edge.
+constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, kCloseRow = 5, kGraphRow = 3;
+
+ChartHook& TheChartHook() {
+  static ChartHook hook;
+  return hook;
+}
+
+std::function<void()>& TheNotepadOpener() {
+  static std::function<void()> opener;
+  return opener;
+}
+
+}  // namespace
+
+void SetChartHook(ChartHook hook) { TheChartHook() = std::move(hook); }
+const ChartHook& GetChartHook() { return TheChartHook(); }
+void SetNotepadOpener(std::function<void()> opener) { TheNotepadOpener() = std::move(opener); }
+const std::function<void()>& NotepadOpener() { return TheNotepadOpener(); }
+
+TAnalysisWindow::TAnalysisWindow(const Rect& bounds, const std::string& windowTitle) : TDataDialog(bounds, windowTitle) {
+  options |= ofCentered | ofValidate;
+}
+
+void TAnalysisWindow::AddLabel(const Rect& bounds, const std::string& text, View* link) {
+  Insert(std::make_unique<Label>(bounds, text, link));
+}
+
+Button* TAnalysisWindow::AddButton(int row, int labelKey, std::uint16_t command, std::uint8_t buttonFlags) {
+  Point b = Size();
+  Rect r(b.x - kButtonWidth - 1, b.y - row, b.x - 1, b.y - row + 2);
+  return Insert(std::make_unique<Button>(r, GetStr(labelKey), command, buttonFlags));
+}
+
+void TAnalysisWindow::InitFrame(const Rect& outBounds, bool withGraph) {
+  AddButton(kComputeRow, 210, cmCompute);
+  Rect pane(outBounds.a.x, outBounds.a.y, outBounds.b.x - 15, outBounds.b.y - 2);
+  auto* vbar = Insert(std::make_unique<ScrollBar>(Rect(pane.b.x, pane.a.y, pane.b.x + 1, pane.b.y)));
+  auto* hbar = Insert(std::make_unique<ScrollBar>(Rect(pane.a.x, pane.b.y, pane.b.x, pane.b.y + 1)));
+  pane_ = Insert(std::make_unique<OutputPane>(pane, hbar, vbar, output_));
+  // Tab order: fields, compute, the pane, then the other buttons.
+  MoveBefore(pane_, vbar);
+  AddButton(kClearRow, 211, cmClearForm);
+  AddButton(kNotepadRow, 214, cmToNotepad);
+  AddButton(kPrintRow, 215, cmPrintResults);
+  AddButton(kCloseRow, 212, cmClose);
+  if (withGraph) AddButton(kGraphRow, 216, cmGraph);
+  FocusFirstField();
+}
+
+void TAnalysisWindow::FocusFirstField() {
+  for (View* p : Children()) {
+    if (p->Selectable()) {
+      p->Select();
+      return;
+    }
+  }
+}
+
+Interaction& TAnalysisWindow::UI() const { return ScreenInteraction(); }
+
+ReportSink& TAnalysisWindow::OutText() {
+  if (pane_) return *pane_;
+  return output_;
+}
+
+void TAnalysisWindow::BeginOutput() {
+  output_.BeginOutput();
+  if (pane_) pane_->Refresh();
+}
+
+void TAnalysisWindow::ResetOutput() {
+  output_.Reset();
+  if (pane_) pane_->Refresh();
+}
+
+void TAnalysisWindow::GetData() {
+  for (View* p : Children())
+    if (auto* f = dynamic_cast<TNumericField*>(p)) f->StoreBound();
+}
+
+void TAnalysisWindow::SetData() {
+  for (View* p : Children())
+    if (auto* f = dynamic_cast<TNumericField*>(p)) f->LoadBound();
+}
+
+View* TAnalysisWindow::ViewAt(int x, int y) const {
+  return FirstThat([x, y](View* p) { return p->Selectable() && p->GetBounds().Contains({x, y}); });
+}
+
+void TAnalysisWindow::RunCompute() {
+  if (guard_.Request(cmCompute) == ComputeGuard::Verdict::Refuse) return;
+  bool close_now = guard_.Run([this] {
+    BeginOutput();
+    GetData();
+    ComputeOutcome outcome = Compute();
+    DismissProgress();  // one a cancelled or failed computation left up
+    OutText().EndReport();
+    if (outcome == ComputeOutcome::Reported && pane_) pane_->Select();
+  });
+  if (close_now) CloseCleared();
+}
+
+void TAnalysisWindow::ClearAll() {
+  if (guard_.Request(cmClearForm) == ComputeGuard::Verdict::Refuse) return;
+  ResetOutput();
+  ClearForm();
+  SetData();
+  FocusFirstField();
+  DrawView();
+}
+
+bool TAnalysisWindow::Graph() {
+  const ChartHook& show = GetChartHook();
+  if (!show) {
+    UI().MessageBox("\x03" "Charts cannot be shown on this screen.", mfError | mfOKButton);
+    return false;
+  }
+  return show(title, [this](Canvas& canvas) { DrawChart(canvas); });
+}
+
+void TAnalysisWindow::PrintResults() { PrintText(output_.PrintText(), UI()); }
+
+void TAnalysisWindow::CopyToNotepad() {
+  Application* app = App();
+  Desktop* desktop = app ? app->GetDesktop() : nullptr;
+  if (!desktop) return;
+  View* notepad = Message(desktop, evBroadcast, cmFindNotepad);
+  if (!notepad && NotepadOpener()) {
+    NotepadOpener()();
+    notepad = Message(desktop, evBroadcast, cmFindNotepad);
+  }
+  if (auto* receiver = dynamic_cast<ReportReceiver*>(notepad)) receiver->ReceiveReport(output_.NotepadText());
+}
+
+void TAnalysisWindow::CloseCleared() {
+  if (guard_.Request(cmClose) == ComputeGuard::Verdict::Defer) return;
+  ClearForm();
+  SetData();
+  closing_cleared_ = true;
+  Close();
+  closing_cleared_ = false;
+}
+
+void TAnalysisWindow::CloseChecked() {
+  if (guard_.Request(cmClose) == ComputeGuard::Verdict::Defer) return;
+  Close();
+}
+
+bool TAnalysisWindow::Valid(std::uint16_t command) {
+  if (guard_.Busy() && (command == cmClose || command == cmQuit)) {
+    guard_.Request(cmClose);  // closed once the computation returns
+    return false;
+  }
+  if (command == cmClose && closing_cleared_) return true;
+  return TDataDialog::Valid(command);
+}
+
+void TAnalysisWindow::HandleEvent(Event& ev) {
+  if (ev.what == evKeyDown && ev.key.code == kbEsc) {
+    ClearEvent(ev);
+    CloseChecked();
+    return;
+  }
+  if (ev.what == evCommand) {
+    // A command of this window's own buttons, or one addressed to it.
+    const auto* from = static_cast<const View*>(ev.message.infoPtr);
+    bool for_me = from == nullptr || from == this || Contains(from);
+    switch (ev.message.command) {
+      case cmClose:
+        if (!for_me) break;
+        ClearEvent(ev);
+        CloseCleared();
+        return;
+      case cmCompute: ClearEvent(ev); RunCompute(); return;
+      case cmClearForm: ClearEvent(ev); ClearAll(); return;
+      case cmPrintResults: ClearEvent(ev); PrintResults(); return;
+      case cmToNotepad: ClearEvent(ev); CopyToNotepad(); return;
+      case cmGraph: ClearEvent(ev); Graph(); return;
+      default: break;
+    }
+  }
+  TDataDialog::HandleEvent(ev);
+}
+
+TAnalysisWindow* OpenAnalysisWindow(std::unique_ptr<TAnalysisWindow> window, std::uint16_t helpContext) {
+  Application* app = Application::Current();
+  Desktop* desktop = app ? app->GetDesktop() : nullptr;
+  if (!desktop || !window) return nullptr;
+  window->helpCtx = helpContext;
+  window->ClearForm();
+  window->SetData();
+  TAnalysisWindow* w = desktop->Insert(std::move(window));
+  w->GetData();
+  return w;
+}

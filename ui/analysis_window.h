@@ -1,0 +1,164 @@
+#pragma once
+// The window every analysis runs in: the module's entry fields at the top,
+// the output pane with its report text below them, and a column of buttons
+// on the right (compute, clear, notepad, print, close, and chart when asked
+// for). Printing, copying to the notepad, clearing, closing, the chart
+// screen and the rules that keep a running computation's window whole all
+// live here; a module supplies its layout, its computation and its chart.
+//
+// A module, in full:
+//
+//   struct DoseRecord {             // the values the fields edit
+//     std::int32_t count = 0;
+//     long double rate = 0;
+//   };
+//
+//   class TDoseWindow : public TAnalysisWindow {
+//    public:
+//     TDoseWindow() : TAnalysisWindow(Rect(0, 0, 60, 18), GetStr(kDoseTitle)) {
+//       AddField(std::make_unique<TIntField>(Rect(20, 2, 29, 3), "#######", 1, 9999999),
+//                Rect(2, 2, 19, 3), GetStr(kDoseCount))->Bind(&data_.count);
+//       AddField(std::make_unique<TRealField>(Rect(20, 4, 27, 5), "##.##", 0.01L, 99.9L),
+//                Rect(2, 4, 19, 5), GetStr(kDoseRate))->Bind(&data_.rate);
+//       InitFrame(Rect(2, 6, Size().x - 1, Size().y), /*withGraph=*/true);
+//     }
+//
+//    protected:
+//     // The fields' values are in data_ already; write the report.
+//     ComputeOutcome Compute() override {
+//       return DoseReport(data_.count, data_.rate, OutText(), UI(), GraphText);
+//     }
+//     void DrawChart(Canvas& canvas) override { DoseChart(GraphText, canvas); }
+//     void ClearForm() override { data_ = {}; }
+//
+//    private:
+//     DoseRecord data_;
+//   };
+//
+//   // The entry operation, on its menu command:
+//   OpenAnalysisWindow(std::make_unique<TDoseWindow>(), hcDose);
+//
+// DoseReport is the computation the command-line runner calls too: it
+// writes its lines to a ReportSink, fills the GraphText slots and asks the
+// user through Interaction. The frame runs it as the compute button asks:
+// BeginOutput, GetData (fields into their bound variables), Compute, the
+// end mark, then the pane gets the focus when a report was written. A
+// computation that stops on a data error may select the offending field
+// with ViewAt(x, y)->Select().
+//
+// Buttons: compute, clear (pane emptied, record cleared, fields shown
+// again, first field focused), notepad (the report up to its end mark
+// appended at the notepad's cursor), print (F5 too; the report up to its
+// end mark), close (the fields are cleared first, so a range check never
+// blocks it), chart (DrawChart on the chart screen; it may be called again
+// on a resize or a save, so it only draws, from GraphText, which clearing
+// leaves as the last computation set it). Esc closes too, but
+// asks every field for validity first, so a bad value keeps the window
+// open with its message.
+//
+// While Compute runs, the progress gauge and ruler hand pending events to
+// the rest of the program; a close of this window is then held back and
+// carried out when Compute returns, and clear and compute are refused.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui/analysis_registry.h"
+#include "ui/compute_guard.h"
+#include "ui/data_dialog.h"
+#include "ui/graph_text.h"
+#include "ui/output_buffer.h"
+
+class Button;
+class Canvas;
+class Interaction;
+class OutputPane;
+class ReportSink;
+class ScrollBar;
+
+class TAnalysisWindow : public TDataDialog {
+ public:
+  // Initialises the dialog (centred, validating). The module then inserts
+  // its fields and calls InitFrame.
+  TAnalysisWindow(const Rect& bounds, const std::string& title);
+
+  // Adds the buttons and the output pane. `outBounds` is the output area,
+  // button column included; the pane takes it less 15 columns on the right
+  // and 2 rows at the bottom, its scroll bars just right of and below it.
+  // The first field is focused.
+  void InitFrame(const Rect& outBounds, bool withGraph);
+
+  // Inserts `field` with a label linked to it; returns the field.
+  template <class F>
+  F* AddField(std::unique_ptr<F> field, const Rect& labelBounds, const std::string& label) {
+    F* f = Insert(std::move(field));
+    AddLabel(labelBounds, label, f);
+    return f;
+  }
+
+  // What a module supplies.
+  // Writes the report of the record (already read from the fields).
+  virtual ComputeOutcome Compute() { return ComputeOutcome::Reported; }
+  // Draws the chart of the last computation from GraphText.
+  virtual void DrawChart(Canvas& canvas) { (void)canvas; }
+  // Clears the module's record.
+  virtual void ClearForm() {}
+  // Shows DrawChart on the chart screen; false when it could not be shown.
+  virtual bool Graph();
+
+  // Report output.
+  // Ends the previous report's hold on printing: text written from now on
+  // belongs to the new report.
+  void BeginOutput();
+  // Empties the pane.
+  void ResetOutput();
+  ReportSink& OutText();
+  const OutputBuffer& Output() const { return output_; }
+  Interaction& UI() const;
+
+  // Moves every bound field's value into its variable, and back.
+  void GetData();
+  void SetData();
+  using TDataDialog::GetData;
+  using TDataDialog::SetData;
+
+  // The first selectable subview whose bounds hold (x, y), or nullptr.
+  View* ViewAt(int x, int y) const;
+  void PrintResults();
+  void CopyToNotepad();
+  bool Busy() const { return guard_.Busy(); }
+
+  void HandleEvent(Event& ev) override;
+  bool Valid(std::uint16_t command) override;
+
+  ::GraphText GraphText;
+
+ protected:
+  // The compute command: the computation run under the busy guard.
+  virtual void RunCompute();
+  // The clear command: pane emptied, ClearForm, SetData, first field.
+  virtual void ClearAll();
+  // Closing: with the fields cleared first (buttons, menu, frame icon), or
+  // asking every field for validity (Esc).
+  void CloseCleared();
+  void CloseChecked();
+
+  OutputPane* Pane() const { return pane_; }
+
+ private:
+  void AddLabel(const Rect& bounds, const std::string& text, View* link);
+  Button* AddButton(int row, int labelKey, std::uint16_t command, std::uint8_t flags = 0);
+  void FocusFirstField();
+
+  OutputBuffer output_;
+  OutputPane* pane_ = nullptr;
+  ComputeGuard guard_;
+  bool closing_cleared_ = false;
+};
+
+// The entry operation of a module: asks the window to clear its record and
+// show it in its fields, sets its help context, inserts it into the desktop
+// (centred) and focuses its first field. Returns the window, now owned by
+// the desktop, or nullptr when there is no desktop.
+TAnalysisWindow* OpenAnalysisWindow(std::unique_ptr<TAnalysisWindow> window, std::uint16_t helpContext);

@@ -1,0 +1,54 @@
+#include "ui/table_window.h"
+
+#include <algorithm>
+
+#include "platform/views/static_text.h"
+#include "ui/count_table.h"
+#include "ui/numeric_field.h"
+
+namespace {
+
+constexpr std::int32_t kMaxCount = 9999999;
+
+Rect ToRect(const GridRect& g) { return Rect(g.ax, g.ay, g.bx, g.by); }
+
+}  // namespace
+
+TTableWindow::TTableWindow(const Rect& bounds, int rows, int cols, int cellWidth, const std::string& windowTitle)
+    : TAnalysisWindow(bounds, windowTitle),
+      rows_(std::clamp(rows, 1, CountTableLayout::MaxRows)),
+      cols_(std::clamp(cols, 1, CountTableLayout::MaxCols)),
+      cell_width_(cellWidth) {}
+
+TTableWindow::TTableWindow(int rows, int cols, int cellWidth, const std::string& windowTitle)
+    : TTableWindow(Rect(0, 0, CountTableLayout(rows, cols, cellWidth).Width(),
+                        CountTableLayout(rows, cols, cellWidth).Height()),
+                   rows, cols, cellWidth, windowTitle) {
+  CountTableLayout layout(rows_, cols_, cellWidth);
+  std::vector<std::string> lines = layout.BoxLines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    int y = static_cast<int>(i) + 2;
+    Insert(std::make_unique<StaticText>(Rect(2, y, 2 + (cellWidth * cols_) + 1, y + 1), lines[i]));
+  }
+  for (int r = 0; r < rows_; ++r)
+    for (int c = 0; c < cols_; ++c) AddCell(r, c, ToRect(layout.Field(r, c)), "#######");
+  InitFrame(ToRect(layout.OutBounds()), true);
+}
+
+void TTableWindow::AddCell(int r, int c, const Rect& bounds, const char* mask) {
+  auto* field = Insert(std::make_unique<TIntField>(bounds, mask, 0, kMaxCount));
+  field->Bind(&counts_[static_cast<std::size_t>(r * cols_ + c)]);
+}
+
+void TTableWindow::ClearForm() { counts_.fill(0); }
+
+void TTableWindow::WriteTable() {
+  GetData();
+  WriteCountTable(Counts(), rows_, cols_, cell_width_, OutText());
+}
+
+void TTableWindow::RunCompute() {
+  if (Busy()) return;
+  WriteTable();
+  TAnalysisWindow::RunCompute();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// An analysis window whose data is a table of counts: up to 6 x 6 integer
+// fields in a box drawn with line characters, above the output pane, with
+// a chart button. The compute command first echoes the table with its row,
+// column and grand totals into the pane, then runs Compute; clear zeroes
+// every count.
+//
+// TTableWindow lays out a general table (CountTableLayout); T2x2Window
+// (two_by_two_window.h) the fixed two-by-two table. Counts() holds the
+// cells row by row, Rows() x Cols() of them.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "ui/analysis_window.h"
+
+class TTableWindow : public TAnalysisWindow {
+ public:
+  static constexpr int MaxCells = 36;
+
+  // A window of CellWidth x Cols + 34 (2 columns), + 24 (3) or + 18
+  // columns and Rows + 16 rows; cells hold 0 to 9999999.
+  TTableWindow(int rows, int cols, int cellWidth, const std::string& title);
+
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
+  std::span<std::int32_t> Counts() { return std::span(counts_).first(static_cast<std::size_t>(rows_ * cols_)); }
+
+  // Reads the fields and writes the table with its totals into the pane.
+  virtual void WriteTable();
+  // Zeroes the counts.
+  void ClearForm() override;
+
+ protected:
+  // For the fixed layouts of subclasses: a window of the given size whose
+  // cells the subclass places with AddCell.
+  TTableWindow(const Rect& bounds, int rows, int cols, int cellWidth, const std::string& title);
+  // Inserts the count field of cell (r, c), bound to its count.
+  void AddCell(int r, int c, const Rect& bounds, const char* mask);
+  void RunCompute() override;
+
+ private:
+  int rows_;
+  int cols_;
+  int cell_width_;
+  std::array<std::int32_t, MaxCells> counts_{};
+};
