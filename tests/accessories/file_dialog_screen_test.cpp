@@ -88,6 +88,21 @@ TEST_F(FilesOnScreen, ListAndTypedPathsLeadToTheFile) {
   app->Run();
 }
 
+TEST_F(FilesOnScreen, TheHistoryOffersEarlierFiles) {
+  const std::string week1 = (dir / "reports" / "week1.txt").string();
+  HistoryAdd(100, week1);
+  terminal.PushKey(kbF2);
+  terminal.PushKey(kbDown);  // in the name line: opens its history
+  terminal.PushCall([&] { EXPECT_TRUE(Shows("/reports/week1.txt")) << app->Screen(); });
+  terminal.PushKey(kbEnter);  // takes the entry
+  terminal.PushKey(kbEnter);  // and opens it
+  terminal.PushCall([&] {
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Editor()->Document().FileName(), week1);
+  });
+  app->Run();
+}
+
 TEST_F(FilesOnScreen, ATextThatIsNotTextIsRefusedWithItsReason) {
   terminal.PushKey(kbF2);
   terminal.PushText("image.bin");
