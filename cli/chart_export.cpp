@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "graphics/chart_export.h"
-#include "ui/language_strings.h"
 
 std::optional<ChartFormat> ChartFormatOf(const std::string& path) {
   std::string lower = path;
@@ -16,5 +15,6 @@ std::optional<ChartFormat> ChartFormatOf(const std::string& path) {
 
 bool WriteAnalysisChart(const Analysis& analysis, const GraphText& graph, const std::string& path,
                         std::string* error) {
-  return ExportChart([&](Canvas& canvas) { analysis.chart(graph, canvas); }, GetStr(533), path, error);
+  const std::string title = analysis.title ? analysis.title() : analysis.name;
+  return ExportChart([&](Canvas& canvas) { analysis.chart(graph, canvas); }, title, path, error);
 }

@@ -32,7 +32,8 @@ const char kUsage[] =
     "usage: kestravo list\n"
     "       kestravo run NAME VALUES... [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]\n"
     "       kestravo chart NAME VALUES... --out FILE.png|FILE.svg [--lang ...] [--conf ...]\n"
-    "With no argument kestravo starts the full-screen calculator.\n";
+    "English and 95% unless asked otherwise. With no argument kestravo starts the\n"
+    "full-screen calculator.\n";
 
 struct Options {
   std::vector<std::string> positional;

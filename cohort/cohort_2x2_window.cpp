@@ -34,12 +34,12 @@ void TCohort2x2Window::DrawChart(Canvas& canvas) { DrawCohortChart(GraphText, Mo
 
 TCohort2x2Window* OpenCohort2x2Window() {
   return static_cast<TCohort2x2Window*>(
-      OpenAnalysisWindow(std::make_unique<TCohort2x2Window>(75, 20, kOrdinaryMode, GetStr(393)), kCohortHelp));
+      OpenAnalysisWindow(std::make_unique<TCohort2x2Window>(75, 20, kOrdinaryMode, CohortTitle(kOrdinaryMode)), kCohortHelp));
 }
 
 TCohort2x2Window* OpenCohortVaccineWindow() {
   return static_cast<TCohort2x2Window*>(OpenAnalysisWindow(
-      std::make_unique<TCohort2x2Window>(75, 20, kVaccineMode, GetStr(421) + GetStr(459)), kVaccineHelp));
+      std::make_unique<TCohort2x2Window>(75, 20, kVaccineMode, CohortTitle(kVaccineMode)), kVaccineHelp));
 }
 
 void AddCohortCommands(CommandTable& table) {

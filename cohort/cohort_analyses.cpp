@@ -15,6 +15,7 @@ Analysis CohortAnalysis(const char* name, const char* summary, std::uint16_t com
   analysis.name = name;
   analysis.summary = summary;
   analysis.command = command;
+  analysis.title = [mode] { return CohortTitle(mode); };
   const std::string r = row;
   analysis.inputs = {{"a", r + " ill", 0, kMaxCount, true},
                      {"b", r + " not ill", 0, kMaxCount, true},

@@ -91,6 +91,8 @@ void ChiSquareLine(NumericStatus status, long double chi, int label, int slot, c
 
 }  // namespace
 
+std::string CohortTitle(char Mode) { return Mode == kOrdinaryMode ? GetStr(393) : GetStr(421) + GetStr(459); }
+
 ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32, char Mode,
                             ReportSink& report, Interaction& ui, GraphText& g) {
   const Settings& settings = CurrentSettings();
@@ -183,6 +185,8 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
   };
 
   if ((flags & kNoRiskDifference) != 0 || risk.RD == 0) {
+    // No fraction either: its slots must not keep an earlier table's.
+    SetEstimate(g, 11, {}, false, false, 1);
     report.Write(PadRight(GetStr(515), 25) + PadLeft(NotComputed(), 15) + "\n");
   } else if (risk.RD > 0) {
     // Harmful exposure: the fraction of the exposed's illness due to the

@@ -31,6 +31,7 @@
 // limit under the same name with _lower and _upper.
 
 #include <cstdint>
+#include <string>
 
 #include "ui/analysis_registry.h"
 
@@ -42,6 +43,10 @@ class ReportSink;
 // vaccine efficacy).
 inline constexpr char kOrdinaryMode = 'O';
 inline constexpr char kVaccineMode = ' ';
+
+// The window's title of the reading: GetStr(393), or GetStr(421) +
+// GetStr(459) read as vaccine efficacy.
+std::string CohortTitle(char Mode);
 
 // Writes the report (after the window's table echo; the window ends it
 // with its end mark) and fills `graph`.

@@ -45,6 +45,7 @@ void AddFisherAnalysis(AnalysisRegistry& registry) {
   fisher.name = "fisher";
   fisher.summary = "Fisher's exact test of a two-by-two table";
   fisher.command = cmFisherExact;
+  fisher.title = [] { return GetStr(400); };
   fisher.inputs = {{"a", "first row, first column", 0, kMaxCount, true},
                    {"b", "first row, second column", 0, kMaxCount, true},
                    {"c", "second row, first column", 0, kMaxCount, true},

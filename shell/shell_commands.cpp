@@ -14,11 +14,6 @@
 
 namespace {
 
-// Texts that the language files may lack; English stands in for them.
-constexpr int kSaveFailedKey = 700;
-constexpr int kQuitUnsavedKey = 701;
-constexpr int kShellFailedKey = 702;
-
 constexpr std::uint16_t kPaletteCount = 3;
 
 std::string Format(std::string text, const std::string& param) {
@@ -28,11 +23,6 @@ std::string Format(std::string text, const std::string& param) {
 }
 
 }  // namespace
-
-std::string TextOr(int key, const char* fallback) {
-  const std::string& text = GetStr(key);
-  return text.empty() ? std::string(fallback) : text;
-}
 
 void ShellCommands::AddTo(CommandTable& table) {
   table.Add(cmMonochromePalette, [this] { SelectPalette(PaletteKind::Monochrome); });
@@ -134,7 +124,7 @@ void ShellCommands::RunShell() {
   });
   if (status < 0) {
     const char* shell = std::getenv("SHELL");
-    screen_.ShowMessage(Format(TextOr(kShellFailedKey, "The shell %s could not be started."),
+    screen_.ShowMessage(Format(GetStr(705),
                                    shell && *shell ? shell : "/bin/sh"),
                             mfError | mfOKButton);
   }
@@ -149,7 +139,7 @@ void ShellCommands::SaveAndExit() {
     screen_.EndProgram(0);
     return;
   }
-  std::string msg = TextOr(kSaveFailedKey, "The settings could not be saved:") + "\n" + error + "\n\n" +
-                    TextOr(kQuitUnsavedKey, "Quit without saving them?");
+  std::string msg = GetStr(703) + "\n" + error + "\n\n" +
+                    GetStr(704);
   if (screen_.ShowMessage(msg, mfError | mfYesButton | mfNoButton) == cmYes) screen_.EndProgram(1);
 }

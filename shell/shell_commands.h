@@ -51,6 +51,3 @@ class ShellCommands {
   DisplayState display_;
 };
 
-// The text of `key` in the language in force, or `fallback` when the
-// language file has none.
-std::string TextOr(int key, const char* fallback);

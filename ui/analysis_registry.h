@@ -35,6 +35,9 @@ struct Analysis {
   std::string name;     // "cohort"
   std::string summary;  // one line for `kestravo list`
   std::uint16_t command = 0;
+  // The window's title in the language in force (an exported chart shows it
+  // on its bottom bar, as the chart screen's saved files do).
+  std::function<std::string()> title;
   std::vector<AnalysisInput> inputs;
   // Writes the report of `values` (one per input, already range-checked),
   // fills `graph` and returns how it ended.

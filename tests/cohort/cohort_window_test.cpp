@@ -94,4 +94,5 @@ TEST_F(CohortWindowTest, TwoComputationsAccumulateInThePane) {
   EXPECT_NE(both.find("Relative risk                    1.00     0.44, 2.30", first.size()), std::string::npos)
       << both;
   EXPECT_EQ(w->GraphText[1], "1.00");  // the chart follows the last report
+  EXPECT_EQ(w->GraphText[11], GetStr(513)) << "no fraction left from the first table";
 }

@@ -16,7 +16,9 @@ namespace {
 class ShellCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    langs_.Write("KESTENG.RES", "171\tEnglish\n593\tField epidemiology.\n581\tType exit to return.\n");
+    langs_.Write("KESTENG.RES", "171\tEnglish\n593\tField epidemiology.\n581\tType exit to return.\n"
+                                "703\tThe settings could not be saved:\n704\tQuit without saving them?\n"
+                                "705\tThe shell %s could not be started.\n");
     langs_.Write("KESTFRA.RES", "171\tAnglais\n");
     files_.search = SearchPath({langs_.path()});
     files_.config_path = home_ / "kestravo/KESTRAVO.CFG";
