@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the editor's dialogs and messages, from the language file.
-// Keys 740 to 746 are the editor's own additions; until a language file has
+// Keys 740 to 747 are the editor's own additions; until a language file has
 // them, English texts stand in.
 
 #include <string>

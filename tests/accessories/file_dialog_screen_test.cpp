@@ -132,6 +132,27 @@ TEST_F(FilesOnScreen, SaveAsAsksForANameAndRetitles) {
   EXPECT_EQ(Read(dir / "reports" / "kappa.txt"), "kappa 0.61");
 }
 
+TEST_F(FilesOnScreen, SaveAsAsksBeforeReplacingAnotherFile) {
+  TNoteWindow* note = OpenNotepad(*app->GetDesktop(), {}, true);
+  terminal.PushText("new text");
+  terminal.PushKey(AltKey('f'));
+  terminal.PushText("a");
+  terminal.PushText("reports/week1.txt");
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] { EXPECT_TRUE(Shows("week1.txt already exists. Replace it?")) << app->Screen(); });
+  terminal.PushKey(kbTab);  // No: back to the dialog
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] {
+    EXPECT_TRUE(Shows("Save file as")) << app->Screen();
+    EXPECT_EQ(Read(dir / "reports" / "week1.txt"), "week one\r\n");
+  });
+  terminal.PushKey(kbEnter);  // the same name again, and this time Yes
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] { EXPECT_EQ(note->GetTitle(80), "week1.txt"); });
+  app->Run();
+  EXPECT_EQ(Read(dir / "reports" / "week1.txt"), "new text");
+}
+
 TEST_F(FilesOnScreen, NotepadAndHelpPrintToTheConfiguredPort) {
   const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
