@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "accessories/help_command.h"
+#include "accessories/notepad.h"
 #include "cli/runner.h"
 #include "graphics/application_chart_display.h"
 #include "graphics/chart_screen.h"
@@ -17,6 +18,7 @@
 #include "shell/stat_app.h"
 #include "shell/startup.h"
 #include "ui/chart_hook.h"
+#include "ui/notepad_link.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) return RunCommandLine(argc, argv);
@@ -42,6 +44,11 @@ int main(int argc, char** argv) {
     if (ShowChart(title, draw)) return true;
     MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
     return false;
+  });
+
+  // The analysis windows' copy to notepad opens one when none is open.
+  SetNotepadOpener([&app] {
+    if (app.GetDesktop()) OpenNotepad(*app.GetDesktop(), "", true);
   });
 
   app.Run();

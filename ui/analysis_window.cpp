@@ -12,6 +12,7 @@
 #include "ui/numeric_field.h"
 #include "ui/output_pane.h"
 #include "ui/printer.h"
+#include "ui/progress_gauge.h"
 #include "ui/window_interaction.h"
 
 namespace {
@@ -114,6 +115,7 @@ void TAnalysisWindow::RunCompute() {
     BeginOutput();
     GetData();
     ComputeOutcome outcome = Compute();
+    DismissProgress();  // one a cancelled or failed computation left up
     OutText().EndReport();
     if (outcome == ComputeOutcome::Reported && pane_) pane_->Select();
   });

@@ -50,7 +50,9 @@
 // again, first field focused), notepad (the report up to its end mark
 // appended at the notepad's cursor), print (F5 too; the report up to its
 // end mark), close (the fields are cleared first, so a range check never
-// blocks it), chart (DrawChart on the chart screen). Esc closes too, but
+// blocks it), chart (DrawChart on the chart screen; it may be called again
+// on a resize or a save, so it only draws, from GraphText, which clearing
+// leaves as the last computation set it). Esc closes too, but
 // asks every field for validity first, so a bad value keeps the window
 // open with its message.
 //

@@ -122,7 +122,9 @@ void NumericEntry::Write(long double value) {
   if (min_ != 0 && max_ != 0 && (value < min_ || value > max_)) value = 0;
   std::string text;
   if (mask_.Kind() != MaskKind::Real) {
-    text = std::to_string(static_cast<long long>(value));
+    // Integer fields hold 32-bit values; anything else shows as 0.
+    bool fits = std::isfinite(value) && value >= -2147483648.0L && value <= 2147483647.0L;
+    text = std::to_string(fits ? static_cast<long long>(value) : 0LL);
   } else {
     int len = mask_.MaxLen();
     int decimals = mask_.Decimals();

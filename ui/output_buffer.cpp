@@ -70,10 +70,12 @@ std::string_view OutputBuffer::Line(std::size_t i) const {
   return std::string_view(text_).substr(from, to - from);
 }
 
-// Drops the oldest whole lines until the store is back to its capacity.
+// Drops the oldest whole lines, keeping the line in which the last
+// Capacity bytes begin, so at least Capacity bytes remain.
 void OutputBuffer::Trim() {
-  auto keep_from = std::lower_bound(line_starts_.begin(), line_starts_.end(), text_.size() - Capacity);
-  if (keep_from == line_starts_.end() || *keep_from == 0) return;
+  auto keep_from = std::upper_bound(line_starts_.begin(), line_starts_.end(), text_.size() - Capacity);
+  --keep_from;  // line_starts_[0] is 0, never past the bound
+  if (*keep_from == 0) return;
   std::size_t cut = *keep_from;
   text_.erase(0, cut);
   line_starts_.erase(line_starts_.begin(), keep_from);

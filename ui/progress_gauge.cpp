@@ -36,6 +36,14 @@ void Raise(Gauge& g, Desktop& desktop) {
 
 Dialog* ProgressGauge() { return TheGauge().box; }
 
+void DismissProgress() {
+  Gauge& g = TheGauge();
+  if (!g.box) return;
+  if (Group* owner = g.box->Owner()) owner->Destroy(g.box);
+  g = Gauge{};
+  if (Application* app = Application::Current()) app->RequestRedraw();
+}
+
 std::uint16_t ShowProgress(std::int32_t done, std::int32_t total) {
   Gauge& g = TheGauge();
   if (done >= total && !g.box) return cmOK;
@@ -53,10 +61,6 @@ std::uint16_t ShowProgress(std::int32_t done, std::int32_t total) {
       app->Redraw();
     }
   }
-  if (done >= total) {
-    if (Group* owner = g.box->Owner()) owner->Destroy(g.box);
-    g = Gauge{};
-    app->RequestRedraw();
-  }
+  if (done >= total) DismissProgress();
   return cmOK;
 }

@@ -18,3 +18,6 @@ class Dialog;
 std::uint16_t ShowProgress(std::int32_t done, std::int32_t total);
 // The gauge's box while one is up (for tests), or nullptr.
 Dialog* ProgressGauge();
+// Takes down a gauge that its computation left up (one that stopped before
+// reporting done >= total).
+void DismissProgress();

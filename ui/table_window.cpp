@@ -14,17 +14,17 @@ Rect ToRect(const GridRect& g) { return Rect(g.ax, g.ay, g.bx, g.by); }
 
 }  // namespace
 
-TTableWindow::TTableWindow(const Rect& bounds, int rows, int cols, const std::string& windowTitle)
+TTableWindow::TTableWindow(const Rect& bounds, int rows, int cols, int cellWidth, const std::string& windowTitle)
     : TAnalysisWindow(bounds, windowTitle),
       rows_(std::clamp(rows, 1, CountTableLayout::MaxRows)),
-      cols_(std::clamp(cols, 1, CountTableLayout::MaxCols)) {}
+      cols_(std::clamp(cols, 1, CountTableLayout::MaxCols)),
+      cell_width_(cellWidth) {}
 
 TTableWindow::TTableWindow(int rows, int cols, int cellWidth, const std::string& windowTitle)
     : TTableWindow(Rect(0, 0, CountTableLayout(rows, cols, cellWidth).Width(),
                         CountTableLayout(rows, cols, cellWidth).Height()),
-                   rows, cols, windowTitle) {
+                   rows, cols, cellWidth, windowTitle) {
   CountTableLayout layout(rows_, cols_, cellWidth);
-  cell_width_ = cellWidth;
   std::vector<std::string> lines = layout.BoxLines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int y = static_cast<int>(i) + 2;

@@ -35,7 +35,7 @@ class TTableWindow : public TAnalysisWindow {
  protected:
   // For the fixed layouts of subclasses: a window of the given size whose
   // cells the subclass places with AddCell.
-  TTableWindow(const Rect& bounds, int rows, int cols, const std::string& title);
+  TTableWindow(const Rect& bounds, int rows, int cols, int cellWidth, const std::string& title);
   // Inserts the count field of cell (r, c), bound to its count.
   void AddCell(int r, int c, const Rect& bounds, const char* mask);
   void RunCompute() override;
@@ -43,6 +43,6 @@ class TTableWindow : public TAnalysisWindow {
  private:
   int rows_;
   int cols_;
-  int cell_width_ = 0;
+  int cell_width_;
   std::array<std::int32_t, MaxCells> counts_{};
 };

@@ -4,7 +4,7 @@
 #include "ui/two_by_two_table.h"
 
 T2x2Window::T2x2Window(int width, int height, const std::string& windowTitle)
-    : TTableWindow(Rect(0, 0, width, height), 2, 2, windowTitle) {
+    : TTableWindow(Rect(0, 0, width, height), 2, 2, 9, windowTitle) {
   static const char* const kBox[] = {"┌────────┬────────┐", "│        │        │", "├────────┼────────┤",
                                      "│        │        │", "└────────┴────────┘"};
   for (int i = 0; i < 5; ++i) Insert(std::make_unique<StaticText>(Rect(5, 2 + i, 24, 3 + i), kBox[i]));

@@ -72,11 +72,20 @@ std::unique_ptr<StatusLine> Application::InitStatusLine(const Rect& r) {
 }
 
 void Application::RebuildBars() {
+  // The new bars take the old ones' places in the drawing order, so views
+  // the application put over them (an indicator on the bottom row) stay on
+  // top.
   Rect r = GetExtent();
-  if (menuBar_) Destroy(menuBar_);
-  if (statusLine_) Destroy(statusLine_);
-  menuBar_ = Insert(InitMenuBar(Rect(0, 0, r.b.x, 1)));
-  statusLine_ = Insert(InitStatusLine(Rect(0, r.b.y - 1, r.b.x, r.b.y)));
+  auto replace = [this](View* old, View* fresh) {
+    InsertBefore(fresh, old ? After(old) : nullptr);
+    if (old) Destroy(old);
+  };
+  MenuBar* menu = InitMenuBar(Rect(0, 0, r.b.x, 1)).release();
+  replace(menuBar_, menu);
+  menuBar_ = menu;
+  StatusLine* status = InitStatusLine(Rect(0, r.b.y - 1, r.b.x, r.b.y)).release();
+  replace(statusLine_, status);
+  statusLine_ = status;
   DrawView();
 }
 

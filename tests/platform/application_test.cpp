@@ -274,3 +274,20 @@ TEST(Window, CentredOnInsertAndShadowWidthFollowsTheSetting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Application, RebuiltBarsStayUnderViewsPutOverThem) {
+  MemoryTerminal term;
+  TestApp app(term);
+  struct Indicator : View {
+    Indicator() : View(Rect(70, 24, 80, 25)) {}
+    void Draw(DrawContext& dc) override { dc.Text(0, 0, "Mem: 42", 0x70); }
+  };
+  app.Insert(std::make_unique<Indicator>());
+  app.RebuildBars();
+  app.Redraw();
+  EXPECT_EQ(term.TextAt(70, 24, 7), "Mem: 42");
+}
+
+}  // namespace

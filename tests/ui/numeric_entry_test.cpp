@@ -111,6 +111,7 @@ TEST(NumericEntry, WriteShowsValueSelected) {
       {"#######", MaskKind::Integer, 0, 9999999, 99999999, "99999999"},  // 0 is a limit: no check
       {"####", MaskKind::Integer, 1, 10, 20, "0"},                       // outside both limits
       {"####", MaskKind::Integer, 1, 10, -3, "0"},
+      {"####", MaskKind::Integer, 0, 0, 1e30L, "0"},  // not a 32-bit value
       {"##.##", MaskKind::Real, 0, 0, 0.05L, "0.05"},
       {"##.##", MaskKind::Real, 0, 0, 12.5L, "12.50"},  // wider than the mask, never cut
       {"#.####", MaskKind::Real, 0, 0, 0.0123L, "0.0123"},

@@ -107,6 +107,17 @@ TEST(OutputBuffer, OldestLinesGoPastCapacity) {
   EXPECT_EQ(out.Line(out.LineCount() - 1), " ");
 }
 
+// A single line longer than the capacity is kept, not cut away.
+TEST(OutputBuffer, OverlongLineIsKept) {
+  OutputBuffer out;
+  out.BeginOutput();
+  out.Write("old\n");
+  out.Write(std::string(OutputBuffer::Capacity * 3 / 2, 'z') + "\n");
+  EXPECT_GE(out.Text().size(), OutputBuffer::Capacity);
+  EXPECT_EQ(out.Text().front(), 'z');
+  EXPECT_EQ(out.LineCount(), 2u);
+}
+
 TEST(OutputBuffer, WidestLineCountsCharacters) {
   OutputBuffer out;
   out.Write("χ²:\n12345\n");

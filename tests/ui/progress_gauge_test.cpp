@@ -111,6 +111,19 @@ TEST(ProgressGauge, ComputingWindowStaysWhole) {
   EXPECT_EQ(s.desktop().WindowCount(), 0);
 }
 
+// A computation that stops before reporting the end leaves no gauge behind.
+TEST(ProgressGauge, GoesWithAComputationThatStoppedEarly) {
+  Screen s;
+  TDoseWindow* w = static_cast<TDoseWindow*>(OpenAnalysisWindow(std::make_unique<TDoseWindow>(), 0));
+  w->during = [](TDoseWindow& win) { win.UI().ShowProgress(2, 10); };
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.term.PushIdle();
+  s.Run();
+  EXPECT_EQ(w->computes, 1);
+  EXPECT_EQ(ProgressGauge(), nullptr);
+  EXPECT_EQ(s.Text().find("Completed:"), std::string::npos);
+}
+
 TEST(WindowInteraction, RulerWithoutFactoryKeepsTheScreenAlive) {
   Screen s;
   int handled = 0;
