@@ -1,7 +1,7 @@
 // Checks the three language files in lang/ against each other and against
 // the program: every file parses, they hold the same keys, every key the
 // code fetches is there, and the texts fit the places that show them
-// (distinct hot keys in a menu, button widths, padded report columns).
+// (hot keys distinct and reachable, button widths, padded report columns).
 
 #include <gtest/gtest.h>
 
