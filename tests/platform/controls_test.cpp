@@ -299,6 +299,24 @@ TEST(MessageBox, LayoutTitleAndCentredText) {
   EXPECT_EQ(rows[8], "╚════════════════════════════════════════════════╝");
 }
 
+// Yes, No and Cancel in a 40-column box, as the editor's replace prompt
+// has them: the buttons stay inside the frame.
+TEST(MessageBox, ButtonsFitANarrowBox) {
+  MemoryTerminal term;
+  TestApp app(term);
+  std::string buttons, shadow;
+  term.PushCall([&] {
+    buttons = term.TextAt(20, 8, 40);
+    shadow = term.TextAt(20, 9, 40);
+  });
+  term.PushKey(kbEsc);
+  EXPECT_EQ(MessageBoxRect(Rect(20, 3, 60, 10), "Replace this?", mfInformation | mfYesNoCancel),
+            cmCancel);
+  EXPECT_EQ(buttons, "║    Yes    ▄     No     ▄   Cancel   ▄║");
+  EXPECT_EQ(shadow.substr(0, 3), "║") << shadow;
+  EXPECT_EQ(shadow.substr(shadow.size() - 3), "║") << shadow;
+}
+
 TEST(MessageBox, TextsComeThroughTheHook) {
   SetFrameworkTextHook([](FrameworkText t) { return t == FrameworkText::kOK ? std::string("~D~'accord") : std::string(); });
   MemoryTerminal term;
