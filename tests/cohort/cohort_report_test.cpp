@@ -426,6 +426,66 @@ Eficacia vacunal               100.0%         indef.
 Fracción evitada pobl.          50.0%         indef.
 Odds ratio                       0.00         indef.
 )"},
+      // an empty exposed row: the texts in place of values are cut by
+      // characters, not bytes, in the narrow columns
+      {"KESTFRA.RES", "cohort", 0, 0, 5, 95, R"(
+     0       0       0
+     5      95     100
+
+     5      95     100
+
+
+Étude de cohorte, tableau 2 x 2
+
+Taux d'attaque
+
+Exposés                   :  indéfin/100
+Non exposés                     5.00/100
+
+Global                          5.00/100
+
+Tests statistiques
+
+Test unilatéral (Fisher):        p: indéfini
+Test bilatéral (Fisher):         p: indéfini
+Non corrigé          X²: indéfi p: indéfini
+Correction de Yates  X²: indéfi p: indéfini
+
+Estimations ponctuelles et IC à 95% (limites de confiance)
+
+Risque relatif               indéfini       indéfini
+Différence de risque            indéfini
+Odds ratio                   indéfini       indéfini
+)"},
+      {"KESTSPA.RES", "cohort", 0, 0, 5, 95, R"(
+     0       0       0
+     5      95     100
+
+     5      95     100
+
+
+Estudio de cohorte, tabla 2 x 2
+
+Tasas de ataque
+
+Expuestos                 :  indefin/100
+No expuestos                    5.00/100
+
+Global                          5.00/100
+
+Pruebas estadísticas
+
+Prueba unilateral (Fisher):      p: indefin.
+Prueba bilateral (Fisher):       p: indefin.
+Sin corregir         X²: indefi p: indefin.
+Corrección de Yates  X²: indefi p: indefin.
+
+Estimaciones puntuales e IC al 95% (límites de confianza)
+
+Riesgo relativo              indefin.       indefin.
+Diferencia de riesgo            indefin.
+Odds ratio                   indefin.       indefin.
+)"},
   };
   for (const auto& c : cases) {
     UseLanguage(c.file);
