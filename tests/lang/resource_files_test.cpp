@@ -182,10 +182,12 @@ const HotKeyGroup kMenuAndBoxGroups[] = {
 };
 
 // Windows on the desktop, reached with Alt and a hot key: the notepad's own
-// menu bar, the button column of the analysis windows, and each analysis
+// menu bar, the progress ruler (not modal: the computation hands it one event
+// at a time), the button column of the analysis windows, and each analysis
 // window's field labels with its buttons.
 const HotKeyGroup kWindowGroups[] = {
     {"notepad menu bar", {303, 308, 314}},
+    {"progress ruler", {213}},
     {"analysis window buttons", {210, 211, 214, 215, 212, 216}},
     {"cohort sample-size window", {406, 407, 408, 404, 405, 210, 211, 214, 215, 212}},
     {"case-control sample-size window", {413, 414, 415, 404, 405, 210, 211, 214, 215, 212}},
