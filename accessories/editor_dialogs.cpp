@@ -112,7 +112,7 @@ std::uint16_t RunSaveAs(Desktop& desktop, EditorDialogInfo& info) {
     fs::path chosen(dialog.FileName());
     bool other = info.fileName.empty() || !fs::equivalent(chosen, current, ec);
     if (!other || !fs::exists(chosen, ec) ||
-        MessageBox(FormatWith(GetStrOr(747, "%s already exists. Replace it?"),
+        MessageBox(FormatWith(GetStr(747),
                               chosen.filename().string()),
                    mfConfirmation | mfYesButton | mfNoButton) == cmYes) {
       info.fileName = chosen.string();

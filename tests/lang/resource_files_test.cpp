@@ -309,6 +309,8 @@ const WidthLimit kWidthLimits[] = {
     {{609, 610, 611}, 34, "random sample label"},
     {{612}, 30, "check box"},
     {{422, 423}, 36, "vaccine efficacy label"},
+    {{563}, 25, "title of the 41-column printer set-up dialog"},
+    {{392}, 24, "title of the 40-column settings dialog"},
 };
 
 TEST_F(ResourceFiles, TextsFitTheirColumns) {
