@@ -201,7 +201,7 @@ Cohort study, two-by-two table
 
 Attack rates
 
-Exposed                    :  undef./100
+Exposed                           undef.
 Unexposed                       5.00/100
 
 Global                          5.00/100
@@ -439,23 +439,23 @@ Odds ratio                       0.00         indef.
 
 Taux d'attaque
 
-Exposés                   :  indéfin/100
+Exposés                           indéf.
 Non exposés                     5.00/100
 
 Global                          5.00/100
 
 Tests statistiques
 
-Test unilatéral (Fisher):        p: indéfini
-Test bilatéral (Fisher):         p: indéfini
-Non corrigé          X²: indéfi p: indéfini
-Correction de Yates  X²: indéfi p: indéfini
+Test unilatéral (Fisher):        p: indéf.
+Test bilatéral (Fisher):         p: indéf.
+Non corrigé          X²: indéf.   p: indéf.
+Correction de Yates  X²: indéf.   p: indéf.
 
 Estimations ponctuelles et IC à 95% (limites de confiance)
 
-Risque relatif               indéfini       indéfini
-Différence de risque            indéfini
-Odds ratio                   indéfini       indéfini
+Risque relatif                 indéf.         indéf.
+Différence de risque              indéf.
+Odds ratio                     indéf.         indéf.
 )"},
       {"KESTSPA.RES", "cohort", 0, 0, 5, 95, R"(
      0       0       0
@@ -468,23 +468,23 @@ Estudio de cohorte, tabla 2 x 2
 
 Tasas de ataque
 
-Expuestos                 :  indefin/100
+Expuestos                         indef.
 No expuestos                    5.00/100
 
 Global                          5.00/100
 
 Pruebas estadísticas
 
-Prueba unilateral (Fisher):      p: indefin.
-Prueba bilateral (Fisher):       p: indefin.
-Sin corregir         X²: indefi p: indefin.
-Corrección de Yates  X²: indefi p: indefin.
+Prueba unilateral (Fisher):      p: indef.
+Prueba bilateral (Fisher):       p: indef.
+Sin corregir         X²: indef.   p: indef.
+Corrección de Yates  X²: indef.   p: indef.
 
 Estimaciones puntuales e IC al 95% (límites de confianza)
 
-Riesgo relativo              indefin.       indefin.
-Diferencia de riesgo            indefin.
-Odds ratio                   indefin.       indefin.
+Riesgo relativo                indef.         indef.
+Diferencia de riesgo              indef.
+Odds ratio                     indef.         indef.
 )"},
   };
   for (const auto& c : cases) {

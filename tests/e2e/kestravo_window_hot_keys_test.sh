@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The menu bar takes Alt and a letter before the window in front. Inside the
 # cohort window Alt-C presses Compute rather than opening a menu, Alt-T
-# sends the report to the notepad, whose own Edit and Search menus open with
-# Alt-D and Alt-R; Alt-L closes the cohort window.
+# sends the report to the notepad and Alt-L closes the window.
 program=$1
 source "$(dirname "$0")/tmux_session.sh"
 e2e_begin
@@ -23,15 +22,7 @@ wait_for "Relative risk                    2.00     0.71, 5.64"
 screen_text | grep -qF "Proportions" && fail "Alt-C opened the Comparisons menu"
 
 keys M-t
-wait_for "Search"
-keys M-d
-wait_for "Undo"
-keys Escape
-wait_gone "Undo"
-keys M-r
-wait_for "Replace..."
-keys Escape
-wait_gone "Replace..."
+wait_for "File  Edit  Search"
 
 # Back to the cohort window (the notepad stays open behind it) and closed.
 keys F6

@@ -173,6 +173,7 @@ const HotKeyGroup kMenuAndBoxGroups[] = {
     {"options menu", {599, 162, 163, 562}},
     {"palette submenu", {600, 601, 602, 161}},
     {"language submenu", {170, 171, 172}},
+    {"notepad menu bar", {303, 308, 314}},
     {"notepad file menu", {305, 306, 307, 215}},
     {"notepad edit menu", {309, 310, 311, 312, 313}},
     {"notepad search menu", {315, 316, 317}},
@@ -181,11 +182,13 @@ const HotKeyGroup kMenuAndBoxGroups[] = {
     {"replace dialog", {328, 331, 329, 330, 332, 333}, "k"},
 };
 
-// Windows on the desktop, reached with Alt and a hot key: the notepad's own
-// menu bar, the button column of the analysis windows, and each analysis
-// window's field labels with its buttons.
+// Windows on the desktop, reached with Alt and a hot key: the progress ruler
+// (not modal: the computation hands it one event at a time), the button
+// column of the analysis windows, and each analysis window's field labels
+// with its buttons. A window's own menu bar, such as the notepad's, claims
+// its Alt keys before the menu bar of the program and is not one of them.
 const HotKeyGroup kWindowGroups[] = {
-    {"notepad menu bar", {303, 308, 314}},
+    {"progress ruler", {213}},
     {"analysis window buttons", {210, 211, 214, 215, 212, 216}},
     {"cohort sample-size window", {406, 407, 408, 404, 405, 210, 211, 214, 215, 212}},
     {"case-control sample-size window", {413, 414, 415, 404, 405, 210, 211, 214, 215, 212}},
