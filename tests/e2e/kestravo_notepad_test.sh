@@ -37,7 +37,8 @@ tmux_ send-keys -l "report.txt"
 tmux_ send-keys Enter
 wait_for "Line one"
 # The notepad's own menus open with their Alt keys, although the program's
-# menus have titles on the same letters, and name the keys that work here.
+# menus have titles on the same letters (Alt-E: Edit, not Epidemiology), and
+# name the keys that work here.
 tmux_ send-keys M-e
 wait_for "Shift-Del"
 tmux_ send-keys Escape
