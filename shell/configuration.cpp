@@ -80,6 +80,15 @@ std::vector<std::string> MarkCharacters(const std::string& value) {
 
 std::string MarkForFile(const std::string& mark) { return mark == kMark ? std::string(1, kMarkByte) : mark; }
 
+// A "[" would end the value on reading and lose the rest of the string, so
+// it is written as the escape "\091", which printing decodes back to "[":
+// the printer gets the same bytes after a restart.
+std::string InitForFile(const std::string& init) {
+  std::string out;
+  for (char c : init) out += c == '[' ? std::string("\\091") : std::string(1, c);
+  return out;
+}
+
 }  // namespace
 
 std::string FormatConfiguration(const Settings& s) {
@@ -94,7 +103,7 @@ std::string FormatConfiguration(const Settings& s) {
       FileNameOf(s.ResourceFile),
       s.PrinterPort,
       IntToStr(s.PrinterPortIndex),
-      s.PrinterInit,
+      InitForFile(s.PrinterInit),
   };
   std::string out;
   for (int i = 0; i < kLineCount; ++i) out += values[i] + kComments[i] + "\r\n";

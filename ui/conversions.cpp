@@ -137,10 +137,12 @@ long double StrToReal(std::string_view s) {
 
 std::string PadRight(std::string_view s, int width) {
   if (width <= 0) return {};
+  // No text is longer than kMaxChars, padded or cut.
+  width = std::min(width, static_cast<int>(kMaxChars));
   std::size_t len = Utf8Length(s);
   auto w = static_cast<std::size_t>(width);
   if (len >= w) return Utf8Prefix(s, w);
-  return Cut(std::string(s) + std::string(w - len, ' '));
+  return std::string(s) + std::string(w - len, ' ');
 }
 
 std::string PadLeft(std::string_view s, int width) {
@@ -150,14 +152,14 @@ std::string PadLeft(std::string_view s, int width) {
   std::size_t len = Utf8Length(s);
   auto w = static_cast<std::size_t>(width);
   if (len >= w) return Utf8Prefix(s, w);
-  return Cut(std::string(w - len, ' ') + std::string(s));
+  return std::string(w - len, ' ') + std::string(s);
 }
 
 std::string PadLeftWith(std::string_view s, std::string_view fill, int width) {
   std::string out(s);
   // A fill of no whole character (stray continuation bytes) would never
   // add width.
-  if (Utf8Length(fill) == 0) return out;
+  if (Utf8Length(fill) == 0) return Cut(out);
   width = std::min(width, static_cast<int>(kMaxChars));
   while (static_cast<int>(Utf8Length(out)) < width) out.insert(0, fill);
   return Cut(out);

@@ -237,3 +237,27 @@ TEST_F(NotepadScreen, CopiedReportsAppendAtTheCursor) {
   Point size = app->GetDesktop()->Size();
   EXPECT_EQ(note->GetBounds(), Rect(5, size.y / 2 - 2, size.x - 5, size.y - 2));
 }
+
+// Command 1089 shows the notepad: a new untitled one the first time, the
+// same one afterwards, even from behind another file's window.
+TEST_F(NotepadScreen, TheNotepadCommandOpensOrBringsItForward) {
+  Write("other.txt", "other\r\n");
+  TNoteWindow* first = nullptr;
+  terminal.PushEvent(Event::Command(cmNotepad));
+  terminal.PushCall([&] {
+    EXPECT_EQ(app->NoteCount(), 1);
+    first = dynamic_cast<TNoteWindow*>(app->GetDesktop()->Current());
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->GetState(sfVisible));
+    EXPECT_EQ(first->GetTitle(80), "?.?");
+    first->Editor()->InsertText("kept");
+    Open("other.txt");
+  });
+  terminal.PushEvent(Event::Command(cmNotepad));
+  terminal.PushCall([&] {
+    EXPECT_EQ(app->NoteCount(), 2);
+    EXPECT_EQ(app->GetDesktop()->Current(), first);
+    EXPECT_EQ(first->Editor()->Editor().GetText(), "kept");
+  });
+  Run();
+}

@@ -6,6 +6,7 @@
 
 #include "support/temp_dir.h"
 #include "ui/conversions.h"
+#include "ui/printer.h"
 
 namespace {
 
@@ -98,6 +99,20 @@ TEST(Configuration, WhatIsWrittenReadsBackUnchanged) {
     EXPECT_EQ(read.PrinterPort, written.PrinterPort) << c.name;
     EXPECT_EQ(read.PrinterPortIndex, written.PrinterPortIndex) << c.name;
     EXPECT_EQ(read.PrinterInit, written.PrinterInit) << c.name;
+  }
+}
+
+// Reading cuts a line at its first "[", so an initialisation string holding
+// one would lose its end at the next start; written as its escape, it sends
+// the printer the same bytes.
+TEST(Configuration, AnInitStringWithABracketSendsTheSameBytesAfterARestart) {
+  static const char* const cases[] = {"\\027[0m", "[", "a[b[c", "\\027E no bracket"};
+  for (const char* init : cases) {
+    Settings written;
+    written.PrinterInit = init;
+    Settings read;
+    ParseConfiguration(FormatConfiguration(written), read);
+    EXPECT_EQ(DecodePrinterEscapes(read.PrinterInit), DecodePrinterEscapes(init)) << init;
   }
 }
 

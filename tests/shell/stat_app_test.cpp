@@ -268,7 +268,12 @@ TEST_F(StatAppTest, ExitThatCannotSaveAsksFirst) {
   TStatApp& app = Start();
   app.GetDesktop()->Insert(WindowWithContext(25));
   term_.PushKey(AltKey('x'));
-  At([&] { EXPECT_NE(term_.Text().find("could not be saved"), std::string::npos) << term_.Text(); });
+  At([&] {
+    EXPECT_NE(term_.Text().find("could not be saved"), std::string::npos) << term_.Text();
+    EXPECT_NE(term_.Text().find("a directory"), std::string::npos) << "the reason is cut\n" << term_.Text();
+    EXPECT_NE(term_.Text().find("Quit without saving them?"), std::string::npos) << "the question is cut\n"
+                                                                                 << term_.Text();
+  });
   term_.PushKey(kbRight);  // Yes, No: No stays
   term_.PushKey(kbEnter);
   At([&] { EXPECT_EQ(term_.Text().find("could not be saved"), std::string::npos); });

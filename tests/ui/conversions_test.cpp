@@ -116,6 +116,9 @@ TEST(Conversions, PaddingCountsCharactersNotBytes) {
   EXPECT_EQ(PadLeftWith("42", "0", 300), std::string(253, '0') + "42");
   EXPECT_EQ(PadLeftWith("7", "0", 2147483647).size(), 255u);  // and ends at once
   EXPECT_EQ(PadLeftWith("7", "\x85", 3), "7");  // a fill without a character adds none
+  EXPECT_EQ(PadLeftWith(std::string(300, 'x'), "", 3).size(), 255u);
+  EXPECT_EQ(PadRight(std::string(300, 'x'), 260).size(), 255u);
+  EXPECT_EQ(PadLeft(std::string(300, 'x'), 260).size(), 255u);
   EXPECT_EQ(StripTilde("~C~ompute"), "Compute");
   std::string s = " a b ";
   RemoveSpaces(s);
