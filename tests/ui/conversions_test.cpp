@@ -144,5 +144,6 @@ TEST(Conversions, BitSetAndMax) {
   EXPECT_TRUE(BitSet(6, 2));
   EXPECT_FALSE(BitSet(6, 1));
   EXPECT_TRUE(BitSet(256 + 3, 256));
+  EXPECT_FALSE(BitSet(6, 0));  // no bit, and no division by zero
   EXPECT_EQ(Max(-1, 3), 3);
 }
