@@ -1,6 +1,8 @@
 #include "graphics/chart_export.h"
 
 #include <cairo.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -58,7 +60,8 @@ class ChartExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("kestravo-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("kestravo-export-" + std::to_string(getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

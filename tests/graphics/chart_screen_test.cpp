@@ -1,5 +1,7 @@
 #include "graphics/chart_screen.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -74,7 +76,8 @@ class ChartScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("kestravo-screen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("kestravo-screen-" + std::to_string(getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
