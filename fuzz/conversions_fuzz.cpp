@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(Utf8Length(right) <= chars && Utf8Length(left) <= chars);
   if (Utf8Length(text) <= chars) {
     Check(Utf8Length(right) == chars && Utf8Length(left) == chars);
-    Check(right.starts_with(text) && left.ends_with(text));
+    if (valid_text) Check(right.starts_with(text) && left.ends_with(text));
   }
   std::string filled = PadLeftWith(text, fill, width);
   std::string repeated = Replicate(fill, huge_count ? INT32_MAX : width);

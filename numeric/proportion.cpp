@@ -21,13 +21,17 @@ NumericStatus ProportionCI(std::int32_t x, std::int32_t n, long double deff, lon
   const long double size = n / deff;
   const long double z2 = z * z;
   const long double denominator = 2 * (size + z2);
-  if (x == 0) {
+  // The continuity correction moves the proportion half an effective count
+  // towards the middle; where that passes 0 (or 1), as with a large design
+  // effect, the limit is 0 (or 1), and the formula below would put it on the
+  // wrong side of X/N.
+  if (x == 0 || p * size <= 0.5L) {
     lower = 0;
   } else {
     const long double root = RootOfNonNegative(z2 - (2 + 1 / size) + 4 * p * (size * (1 - p) + 1));
     lower = std::max((2 * size * p + z2 - 1 - z * root) / denominator, 0.0L);
   }
-  if (x == n) {
+  if (x == n || (1 - p) * size <= 0.5L) {
     upper = 1;
   } else {
     const long double root = RootOfNonNegative(z2 + (2 - 1 / size) + 4 * p * (size * (1 - p) - 1));

@@ -13,8 +13,9 @@ inline constexpr NumericStatus kProportionNoSize = 1;       // N <= 0
 inline constexpr NumericStatus kProportionNoDesign = 2;     // DEff <= 0
 inline constexpr NumericStatus kProportionAboveSize = 4;    // X > N
 
-// Limits for X events out of N. Lower is exactly 0 when X = 0 and Upper
-// exactly 1 when X = N; both are kept within [0, 1] even for effective sizes
-// below one, where the score formula has no real solution.
+// Limits for X events out of N. Lower is exactly 0 when X / DEff <= 0.5
+// (so when X = 0) and Upper exactly 1 when (N - X) / DEff <= 0.5 (so when
+// X = N); 0 <= Lower <= X/N <= Upper <= 1 even for effective sizes below
+// one, where the score formula has no real solution.
 NumericStatus ProportionCI(std::int32_t x, std::int32_t n, long double deff, long double z,
                            long double& lower, long double& upper);

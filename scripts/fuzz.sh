@@ -41,7 +41,7 @@ run() {
   if "$build/bin/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=4096 \
        -artifact_prefix="$build/artifacts/$name/" "$build/corpus/$name" "${seeds[@]}" \
        > "$build/logs/$name.txt" 2>&1; then
-    echo "$name: ok ($(grep -o 'Done [0-9]* runs' "$build/logs/$name.txt" || true))"
+    echo "$name: ok ($(grep -ao 'Done [0-9]* runs' "$build/logs/$name.txt" | tail -1 || true))"
   else
     echo "$name: FAILED, see $build/logs/$name.txt"
   fi

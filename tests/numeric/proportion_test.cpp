@@ -18,6 +18,11 @@ TEST(ProportionCI, MatchesRScoreInterval) {
       {1, 1000, 1, 5.22007996426e-05, 0.00646893268392},
       {99, 100, 1, 0.937586669602, 0.999477792956},
       {7, 50, 2, 0.0416674135707, 0.346540139802},
+      // Fewer than half an effective event (or non-event): the corrected
+      // proportion passes 0 (or 1), and so does the limit.
+      {1, 100, 2.5, 0, 0.124985897436},
+      {99, 100, 2.5, 0.875014102564, 1},
+      {1, 59, 13, 0, 0.581049462982},
   };
   for (const auto& c : cases) {
     long double lower = -1, upper = -1;

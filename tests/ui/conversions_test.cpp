@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Counts Beep calls for the duration of a test.
@@ -49,6 +51,26 @@ TEST(Conversions, RealToStrNeverCutsALongNumber) {
   EXPECT_EQ(RealToStr(f, 0, 0), "7.257416E+306");
   EXPECT_EQ(RealToStr(2e79L, 0, 0).size(), 80u);  // still fixed at 80 characters
   EXPECT_EQ(RealToStr(3.25L, 300, 2), std::string(251, ' ') + "3.25");  // nor a wide one
+  // So many decimals that even the scientific form would pass 80
+  // characters: fewer decimals, but the exponent is kept.
+  struct Case {
+    long double value;
+    int decimals;
+    const char* mantissa;
+    const char* exponent;
+  };
+  static const Case many_decimals[] = {
+      {1.5L, 100, "1.5000", "E+00"},
+      {1.5L, 200, "1.5000", "E+00"},
+      {-1e-30L, 90, "-1.0000", "E-30"},
+      {-std::numeric_limits<long double>::denorm_min(), 500, "-3.645", "E-4951"},
+  };
+  for (const auto& c : many_decimals) {
+    const std::string text = RealToStr(c.value, 0, c.decimals);
+    EXPECT_LE(text.size(), 80u) << c.decimals;
+    EXPECT_EQ(text.rfind(c.mantissa, 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with(c.exponent)) << text;
+  }
 }
 
 TEST(Conversions, StrToIntAndStrToReal) {
@@ -94,6 +116,9 @@ TEST(Conversions, PaddingCountsCharactersNotBytes) {
   EXPECT_EQ(PadLeftWith("42", "0", 300), std::string(253, '0') + "42");
   EXPECT_EQ(PadLeftWith("7", "0", 2147483647).size(), 255u);  // and ends at once
   EXPECT_EQ(PadLeftWith("7", "\x85", 3), "7");  // a fill without a character adds none
+  EXPECT_EQ(PadLeftWith(std::string(300, 'x'), "", 3).size(), 255u);
+  EXPECT_EQ(PadRight(std::string(300, 'x'), 260).size(), 255u);
+  EXPECT_EQ(PadLeft(std::string(300, 'x'), 260).size(), 255u);
   EXPECT_EQ(StripTilde("~C~ompute"), "Compute");
   std::string s = " a b ";
   RemoveSpaces(s);
@@ -107,6 +132,12 @@ TEST(Conversions, PutAt) {
   line = "▀▀▀┴┴┴┴";
   PutAt("▄▄", line, 3);
   EXPECT_EQ(line, "▀▀▄▄┴┴┴");
+  // A column past the longest text fills the line to 255 and no further.
+  for (int col : {256, 300, 2147483647}) {
+    line = "ab";
+    PutAt("xy", line, col);
+    EXPECT_EQ(line, "ab" + std::string(253, ' ')) << col;
+  }
 }
 
 TEST(Conversions, BitSetAndMax) {
