@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -174,13 +175,20 @@ bool WriteConfiguration(const std::string& path, const Settings& settings, std::
     return false;
   };
   if (path.empty()) return fail("no configuration directory: HOME is not set");
-  std::string dir = DirectoryOf(path);
+  // A settings file that is a link (kept with the user's other dotfiles)
+  // stays one: the file it points to is the one replaced.
+  std::string target = path;
+  if (char* real = realpath(path.c_str(), nullptr)) {
+    target = real;
+    std::free(real);
+  }
+  std::string dir = DirectoryOf(target);
   std::string why;
   if (!dir.empty() && !MakeDirectories(dir, &why)) return fail(why);
 
   // Written beside the old file and renamed over it, so a full disk or a
   // crash never leaves half a file behind.
-  std::string temp = path + ".new";
+  std::string temp = target + ".new";
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return fail(path + ": " + std::strerror(errno));
   std::string text = FormatConfiguration(settings);
@@ -190,7 +198,7 @@ bool WriteConfiguration(const std::string& path, const Settings& settings, std::
     ok = false;
     saved_errno = errno;
   }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
     ok = false;
     saved_errno = errno;
   }

@@ -39,7 +39,7 @@ std::string FrameworkTextOf(FrameworkText which) {
     case FrameworkText::kNo: return GetStr(218);
     case FrameworkText::kOK: return "O~K~";
     case FrameworkText::kCancel: return GetStr(213);
-    case FrameworkText::kScreenTooSmall: break;
+    case FrameworkText::kScreenTooSmall: return GetStr(750);
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -59,6 +60,7 @@ void SampleChart(Canvas& canvas) {
 class ChartExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps apart test runs of other build trees on this machine.
     dir_ = fs::temp_directory_path() /
            ("kestravo-export-" + std::to_string(getpid()) + "-" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));

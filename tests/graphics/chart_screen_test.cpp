@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <deque>
@@ -75,6 +76,7 @@ class ScriptedDisplay : public ChartDisplay {
 class ChartScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps apart test runs of other build trees on this machine.
     dir_ = fs::temp_directory_path() /
            ("kestravo-screen-" + std::to_string(getpid()) + "-" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));

@@ -119,7 +119,13 @@ TEST_F(ResourceFiles, AllHoldTheSameKeys) {
 // the label key of a menu entry, Item(N, ...) or Sub(N, ...), is in all
 // three files.
 TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
-  static const std::regex call(R"((?:GetStr\(\s*(\d+)\s*\))|(?:\b(?:Item|Sub)\(\s*(\d{3})\s*,))");
+  // Besides GetStr(N) and the menu entries: GetStr(c ? N : M), key constants
+  // (kHelpFileErrorKey = N), the status-line hints and language items of the
+  // menu, and the buttons of the analysis window, AddButton(row, N, ...).
+  static const std::regex call(
+      R"((?:GetStr\(\s*(\d+)\s*\))|(?:\b(?:Item|Sub)\(\s*(\d{3})\s*,))"
+      R"(|(?:GetStr\([^;()]*\?\s*(\d+)\s*:\s*(\d+)\s*\))|(?:\bk[A-Z]\w*Key\s*=\s*(\d+)))"
+      R"(|(?:\b(?:hint|LanguageItem)\(\s*(\d+))|(?:\bAddButton\(\s*\w+\s*,\s*(\d+)))");
   static const char* const kFolders[] = {
       "platform", "numeric", "ui", "graphics", "cohort", "casecontrol", "comparisons",
       "samplesize", "probability", "accessories", "cli", "shell"};
@@ -132,8 +138,8 @@ TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
       std::string code = ReadFile(entry.path());
       for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
-        const auto& key = (*it)[1].matched ? (*it)[1] : (*it)[2];
-        used.emplace(std::stoi(key), entry.path().string());
+        for (std::size_t group = 1; group < it->size(); ++group)
+          if ((*it)[group].matched) used.emplace(std::stoi((*it)[group]), entry.path().string());
       }
     }
   }

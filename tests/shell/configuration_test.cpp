@@ -200,6 +200,20 @@ TEST(Configuration, TheUsersFileComesFirstThenTheProgramsThenDefaults) {
   EXPECT_EQ(s.ZValue, 1.645L);
 }
 
+TEST(Configuration, SavingThroughALinkReplacesTheFileItPointsTo) {
+  TempDir tmp;
+  std::string kept = tmp.Write("dotfiles/KESTRAVO.CFG", "old");
+  std::filesystem::create_directories(tmp / "config/kestravo");
+  std::string link = tmp / "config/kestravo/KESTRAVO.CFG";
+  std::filesystem::create_symlink(kept, link);
+  Settings s;
+  s.ConfidenceText = "99%";
+  std::string error;
+  ASSERT_TRUE(WriteConfiguration(link, s, &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link is kept";
+  EXPECT_EQ(ReadWholeFile(kept), FormatConfiguration(s));
+}
+
 TEST(Configuration, SavingCreatesTheDirectoryAndFailuresLeaveTheOldFile) {
   TempDir tmp;
   Settings s;

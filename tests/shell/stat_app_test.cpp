@@ -169,6 +169,17 @@ TEST_F(StatAppTest, LanguageSwitchRebuildsBothBars) {
   app_->Run();
 }
 
+TEST_F(StatAppTest, TooSmallATerminalIsToldInTheLanguageInForce) {
+  Start();
+  term_.PushKey(AltKey('o'));
+  term_.PushText("lf");
+  term_.PushResize(60, 20);
+  At([&] { EXPECT_NE(term_.Text().find("Agrandissez le terminal à au moins 80 x 25"), std::string::npos) << term_.Text(); });
+  term_.PushResize(80, 25);
+  At([&] { EXPECT_TRUE(RowStarts(0, " ≡  Enquêtes")) << Row(0); });
+  app_->Run();
+}
+
 TEST_F(StatAppTest, MenuOpensByItselfWhenNoWindowIsLeft) {
   TStatApp& app = Start();
   app.GetDesktop()->Insert(WindowWithContext(3));
