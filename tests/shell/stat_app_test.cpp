@@ -123,6 +123,19 @@ TEST_F(StatAppTest, LanguageMenuShowsMarksAndGreysAMissingLanguage) {
   app_->Run();
 }
 
+TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
+  Start();
+  struct Case {
+    std::uint16_t command;
+    bool enabled;
+  };
+  static const Case cases[] = {
+      {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true},
+      {cmMeans, false},    {cmCalculator, false}, {cmPoisson, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(View::CommandEnabled(c.command), c.enabled) << c.command;
+}
+
 TEST_F(StatAppTest, SettingsDialogCancelKeepsAllFourAndOkSetsTheLevel) {
   Start();
   settings_.AlphaIndex = 1;
