@@ -97,6 +97,32 @@ std::uint16_t FileError(int key, const EditorDialogInfo& info) {
 
 constexpr std::uint16_t kYesNoCancel = mfYesButton | mfNoButton | mfCancelButton;
 
+// The save-as file dialog. Choosing another file that exists asks before
+// it is replaced; No goes back to the dialog.
+std::uint16_t RunSaveAs(Desktop& desktop, EditorDialogInfo& info) {
+  namespace fs = std::filesystem;
+  fs::path current(info.fileName);
+  std::string directory = info.fileName.empty() ? std::string() : current.parent_path().string();
+  std::string name = info.fileName.empty() ? std::string() : current.filename().string();
+  for (;;) {
+    FileDialog dialog(SaveAsDialogTexts(), "*.*", kSaveAsHistory, directory);
+    if (!name.empty()) dialog.SetName(name);
+    if (desktop.ExecView(&dialog) == cmCancel) return cmCancel;
+    std::error_code ec;
+    fs::path chosen(dialog.FileName());
+    bool other = info.fileName.empty() || !fs::equivalent(chosen, current, ec);
+    if (!other || !fs::exists(chosen, ec) ||
+        MessageBox(FormatWith(GetStr(747),
+                              chosen.filename().string()),
+                   mfConfirmation | mfYesButton | mfNoButton) == cmYes) {
+      info.fileName = chosen.string();
+      return cmOK;
+    }
+    directory = chosen.parent_path().string();
+    name = chosen.filename().string();
+  }
+}
+
 }  // namespace
 
 Rect ReplacePromptBounds(Point desktopSize, int cursorRowOnDesktop) {
@@ -117,17 +143,7 @@ std::uint16_t EditorDialogOnScreen(Desktop& desktop, EditorDialogKind kind, Edit
       return MessageBox(FormatWith(GetStr(346), std::filesystem::path(info.fileName).filename().string()),
                         mfInformation | kYesNoCancel);
     case K::SaveUntitled: return MessageBox(GetStr(347), mfInformation | kYesNoCancel);
-    case K::SaveAs: {
-      FileDialog dialog(SaveAsDialogTexts(), "*.*", kSaveAsHistory,
-                        info.fileName.empty()
-                            ? std::string()
-                            : std::filesystem::path(info.fileName).parent_path().string());
-      if (!info.fileName.empty())
-        dialog.SetName(std::filesystem::path(info.fileName).filename().string());
-      std::uint16_t result = desktop.ExecView(&dialog);
-      if (result != cmCancel) info.fileName = dialog.FileName();
-      return result;
-    }
+    case K::SaveAs: return RunSaveAs(desktop, info);
     case K::Find: return RunSearchDialog(desktop, info.search, false);
     case K::Replace: return RunSearchDialog(desktop, info.search, true);
     case K::SearchFailed: return MessageBox(GetStr(334), mfError | mfOKButton);

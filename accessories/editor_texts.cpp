@@ -2,11 +2,6 @@
 
 #include "ui/language_strings.h"
 
-std::string GetStrOr(int key, const char* fallback) {
-  const std::string& text = GetStr(key);
-  return text.empty() ? std::string(fallback) : text;
-}
-
 std::string FormatWith(const std::string& message, const std::string& value) {
   std::string out = message;
   std::size_t at = out.find("%s");
@@ -17,9 +12,9 @@ std::string FormatWith(const std::string& message, const std::string& value) {
 std::string FileProblemText(EditorFileProblem problem) {
   switch (problem) {
     case EditorFileProblem::NoPermission:
-      return GetStrOr(740, "You have no permission to use this file.");
-    case EditorFileProblem::NotText: return GetStrOr(741, "This is not a text file.");
-    case EditorFileProblem::IsDirectory: return GetStrOr(742, "This is a folder, not a file.");
+      return GetStr(740);
+    case EditorFileProblem::NotText: return GetStr(741);
+    case EditorFileProblem::IsDirectory: return GetStr(742);
     default: return {};
   }
 }
@@ -29,11 +24,11 @@ namespace {
 FileDialogTexts CommonTexts() {
   FileDialogTexts texts;
   texts.nameLabel = GetStr(349);
-  texts.filesLabel = GetStrOr(745, "~F~iles");
+  texts.filesLabel = GetStr(745);
   texts.okButton = "O~K~";
   texts.cancelButton = GetStr(320);
-  texts.noDirectory = GetStrOr(743, "There is no such folder.");
-  texts.unreadable = GetStrOr(744, "This folder cannot be read.");
+  texts.noDirectory = GetStr(743);
+  texts.unreadable = GetStr(744);
   return texts;
 }
 
@@ -42,7 +37,7 @@ FileDialogTexts CommonTexts() {
 FileDialogTexts OpenFileDialogTexts() {
   FileDialogTexts texts = CommonTexts();
   texts.title = GetStr(338);
-  texts.openButton = GetStrOr(746, "~O~pen");
+  texts.openButton = GetStr(746);
   return texts;
 }
 

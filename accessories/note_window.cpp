@@ -8,13 +8,15 @@
 
 namespace {
 
+// F2 and F4 keep the meaning they have everywhere (open a file, zoom), so
+// the File menu names the keys that save and close here: Ctrl+S and Esc.
 std::vector<MenuItem> NoteMenus() {
   return {
       MenuItem::Sub(GetStr(303),
-                    {MenuItem::Item(GetStr(305), cmSave, kbF2, 0),
+                    {MenuItem::Item(GetStr(305), cmSave, CtrlKey('s'), 0, "Ctrl-S"),
                      MenuItem::Item(GetStr(306), cmSaveAs, 0, 105),
-                     MenuItem::Item(GetStr(307), cmClose, kbF4, 106),
-                     MenuItem::Item(GetStr(215), cmPrintResults, kbF5, 0)}),
+                     MenuItem::Item(GetStr(307), cmClose, 0, 106, "Esc"),
+                     MenuItem::Item(GetStr(215), cmPrintResults, kbF5, 0, "F5")}),
       MenuItem::Sub(GetStr(308),
                     {MenuItem::Item(GetStr(309), cmUndo, 0, 108), MenuItem::Separator(),
                      MenuItem::Item(GetStr(310), cmCut, kbShiftDel, 109, "Shift-Del"),

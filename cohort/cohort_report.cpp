@@ -122,20 +122,23 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
   const long double k = Scale(a, b, c, d);
   g.SetReal(10, k, 1, 0);
   report.Number("scale", k);
+  // The rate of an empty row reads GetStr(513) alone in the report (not
+  // ":  undef./100"); its chart slot keeps the ": " the chart caption needs.
   auto attack_rate = [&](int slot, long double ill, long double total, const char* name) {
     if (total == 0) {
       g.Set(slot, ": " + NotComputed());
-      return;
+      return PadLeft(NotComputed(), 15);
     }
     g.SetReal(slot, ill * k / total, 5, 2);
     report.Number(name, ill * k / total);
+    return PerScale(g[slot], g, 15);
   };
-  attack_rate(7, a, a + b, "attack_rate_exposed");
-  attack_rate(8, c, c + d, "attack_rate_unexposed");
+  const std::string exposed_rate = attack_rate(7, a, a + b, "attack_rate_exposed");
+  const std::string unexposed_rate = attack_rate(8, c, c + d, "attack_rate_unexposed");
 
   report.Write(GetStr(521) + "\n\n");
-  report.Write(PadRight(StripTilde(GetStr(462)), 25) + PerScale(g[7], g, 15) + "\n");
-  report.Write(PadRight(StripTilde(GetStr(571)), 25) + PerScale(g[8], g, 15) + "\n\n");
+  report.Write(PadRight(StripTilde(GetStr(462)), 25) + exposed_rate + "\n");
+  report.Write(PadRight(StripTilde(GetStr(571)), 25) + unexposed_rate + "\n\n");
   // An empty table has no overall rate: the line shows GetStr(513) alone.
   std::string total_rate = PadLeft(NotComputed(), 15);
   if (n > 0) {

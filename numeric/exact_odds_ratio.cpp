@@ -157,11 +157,29 @@ int ExactOddsRatio::Solve(const Polynomial& numerator, long double target, long 
   long double right = start > 0 ? start : 1;
   long double g_right = g(right);
   // Steps of 1.5, 3, 4.5 ... times the previous point, until G changes sign.
+  const bool root_below_start = !SameSign(g_left, g_right);
   for (int i = 1; SameSign(g_left, g_right) && i <= max_iter_; ++i) {
     left = right;
     g_left = g_right;
     right *= 1.5L * i;
     g_right = g(right);
+  }
+  // A start far above the root would leave the root finder a bracket from
+  // 0 that its iterations cannot narrow down to a relative tolerance (from
+  // 1e30, about a hundred halvings), so the same steps are taken downward
+  // until G changes sign or the point passes below 1.
+  if (root_below_start) {
+    for (int i = 1; right > 1 && i <= max_iter_; ++i) {
+      const long double below = right / (1.5L * i);
+      const long double g_below = g(below);
+      if (!SameSign(g_below, g_right)) {
+        left = below;
+        g_left = g_below;
+        break;
+      }
+      right = below;
+      g_right = g_below;
+    }
   }
   const int err = FindRoot(left, right, g_left, g_right, max_iter_, tol_, g, root);
   return err == kRootNotBracketed ? kExactNoSignChange

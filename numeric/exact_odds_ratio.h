@@ -69,14 +69,15 @@ class ExactOddsRatio {
 
   // Conditional maximum-likelihood estimate: the psi at which the
   // conditional mean of T equals TObs. `start` is the first trial point of
-  // the bracketing (callers pass 1). At the boundaries the estimate is 0 or
+  // the bracketing (callers pass 1; any value from 1e-99 to 1e99 serves).
+  // At the boundaries the estimate is 0 or
   // Infinity without solving.
   int ExactCMLE(long double start, long double& estimate) const;
 
   // One limit at confidence `conf` in [0, 1): the lower or the upper, exact
   // (P(T >= TObs) or P(T <= TObs) = (1 - conf)/2) or mid-p (the observed
-  // value counted half). `start` places the first trial point; any positive
-  // value gives the same root. A lower limit at the minimum is 0 and an
+  // value counted half). `start` places the first trial point; any value
+  // from 1e-99 to 1e99 gives the same root, to the tolerance. A lower limit at the minimum is 0 and an
   // upper limit at the maximum Infinity, without solving. kExactBadConfidence
   // leaves `limit` untouched.
   int ExactLimit(bool lower, bool exact, long double start, long double conf,

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -80,6 +81,15 @@ std::vector<std::string> MarkCharacters(const std::string& value) {
 
 std::string MarkForFile(const std::string& mark) { return mark == kMark ? std::string(1, kMarkByte) : mark; }
 
+// A "[" would end the value on reading and lose the rest of the string, so
+// it is written as the escape "\091", which printing decodes back to "[":
+// the printer gets the same bytes after a restart.
+std::string InitForFile(const std::string& init) {
+  std::string out;
+  for (char c : init) out += c == '[' ? std::string("\\091") : std::string(1, c);
+  return out;
+}
+
 }  // namespace
 
 std::string FormatConfiguration(const Settings& s) {
@@ -94,7 +104,7 @@ std::string FormatConfiguration(const Settings& s) {
       FileNameOf(s.ResourceFile),
       s.PrinterPort,
       IntToStr(s.PrinterPortIndex),
-      s.PrinterInit,
+      InitForFile(s.PrinterInit),
   };
   std::string out;
   for (int i = 0; i < kLineCount; ++i) out += values[i] + kComments[i] + "\r\n";
@@ -165,13 +175,20 @@ bool WriteConfiguration(const std::string& path, const Settings& settings, std::
     return false;
   };
   if (path.empty()) return fail("no configuration directory: HOME is not set");
-  std::string dir = DirectoryOf(path);
+  // A settings file that is a link (kept with the user's other dotfiles)
+  // stays one: the file it points to is the one replaced.
+  std::string target = path;
+  if (char* real = realpath(path.c_str(), nullptr)) {
+    target = real;
+    std::free(real);
+  }
+  std::string dir = DirectoryOf(target);
   std::string why;
   if (!dir.empty() && !MakeDirectories(dir, &why)) return fail(why);
 
   // Written beside the old file and renamed over it, so a full disk or a
   // crash never leaves half a file behind.
-  std::string temp = path + ".new";
+  std::string temp = target + ".new";
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return fail(path + ": " + std::strerror(errno));
   std::string text = FormatConfiguration(settings);
@@ -181,7 +198,7 @@ bool WriteConfiguration(const std::string& path, const Settings& settings, std::
     ok = false;
     saved_errno = errno;
   }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
     ok = false;
     saved_errno = errno;
   }

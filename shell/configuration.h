@@ -16,7 +16,8 @@
 inline constexpr const char* kConfigurationFileName = "KESTRAVO.CFG";
 
 // The eleven lines for `settings`, in file order. PaletteChoice is written
-// as it stands: the caller sets it from the palette in use first.
+// as it stands: the caller sets it from the palette in use first. A "[" in
+// the printer initialisation string is written as its escape "\091".
 std::string FormatConfiguration(const Settings& settings);
 
 // Reads the eleven lines of `text` into the matching fields of `settings`

@@ -182,3 +182,16 @@ std::vector<StatusDef> StatusLineDefinitions() {
        }},
   };
 }
+
+std::vector<std::uint16_t> MenuCommands(const std::vector<MenuItem>& tree) {
+  std::vector<std::uint16_t> commands;
+  for (const MenuItem& item : tree) {
+    if (item.isSubMenu) {
+      std::vector<std::uint16_t> inner = MenuCommands(item.subMenu);
+      commands.insert(commands.end(), inner.begin(), inner.end());
+    } else if (item.command != 0) {
+      commands.push_back(item.command);
+    }
+  }
+  return commands;
+}

@@ -23,6 +23,9 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
 // The commands the menu build disables: the languages whose file is missing.
 std::vector<std::uint16_t> DisabledLanguageCommands(const LanguagePresence& present);
 
+// Every command that the items of `tree` and their submenus issue.
+std::vector<std::uint16_t> MenuCommands(const std::vector<MenuItem>& tree);
+
 // The three status lines, the first whose range holds the help context in
 // force wins: the hints of moving a window (1), the window keys (3-4), and
 // the general line.

@@ -139,7 +139,9 @@ void ShellCommands::SaveAndExit() {
     screen_.EndProgram(0);
     return;
   }
-  std::string msg = GetStr(703) + "\n" + error + "\n\n" +
-                    GetStr(704);
-  if (screen_.ShowMessage(msg, mfError | mfYesButton | mfNoButton) == cmYes) screen_.EndProgram(1);
+  // The reason names the file, a long path: the box is wider and taller
+  // than the usual one so that the reason and the question both show.
+  BoxBounds bounds{5, 5, 75, 16};
+  std::string msg = GetStr(703) + "\n" + error + "\n\n" + GetStr(704);
+  if (screen_.ShowMessage(msg, mfError | mfYesButton | mfNoButton, &bounds) == cmYes) screen_.EndProgram(1);
 }

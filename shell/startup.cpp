@@ -11,6 +11,16 @@
 void RestoreConfidenceDigits(Settings& s) {
   long double alpha = 0, z = 0;
   std::string caption;
+  // A garbled number reads as 0: limits computed with Z = 0 would collapse
+  // onto the estimate, so the level is taken whole from its row instead.
+  bool garbled = !(s.ZValue > 0 && std::isfinite(s.ZValue)) || !(s.AlphaRisk > 0 && s.AlphaRisk < 1) ||
+                 s.ConfidenceText.empty();
+  if (garbled) {
+    constexpr std::uint16_t kDefaultRow = 1;
+    if (s.AlphaIndex >= kConfLevelCount) s.AlphaIndex = kDefaultRow;
+    GetConfLevel(s.AlphaIndex, s.AlphaRisk, s.ZValue, s.ConfidenceText);
+    return;
+  }
   if (s.AlphaIndex >= kConfLevelCount) return;
   GetConfLevel(s.AlphaIndex, alpha, z, caption);
   // Half a unit of the last decimal written, and a little for the binary

@@ -24,5 +24,7 @@ bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* messag
 // The settings file keeps Z with four decimals, so 3.29053 comes back as
 // 3.2905; when the confidence settings read back are those of the row
 // AlphaIndex names, up to the digits the file keeps, they take that row's
-// exact values again.
+// exact values again. When the file garbled the level (Z not positive, the
+// alpha risk outside (0, 1) or no label), all four settings take the row
+// AlphaIndex names, or the 95% row when it names none.
 void RestoreConfidenceDigits(Settings& settings);

@@ -39,7 +39,7 @@ std::string FrameworkTextOf(FrameworkText which) {
     case FrameworkText::kNo: return GetStr(218);
     case FrameworkText::kOK: return "O~K~";
     case FrameworkText::kCancel: return GetStr(213);
-    case FrameworkText::kScreenTooSmall: break;
+    case FrameworkText::kScreenTooSmall: return GetStr(750);
   }
   return {};
 }
@@ -61,6 +61,10 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   StartModules(*GetDesktop());
   shell_.AddTo(table_);
   AddModuleCommands(table_);
+  // The program's own menu commands (1000 and above) that nothing serves yet
+  // are greyed, so a menu shows what can be used.
+  for (std::uint16_t command : MenuCommands(MenuTree(shell_.FindLanguages(), settings_)))
+    if (command >= cmSettings && !table_.Has(command)) DisableCommand(command);
 }
 
 TStatApp::~TStatApp() { SetBeepHandler({}); }

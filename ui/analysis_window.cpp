@@ -134,7 +134,7 @@ void TAnalysisWindow::ClearAll() {
 bool TAnalysisWindow::Graph() {
   const ChartHook& show = GetChartHook();
   if (!show) {
-    UI().MessageBox("\x03" "Charts cannot be shown on this screen.", mfError | mfOKButton);
+    UI().MessageBox("\x03" + GetStr(352), mfError | mfOKButton);
     return false;
   }
   return show(title, [this](Canvas& canvas) { DrawChart(canvas); });

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr std::size_t kMaxChars = 255;
+// Longest number RealToStr writes.
+constexpr int kMaxNumberChars = 80;
 
 std::function<void()>& BeepHandler() {
   static std::function<void()> handler;
@@ -54,17 +56,19 @@ std::string RealToStr(long double value, int width, int decimals) {
   } else if (std::isinf(value)) {
     body = value < 0 ? "-inf" : "inf";
   } else {
-    char buf[128];
+    char buf[kMaxNumberChars + 1];
     // Fixed notation needs the integer digits plus the decimals; past 80
     // characters the number goes to scientific notation with as many
-    // significant digits as the decimals asked for.
+    // decimals as asked for, fewer when those would pass 80 characters too
+    // ("-d." and an exponent of up to "E+4932" leave 71).
     long double magnitude = std::fabs(value);
     int int_digits = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     int fixed_len = int_digits + (decimals > 0 ? decimals + 1 : 0) + (value < 0 ? 1 : 0);
-    if (fixed_len <= 80) {
+    if (fixed_len <= kMaxNumberChars) {
       std::snprintf(buf, sizeof buf, "%.*Lf", decimals, value);
     } else {
-      std::snprintf(buf, sizeof buf, "%.*LE", decimals > 0 ? decimals : 6, value);
+      const int mantissa_decimals = std::min(decimals > 0 ? decimals : 6, kMaxNumberChars - 9);
+      std::snprintf(buf, sizeof buf, "%.*LE", mantissa_decimals, value);
     }
     body = buf;
     DropNegativeZero(body);
@@ -179,7 +183,9 @@ void RemoveSpaces(std::string& s) { std::erase(s, ' '); }
 
 void PutAt(std::string_view text, std::string& line, int col) {
   if (col < 1) col = 1;
-  auto start = static_cast<std::size_t>(col - 1);
+  // Past the longest text nothing written would remain, so the line is
+  // filled no further than that.
+  const auto start = std::min(static_cast<std::size_t>(col - 1), kMaxChars);
   std::size_t len = Utf8Length(line);
   if (len < start) line.append(start - len, ' ');
   std::size_t from = Utf8Offset(line, start);

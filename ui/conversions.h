@@ -40,8 +40,9 @@ void RemoveSpaces(std::string& s);
 // `line` with spaces to col - 1 characters.
 void PutAt(std::string_view text, std::string& line, int col);
 inline int Max(int a, int b) { return a > b ? a : b; }
-// True when value div weight is odd (the bit of value `weight` is set).
-inline bool BitSet(long value, long weight) { return (value / weight) % 2 != 0; }
+// True when value div weight is odd (the bit of value `weight` is set);
+// false for a weight of 0, which names no bit.
+inline bool BitSet(long value, long weight) { return weight != 0 && (value / weight) % 2 != 0; }
 
 // The error beep (2000 Hz for 50 ms on a PC). What it does is set by the
 // program: the terminal rings its bell; tests count the calls.

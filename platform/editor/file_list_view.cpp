@@ -4,6 +4,7 @@
 
 #include "platform/editor/text_search.h"
 #include "platform/terminal/key_codes.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -43,8 +44,14 @@ void FileListView::Draw(DrawContext& dc) {
     bool isCurrent = index == focused_ && index < static_cast<int>(items_.size());
     std::uint8_t attr = isCurrent ? current : normal;
     dc.Fill(0, y, size_.x, 1, U' ', attr);
-    if (index < static_cast<int>(items_.size()))
-      dc.Text(1, y, items_[static_cast<std::size_t>(index)], attr, size_.x - 1);
+    if (index >= static_cast<int>(items_.size())) continue;
+    // A name too long for the row loses its start, so that the end of a
+    // path (the file's own name) stays in sight.
+    const std::string& item = items_[static_cast<std::size_t>(index)];
+    std::size_t room = static_cast<std::size_t>(std::max(size_.x - 2, 1));
+    std::size_t length = Utf8Length(item);
+    std::string shown = length > room ? "…" + item.substr(Utf8Offset(item, length - room + 1)) : item;
+    dc.Text(1, y, shown, attr, size_.x - 1);
   }
   if (GetState(sfFocused)) SetCursor(1, focused_ - top_);
 }

@@ -2,7 +2,8 @@
 // The list of a file dialog: subdirectories (shown with a trailing "/")
 // then files, one per row. Arrows, PgUp/PgDn, Home/End and the wheel move
 // through it, a typed letter jumps to the next name starting with it;
-// Enter or a double click chooses the item under the cursor.
+// Enter or a double click chooses the item under the cursor. A name too
+// long for its row is shown with its start cut off.
 
 #include <functional>
 #include <string>

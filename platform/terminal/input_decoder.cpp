@@ -30,6 +30,11 @@ std::uint16_t TildeKey(int n) {
     case 11: case 12: case 13: case 14: case 15: return FunctionKey(n - 10);
     case 17: case 18: case 19: case 20: case 21: return FunctionKey(n - 11);
     case 23: case 24: return FunctionKey(n - 12);
+    // The Linux console and rxvt send Shift-F3 to Shift-F10 as the keys
+    // F13 to F20 (Shift-F1 and Shift-F2 come as F11 and F12).
+    case 25: case 26: return static_cast<std::uint16_t>(kbShift | FunctionKey(n - 22));
+    case 28: case 29: return static_cast<std::uint16_t>(kbShift | FunctionKey(n - 23));
+    case 31: case 32: case 33: case 34: return static_cast<std::uint16_t>(kbShift | FunctionKey(n - 24));
     default: return 0;
   }
 }

@@ -57,9 +57,13 @@ int InputLine::DataPosAt(int col) const {
 void InputLine::MakeCursorVisible() {
   int width = std::max(1, size_.x - 2);
   int col = DisplayColumn(curPos);
-  if (col < firstPos) firstPos = col;
-  if (col - firstPos >= width) firstPos = col - width + 1;
   int shown = static_cast<int>(DisplayText().size());
+  // A text exactly as wide as the line is shown whole, the cursor after it
+  // resting in the right margin (no arrow is drawn there then): scrolling
+  // by one would hide the first character of a full field.
+  bool fillsTheLine = col == width && shown == width;
+  if (col < firstPos) firstPos = col;
+  if (col - firstPos >= width && !fillsTheLine) firstPos = col - width + 1;
   firstPos = std::clamp(firstPos, 0, std::max(0, std::max(shown, col + 1) - width));
   SetCursor(col - firstPos + 1, 0);
 }

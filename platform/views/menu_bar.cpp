@@ -19,6 +19,33 @@ MenuItem* Find(std::vector<MenuItem>& items, const std::function<bool(const Menu
   return nullptr;
 }
 
+int TitleForAltKey(const std::vector<MenuItem>& menus, std::uint16_t code) {
+  if (!(code & kbAlt)) return -1;
+  for (std::size_t i = 0; i < menus.size(); ++i)
+    if (IsHotKey(code, 0, HotKeyChar(menus[i].name), false)) return static_cast<int>(i);
+  return -1;
+}
+
+// True when a menu bar further in along the focus chain than `self` (a
+// window's own menus) has a title for this Alt key: the innermost menus
+// claim their keys first, so a window's "Edit" opens with Alt+E even when
+// the application's menus have a title on E too.
+bool InnerMenuBarClaims(const MenuBar* self, std::uint16_t code) {
+  const Group* owner = self->Owner();
+  for (const View* v = owner != nullptr ? owner->Current() : nullptr; v != nullptr;) {
+    const auto* group = dynamic_cast<const Group*>(v);
+    if (group == nullptr) break;
+    for (const View* child : group->Children()) {
+      const auto* bar = dynamic_cast<const MenuBar*>(child);
+      if (bar != nullptr && bar != self && child->GetState(sfVisible) &&
+          TitleForAltKey(bar->Menus(), code) >= 0)
+        return true;
+    }
+    v = group->Current();
+  }
+  return false;
+}
+
 }  // namespace
 
 MenuBar::MenuBar(const Rect& bounds, std::vector<MenuItem> menus) : View(bounds), menus_(std::move(menus)) {
@@ -218,11 +245,10 @@ bool MenuBar::HandleKey(const Event& ev, std::uint16_t& result, bool& done) {
       break;
   }
   // Alt + a title's hot key opens that menu.
-  for (int i = 0; i < n; ++i)
-    if ((code & kbAlt) && IsHotKey(code, 0, HotKeyChar(menus_[static_cast<std::size_t>(i)].name), false)) {
-      OpenTitle(i);
-      return false;
-    }
+  if (int title = TitleForAltKey(menus_, code); title >= 0) {
+    OpenTitle(title);
+    return false;
+  }
   // A letter chooses the item with that hot key in the open box (or opens
   // the title with it when no box is open).
   if (code == kbNoKey && ev.key.ch) {
@@ -293,12 +319,11 @@ void MenuBar::HandleEvent(Event& ev) {
     ClearEvent(ev);
     chosen = Run(t, false, &down);
   } else if (ev.what == evKeyDown) {
-    for (int i = 0; i < static_cast<int>(menus_.size()); ++i)
-      if ((ev.key.code & kbAlt) && IsHotKey(ev.key.code, 0, HotKeyChar(menus_[static_cast<std::size_t>(i)].name), false)) {
-        ClearEvent(ev);
-        chosen = Run(i, true, nullptr);
-        break;
-      }
+    int title = TitleForAltKey(menus_, ev.key.code);
+    if (title >= 0 && !InnerMenuBarClaims(this, ev.key.code)) {
+      ClearEvent(ev);
+      chosen = Run(title, true, nullptr);
+    }
     if (ev.what == evKeyDown && ev.key.code != 0) {
       std::uint16_t code = ev.key.code;
       MenuItem* item = Find(menus_, [code](const MenuItem& m) { return !m.isSubMenu && m.keyCode == code; });

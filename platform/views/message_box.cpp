@@ -1,5 +1,6 @@
 #include "platform/views/message_box.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,15 +48,22 @@ std::uint16_t MessageBoxRect(const Rect& bounds, std::string_view msg, std::uint
   for (const Choice& c : kChoices)
     if (options & c.flag) chosen.push_back(&c);
   int n = static_cast<int>(chosen.size());
-  int total = n * kButtonWidth + std::max(0, n - 1) * kButtonGap;
+  // In a box too narrow for the usual buttons (three in 40 columns) they
+  // close up and narrow so that none covers the frame.
+  int width = kButtonWidth, gap = kButtonGap;
+  if (n > 0 && n * width + (n - 1) * gap > w - 2) {
+    gap = 1;
+    width = std::max(1, (w - 2 - (n - 1) * gap) / n);
+  }
+  int total = n * width + std::max(0, n - 1) * gap;
   int x = (w - total) / 2;
   Button* first = nullptr;
   for (const Choice* c : chosen) {
-    auto* b = dialog->Insert(std::make_unique<Button>(Rect(x, h - 3, x + kButtonWidth, h - 1),
+    auto* b = dialog->Insert(std::make_unique<Button>(Rect(x, h - 3, x + width, h - 1),
                                                       GetFrameworkText(c->label), c->command,
                                                       first ? bfNormal : bfDefault));
     if (!first) first = b;
-    x += kButtonWidth + kButtonGap;
+    x += width + gap;
   }
   if (first) first->Focus();
   return app->GetDesktop()->ExecView(dialog.get());

@@ -88,6 +88,21 @@ TEST_F(FilesOnScreen, ListAndTypedPathsLeadToTheFile) {
   app->Run();
 }
 
+TEST_F(FilesOnScreen, TheHistoryOffersEarlierFiles) {
+  const std::string week1 = (dir / "reports" / "week1.txt").string();
+  HistoryAdd(100, week1);
+  terminal.PushKey(kbF2);
+  terminal.PushKey(kbDown);  // in the name line: opens its history
+  terminal.PushCall([&] { EXPECT_TRUE(Shows("/reports/week1.txt")) << app->Screen(); });
+  terminal.PushKey(kbEnter);  // takes the entry
+  terminal.PushKey(kbEnter);  // and opens it
+  terminal.PushCall([&] {
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Editor()->Document().FileName(), week1);
+  });
+  app->Run();
+}
+
 TEST_F(FilesOnScreen, ATextThatIsNotTextIsRefusedWithItsReason) {
   terminal.PushKey(kbF2);
   terminal.PushText("image.bin");
@@ -115,6 +130,27 @@ TEST_F(FilesOnScreen, SaveAsAsksForANameAndRetitles) {
   });
   app->Run();
   EXPECT_EQ(Read(dir / "reports" / "kappa.txt"), "kappa 0.61");
+}
+
+TEST_F(FilesOnScreen, SaveAsAsksBeforeReplacingAnotherFile) {
+  TNoteWindow* note = OpenNotepad(*app->GetDesktop(), {}, true);
+  terminal.PushText("new text");
+  terminal.PushKey(AltKey('f'));
+  terminal.PushText("a");
+  terminal.PushText("reports/week1.txt");
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] { EXPECT_TRUE(Shows("week1.txt already exists. Replace it?")) << app->Screen(); });
+  terminal.PushKey(kbTab);  // No: back to the dialog
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] {
+    EXPECT_TRUE(Shows("Save file as")) << app->Screen();
+    EXPECT_EQ(Read(dir / "reports" / "week1.txt"), "week one\r\n");
+  });
+  terminal.PushKey(kbEnter);  // the same name again, and this time Yes
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] { EXPECT_EQ(note->GetTitle(80), "week1.txt"); });
+  app->Run();
+  EXPECT_EQ(Read(dir / "reports" / "week1.txt"), "new text");
 }
 
 TEST_F(FilesOnScreen, NotepadAndHelpPrintToTheConfiguredPort) {

@@ -11,6 +11,7 @@
 
 #include "accessories/note_window.h"
 #include "accessories/notepad.h"
+#include "platform/editor/editor_dialog.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/views/desktop.h"
 #include "ui/language_strings.h"
@@ -236,4 +237,81 @@ TEST_F(NotepadScreen, CopiedReportsAppendAtTheCursor) {
   // In the lower part of the desktop.
   Point size = app->GetDesktop()->Size();
   EXPECT_EQ(note->GetBounds(), Rect(5, size.y / 2 - 2, size.x - 5, size.y - 2));
+}
+
+// Command 1089 shows the notepad: a new untitled one the first time, the
+// same one afterwards, even from behind another file's window.
+TEST_F(NotepadScreen, TheNotepadCommandOpensOrBringsItForward) {
+  Write("other.txt", "other\r\n");
+  TNoteWindow* first = nullptr;
+  terminal.PushEvent(Event::Command(cmNotepad));
+  terminal.PushCall([&] {
+    EXPECT_EQ(app->NoteCount(), 1);
+    first = dynamic_cast<TNoteWindow*>(app->GetDesktop()->Current());
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->GetState(sfVisible));
+    EXPECT_EQ(first->GetTitle(80), "?.?");
+    first->Editor()->InsertText("kept");
+    Open("other.txt");
+  });
+  terminal.PushEvent(Event::Command(cmNotepad));
+  terminal.PushCall([&] {
+    EXPECT_EQ(app->NoteCount(), 2);
+    EXPECT_EQ(app->GetDesktop()->Current(), first);
+    EXPECT_EQ(first->Editor()->Editor().GetText(), "kept");
+  });
+  Run();
+}
+
+// The find and replace dialogs on the screen: each check box reaches the
+// search it names, and the replace prompt's answers are kept.
+TEST_F(NotepadScreen, FindAndReplaceDialogsApplyTheirOptions) {
+  struct Case {
+    const char* what;
+    std::uint16_t command;
+    std::vector<std::uint16_t> optionKeys;  // Alt keys of the check boxes
+    std::vector<std::uint16_t> answers;     // to the replace prompt
+    const char* text;                       // afterwards
+    std::size_t selStart;                   // of the match found (find only)
+  };
+  const Case cases[] = {
+      {"find ignores case", cmFind, {}, {}, "Ratio ratio ratios", 0},
+      {"find, case sensitive", cmFind, {AltKey('c')}, {}, "Ratio ratio ratios", 6},
+      {"find whole words", cmFind, {AltKey('w')}, {}, "Ratio ratio ratios", 0},
+      {"replace asks first", cmReplace, {}, {AltKey('y')}, "RR ratio ratios", 0},
+      {"replace, answer No", cmReplace, {}, {AltKey('n')}, "Ratio ratio ratios", 0},
+      {"replace, case sensitive, no prompt", cmReplace, {AltKey('c'), AltKey('p')}, {},
+       "Ratio RR ratios", 0},
+      {"replace all whole words", cmReplace, {AltKey('w'), AltKey('r'), AltKey('p')}, {},
+       "RR RR ratios", 0},
+      {"replace all", cmReplace, {AltKey('r'), AltKey('p')}, {}, "RR RR RRs", 0},
+      {"replace all, prompted No, Yes, Cancel", cmReplace, {AltKey('r')},
+       {AltKey('n'), AltKey('y'), kbEsc}, "Ratio RR ratios", 0},
+  };
+  TNoteWindow* note = OpenNotepad(*app->GetDesktop(), {}, true);
+  ASSERT_NE(note, nullptr);
+  TextEditor& editor = note->Editor()->Editor();
+  for (const Case& c : cases) {
+    terminal.PushCall([&] {
+      LastEditorSearch() = EditorSearch{};
+      editor.SetText("Ratio ratio ratios");
+    });
+    terminal.PushEvent(Event::Command(c.command));
+    terminal.PushText("ratio");
+    if (c.command == cmReplace) {
+      terminal.PushKey(AltKey('n'));  // to the new text
+      terminal.PushText("RR");
+    }
+    for (std::uint16_t key : c.optionKeys) terminal.PushKey(key);
+    terminal.PushKey(kbEnter);
+    for (std::uint16_t key : c.answers) terminal.PushKey(key);
+    terminal.PushCall([&] {
+      EXPECT_EQ(editor.GetText(), c.text) << c.what;
+      if (c.command == cmFind) {
+        EXPECT_EQ(editor.SelStart(), c.selStart) << c.what;
+        EXPECT_EQ(editor.SelectedText(), c.selStart == 0 ? "Ratio" : "ratio") << c.what;
+      }
+    });
+  }
+  Run();
 }

@@ -24,7 +24,10 @@ const char kTexts[] =
     "338\tOpen a file\n342\tNot enough memory for this operation.\n"
     "343\tError reading file %s.\n344\tError writing file %s.\n345\tError creating file %s.\n"
     "346\t%s has been modified. Save?\n347\tSave untitled file?\n348\tSave file as\n"
-    "349\t~N~ame\n351\tThe help file cannot be opened.\n";
+    "349\t~N~ame\n351\tThe help file cannot be opened.\n"
+    "740\tYou have no permission to use this file.\n741\tThis is not a text file.\n"
+    "742\tThis is a folder, not a file.\n743\tThere is no such folder.\n744\tThis folder cannot be read.\n"
+    "745\t~F~iles\n746\t~O~pen\n747\t%s already exists. Replace it?\n";
 
 }  // namespace
 

@@ -110,7 +110,7 @@ TEST_F(CohortChartTest, ValuesNotComputedDrawNoBars) {
   // No ill among the unexposed: no ratio, no limits, no fraction. Only the
   // attack-rate bars remain; the axes and texts are drawn.
   const std::string t = Draw(10, 90, 0, 100, kOrdinaryMode);
-  EXPECT_TRUE(Has(t, "text 100,280 \"Relative risk: undefined\" colour 15")) << t;
+  EXPECT_TRUE(Has(t, "text 100,280 \"Relative risk: undef.\" colour 15")) << t;
   int bars = 0;
   for (std::size_t at = t.find("bar "); at != std::string::npos; at = t.find("bar ", at + 1)) ++bars;
   EXPECT_EQ(bars, 4) << t;

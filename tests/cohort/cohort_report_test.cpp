@@ -121,12 +121,12 @@ Yates corrected      X²:8.53     p:0.003500
 
 Point estimates and 95% confidence limits
 
-Relative risk               undefined      undefined
+Relative risk                  undef.         undef.
 Risk difference             10.00/100    4.12, 15.88
-Attributable fraction       undefined      undefined
+Attributable fraction          undef.         undef.
 Pop. attributable risk        5.0/100      2.1,  7.9
-Pop. attributable fract.    undefined      undefined
-Odds ratio                  undefined      undefined
+Pop. attributable fract.       undef.         undef.
+Odds ratio                     undef.         undef.
 )"},
       // no ill among the exposed: ratio 0, no limits, a preventive fraction of 100%
       {0, 100, 10, 90, kOrdinaryMode, R"(
@@ -154,10 +154,10 @@ Yates corrected      X²:8.53     p:0.003500
 
 Point estimates and 95% confidence limits
 
-Relative risk                    0.00      undefined
-Preventive fraction            100.0%      undefined
-Pop. prevented fraction         50.0%      undefined
-Odds ratio                       0.00      undefined
+Relative risk                    0.00         undef.
+Preventive fraction            100.0%         undef.
+Pop. prevented fraction         50.0%         undef.
+Odds ratio                       0.00         undef.
 )"},
       // equal attack rates: no difference line
       {10, 90, 10, 90, kOrdinaryMode, R"(
@@ -186,7 +186,7 @@ Yates corrected      X²:0.06     p:0.813664
 Point estimates and 95% confidence limits
 
 Relative risk                    1.00     0.44, 2.30
-Risk difference                undefined
+Risk difference                   undef.
 Odds ratio                       1.00     0.40, 2.52
 )"},
       // an empty exposed row: its rate, the tests and the ratio not computed
@@ -201,23 +201,23 @@ Cohort study, two-by-two table
 
 Attack rates
 
-Exposed                   :  undefin/100
+Exposed                           undef.
 Unexposed                       5.00/100
 
 Global                          5.00/100
 
 Statistical tests
 
-One-sided test (Fisher):         p: undefined
-Two-sided test (Fisher):         p: undefined
-Uncorrected          X²: undefip: undefined
-Yates corrected      X²: undefip: undefined
+One-sided test (Fisher):         p: undef.
+Two-sided test (Fisher):         p: undef.
+Uncorrected          X²: undef.   p: undef.
+Yates corrected      X²: undef.   p: undef.
 
 Point estimates and 95% confidence limits
 
-Relative risk               undefined      undefined
-Risk difference                undefined
-Odds ratio                  undefined      undefined
+Relative risk                  undef.         undef.
+Risk difference                   undef.
+Odds ratio                     undef.         undef.
 )"},
       // a smallest rate of 4 per 1000: everything per 1000
       {4, 996, 40, 960, kOrdinaryMode, R"(
@@ -357,10 +357,10 @@ Correction de Yates  X²:8.53     p:0.003500
 
 Estimations ponctuelles et IC à 95% (limites de confiance)
 
-Risque relatif                   0.00       indéfini
-Efficacité vaccinale           100.0%       indéfini
-Fraction évitée (pop.)          50.0%       indéfini
-Odds ratio                       0.00       indéfini
+Risque relatif                   0.00         indéf.
+Efficacité vaccinale           100.0%         indéf.
+Fraction évitée (pop.)          50.0%         indéf.
+Odds ratio                       0.00         indéf.
 )"},
       // the worked example
       {"KESTSPA.RES", "cohort", 10, 90, 5, 95, R"(
@@ -421,10 +421,70 @@ Corrección de Yates  X²:8.53     p:0.003500
 
 Estimaciones puntuales e IC al 95% (límites de confianza)
 
-Riesgo relativo                  0.00       indefin.
-Eficacia vacunal               100.0%       indefin.
-Fracción evitada pobl.          50.0%       indefin.
-Odds ratio                       0.00       indefin.
+Riesgo relativo                  0.00         indef.
+Eficacia vacunal               100.0%         indef.
+Fracción evitada pobl.          50.0%         indef.
+Odds ratio                       0.00         indef.
+)"},
+      // an empty exposed row: the texts in place of values are cut by
+      // characters, not bytes, in the narrow columns
+      {"KESTFRA.RES", "cohort", 0, 0, 5, 95, R"(
+     0       0       0
+     5      95     100
+
+     5      95     100
+
+
+Étude de cohorte, tableau 2 x 2
+
+Taux d'attaque
+
+Exposés                           indéf.
+Non exposés                     5.00/100
+
+Global                          5.00/100
+
+Tests statistiques
+
+Test unilatéral (Fisher):        p: indéf.
+Test bilatéral (Fisher):         p: indéf.
+Non corrigé          X²: indéf.   p: indéf.
+Correction de Yates  X²: indéf.   p: indéf.
+
+Estimations ponctuelles et IC à 95% (limites de confiance)
+
+Risque relatif                 indéf.         indéf.
+Différence de risque              indéf.
+Odds ratio                     indéf.         indéf.
+)"},
+      {"KESTSPA.RES", "cohort", 0, 0, 5, 95, R"(
+     0       0       0
+     5      95     100
+
+     5      95     100
+
+
+Estudio de cohorte, tabla 2 x 2
+
+Tasas de ataque
+
+Expuestos                         indef.
+No expuestos                    5.00/100
+
+Global                          5.00/100
+
+Pruebas estadísticas
+
+Prueba unilateral (Fisher):      p: indef.
+Prueba bilateral (Fisher):       p: indef.
+Sin corregir         X²: indef.   p: indef.
+Corrección de Yates  X²: indef.   p: indef.
+
+Estimaciones puntuales e IC al 95% (límites de confianza)
+
+Riesgo relativo                indef.         indef.
+Diferencia de riesgo              indef.
+Odds ratio                     indef.         indef.
 )"},
   };
   for (const auto& c : cases) {

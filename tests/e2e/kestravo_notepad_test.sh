@@ -2,7 +2,6 @@
 # Drives the program in tmux at 80 x 25: opens a file with F2, edits and
 # saves it and compares the bytes on disk; opens help with F1 and follows a
 # cross-reference. Usage: kestravo_notepad_test.sh PROGRAM [SOURCE_DIR]
-# (kestravo itself, or the notepad demo program).
 set -euo pipefail
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 
@@ -37,6 +36,17 @@ wait_for "Open a file"
 tmux_ send-keys -l "report.txt"
 tmux_ send-keys Enter
 wait_for "Line one"
+# The notepad's own menus open with their Alt keys, although the program's
+# menus have titles on the same letters (Alt-E: Edit, not Epidemiology), and
+# name the keys that work here.
+tmux_ send-keys M-e
+wait_for "Shift-Del"
+tmux_ send-keys Escape
+sleep 0.3
+tmux_ send-keys M-f
+wait_for "Ctrl-S"
+tmux_ send-keys Escape
+sleep 0.3
 tmux_ send-keys -l "New: "
 tmux_ send-keys C-s
 expected=$(printf 'New: Line one\r\n\xc3\x89tude \xe2\x94\x80 \xcf\x87\xc2\xb2\r\n' | od -An -tx1)

@@ -1,7 +1,10 @@
 #include "graphics/chart_export.h"
 
 #include <cairo.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -57,8 +60,10 @@ void SampleChart(Canvas& canvas) {
 class ChartExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps apart test runs of other build trees on this machine.
     dir_ = fs::temp_directory_path() /
-           ("kestravo-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("kestravo-export-" + std::to_string(getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -1,6 +1,9 @@
 #include "graphics/chart_screen.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <deque>
@@ -73,8 +76,10 @@ class ScriptedDisplay : public ChartDisplay {
 class ChartScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps apart test runs of other build trees on this machine.
     dir_ = fs::temp_directory_path() /
-           ("kestravo-screen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("kestravo-screen-" + std::to_string(getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

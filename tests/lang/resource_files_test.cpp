@@ -1,7 +1,7 @@
 // Checks the three language files in lang/ against each other and against
 // the program: every file parses, they hold the same keys, every key the
 // code fetches is there, and the texts fit the places that show them
-// (distinct hot keys in a menu, button widths, padded report columns).
+// (hot keys distinct and reachable, button widths, padded report columns).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -118,7 +119,13 @@ TEST_F(ResourceFiles, AllHoldTheSameKeys) {
 // the label key of a menu entry, Item(N, ...) or Sub(N, ...), is in all
 // three files.
 TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
-  static const std::regex call(R"((?:GetStr\(\s*(\d+)\s*\))|(?:\b(?:Item|Sub)\(\s*(\d{3})\s*,))");
+  // Besides GetStr(N) and the menu entries: GetStr(c ? N : M), key constants
+  // (kHelpFileErrorKey = N), the status-line hints and language items of the
+  // menu, and the buttons of the analysis window, AddButton(row, N, ...).
+  static const std::regex call(
+      R"((?:GetStr\(\s*(\d+)\s*\))|(?:\b(?:Item|Sub)\(\s*(\d{3})\s*,))"
+      R"(|(?:GetStr\([^;()]*\?\s*(\d+)\s*:\s*(\d+)\s*\))|(?:\bk[A-Z]\w*Key\s*=\s*(\d+)))"
+      R"(|(?:\b(?:hint|LanguageItem)\(\s*(\d+))|(?:\bAddButton\(\s*\w+\s*,\s*(\d+)))");
   static const char* const kFolders[] = {
       "platform", "numeric", "ui", "graphics", "cohort", "casecontrol", "comparisons",
       "samplesize", "probability", "accessories", "cli", "shell"};
@@ -131,8 +138,8 @@ TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
       std::string code = ReadFile(entry.path());
       for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
-        const auto& key = (*it)[1].matched ? (*it)[1] : (*it)[2];
-        used.emplace(std::stoi(key), entry.path().string());
+        for (std::size_t group = 1; group < it->size(); ++group)
+          if ((*it)[group].matched) used.emplace(std::stoi((*it)[group]), entry.path().string());
       }
     }
   }
@@ -151,8 +158,11 @@ struct HotKeyGroup {
   const char* literal_hot_keys = "";  // hot keys of items whose text is fixed
 };
 
-const HotKeyGroup kHotKeyGroups[] = {
-    {"menu bar", {583, 584, 120, 582, 149, 160}},
+const std::vector<int> kMenuBarTitles = {583, 584, 120, 582, 149, 160};
+
+// Menus and modal boxes: while one is open it takes the keys first.
+const HotKeyGroup kMenuAndBoxGroups[] = {
+    {"menu bar", kMenuBarTitles},
     {"system menu", {100, 105, 101, 103, 572, 104, 107, 108}},
     {"surveys menu", {111, 112, 113}},
     {"surveys, proportions", {496, 497, 546}},
@@ -173,8 +183,19 @@ const HotKeyGroup kHotKeyGroups[] = {
     {"notepad file menu", {305, 306, 307, 215}},
     {"notepad edit menu", {309, 310, 311, 312, 313}},
     {"notepad search menu", {315, 316, 317}},
+    {"message box buttons", {217, 218, 213}, "k"},
+    {"find dialog", {328, 329, 330}, "k"},
+    {"replace dialog", {328, 331, 329, 330, 332, 333}, "k"},
+};
+
+// Windows on the desktop, reached with Alt and a hot key: the progress ruler
+// (not modal: the computation hands it one event at a time), the button
+// column of the analysis windows, and each analysis window's field labels
+// with its buttons. A window's own menu bar, such as the notepad's, claims
+// its Alt keys before the menu bar of the program and is not one of them.
+const HotKeyGroup kWindowGroups[] = {
+    {"progress ruler", {213}},
     {"analysis window buttons", {210, 211, 214, 215, 212, 216}},
-    // Analysis windows: their field labels and the button column.
     {"cohort sample-size window", {406, 407, 408, 404, 405, 210, 211, 214, 215, 212}},
     {"case-control sample-size window", {413, 414, 415, 404, 405, 210, 211, 214, 215, 212}},
     {"two-percentage sample-size window", {633, 404, 405, 210, 211, 214, 215, 212}, "12"},
@@ -192,14 +213,13 @@ const HotKeyGroup kHotKeyGroups[] = {
     {"permutations window", {477, 478, 210, 211, 214, 215, 212}},
     {"random number table window", {603, 604, 210, 211, 212}},
     {"random sample window", {609, 610, 611, 612, 210, 211, 212}},
-    {"message box buttons", {217, 218, 213}, "k"},
-    {"find dialog", {328, 329, 330}, "k"},
-    {"replace dialog", {328, 331, 329, 330, 332, 333}, "k"},
 };
 
 TEST_F(ResourceFiles, MenuItemsAndButtonsHaveDistinctHotKeys) {
+  std::vector<HotKeyGroup> groups(std::begin(kMenuAndBoxGroups), std::end(kMenuAndBoxGroups));
+  groups.insert(groups.end(), std::begin(kWindowGroups), std::end(kWindowGroups));
   for (const auto& file : Files()) {
-    for (const auto& group : kHotKeyGroups) {
+    for (const auto& group : groups) {
       std::map<char, int> taken;
       for (const char* c = group.literal_hot_keys; *c; ++c) taken[*c] = 0;
       for (int key : group.keys) {
@@ -218,6 +238,30 @@ TEST_F(ResourceFiles, MenuItemsAndButtonsHaveDistinctHotKeys) {
   }
 }
 
+// The menu bar sees Alt and a letter before the window in front, so a label,
+// button or title of a window whose hot key is a menu-bar letter opens that
+// menu instead and can never be reached.
+TEST_F(ResourceFiles, WindowHotKeysAreNotMenuBarLetters) {
+  for (const auto& file : Files()) {
+    std::map<char, int> bar;
+    for (int key : kMenuBarTitles) bar.emplace(HotKey(file.list.Get(key)), key);
+    for (const auto& group : kWindowGroups) {
+      for (const char* c = group.literal_hot_keys; *c; ++c) {
+        EXPECT_EQ(bar.count(*c), 0u) << file.name << ", " << group.what << ": fixed hot key '" << *c
+                                     << "' is the menu bar's";
+      }
+      for (int key : group.keys) {
+        const std::string& text = file.list.Get(key);
+        auto it = bar.find(HotKey(text));
+        EXPECT_TRUE(it == bar.end()) << file.name << ", " << group.what << ": key " << key << " \"" << text
+                                     << "\" has hot key '" << HotKey(text) << "' of menu-bar title "
+                                     << (it == bar.end() ? 0 : it->second) << " \""
+                                     << (it == bar.end() ? "" : file.list.Get(it->second)) << "\"";
+      }
+    }
+  }
+}
+
 // The menu bar holds the system menu ("≡") and six titles, each drawn with a
 // space on either side, on an 80-column row; the general status line holds
 // its seven items the same way left of the free-memory indicator, which
@@ -225,7 +269,7 @@ TEST_F(ResourceFiles, MenuItemsAndButtonsHaveDistinctHotKeys) {
 TEST_F(ResourceFiles, MenuBarAndStatusLineFitTheScreen) {
   for (const auto& file : Files()) {
     std::size_t bar = 3;
-    for (int key : {583, 584, 120, 582, 149, 160}) bar += Width(file.list.Get(key)) + 2;
+    for (int key : kMenuBarTitles) bar += Width(file.list.Get(key)) + 2;
     EXPECT_LE(bar, 80u) << file.name << ": the menu bar";
 
     std::size_t status = Width("F1-" + file.list.Get(105)) + Width("F10-" + file.list.Get(212)) + 4;
@@ -245,7 +289,7 @@ struct WidthLimit {
 
 const WidthLimit kWidthLimits[] = {
     {{210, 211, 212, 213, 214, 215, 216, 217, 218, 320}, 12, "button"},
-    {{513}, 10, "result text slot"},
+    {{513}, 7, "value not computed, after \" X²:\" in an 11-column slot"},
     {{457, 443}, 4, "table column head before '+' or '-'"},
     {{627}, 5, "kappa heading before \" Nº1\""},
     {{153}, 20, "trend dialog label"},
@@ -272,6 +316,8 @@ const WidthLimit kWidthLimits[] = {
     {{609, 610, 611}, 34, "random sample label"},
     {{612}, 30, "check box"},
     {{422, 423}, 36, "vaccine efficacy label"},
+    {{563}, 25, "title of the 41-column printer set-up dialog"},
+    {{392}, 24, "title of the 40-column settings dialog"},
 };
 
 TEST_F(ResourceFiles, TextsFitTheirColumns) {

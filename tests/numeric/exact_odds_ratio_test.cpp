@@ -209,6 +209,37 @@ TEST(ExactOddsRatio, ConfidenceOutsideItsRangeAndCallsOutOfOrder) {
   EXPECT_EQ(exact.ExactCMLE(1, value), kExactNotBuilt);
 }
 
+// The start only places the first trial point: far below or far above the
+// root (up to the reported Infinity), the same root to four digits.
+TEST(ExactOddsRatio, AnyStartGivesTheSameRoots) {
+  const std::vector<TExactStratum> tables[] = {
+      {ExactStratumFromCells(10, 20, 5, 40)},
+      {ExactStratumFromCells(3000, 1, 1, 3000)},  // estimate about 5.4e6
+      {ExactStratumFromCells(1, 3000, 3000, 1)},  // and its inverse
+  };
+  for (const auto& strata : tables) {
+    ExactOddsRatio exact;
+    ASSERT_EQ(exact.ExactCheck(strata), kExactChecked);
+    exact.ExactBuild(strata);
+    long double from_one[5];
+    ASSERT_EQ(exact.ExactCMLE(1, from_one[0]), 0);
+    for (int k = 0; k < 4; ++k) {
+      ASSERT_EQ(exact.ExactLimit(k < 2, k % 2 == 0, 1, kConf, from_one[k + 1]), 0) << k;
+    }
+    for (long double start : {1e-99L, 1e-30L, 1e-3L, 1e3L, 1e30L, 1e99L}) {
+      const std::string what = "a = " + std::to_string(strata[0].A) + ", start " +
+                               std::to_string(static_cast<double>(start));
+      long double value = -1;
+      EXPECT_EQ(exact.ExactCMLE(start, value), 0) << what;
+      ExpectFourDigits(value, from_one[0], what + " estimate");
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(exact.ExactLimit(k < 2, k % 2 == 0, start, kConf, value), 0) << what << " " << k;
+        ExpectFourDigits(value, from_one[k + 1], what + " limit " + std::to_string(k));
+      }
+    }
+  }
+}
+
 TEST(ExactOddsRatio, TooFewStepsToBracketOrToConverge) {
   const std::vector<TExactStratum> strata{ExactStratumFromCells(30, 1, 1, 30)};
   ExactOddsRatio exact;

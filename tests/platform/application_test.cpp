@@ -61,6 +61,26 @@ TEST(Menus, ReachCommandsByKeys) {
   for (const MenuCase& c : cases) EXPECT_EQ(Commands(c.script), c.expected) << c.what;
 }
 
+// A window with menus of its own, on the same Alt key as the application's
+// File menu: while it is in front its menu opens, otherwise the
+// application's.
+TEST(Menus, AWindowsOwnMenusTakeTheirAltKeysFirst) {
+  constexpr std::uint16_t cmBold = 2101;
+  MemoryTerminal term;
+  TestApp app(term);
+  auto* window = app.GetDesktop()->Insert(std::make_unique<Window>(Rect(0, 0, 40, 12), "Note"));
+  window->Insert(std::make_unique<MenuBar>(
+      Rect(5, 0, 20, 1),
+      std::vector<MenuItem>{MenuItem::Sub("~F~ont", {MenuItem::Item("~B~old", cmBold)})}));
+  term.PushKey(AltKey('f'));
+  term.PushKey(kbEnter);
+  term.PushCall([&] { window->Hide(); });
+  term.PushKey(AltKey('f'));
+  term.PushKey(kbEnter);
+  app.Run();
+  EXPECT_EQ(app.commands, (std::vector<std::uint16_t>{cmBold, cmOpen}));
+}
+
 TEST(Menus, ReachCommandsByMouse) {
   // " ≡  File ": the File title spans columns 3-8; its box opens at column 2
   // under it with items from row 2 (Open, Export, separator, Format, Save all).

@@ -186,6 +186,35 @@ TEST(InputLine, ScrollsToKeepTheCursorVisible) {
   EXPECT_EQ(line->Text(), "abcdefghij");
 }
 
+// A text that fills the line exactly (six digits in a two-by-two cell)
+// stays whole, its first character in sight, while typed, when selected
+// again and after the focus has left.
+TEST(InputLine, TextAsWideAsTheLineShowsWhole) {
+  MemoryTerminal term;
+  TestApp app(term);
+  auto d = std::make_unique<Dialog>(Rect(0, 0, 30, 8), "Full");
+  d->Insert(std::make_unique<InputLine>(Rect(2, 4, 10, 5), 6));
+  auto* line = d->Insert(std::make_unique<InputLine>(Rect(2, 2, 10, 3), 6));  // 6 columns of text, focused
+  std::string typed, left, back;
+  Point cursor;
+  term.PushText("123456");
+  term.PushCall([&] {
+    typed = term.TextAt(2, 3, 8);
+    cursor = term.Cursor();
+  });
+  term.PushKey(kbTab);
+  term.PushCall([&] { left = term.TextAt(2, 3, 8); });
+  term.PushKey(kbShift | kbTab);
+  term.PushCall([&] { back = term.TextAt(2, 3, 8); });
+  term.PushKey(kbEsc);
+  app.GetDesktop()->ExecView(d.get());
+  EXPECT_EQ(typed, " 123456 ");
+  EXPECT_EQ(cursor, (Point{9, 3}));  // in the right margin, after the 6
+  EXPECT_EQ(left, " 123456 ");
+  EXPECT_EQ(back, " 123456 ");
+  EXPECT_EQ(line->Text(), "123456");
+}
+
 // An input line that must not be left empty.
 class RequiredLine : public InputLine {
  public:
@@ -268,6 +297,24 @@ TEST(MessageBox, LayoutTitleAndCentredText) {
   EXPECT_EQ(rows[6], "║                 " "     OK     ▄" "                  ║");  // focused OK
   EXPECT_NE(rows[7].find("║                  ▀▀▀▀▀▀▀▀▀▀▀▀ "), std::string::npos) << rows[7];
   EXPECT_EQ(rows[8], "╚════════════════════════════════════════════════╝");
+}
+
+// Yes, No and Cancel in a 40-column box, as the editor's replace prompt
+// has them: the buttons stay inside the frame.
+TEST(MessageBox, ButtonsFitANarrowBox) {
+  MemoryTerminal term;
+  TestApp app(term);
+  std::string buttons, shadow;
+  term.PushCall([&] {
+    buttons = term.TextAt(20, 8, 40);
+    shadow = term.TextAt(20, 9, 40);
+  });
+  term.PushKey(kbEsc);
+  EXPECT_EQ(MessageBoxRect(Rect(20, 3, 60, 10), "Replace this?", mfInformation | mfYesNoCancel),
+            cmCancel);
+  EXPECT_EQ(buttons, "║    Yes    ▄     No     ▄   Cancel   ▄║");
+  EXPECT_EQ(shadow.substr(0, 3), "║") << shadow;
+  EXPECT_EQ(shadow.substr(shadow.size() - 3), "║") << shadow;
 }
 
 TEST(MessageBox, TextsComeThroughTheHook) {

@@ -59,6 +59,9 @@ TEST(InputDecoder, KeysFromCommonTerminals) {
       {"\x1b[24~", "F12"},
       {"\x1b[1;2R", "Shift-F3"},
       {"\x1b[15;5~", "Ctrl-F5"},
+      {"\x1b[25~\x1b[26~\x1b[28~\x1b[29~", "Shift-F3 Shift-F4 Shift-F5 Shift-F6"},  // Linux console, rxvt
+      {"\x1b[31~\x1b[34~", "Shift-F7 Shift-F10"},
+      {"\x1b[25^", "Ctrl-Shift-F3"},                                            // rxvt
       {"\x1b[3~", "Del"},
       {"\x1b[3;2~", "Shift-Del"},
       {"\x1b[2;5~", "Ctrl-Ins"},

@@ -1,7 +1,10 @@
-// The scrolling text pane and its ring buffer.
+// The scrolling text pane, its ring buffer and its scroll bar.
 #include "platform/views/terminal_view.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "platform/views/scroll_bar.h"
 #include "platform/views/window.h"
@@ -79,3 +82,32 @@ TEST(TerminalView, LargeBufferKeepsEverythingAndClears) {
 }
 
 }  // namespace
+
+TEST(ScrollBar, MouseMovesThePane) {
+  // 20 lines in a 6-row pane: the bar (screen column 29, rows 2-7) runs
+  // from 0 to 15 and stands at 15, its thumb on row 6; a page is 5 lines.
+  struct Case {
+    const char* what;
+    std::function<void(MemoryTerminal&)> script;
+    int top;  // first line shown afterwards
+  };
+  const Case cases[] = {
+      {"up arrow", [](MemoryTerminal& t) { t.PushClick({29, 2}); }, 14},
+      {"page above the thumb", [](MemoryTerminal& t) { t.PushClick({29, 4}); }, 10},
+      {"down arrow at the end stays", [](MemoryTerminal& t) { t.PushClick({29, 7}); }, 15},
+      {"thumb dragged to the top", [](MemoryTerminal& t) { t.PushDrag({29, 6}, {29, 3}); }, 0},
+      {"thumb dragged past the top", [](MemoryTerminal& t) { t.PushDrag({29, 6}, {29, 0}); }, 0},
+      {"thumb dragged one row up", [](MemoryTerminal& t) { t.PushDrag({29, 6}, {29, 5}); }, 10},
+  };
+  for (const Case& c : cases) {
+    MemoryTerminal term;
+    TestApp app(term);
+    Pane p(app, 4096);
+    for (int i = 1; i <= 20; ++i) p.pane->Write("line " + std::to_string(i) + "\n");
+    c.script(term);
+    app.Run();
+    EXPECT_EQ(p.vbar->Value(), c.top) << c.what;
+    EXPECT_EQ(p.pane->Delta().y, c.top) << c.what;
+    EXPECT_EQ(term.TextAt(1, 2, 8), "line " + std::to_string(c.top + 1) + (c.top + 1 < 10 ? "  " : " ")) << c.what;
+  }
+}

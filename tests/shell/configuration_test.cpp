@@ -6,6 +6,7 @@
 
 #include "support/temp_dir.h"
 #include "ui/conversions.h"
+#include "ui/printer.h"
 
 namespace {
 
@@ -101,6 +102,20 @@ TEST(Configuration, WhatIsWrittenReadsBackUnchanged) {
   }
 }
 
+// Reading cuts a line at its first "[", so an initialisation string holding
+// one would lose its end at the next start; written as its escape, it sends
+// the printer the same bytes.
+TEST(Configuration, AnInitStringWithABracketSendsTheSameBytesAfterARestart) {
+  static const char* const cases[] = {"\\027[0m", "[", "a[b[c", "\\027E no bracket"};
+  for (const char* init : cases) {
+    Settings written;
+    written.PrinterInit = init;
+    Settings read;
+    ParseConfiguration(FormatConfiguration(written), read);
+    EXPECT_EQ(DecodePrinterEscapes(read.PrinterInit), DecodePrinterEscapes(init)) << init;
+  }
+}
+
 TEST(Configuration, LinesAreReadUpToTheirFirstBracket) {
   Settings s;
   BeepCounter beeps;
@@ -183,6 +198,20 @@ TEST(Configuration, TheUsersFileComesFirstThenTheProgramsThenDefaults) {
   EXPECT_EQ(LoadConfiguration(s, user_file, s.ProgramDir), ConfigurationSource::User);
   EXPECT_EQ(s.ConfidenceText, "90%");
   EXPECT_EQ(s.ZValue, 1.645L);
+}
+
+TEST(Configuration, SavingThroughALinkReplacesTheFileItPointsTo) {
+  TempDir tmp;
+  std::string kept = tmp.Write("dotfiles/KESTRAVO.CFG", "old");
+  std::filesystem::create_directories(tmp / "config/kestravo");
+  std::string link = tmp / "config/kestravo/KESTRAVO.CFG";
+  std::filesystem::create_symlink(kept, link);
+  Settings s;
+  s.ConfidenceText = "99%";
+  std::string error;
+  ASSERT_TRUE(WriteConfiguration(link, s, &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link is kept";
+  EXPECT_EQ(ReadWholeFile(kept), FormatConfiguration(s));
 }
 
 TEST(Configuration, SavingCreatesTheDirectoryAndFailuresLeaveTheOldFile) {

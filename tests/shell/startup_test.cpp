@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numeric/conf_level.h"
 #include "support/temp_dir.h"
 
 TEST(Startup, ConfidenceDigitsLostToTheFileAreRestored) {
@@ -26,6 +27,38 @@ TEST(Startup, ConfidenceDigitsLostToTheFileAreRestored) {
     RestoreConfidenceDigits(s);
     EXPECT_EQ(s.ZValue, c.z) << c.index << " " << static_cast<double>(c.z_read);
     EXPECT_EQ(s.AlphaRisk, c.alpha) << c.index << " " << static_cast<double>(c.alpha_read);
+  }
+}
+
+// A bad number in the file reads as 0 (with a beep); a level with Z = 0
+// would give limits equal to the estimate in every report.
+TEST(Startup, AGarbledConfidenceLevelTakesItsRowWhole) {
+  struct Case {
+    int index;
+    long double z_read, alpha_read;
+    const char* text_read;
+    int row;  // the row all four settings come from
+  };
+  static const Case cases[] = {
+      {2, 0, 0.01L, "99%", 2},       // Z unreadable
+      {3, 3.2905L, 0, "99.9%", 3},   // alpha unreadable
+      {0, 1.645L, 1.5L, "90%", 0},   // alpha out of range
+      {4, 3.8906L, 0.0001L, "", 4},  // no label
+      {9, -1.96L, 0.05L, "95%", 1},  // and no such row
+  };
+  for (const auto& c : cases) {
+    Settings s;
+    s.AlphaIndex = static_cast<std::uint16_t>(c.index);
+    s.ZValue = c.z_read;
+    s.AlphaRisk = c.alpha_read;
+    s.ConfidenceText = c.text_read;
+    RestoreConfidenceDigits(s);
+    Settings row;
+    GetConfLevel(c.row, row.AlphaRisk, row.ZValue, row.ConfidenceText);
+    EXPECT_EQ(s.AlphaIndex, c.row) << c.index;
+    EXPECT_EQ(s.ZValue, row.ZValue) << c.index;
+    EXPECT_EQ(s.AlphaRisk, row.AlphaRisk) << c.index;
+    EXPECT_EQ(s.ConfidenceText, row.ConfidenceText) << c.index;
   }
 }
 

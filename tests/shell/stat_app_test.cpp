@@ -123,6 +123,19 @@ TEST_F(StatAppTest, LanguageMenuShowsMarksAndGreysAMissingLanguage) {
   app_->Run();
 }
 
+TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
+  Start();
+  struct Case {
+    std::uint16_t command;
+    bool enabled;
+  };
+  static const Case cases[] = {
+      {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true},
+      {cmMeans, false},    {cmCalculator, false}, {cmPoisson, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(View::CommandEnabled(c.command), c.enabled) << c.command;
+}
+
 TEST_F(StatAppTest, SettingsDialogCancelKeepsAllFourAndOkSetsTheLevel) {
   Start();
   settings_.AlphaIndex = 1;
@@ -166,6 +179,17 @@ TEST_F(StatAppTest, LanguageSwitchRebuildsBothBars) {
   term_.PushKey(AltKey('o'));
   term_.PushText("l");
   At([&] { EXPECT_NE(term_.Text().find("Français   √"), std::string::npos); });
+  app_->Run();
+}
+
+TEST_F(StatAppTest, TooSmallATerminalIsToldInTheLanguageInForce) {
+  Start();
+  term_.PushKey(AltKey('o'));
+  term_.PushText("lf");
+  term_.PushResize(60, 20);
+  At([&] { EXPECT_NE(term_.Text().find("Agrandissez le terminal à au moins 80 x 25"), std::string::npos) << term_.Text(); });
+  term_.PushResize(80, 25);
+  At([&] { EXPECT_TRUE(RowStarts(0, " ≡  Enquêtes")) << Row(0); });
   app_->Run();
 }
 
@@ -268,7 +292,12 @@ TEST_F(StatAppTest, ExitThatCannotSaveAsksFirst) {
   TStatApp& app = Start();
   app.GetDesktop()->Insert(WindowWithContext(25));
   term_.PushKey(AltKey('x'));
-  At([&] { EXPECT_NE(term_.Text().find("could not be saved"), std::string::npos) << term_.Text(); });
+  At([&] {
+    EXPECT_NE(term_.Text().find("could not be saved"), std::string::npos) << term_.Text();
+    EXPECT_NE(term_.Text().find("a directory"), std::string::npos) << "the reason is cut\n" << term_.Text();
+    EXPECT_NE(term_.Text().find("Quit without saving them?"), std::string::npos) << "the question is cut\n"
+                                                                                 << term_.Text();
+  });
   term_.PushKey(kbRight);  // Yes, No: No stays
   term_.PushKey(kbEnter);
   At([&] { EXPECT_EQ(term_.Text().find("could not be saved"), std::string::npos); });

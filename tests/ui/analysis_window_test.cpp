@@ -224,7 +224,7 @@ TEST(AnalysisWindow, ChartButtonShowsTheModulesChart) {
   EXPECT_EQ(w->charts, 1);
 
   s.term.PushEvent(Event::Command(cmGraph));
-  s.term.PushCall([&] { EXPECT_NE(s.term.Text().find("Charts cannot be shown"), std::string::npos); });
+  s.term.PushCall([&] { EXPECT_NE(s.term.Text().find("No chart can be shown here."), std::string::npos); });
   s.term.PushKey(kbEnter);
   s.Run();
   EXPECT_EQ(w->charts, 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Counts Beep calls for the duration of a test.
@@ -49,6 +51,26 @@ TEST(Conversions, RealToStrNeverCutsALongNumber) {
   EXPECT_EQ(RealToStr(f, 0, 0), "7.257416E+306");
   EXPECT_EQ(RealToStr(2e79L, 0, 0).size(), 80u);  // still fixed at 80 characters
   EXPECT_EQ(RealToStr(3.25L, 300, 2), std::string(251, ' ') + "3.25");  // nor a wide one
+  // So many decimals that even the scientific form would pass 80
+  // characters: fewer decimals, but the exponent is kept.
+  struct Case {
+    long double value;
+    int decimals;
+    const char* mantissa;
+    const char* exponent;
+  };
+  static const Case many_decimals[] = {
+      {1.5L, 100, "1.5000", "E+00"},
+      {1.5L, 200, "1.5000", "E+00"},
+      {-1e-30L, 90, "-1.0000", "E-30"},
+      {-std::numeric_limits<long double>::denorm_min(), 500, "-3.645", "E-4951"},
+  };
+  for (const auto& c : many_decimals) {
+    const std::string text = RealToStr(c.value, 0, c.decimals);
+    EXPECT_LE(text.size(), 80u) << c.decimals;
+    EXPECT_EQ(text.rfind(c.mantissa, 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with(c.exponent)) << text;
+  }
 }
 
 TEST(Conversions, StrToIntAndStrToReal) {
@@ -110,11 +132,18 @@ TEST(Conversions, PutAt) {
   line = "▀▀▀┴┴┴┴";
   PutAt("▄▄", line, 3);
   EXPECT_EQ(line, "▀▀▄▄┴┴┴");
+  // A column past the longest text fills the line to 255 and no further.
+  for (int col : {256, 300, 2147483647}) {
+    line = "ab";
+    PutAt("xy", line, col);
+    EXPECT_EQ(line, "ab" + std::string(253, ' ')) << col;
+  }
 }
 
 TEST(Conversions, BitSetAndMax) {
   EXPECT_TRUE(BitSet(6, 2));
   EXPECT_FALSE(BitSet(6, 1));
   EXPECT_TRUE(BitSet(256 + 3, 256));
+  EXPECT_FALSE(BitSet(6, 0));  // no bit, and no division by zero
   EXPECT_EQ(Max(-1, 3), 3);
 }

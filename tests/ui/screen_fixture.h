@@ -20,7 +20,7 @@ struct Screen {
   Screen() {
     StringList texts;
     texts.Parse("210\t~C~ompute\n211\tC~l~ear\n212\tCl~o~se\n213\tCancel\n214\t~N~otepad\n"
-                "215\t~P~rint\n216\t~G~raph\n",
+                "215\t~P~rint\n216\t~G~raph\n352\tNo chart can be shown here.\n",
                 nullptr);
     SetCurrentStrings(texts);
     app.Init();
