@@ -65,6 +65,9 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   // are greyed, so a menu shows what can be used.
   for (std::uint16_t command : MenuCommands(MenuTree(shell_.FindLanguages(), settings_)))
     if (command >= cmSettings && !table_.Has(command)) DisableCommand(command);
+  // F5 prints the selected window's report or note; those windows enable it
+  // while they are selected.
+  DisableCommand(cmPrintResults);
 }
 
 TStatApp::~TStatApp() { SetBeepHandler({}); }
