@@ -9,6 +9,7 @@
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/application.h"
 #include "platform/views/desktop.h"
+#include "tests/support/language_file.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -17,10 +18,7 @@ namespace {
 class CohortWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StringList list;
-    std::string error;
-    ASSERT_TRUE(list.Load(LangDir() + "/KESTENG.RES", &error)) << error;
-    SetCurrentStrings(std::move(list));
+    ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTENG.RES"));
     app.Init();
   }
   void TearDown() override { SetCurrentStrings(StringList()); }

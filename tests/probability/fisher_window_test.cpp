@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/application.h"
+#include "tests/support/language_file.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -13,10 +13,7 @@ namespace {
 class FisherWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StringList list;
-    std::string error;
-    ASSERT_TRUE(list.Load(std::string(std::getenv("KESTRAVO_SOURCE_DIR")) + "/lang/KESTENG.RES", &error)) << error;
-    SetCurrentStrings(std::move(list));
+    ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTENG.RES"));
     app.Init();
     window = OpenFisherWindow();
     ASSERT_NE(window, nullptr);
