@@ -89,7 +89,7 @@ std::uint16_t RunSearchDialog(Desktop& desktop, EditorSearch* search, bool repla
 }
 
 std::uint16_t FileError(int key, const EditorDialogInfo& info) {
-  std::string message = FormatWith(GetStr(key), info.fileName);
+  std::string message = FormatStr(GetStr(key), info.fileName);
   std::string reason = FileProblemText(info.reason);
   if (!reason.empty()) message += "\n" + reason;
   return MessageBox(message, mfError | mfOKButton);
@@ -112,7 +112,7 @@ std::uint16_t RunSaveAs(Desktop& desktop, EditorDialogInfo& info) {
     fs::path chosen(dialog.FileName());
     bool other = info.fileName.empty() || !fs::equivalent(chosen, current, ec);
     if (!other || !fs::exists(chosen, ec) ||
-        MessageBox(FormatWith(GetStr(747),
+        MessageBox(FormatStr(GetStr(747),
                               chosen.filename().string()),
                    mfConfirmation | mfYesButton | mfNoButton) == cmYes) {
       info.fileName = chosen.string();
@@ -140,7 +140,7 @@ std::uint16_t EditorDialogOnScreen(Desktop& desktop, EditorDialogKind kind, Edit
     case K::WriteError: return FileError(344, info);
     case K::CreateError: return FileError(345, info);
     case K::SaveModified:
-      return MessageBox(FormatWith(GetStr(346), std::filesystem::path(info.fileName).filename().string()),
+      return MessageBox(FormatStr(GetStr(346), std::filesystem::path(info.fileName).filename().string()),
                         mfInformation | kYesNoCancel);
     case K::SaveUntitled: return MessageBox(GetStr(347), mfInformation | kYesNoCancel);
     case K::SaveAs: return RunSaveAs(desktop, info);

@@ -2,13 +2,6 @@
 
 #include "ui/language_strings.h"
 
-std::string FormatWith(const std::string& message, const std::string& value) {
-  std::string out = message;
-  std::size_t at = out.find("%s");
-  if (at != std::string::npos) out.replace(at, 2, value);
-  return out;
-}
-
 std::string FileProblemText(EditorFileProblem problem) {
   switch (problem) {
     case EditorFileProblem::NoPermission:

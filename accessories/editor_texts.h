@@ -7,8 +7,6 @@
 #include "platform/editor/editor_dialog.h"
 #include "platform/editor/file_dialog.h"
 
-// The message's text with "%s" replaced by `value`.
-std::string FormatWith(const std::string& message, const std::string& value);
 // The second line of a file error: why the file could not be used.
 std::string FileProblemText(EditorFileProblem problem);
 

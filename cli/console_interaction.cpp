@@ -2,15 +2,6 @@
 
 #include <ostream>
 
-namespace {
-
-class SilentRuler : public ProgressRuler {
- public:
-  bool Step(int) override { return true; }
-};
-
-}  // namespace
-
 std::uint16_t ConsoleInteraction::MessageBox(const std::string& msg, std::uint16_t options, const BoxBounds*) {
   // One line per line of the box, without its blank lines and centring marks.
   std::string line;
@@ -30,8 +21,4 @@ std::uint16_t ConsoleInteraction::MessageBox(const std::string& msg, std::uint16
   if (options & mfOKButton) return cmOK;
   if (options & mfCancelButton) return cmCancel;
   return cmOK;
-}
-
-std::unique_ptr<ProgressRuler> ConsoleInteraction::OpenRuler(const std::string&) {
-  return std::make_unique<SilentRuler>();
 }

@@ -5,15 +5,13 @@
 
 #include <iosfwd>
 
-#include "ui/interaction.h"
+#include "ui/quiet_interaction.h"
 
-class ConsoleInteraction : public Interaction {
+class ConsoleInteraction : public QuietInteraction {
  public:
   explicit ConsoleInteraction(std::ostream& err) : err_(err) {}
 
   std::uint16_t MessageBox(const std::string& msg, std::uint16_t options, const BoxBounds* bounds) override;
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  std::unique_ptr<ProgressRuler> OpenRuler(const std::string& title) override;
 
  private:
   std::ostream& err_;

@@ -11,7 +11,7 @@
 #include "cohort/cohort_report.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_check.h"
-#include "fuzz/quiet_interaction.h"
+#include "ui/quiet_interaction.h"
 #include "platform/canvas/recording_canvas.h"
 #include "ui/text_report.h"
 

@@ -9,7 +9,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_bytes.h"
-#include "fuzz/quiet_interaction.h"
+#include "ui/quiet_interaction.h"
 #include "probability/fisher_exact.h"
 
 namespace {

@@ -121,6 +121,20 @@ long double IncompleteBeta(long double a, long double b, long double x, long dou
 
 bool IsOdd(long n) { return n % 2 != 0; }
 
+// The finite series of the F tails: `first` and `count` further terms, each
+// the one before times (a + 2k) * ratio / (b + 2k) for k = 1, 2, ...
+long double RisingSeries(long double first, long double a, long double b, long double ratio, long count) {
+  long double term = first;
+  long double sum = first;
+  for (long k = 0; k < count; ++k) {
+    a += 2;
+    b += 2;
+    term *= a * ratio / b;
+    sum += term;
+  }
+  return sum;
+}
+
 // F upper tail when at least one of the degrees of freedom is even: the
 // finite series of Abramowitz and Stegun 26.6.4 and 26.6.5, expanded on the
 // even one (on the smaller when both are even, on df1 when they are equal).
@@ -132,16 +146,7 @@ long double FProbEvenSeries(long df1, long df2, long double x, long double compl
   const long n = on_df2 ? df2 : df1;
   const long double u = on_df2 ? x : complement;
   const long double w = on_df2 ? complement : x;
-  long double term = std::exp(0.5L * m * std::log(w));
-  long double sum = term;
-  long double a = m - 2;
-  long double b = 0;
-  for (long j = 0; j < (n - 2) / 2; ++j) {
-    a += 2;
-    b += 2;
-    term *= a * u / b;
-    sum += term;
-  }
+  const long double sum = RisingSeries(std::exp(0.5L * m * std::log(w)), m - 2, 0, u, (n - 2) / 2);
   return on_df2 ? 1 - sum : sum;
 }
 
@@ -156,16 +161,7 @@ long double FProbOddSeries(long df1, long df2, long double f, long double x,
 
   long double t_part = 2 * theta / kPi;
   if (df2 > 1) {
-    long double sum = 1;
-    long double term = 1;
-    long double a = 0;
-    long double b = 1;
-    for (long j = 0; j < (df2 - 3) / 2; ++j) {
-      a += 2;
-      b += 2;
-      term *= a * x / b;
-      sum += term;
-    }
+    const long double sum = RisingSeries(1, 0, 1, x, (df2 - 3) / 2);
     t_part = 2 / kPi * (theta + sin_theta * cos_theta * sum);
   }
 
@@ -173,16 +169,8 @@ long double FProbOddSeries(long df1, long df2, long double f, long double x,
   if (df1 > 1) {
     long double gamma_ratio = 1;  // Gamma(df2/2 + 1/2) / (Gamma(df2/2) sqrt(pi)) * sqrt(pi)
     for (long j = (df2 - 1) / 2; j >= 1; --j) gamma_ratio *= j / (j - 0.5L);
-    long double term = 2 / kPi * gamma_ratio * sin_theta * std::exp(df2 * std::log(cos_theta));
-    correction = term;
-    long double a = df2 - 1;
-    long double b = 1;
-    for (long j = 0; j < (df1 - 3) / 2; ++j) {
-      a += 2;
-      b += 2;
-      term *= a * complement / b;
-      correction += term;
-    }
+    const long double first = 2 / kPi * gamma_ratio * sin_theta * std::exp(df2 * std::log(cos_theta));
+    correction = RisingSeries(first, df2 - 1, 1, complement, (df1 - 3) / 2);
   }
   return 1 - t_part + correction;
 }

@@ -16,12 +16,6 @@ namespace {
 
 constexpr std::uint16_t kPaletteCount = 3;
 
-std::string Format(std::string text, const std::string& param) {
-  std::size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, param);
-  return text;
-}
-
 }  // namespace
 
 void ShellCommands::AddTo(CommandTable& table) {
@@ -126,7 +120,7 @@ void ShellCommands::RunShell() {
   });
   if (status < 0) {
     const char* shell = std::getenv("SHELL");
-    screen_.ShowMessage(Format(GetStr(705),
+    screen_.ShowMessage(FormatStr(GetStr(705),
                                    shell && *shell ? shell : "/bin/sh"),
                             mfError | mfOKButton);
   }

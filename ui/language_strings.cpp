@@ -110,3 +110,9 @@ std::vector<int> StringList::Keys() const {
 void SetCurrentStrings(StringList list) { Current() = std::move(list); }
 
 const std::string& GetStr(int key) { return Current().Get(key); }
+
+std::string FormatStr(std::string text, const std::string& value) {
+  for (std::size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + value.size()))
+    text.replace(at, 2, value);
+  return text;
+}

@@ -35,3 +35,6 @@ class StringList {
 void SetCurrentStrings(StringList list);
 // Text number `key` of the string list in force; empty when absent.
 const std::string& GetStr(int key);
+// A message text with each "%s" in it replaced by `value` (a file name, a
+// port); a "%s" inside `value` is left as it is.
+std::string FormatStr(std::string text, const std::string& value);

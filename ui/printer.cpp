@@ -19,13 +19,6 @@ bool FileWritable(const std::string& path) {
   return access(dir.empty() ? "/" : dir.c_str(), W_OK | X_OK) == 0;
 }
 
-// The message text with "%s" replaced by `param`.
-std::string Format(std::string text, const std::string& param) {
-  for (std::size_t at = text.find("%s"); at != std::string::npos; at = text.find("%s", at + param.size()))
-    text.replace(at, 2, param);
-  return text;
-}
-
 int MessageKeyFor(std::uint8_t code) {
   switch (code) {
     case 2: return 578;
@@ -73,7 +66,7 @@ bool CheckPrinter(Interaction& ui) {
     ui.MessageBox(GetStr(751), mfError | mfOKButton);
     return false;
   }
-  ui.MessageBox("\x03" + Format(GetStr(MessageKeyFor(code)), port), mfError | mfOKButton);
+  ui.MessageBox("\x03" + FormatStr(GetStr(MessageKeyFor(code)), port), mfError | mfOKButton);
   return false;
 }
 
@@ -99,6 +92,6 @@ bool PrintText(std::string_view text, Interaction& ui) {
   std::string error;
   if (Send(job, &error)) return true;
   const std::string& port = CurrentSettings().PrinterPort;
-  ui.MessageBox("\x03" + Format(GetStr(577), port) + "\n\x03" + error, mfError | mfOKButton);
+  ui.MessageBox("\x03" + FormatStr(GetStr(577), port) + "\n\x03" + error, mfError | mfOKButton);
   return false;
 }

@@ -4,21 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "probability/fisher_exact.h"
-#include "ui/interaction.h"
+#include "ui/quiet_interaction.h"
 
 namespace {
-
-class QuietInteraction : public Interaction {
- public:
-  std::uint16_t MessageBox(const std::string&, std::uint16_t, const BoxBounds*) override { return cmOK; }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  std::unique_ptr<ProgressRuler> OpenRuler(const std::string&) override { return std::make_unique<Ruler>(); }
-
- private:
-  struct Ruler : ProgressRuler {
-    bool Step(int) override { return true; }
-  };
-};
 
 void FisherTable(benchmark::State& state, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
   QuietInteraction ui;

@@ -60,8 +60,6 @@ void Canvas::Clear() {
   DoClear(state_.viewport, state_.background);
 }
 
-void Canvas::ClearViewport() { DoClear(state_.viewport, state_.background); }
-
 CanvasPoint Canvas::Absolute(int x, int y) const {
   // Kept far inside int, whatever the caller passes.
   auto shift = [](int v, int by) {

@@ -130,8 +130,6 @@ class Canvas {
 
   // Paints the whole canvas in the background colour and resets the viewport.
   void Clear();
-  // Paints the viewport in the background colour.
-  void ClearViewport();
 
   // A line in the drawing colour, line style and thickness.
   void Line(int x1, int y1, int x2, int y2);

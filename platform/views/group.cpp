@@ -76,12 +76,6 @@ View* Group::After(const View* p) const {
   return *it;
 }
 
-View* Group::Before(const View* p) const {
-  auto it = std::find(children_.begin(), children_.end(), p);
-  if (it == children_.end() || it == children_.begin()) return nullptr;
-  return *--it;
-}
-
 void Group::BringToFront(View* p) {
   auto it = std::find(children_.begin(), children_.end(), p);
   if (it == children_.end() || it + 1 == children_.end()) return;
@@ -323,12 +317,6 @@ std::uint16_t Group::RunModal(Group* g) {
 }
 
 Group* Group::TopModal() { return ModalStack().empty() ? nullptr : ModalStack().back(); }
-
-void Group::ForEach(const std::function<void(View*)>& fn) const {
-  std::vector<View*> kids = children_;
-  for (View* p : kids)
-    if (Contains(p)) fn(p);
-}
 
 View* Group::FirstThat(const std::function<bool(View*)>& pred) const {
   for (View* p : children_)

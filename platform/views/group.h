@@ -37,7 +37,6 @@ class Group : public View {
   const std::vector<View*>& Children() const { return children_; }
   View* Current() const { return current_; }
   View* After(const View* p) const;
-  View* Before(const View* p) const;
   void BringToFront(View* p);
   // Moves child `p` just behind `target` (nullptr: to the front) in the
   // drawing and tab order, without changing the focus.
@@ -91,7 +90,6 @@ class Group : public View {
   enum class Phase { kFocused, kPreProcess, kPostProcess };
   Phase CurrentPhase() const { return phase_; }
 
-  void ForEach(const std::function<void(View*)>& fn) const;
   View* FirstThat(const std::function<bool(View*)>& pred) const;
 
  protected:

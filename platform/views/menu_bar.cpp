@@ -64,10 +64,6 @@ void MenuBar::SetMenus(std::vector<MenuItem> menus) {
   DrawView();
 }
 
-MenuItem* MenuBar::FindItem(std::uint16_t command) {
-  return Find(menus_, [command](const MenuItem& m) { return !m.isSubMenu && m.command == command; });
-}
-
 int MenuBar::TitleX(int index) const {
   int x = 0;
   for (int i = 0; i < index && i < static_cast<int>(menus_.size()); ++i)

@@ -21,9 +21,6 @@ class MenuBar : public View {
 
   const std::vector<MenuItem>& Menus() const { return menus_; }
   void SetMenus(std::vector<MenuItem> menus);
-  // The item giving `command`, searched through every submenu (to change
-  // its key text, for instance), or nullptr.
-  MenuItem* FindItem(std::uint16_t command);
 
   // Runs the menus with title `index` highlighted and, when `openBox`, its
   // box open; returns the command chosen (0: none). The command is not

@@ -38,9 +38,4 @@ struct Rect {
     b = {std::min(b.x, r.b.x), std::min(b.y, r.b.y)};
     return *this;
   }
-  Rect& Union(const Rect& r) {
-    a = {std::min(a.x, r.a.x), std::min(a.y, r.a.y)};
-    b = {std::max(b.x, r.b.x), std::max(b.y, r.b.y)};
-    return *this;
-  }
 };

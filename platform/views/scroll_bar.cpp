@@ -27,7 +27,6 @@ void ScrollBar::SetParams(int value, int min, int max, int pgStep, int arStep) {
 
 void ScrollBar::SetValue(int value) { SetParams(value, min_, max_, pgStep_, arStep_); }
 void ScrollBar::SetRange(int min, int max) { SetParams(value_, min, max, pgStep_, arStep_); }
-void ScrollBar::SetStep(int pgStep, int arStep) { SetParams(value_, min_, max_, pgStep, arStep); }
 
 void ScrollBar::Changed() { Message(Owner(), evBroadcast, cmScrollBarChanged, this); }
 

@@ -16,7 +16,6 @@ class ScrollBar : public View {
   void SetParams(int value, int min, int max, int pgStep, int arStep);
   void SetValue(int value);
   void SetRange(int min, int max);
-  void SetStep(int pgStep, int arStep);
   int Value() const { return value_; }
   int Min() const { return min_; }
   int Max() const { return max_; }

@@ -13,12 +13,6 @@ StatusLine::StatusLine(const Rect& bounds, std::vector<StatusDef> defs) : View(b
   growMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
 }
 
-void StatusLine::SetDefs(std::vector<StatusDef> defs) {
-  defs_ = std::move(defs);
-  pressed_ = nullptr;
-  DrawView();
-}
-
 const StatusDef* StatusLine::DefFor(std::uint16_t ctx) const {
   for (const StatusDef& d : defs_)
     if (ctx >= d.minCtx && ctx <= d.maxCtx) return &d;

@@ -29,7 +29,6 @@ class StatusLine : public View {
  public:
   StatusLine(const Rect& bounds, std::vector<StatusDef> defs);
 
-  void SetDefs(std::vector<StatusDef> defs);
   // The definition in force for help context `ctx`, or nullptr.
   const StatusDef* DefFor(std::uint16_t ctx) const;
 

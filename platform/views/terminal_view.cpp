@@ -22,14 +22,6 @@ void TerminalView::Clear() {
   DrawView();
 }
 
-void TerminalView::SetBufferSize(std::size_t bytes) {
-  std::string kept = Text();
-  ring_.assign(std::max<std::size_t>(bytes, 16), '\0');
-  Clear();
-  if (kept.size() > ring_.size()) kept.erase(0, kept.size() - ring_.size());
-  Write(kept);
-}
-
 void TerminalView::Drop() {
   // Forget lines that now start at or before the oldest byte kept.
   while (lineStarts_.size() > 1 && lineStarts_[1] <= head_) lineStarts_.pop_front();

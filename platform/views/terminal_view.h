@@ -25,8 +25,6 @@ class TerminalView : public Scroller {
   // half at the start after the buffer wrapped).
   std::string Text() const;
   std::size_t BufferSize() const { return ring_.size(); }
-  // Changes the buffer size; the text is kept as far as it fits.
-  void SetBufferSize(std::size_t bytes);
 
   int LineCount() const { return static_cast<int>(lineStarts_.size()); }
   // Line `i` (0 = oldest still in the buffer), without its LF.

@@ -39,7 +39,6 @@ void View::Locate(Rect bounds) {
 }
 
 void View::MoveTo(int x, int y) { Locate(Rect({x, y}, Point{x, y} + size_)); }
-void View::GrowTo(int width, int height) { Locate(Rect(origin_, origin_ + Point{width, height})); }
 
 void View::ChangeBounds(const Rect& bounds) {
   origin_ = bounds.a;
@@ -249,11 +248,6 @@ void View::DisableCommands(const CommandSet& commands) {
   commandSetChanged = commandSetChanged || !(before == GlobalCommands());
 }
 
-void View::SetCommands(const CommandSet& commands) {
-  commandSetChanged = commandSetChanged || !(commands == GlobalCommands());
-  GlobalCommands() = commands;
-}
-
 const CommandSet& View::Commands() { return GlobalCommands(); }
 
 bool View::TakeCommandSetChanged() {
@@ -266,7 +260,6 @@ Point View::ShadowSize() { return shadowSize; }
 void View::SetShadowSize(Point size) { shadowSize = size; }
 
 View* View::Next() const { return owner_ ? owner_->After(this) : nullptr; }
-View* View::Prev() const { return owner_ ? owner_->Before(this) : nullptr; }
 
 void View::MakeFirst() {
   if (owner_) owner_->BringToFront(this);

@@ -81,7 +81,6 @@ class View {
   // Moves and resizes, keeping the size within SizeLimits.
   void Locate(Rect bounds);
   void MoveTo(int x, int y);
-  void GrowTo(int width, int height);
   virtual void ChangeBounds(const Rect& bounds);
   virtual void SizeLimits(Point& min, Point& max) const;
   // The new bounds of this view when its owner's size changes by `delta`.
@@ -141,9 +140,6 @@ class View {
   Point CursorPos() const { return cursor_; }
   void SetCursor(int x, int y);
   void ShowCursor() { SetState(sfCursorVis, true); }
-  void HideCursor() { SetState(sfCursorVis, false); }
-  void BlockCursor() { SetState(sfCursorIns, true); }
-  void NormalCursor() { SetState(sfCursorIns, false); }
 
   // Moves or resizes the view: by mouse (ev is the mouse-down event) or,
   // when ev is not a mouse event, by the keyboard (arrows move, Shift- or
@@ -158,7 +154,6 @@ class View {
   static void DisableCommand(std::uint16_t command);
   static void EnableCommands(const CommandSet& commands);
   static void DisableCommands(const CommandSet& commands);
-  static void SetCommands(const CommandSet& commands);
   static const CommandSet& Commands();
   // True once since the command set last changed.
   static bool TakeCommandSetChanged();
@@ -170,7 +165,6 @@ class View {
   Group* Owner() const { return owner_; }
   // The next view in the owner's tab order, or nullptr.
   View* Next() const;
-  View* Prev() const;
   // Brings this view to the front of its owner.
   void MakeFirst();
   // The application this view is part of (or the current one).

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "accessories/editor_dialogs.h"
 #include "accessories/note_window.h"
@@ -18,6 +17,7 @@
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/desktop.h"
 #include "tests/accessories/notepad_test_app.h"
+#include "tests/support/temp_dir.h"
 #include "ui/settings.h"
 
 namespace fs = std::filesystem;
@@ -43,12 +43,6 @@ class FilesOnScreen : public ::testing::Test {
     fs::remove_all(dir);
   }
   bool Shows(const char* text) const { return app->Screen().find(text) != std::string::npos; }
-  std::string Read(const fs::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
   TNoteWindow* Front() const { return dynamic_cast<TNoteWindow*>(app->GetDesktop()->Current()); }
 
   MemoryTerminal terminal{80, 25};
@@ -129,7 +123,7 @@ TEST_F(FilesOnScreen, SaveAsAsksForANameAndRetitles) {
     EXPECT_FALSE(note->Editor()->Editor().Modified());
   });
   app->Run();
-  EXPECT_EQ(Read(dir / "reports" / "kappa.txt"), "kappa 0.61");
+  EXPECT_EQ(ReadWholeFile(dir / "reports" / "kappa.txt"), "kappa 0.61");
 }
 
 TEST_F(FilesOnScreen, SaveAsAsksBeforeReplacingAnotherFile) {
@@ -144,13 +138,13 @@ TEST_F(FilesOnScreen, SaveAsAsksBeforeReplacingAnotherFile) {
   terminal.PushKey(kbEnter);
   terminal.PushCall([&] {
     EXPECT_TRUE(Shows("Save file as")) << app->Screen();
-    EXPECT_EQ(Read(dir / "reports" / "week1.txt"), "week one\r\n");
+    EXPECT_EQ(ReadWholeFile(dir / "reports" / "week1.txt"), "week one\r\n");
   });
   terminal.PushKey(kbEnter);  // the same name again, and this time Yes
   terminal.PushKey(kbEnter);
   terminal.PushCall([&] { EXPECT_EQ(note->GetTitle(80), "week1.txt"); });
   app->Run();
-  EXPECT_EQ(Read(dir / "reports" / "week1.txt"), "new text");
+  EXPECT_EQ(ReadWholeFile(dir / "reports" / "week1.txt"), "new text");
 }
 
 TEST_F(FilesOnScreen, NotepadAndHelpPrintToTheConfiguredPort) {
@@ -167,14 +161,14 @@ TEST_F(FilesOnScreen, NotepadAndHelpPrintToTheConfiguredPort) {
   terminal.PushKey(kbF5);             // the notepad menu's print key
   terminal.PushIdle();
   terminal.PushCall([&] {
-    EXPECT_EQ(Read(dir / "printer.out"), "\x1b" "Eline 1\r\nline 2") << app->Screen();
+    EXPECT_EQ(ReadWholeFile(dir / "printer.out"), "\x1b" "Eline 1\r\nline 2") << app->Screen();
     fs::remove(dir / "printer.out");
     (void)note;
   });
   terminal.PushKey(kbF1);
   terminal.PushKey(kbF5);
   terminal.PushCall([&] {
-    std::string printed = Read(dir / "printer.out");
+    std::string printed = ReadWholeFile(dir / "printer.out");
     EXPECT_EQ(printed.rfind("\x1b" "E", 0), 0u);
     EXPECT_NE(printed.find("The notepad and clipboard\r\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Back to the index\r\n"), std::string::npos) << printed;

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "accessories/note_window.h"
 #include "accessories/notepad.h"
@@ -17,6 +16,7 @@
 #include "ui/language_strings.h"
 #include "platform/terminal/memory_terminal.h"
 #include "tests/accessories/notepad_test_app.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -38,12 +38,7 @@ class NotepadScreen : public ::testing::Test {
   void Write(const char* name, const std::string& bytes) const {
     std::ofstream(Path(name), std::ios::binary) << bytes;
   }
-  std::string Read(const char* name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
+  std::string Read(const char* name) const { return ReadWholeFile(Path(name)); }
   TNoteWindow* Open(const char* name) { return OpenTextFileNamed(*app->GetDesktop(), Path(name)); }
   // Runs the script pushed so far.
   void Run() { app->Run(); }

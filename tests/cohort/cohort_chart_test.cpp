@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "cohort/cohort_report.h"
 #include "platform/canvas/recording_canvas.h"
+#include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
 #include "ui/text_report.h"
@@ -17,12 +17,7 @@ namespace {
 // of 1501 x 1001 pixels, where a virtual unit is one pixel.
 class CohortChartTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    StringList list;
-    std::string error;
-    ASSERT_TRUE(list.Load(std::string(std::getenv("KESTRAVO_SOURCE_DIR")) + "/lang/KESTENG.RES", &error)) << error;
-    SetCurrentStrings(std::move(list));
-  }
+  void SetUp() override { UseLanguage("KESTENG.RES"); }
   void TearDown() override { SetCurrentStrings(StringList()); }
 
   std::string Draw(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, char mode) {

@@ -3,26 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "cohort/cohort_analyses.h"
+#include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
 
 namespace {
-
-// Loads one of the program's language files for the length of a test.
-void UseLanguage(const char* file) {
-  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
-  StringList list;
-  std::string error;
-  ASSERT_TRUE(list.Load(std::string(source) + "/lang/" + file, &error)) << error;
-  SetCurrentStrings(std::move(list));
-}
 
 struct CohortRun {
   TextReport report;

@@ -9,6 +9,8 @@
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/application.h"
 #include "platform/views/desktop.h"
+#include "tests/support/language_file.h"
+#include "tests/support/table_entry.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -17,26 +19,12 @@ namespace {
 class CohortWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StringList list;
-    std::string error;
-    ASSERT_TRUE(list.Load(LangDir() + "/KESTENG.RES", &error)) << error;
-    SetCurrentStrings(std::move(list));
+    ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTENG.RES"));
     app.Init();
   }
   void TearDown() override { SetCurrentStrings(StringList()); }
 
   static std::string LangDir() { return std::string(std::getenv("KESTRAVO_SOURCE_DIR")) + "/lang"; }
-
-  // Puts the counts in the window's fields and presses compute.
-  static void ComputeTable(TCohort2x2Window* w, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-    auto n = w->Counts();
-    n[0] = a;
-    n[1] = b;
-    n[2] = c;
-    n[3] = d;
-    w->SetData();
-    Message(w, evCommand, cmCompute);
-  }
 
   MemoryTerminal terminal{80, 25};
   Application app{terminal};

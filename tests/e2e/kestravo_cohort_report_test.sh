@@ -31,14 +31,7 @@ click() {
 }
 
 e2e_start 80 25 "$program"
-wait_for "Surveys  Comparisons"
-keys Escape
-keys M-e
-wait_for "Cohort study"
-keys Enter
-wait_for "Two-by-two table"
-keys Enter
-wait_for "Ill+     Ill-"
+open_cohort_table
 
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter

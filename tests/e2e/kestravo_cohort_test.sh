@@ -8,14 +8,7 @@ source "$(dirname "$0")/tmux_session.sh"
 e2e_begin
 
 e2e_start 80 25 "$program"
-wait_for "Surveys  Comparisons"
-keys Escape
-keys M-e
-wait_for "Cohort study"
-keys Enter
-wait_for "Two-by-two table"
-keys Enter
-wait_for "Ill+     Ill-"
+open_cohort_table
 screen_text | grep -qF "Exp+│" || fail "no row head of the exposed"
 
 # Counts into the four cells; the tab after the last one reaches Compute.

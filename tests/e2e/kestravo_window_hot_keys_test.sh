@@ -7,14 +7,7 @@ source "$(dirname "$0")/tmux_session.sh"
 e2e_begin
 
 e2e_start 80 25 "$program"
-wait_for "Surveys  Comparisons"
-keys Escape
-keys M-e
-wait_for "Cohort study"
-keys Enter
-wait_for "Two-by-two table"
-keys Enter
-wait_for "Ill+     Ill-"
+open_cohort_table
 
 keys 10 Tab 90 Tab 5 Tab 95
 keys M-c

@@ -75,4 +75,17 @@ wait_exit() {
   cat "$E2E_HOME/status"
 }
 
+# open_cohort_table: from the opening screen through Epidemiology and
+# Cohort study to the two-by-two table's window, its heads on the screen.
+open_cohort_table() {
+  wait_for "Surveys  Comparisons"
+  keys Escape
+  keys M-e
+  wait_for "Cohort study"
+  keys Enter
+  wait_for "Two-by-two table"
+  keys Enter
+  wait_for "Ill+     Ill-"
+}
+
 e2e_close_session() { tmux -L "$E2E_SOCKET" kill-session -t e2e 2>/dev/null || true; }

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/canvas/terminal_canvas.h"
+#include "tests/support/language_file.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -21,14 +21,7 @@ namespace fs = std::filesystem;
 // The chart screen's hints come from the English language file.
 class EnglishTexts : public ::testing::Environment {
  public:
-  void SetUp() override {
-    StringList list;
-    std::string error;
-    const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(list.Load(std::string(source) + "/lang/KESTENG.RES", &error)) << error;
-    SetCurrentStrings(std::move(list));
-  }
+  void SetUp() override { UseLanguage("KESTENG.RES"); }
 };
 const auto* const kEnglishTexts = ::testing::AddGlobalTestEnvironment(new EnglishTexts);
 

@@ -19,6 +19,7 @@
 
 #include "platform/utf8.h"
 #include "ui/conversions.h"
+#include "tests/support/temp_dir.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -30,13 +31,6 @@ const char* const kFileNames[] = {"KESTENG.RES", "KESTFRA.RES", "KESTSPA.RES"};
 fs::path SourceDir() {
   const char* dir = std::getenv("KESTRAVO_SOURCE_DIR");
   return dir ? fs::path(dir) : fs::path(".");
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
 }
 
 struct LanguageFile {
@@ -64,7 +58,7 @@ class ResourceFiles : public ::testing::Test {
     for (const char* name : kFileNames) {
       LanguageFile file;
       file.name = name;
-      file.raw = ReadFile(SourceDir() / "lang" / name);
+      file.raw = ReadWholeFile(SourceDir() / "lang" / name);
       file.parsed = file.list.Parse(file.raw, &file.error);
       files_->push_back(std::move(file));
     }
@@ -136,7 +130,7 @@ TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
       std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      std::string code = ReadFile(entry.path());
+      std::string code = ReadWholeFile(entry.path());
       for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
         for (std::size_t group = 1; group < it->size(); ++group)
           if ((*it)[group].matched) used.emplace(std::stoi((*it)[group]), entry.path().string());

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/application.h"
+#include "tests/support/language_file.h"
+#include "tests/support/table_entry.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -13,25 +14,12 @@ namespace {
 class FisherWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StringList list;
-    std::string error;
-    ASSERT_TRUE(list.Load(std::string(std::getenv("KESTRAVO_SOURCE_DIR")) + "/lang/KESTENG.RES", &error)) << error;
-    SetCurrentStrings(std::move(list));
+    ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTENG.RES"));
     app.Init();
     window = OpenFisherWindow();
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override { SetCurrentStrings(StringList()); }
-
-  void Compute(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-    auto n = window->Counts();
-    n[0] = a;
-    n[1] = b;
-    n[2] = c;
-    n[3] = d;
-    window->SetData();
-    Message(window, evCommand, cmCompute);
-  }
 
   MemoryTerminal terminal{80, 25};
   Application app{terminal};
@@ -44,7 +32,7 @@ TEST_F(FisherWindowTest, WritesTheTableAndBothProbabilities) {
   EXPECT_EQ(window->Size().x, 75);
   EXPECT_EQ(window->Size().y, 17);
   EXPECT_EQ(window->helpCtx, 42);
-  Compute(1, 9, 11, 3);
+  ComputeTable(window, 1, 9, 11, 3);
   EXPECT_EQ(std::string(window->Output().Report()),
             " \n"
             "     1       9      10\n"
@@ -61,7 +49,7 @@ TEST_F(FisherWindowTest, RefusedTableWritesNoResultAndGoesBackToTheFirstCell) {
   ASSERT_NE(window->ViewAt(15, 5), nullptr);
   window->ViewAt(15, 5)->Select();  // the last cell
   // The error box ends at once: the test terminal has no key to give it.
-  Compute(0, 0, 3, 4);
+  ComputeTable(window, 0, 0, 3, 4);
   const std::string report(window->Output().Report());
   EXPECT_EQ(report.find("Fisher exact test"), std::string::npos) << report;
   EXPECT_EQ(window->Current(), window->ViewAt(6, 3));

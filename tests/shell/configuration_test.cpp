@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "tests/support/beep_counter.h"
 #include "support/temp_dir.h"
 #include "ui/conversions.h"
 #include "ui/printer.h"
@@ -38,13 +39,6 @@ std::string FileWith(const std::vector<std::string>& values) {
   }
   return out;
 }
-
-class BeepCounter {
- public:
-  BeepCounter() { SetBeepHandler([this] { ++count; }); }
-  ~BeepCounter() { SetBeepHandler(nullptr); }
-  int count = 0;
-};
 
 }  // namespace
 

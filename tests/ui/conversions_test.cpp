@@ -4,17 +4,7 @@
 
 #include <limits>
 
-namespace {
-
-// Counts Beep calls for the duration of a test.
-class BeepCounter {
- public:
-  BeepCounter() { SetBeepHandler([this] { ++count; }); }
-  ~BeepCounter() { SetBeepHandler(nullptr); }
-  int count = 0;
-};
-
-}  // namespace
+#include "tests/support/beep_counter.h"
 
 TEST(Conversions, IntToStr) {
   EXPECT_EQ(IntToStr(0), "0");

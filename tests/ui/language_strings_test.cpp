@@ -34,3 +34,20 @@ TEST(StringList, RejectsMalformedLinesNamingThem) {
     EXPECT_EQ(error, c.error) << c.text;
   }
 }
+
+TEST(FormatStr, FillsEachPlaceholderOnce) {
+  struct Case {
+    const char* text;
+    const char* value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Cannot write %s.", "lpt1", "Cannot write lpt1."},
+      {"No placeholder", "x", "No placeholder"},
+      {"%s and %s", "a", "a and a"},
+      // A value that itself holds the placeholder is not filled again.
+      {"File %s?", "%s.txt", "File %s.txt?"},
+      {"%s", "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatStr(c.text, c.value), c.expected) << c.text << " / " << c.value;
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/beep_counter.h"
 #include "support/scripted_interaction.h"
 #include "support/temp_dir.h"
 #include "ui/conversions.h"
@@ -25,8 +26,7 @@ class Printer : public ::testing::Test {
 }  // namespace
 
 TEST(PrinterEscapes, BackslashAndThreeCharactersBecomeOneByte) {
-  int beeps = 0;
-  SetBeepHandler([&] { ++beeps; });
+  BeepCounter beeps;
   struct Case {
     const char* in;
     std::string out;
@@ -44,11 +44,10 @@ TEST(PrinterEscapes, BackslashAndThreeCharactersBecomeOneByte) {
       {"\\300", std::string(1, static_cast<char>(300 & 0xFF)), 0},
   };
   for (const auto& c : cases) {
-    beeps = 0;
+    beeps.count = 0;
     EXPECT_EQ(DecodePrinterEscapes(c.in), c.out) << c.in;
-    EXPECT_EQ(beeps, c.beeps) << c.in;
+    EXPECT_EQ(beeps.count, c.beeps) << c.in;
   }
-  SetBeepHandler(nullptr);
 }
 
 // With no spooler the message names the missing program, not the port.

@@ -7,10 +7,10 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
 namespace fs = std::filesystem;
 
 namespace {
@@ -44,12 +44,6 @@ class ScriptedDialogs : public ::testing::Test {
     fs::remove_all(dir);
   }
   std::string Path(const char* name) const { return (dir / name).string(); }
-  std::string Read(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
 
   fs::path dir;
   std::deque<Answer> answers;
@@ -94,7 +88,7 @@ TEST_F(ScriptedDialogs, ClosingAChangedTextAsksFirst) {
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(fs::exists(path), c.written);
     if (c.written) {
-      EXPECT_EQ(Read(path), "line\r\n");
+      EXPECT_EQ(ReadWholeFile(path), "line\r\n");
       EXPECT_FALSE(doc.Editor().Modified());
       EXPECT_EQ(doc.FileName(), path);
     }

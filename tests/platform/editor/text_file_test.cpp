@@ -7,9 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tests/support/temp_dir.h"
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,12 +30,6 @@ class TextFileTest : public ::testing::Test {
   std::string Path(const char* name) const { return (dir / name).string(); }
   void Write(const std::string& path, const std::string& bytes) const {
     std::ofstream(path, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
   }
   fs::path dir;
 };
@@ -59,7 +53,7 @@ TEST_F(TextFileTest, RoundTripKeepsEveryByte) {
     EXPECT_EQ(file.byteOrderMark, bom);
     EXPECT_EQ(file.text.find('\r'), std::string::npos);
     ASSERT_EQ(SaveTextFile(path, file), FileStatus::Ok);
-    EXPECT_EQ(Read(path), (bom ? "\xEF\xBB\xBF" : "") + bytes);
+    EXPECT_EQ(ReadWholeFile(path), (bom ? "\xEF\xBB\xBF" : "") + bytes);
   }
 }
 
@@ -121,7 +115,7 @@ TEST_F(TextFileTest, SaveKeepsPermissionsAndFollowsLinks) {
   file.text = "new\n";
   ASSERT_EQ(SaveTextFile(Path("link.txt"), file), FileStatus::Ok);
   EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
-  EXPECT_EQ(Read(real), "new\r\n");
+  EXPECT_EQ(ReadWholeFile(real), "new\r\n");
   EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   // No temporary file is left behind.
