@@ -49,6 +49,7 @@ TNoteWindow::TNoteWindow(const Rect& bounds) : EditorWindow(bounds, wnNoNumber) 
   Rect menuBounds = MenuBounds(menus, size_);
   menuBar_ = Insert(std::make_unique<MenuBar>(menuBounds, std::move(menus)));
   Editor()->Select();
+  selectedCommands.Add(cmPrintResults);
 }
 
 void TNoteWindow::ChangeBounds(const Rect& bounds) {

@@ -66,6 +66,12 @@ class CohortChart {
     rate(8, 170, colors_.ChartAltColor, "-");
   }
 
+  // The slot's text followed by `unit` ("%", "/100"); a value not computed
+  // reads as it stands, without a unit.
+  std::string WithUnit(int slot, const std::string& unit) const {
+    return SlotValue(g_[slot]) ? g_[slot] + unit : g_[slot];
+  }
+
   // A dotted bar from the axis to the estimate and a solid one between the
   // limits, each drawn only when its texts are numbers.
   void EstimateBars(const Axis& axis, long double top, int value_slot, int lower_slot, int upper_slot,
@@ -112,21 +118,21 @@ class CohortChart {
   // difference, K per K.
   void RiskDifference() {
     const std::string per = "/" + g_[10];
-    ScaledText(canvas_, 100, 530, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(515) + g_[4] + per);
+    ScaledText(canvas_, 100, 530, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(515) + WithUnit(4, per));
     const auto upper = SlotValue(g_[6]);
     if (!upper || *upper <= 0) return;
     const Axis axis{*upper};
-    EstimateBars(axis, 550, 4, 5, 6, g_[5] + per, g_[6] + per, 624);
+    EstimateBars(axis, 550, 4, 5, 6, WithUnit(5, per), WithUnit(6, per), 624);
     Axes(axis, 530, 700, SlotValue(g_[10]).value_or(100), false, "?");
   }
 
   void Fraction() {
     const auto rr = SlotValue(g_[1]);
     const std::string label = rr && *rr < 1 ? (row_ == "Exp" ? GetStr(516) : GetStr(421)) : GetStr(517);
-    ScaledText(canvas_, 100, 780, HorizontalAlign::Left, VerticalAlign::Bottom, label + g_[11] + "%");
+    ScaledText(canvas_, 100, 780, HorizontalAlign::Left, VerticalAlign::Bottom, label + WithUnit(11, "%"));
     const auto upper = SlotValue(g_[13]);
     const Axis axis{upper && *upper > 100 ? *upper : 100};
-    EstimateBars(axis, 800, 11, 12, 13, g_[12] + "%", g_[13] + "%", 875);
+    EstimateBars(axis, 800, 11, 12, 13, WithUnit(12, "%"), WithUnit(13, "%"), 875);
     Axes(axis, 780, 950, 100, false, "100%");
   }
 

@@ -38,6 +38,8 @@ run() {
     mkdir -p "$s"
     cp "$root"/lang/*."${s##*/}" "$s"/ 2>/dev/null || true
   done
+  # Hand-written first inputs, where a target has them.
+  [ -d "$root/fuzz/seeds/$name" ] && seeds+=("$root/fuzz/seeds/$name")
   if "$build/bin/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=4096 \
        -artifact_prefix="$build/artifacts/$name/" "$build/corpus/$name" "${seeds[@]}" \
        > "$build/logs/$name.txt" 2>&1; then

@@ -80,5 +80,9 @@ void DrawBackground(CellGrid& grid, std::uint8_t attr) {
     int y = grid.height - 4 + step, x0 = grid.width - 12 - step;
     for (int i = 0; i < 2 * (step + 1); ++i) p.Put(x0 + i, y, U'▌');
   }
-  DrawBanner(p, (grid.width - kBannerWidth) / 2, grid.height / 2 - 6);
+  DrawBanner(p, BannerLeft(grid.width), BannerTop(grid.height));
 }
+
+int BannerLeft(int width) { return (width - kBannerWidth) / 2; }
+
+int BannerTop(int height) { return height / 2 - 6; }

@@ -14,3 +14,7 @@ inline constexpr int kBannerHeight = 13;
 // On 80 columns the banner starts at column 9; on other widths it stays
 // centred. Parts that do not fit are cut.
 void DrawBackground(CellGrid& grid, std::uint8_t attr);
+
+// The banner frame's top-left cell on a desktop of `width` by `height`.
+int BannerLeft(int width);
+int BannerTop(int height);

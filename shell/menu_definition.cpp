@@ -175,7 +175,7 @@ std::vector<StatusDef> StatusLineDefinitions() {
            {GetStr(184), kbF5, cmPrintResults},
            {GetStr(185), kbF6, cmNext},
            {GetStr(188), kbF9, cmSettings},
-           {"~F10~-" + StripTilde(GetStr(212)), kbF10, cmSaveAndExit},
+           {"~F10~-" + StripTilde(GetStr(108)), kbF10, cmSaveAndExit},
            {"", kbF2, cmOpenFile},
            {"", kbF8, cmMenu},
            {"", kbAltX, cmSaveAndExit},

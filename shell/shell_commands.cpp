@@ -104,7 +104,9 @@ void ShellCommands::SwitchLanguage(const std::string& base_name) {
 }
 
 void ShellCommands::ShowAbout() {
-  BoxBounds bounds{10, 5, 70, 17};
+  // Laid exactly over the banner's frame on the 80 x 23 desktop, so that
+  // the two borders fall on the same cells instead of side by side.
+  BoxBounds bounds{9, 5, 70, 17};
   screen_.ShowMessage("\x03Kestravo " KESTRAVO_VERSION ", written by the Kestravo developers\n" + GetStr(593),
                           mfInformation | mfOKButton, &bounds);
 }

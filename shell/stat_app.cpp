@@ -13,6 +13,7 @@
 #include "platform/views/message_box.h"
 #include "platform/views/status_line.h"
 #include "platform/views/window.h"
+#include "shell/banner.h"
 #include "shell/menu_definition.h"
 #include "shell/module_commands.h"
 #include "shell/options_dialogs.h"
@@ -65,6 +66,9 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   // are greyed, so a menu shows what can be used.
   for (std::uint16_t command : MenuCommands(MenuTree(shell_.FindLanguages(), settings_)))
     if (command >= cmSettings && !table_.Has(command)) DisableCommand(command);
+  // F5 prints the selected window's report or note; those windows enable it
+  // while they are selected.
+  DisableCommand(cmPrintResults);
 }
 
 TStatApp::~TStatApp() { SetBeepHandler({}); }
@@ -172,10 +176,10 @@ bool TStatApp::RunPrinterDialog(std::uint16_t& port_index, std::string& init) {
 
 std::uint16_t TStatApp::ShowMessage(const std::string& msg, std::uint16_t kind, const BoxBounds* bounds) {
   if (bounds) {
-    // Bounds are laid out for an 80 x 23 desktop; a larger one keeps them
-    // in its middle, as it keeps the banner.
+    // Bounds are laid out for an 80 x 23 desktop; on a larger one they move
+    // with the banner, which stays in the middle.
     Point size = GetDesktop()->Size();
-    int dx = std::max(0, (size.x - 80) / 2), dy = std::max(0, (size.y - 23) / 2);
+    int dx = std::max(0, BannerLeft(size.x) - BannerLeft(80)), dy = std::max(0, BannerTop(size.y) - BannerTop(23));
     return MessageBoxRect(Rect(bounds->ax + dx, bounds->ay + dy, bounds->bx + dx, bounds->by + dy), msg, kind);
   }
   return MessageBox(msg, kind);

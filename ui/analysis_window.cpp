@@ -41,6 +41,7 @@ const std::function<void()>& NotepadOpener() { return TheNotepadOpener(); }
 
 TAnalysisWindow::TAnalysisWindow(const Rect& bounds, const std::string& windowTitle) : TDataDialog(bounds, windowTitle) {
   options |= ofCentered | ofValidate;
+  selectedCommands.Add(cmPrintResults);
 }
 
 void TAnalysisWindow::AddLabel(const Rect& bounds, const std::string& text, View* link) {

@@ -61,6 +61,11 @@ bool CheckPrinter(Interaction& ui) {
   const std::string& port = CurrentSettings().PrinterPort;
   std::uint8_t code = PrinterStatus(port);
   if (code == psReady) return true;
+  if (IsSpoolerPort(port)) {
+    // The port is fine; what is missing is the program that prints.
+    ui.MessageBox(GetStr(751), mfError | mfOKButton);
+    return false;
+  }
   ui.MessageBox("\x03" + FormatStr(GetStr(MessageKeyFor(code)), port), mfError | mfOKButton);
   return false;
 }

@@ -95,6 +95,11 @@ void InputDecoder::Feed(std::string_view bytes, std::vector<Event>& out) {
 
 void InputDecoder::Flush(std::vector<Event>& out) {
   if (pending_.empty()) return;
+  // First what was complete unless more followed.
+  flushing_ = true;
+  Feed({}, out);
+  flushing_ = false;
+  if (pending_.empty()) return;
   if (pending_[0] == kEsc) {
     out.push_back(Event::Key(kbEsc));
     std::string rest = pending_.substr(1);
@@ -225,8 +230,10 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, Event& ev) {
       any = true;
     } else if (c == ';' || c == ':') {
       if (count < 4) ++count;
-    } else if (c == '$' && (i + 1 >= s.size() || s[i + 1] < 0x40 || s[i + 1] > 0x7E)) {
-      break;  // rxvt's Shift final, not an intermediate byte
+    } else if (c == '$' && (i + 1 >= s.size() ? flushing_ : (s[i + 1] < 0x40 || s[i + 1] > 0x7E))) {
+      // rxvt's Shift final, not an intermediate byte. At the end of the
+      // bytes so far it may still be either, until Flush says none follow.
+      break;
     } else if (c >= 0x20 && c <= 0x3F) {
       foreign = true;
     } else if (c < 0x20 || c == 0x7F) {

@@ -34,4 +34,5 @@ class InputDecoder {
 
   std::string pending_;
   std::uint8_t buttons_ = 0;  // mouse buttons held, as last reported
+  bool flushing_ = false;     // within Flush: no byte follows the pending ones
 };

@@ -106,6 +106,7 @@ void Window::SetState(std::uint16_t flag, bool enable) {
     if (flags & (wfMove | wfGrow)) windowCommands.Add(cmResize);
     if (flags & wfClose) windowCommands.Add(cmClose);
     if (flags & wfZoom) windowCommands.Add(cmZoom);
+    windowCommands += selectedCommands;
     if (enable) EnableCommands(windowCommands);
     else DisableCommands(windowCommands);
   }

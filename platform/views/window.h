@@ -52,6 +52,9 @@ class Window : public Group {
   int number;
   int palette = wpBlueWindow;
   Rect zoomRect;
+  // Commands of the window's own (printing, say) that are enabled while it
+  // is selected, with the window commands, and disabled when it is not.
+  CommandSet selectedCommands;
 
   static constexpr Point kMinSize{16, 6};
 

@@ -106,6 +106,8 @@ TEST_F(CohortChartTest, ValuesNotComputedDrawNoBars) {
   // attack-rate bars remain; the axes and texts are drawn.
   const std::string t = Draw(10, 90, 0, 100, kOrdinaryMode);
   EXPECT_TRUE(Has(t, "text 100,280 \"Relative risk: undef.\" colour 15")) << t;
+  EXPECT_TRUE(Has(t, "text 100,780 \"Attributable fraction  undef.\" colour 15")) << t;
+  EXPECT_EQ(t.find("undef.%"), std::string::npos) << "no unit after a value not computed\n" << t;
   int bars = 0;
   for (std::size_t at = t.find("bar "); at != std::string::npos; at = t.find("bar ", at + 1)) ++bars;
   EXPECT_EQ(bars, 4) << t;

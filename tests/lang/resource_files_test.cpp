@@ -266,7 +266,7 @@ TEST_F(ResourceFiles, MenuBarAndStatusLineFitTheScreen) {
     for (int key : kMenuBarTitles) bar += Width(file.list.Get(key)) + 2;
     EXPECT_LE(bar, 80u) << file.name << ": the menu bar";
 
-    std::size_t status = Width("F1-" + file.list.Get(105)) + Width("F10-" + file.list.Get(212)) + 4;
+    std::size_t status = Width("F1-" + file.list.Get(105)) + Width("F10-" + file.list.Get(108)) + 4;
     for (int key : {182, 183, 184, 185, 188}) status += Width(file.list.Get(key)) + 2;
     EXPECT_LE(status, 67u) << file.name << ": the status line";
   }

@@ -111,6 +111,19 @@ TEST(InputDecoder, SequencesSplitAcrossReadsWaitForTheRest) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[1].key.ch, U'─');
   EXPECT_FALSE(d.Pending());
+
+  // A "$" last in a read may be an intermediate byte of a terminal reply
+  // (no key, no typed "y") or rxvt's Shift final (once nothing follows).
+  out.clear();
+  d.Feed("\x1b[?1;2$", out);
+  d.Feed("y", out);
+  EXPECT_TRUE(out.empty());
+  d.Feed("\x1b[3$", out);
+  EXPECT_TRUE(out.empty());
+  d.Flush(out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].key.code, kbShiftDel);
+  EXPECT_FALSE(d.Pending());
 }
 
 TEST(InputDecoder, GarbageIsDroppedWithoutLosingWhatFollows) {

@@ -123,6 +123,25 @@ TEST(Window, ClosesUnlessItRefuses) {
   EXPECT_FALSE(View::CommandEnabled(cmClose));  // no window: greyed
 }
 
+TEST(Window, OwnCommandsFollowTheSelection) {
+  MemoryTerminal term;
+  TestApp app(term);
+  View::DisableCommand(cmPrintResults);
+  auto printing = std::make_unique<Window>(Rect(10, 4, 40, 14), "Report", 1);
+  printing->selectedCommands.Add(cmPrintResults);
+  Window* report = app.GetDesktop()->Insert(std::move(printing));
+  EXPECT_TRUE(View::CommandEnabled(cmPrintResults));
+  Window* plain = app.GetDesktop()->Insert(std::make_unique<Window>(Rect(20, 6, 50, 16), "Plain", 2));
+  EXPECT_FALSE(View::CommandEnabled(cmPrintResults)) << "a window that does not print is in front";
+  report->Select();
+  EXPECT_TRUE(View::CommandEnabled(cmPrintResults));
+  app.GetDesktop()->Remove(report);
+  delete report;
+  plain->Select();
+  EXPECT_FALSE(View::CommandEnabled(cmPrintResults));
+  View::EnableCommand(cmPrintResults);
+}
+
 TEST(Window, NextCyclesThroughWindows) {
   MemoryTerminal term;
   TestApp app(term);

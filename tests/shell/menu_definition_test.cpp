@@ -14,7 +14,7 @@ class MenuDefinition : public ::testing::Test {
   void SetUp() override {
     StringList texts;
     ASSERT_TRUE(texts.Parse("105\t~H~elp\n170\t~F~rançais\n171\t~E~nglish\n172\t~E~spañol\n163\t~L~anguage\n"
-                            "182\t~F3~-Move\n212\tE~x~it\n619\tMove\n613\tClose\n",
+                            "182\t~F3~-Move\n108\tE~x~it\n212\tC~l~ose\n619\tMove\n613\tClose\n",
                             nullptr));
     SetCurrentStrings(std::move(texts));
   }

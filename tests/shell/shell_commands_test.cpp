@@ -4,6 +4,7 @@
 
 #include "platform/commands.h"
 #include "recording_screen.h"
+#include "shell/banner.h"
 #include "shell/configuration.h"
 #include "shell/language_resources.h"
 #include "support/temp_dir.h"
@@ -192,8 +193,12 @@ TEST_F(ShellCommandsTest, UtilityCommands) {
   const auto& about = screen_.ui.boxes[0];
   EXPECT_EQ(about.options, mfInformation | mfOKButton);
   ASSERT_TRUE(about.has_bounds);
-  EXPECT_EQ(about.bounds.ax, 10);
-  EXPECT_EQ(about.bounds.by, 17);
+  // The box's corners land on the banner frame's corners on the 80 x 23
+  // desktop; one cell off and the two borders show side by side.
+  CellGrid desktop(80, 23);
+  DrawBackground(desktop, 0x17);
+  EXPECT_EQ(desktop.at(about.bounds.ax, about.bounds.ay).ch, U'╔');
+  EXPECT_EQ(desktop.at(about.bounds.bx - 1, about.bounds.by - 1).ch, U'╝');
   EXPECT_EQ(about.msg.rfind("\x03Kestravo", 0), 0u);
   EXPECT_NE(about.msg.find("\nField epidemiology."), std::string::npos);
 

@@ -132,6 +132,8 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
   static const Case cases[] = {
       {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true},
       {cmMeans, false},    {cmCalculator, false}, {cmPoisson, false},
+      // F5 prints the selected window; with none open it is greyed.
+      {cmPrintResults, false},
   };
   for (const Case& c : cases) EXPECT_EQ(View::CommandEnabled(c.command), c.enabled) << c.command;
 }
@@ -382,13 +384,17 @@ TEST_F(StatAppTest, AboutBoxStaysOverTheBannerOnALargerScreen) {
   struct Case {
     int width, height, left, top;  // where the box's frame starts on screen
   };
-  static const Case cases[] = {{80, 25, 10, 6}, {100, 40, 20, 13}};
+  // 40 lines leave an even desktop height, where halving rounds differently.
+  static const Case cases[] = {{80, 25, 9, 6}, {100, 40, 19, 14}, {101, 41, 19, 14}};
   for (const auto& c : cases) {
     MemoryTerminal term(c.width, c.height);
     TStatApp app(term, settings_, files_, [] { return kFreeMemory; });
     term.PushEvent(Event::Command(cmAbout));
     term.PushCall([&] {
       EXPECT_EQ(term.TextAt(c.left, c.top, 1), "╔") << c.width << ": " << term.Row(c.top);
+      // The banner's own border is covered, not left beside the box's.
+      EXPECT_EQ(term.TextAt(c.left - 1, c.top + 1, 2), "▓║") << c.width << ": " << term.Row(c.top + 1);
+      EXPECT_EQ(term.TextAt(c.left + 1, c.top + 12, 1), "█") << c.height << ": the banner's shadow under the box";
       EXPECT_NE(term.Row(c.top + 2).find("Kestravo"), std::string::npos) << c.width;
     });
     app.Run();

@@ -15,7 +15,7 @@ class Printer : public ::testing::Test {
  protected:
   void SetUp() override {
     StringList texts;
-    ASSERT_TRUE(texts.Parse("577\tThe printer on %s is not ready.\n578\tbusy %s\n579\tI/O %s\n580\tpaper %s\n", nullptr));
+    ASSERT_TRUE(texts.Parse("751\tNo print spooler: install lp.\n577\tThe printer on %s is not ready.\n578\tbusy %s\n579\tI/O %s\n580\tpaper %s\n", nullptr));
     SetCurrentStrings(std::move(texts));
     saved_ = CurrentSettings();
   }
@@ -50,6 +50,7 @@ TEST(PrinterEscapes, BackslashAndThreeCharactersBecomeOneByte) {
   }
 }
 
+// With no spooler the message names the missing program, not the port.
 TEST_F(Printer, WithoutASpoolerThePrinterIsNotReadyAndNothingIsSent) {
   ScopedEnv path("PATH", "");
   CurrentSettings().PrinterPort = "LPT2";
@@ -57,7 +58,7 @@ TEST_F(Printer, WithoutASpoolerThePrinterIsNotReadyAndNothingIsSent) {
   ScriptedInteraction ui;
   EXPECT_FALSE(PrintText("report\n", ui));
   ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].msg, "\x03The printer on LPT2 is not ready.");
+  EXPECT_EQ(ui.boxes[0].msg, "No print spooler: install lp.");
   EXPECT_EQ(ui.boxes[0].options, mfError | mfOKButton);
   std::string error;
   EXPECT_FALSE(SendPrinterString("x", &error));
