@@ -9,11 +9,10 @@
 
 namespace {
 
-// Puts `parameter` in place of the first "%s" of `text`, or after it.
-std::string WithParameter(std::string text, const std::string& parameter) {
-  const std::size_t at = text.find("%s");
-  if (at == std::string::npos) return text + " " + parameter;
-  return text.replace(at, 2, parameter);
+// Puts `parameter` in place of the "%s" of `text`, or after it.
+std::string WithParameter(const std::string& text, const std::string& parameter) {
+  if (text.find("%s") == std::string::npos) return text + " " + parameter;
+  return FormatStr(text, parameter);
 }
 
 // `text` cut to `width` characters, keeping its end (where a saved file's

@@ -84,22 +84,16 @@ bool EditorDocument::CanClose() {
   return answer == cmNo;
 }
 
-void EditorDocument::Find() {
-  EditorSearch search = LastEditorSearch();
-  EditorDialogInfo info;
-  info.search = &search;
-  if (EditorDialog(EditorDialogKind::Find, info) == cmCancel) return;
-  search.replacing = false;
-  LastEditorSearch() = search;
-  DoSearch(search);
-}
+void EditorDocument::Find() { AskAndSearch(EditorDialogKind::Find, false); }
 
-void EditorDocument::Replace() {
+void EditorDocument::Replace() { AskAndSearch(EditorDialogKind::Replace, true); }
+
+void EditorDocument::AskAndSearch(EditorDialogKind kind, bool replacing) {
   EditorSearch search = LastEditorSearch();
   EditorDialogInfo info;
   info.search = &search;
-  if (EditorDialog(EditorDialogKind::Replace, info) == cmCancel) return;
-  search.replacing = true;
+  if (EditorDialog(kind, info) == cmCancel) return;
+  search.replacing = replacing;
   LastEditorSearch() = search;
   DoSearch(search);
 }

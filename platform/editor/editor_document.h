@@ -46,6 +46,9 @@ class EditorDocument {
 
  private:
   bool WriteFile(const std::string& path);
+  // Asks for the search (the last one offered) in the dialog of `kind`;
+  // unless cancelled, it becomes the last search and is run.
+  void AskAndSearch(EditorDialogKind kind, bool replacing);
   void DoSearch(const EditorSearch& search);
 
   TextEditor editor_;
