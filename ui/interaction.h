@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/commands.h"
 #include "platform/message_box_option.h"
@@ -38,4 +39,13 @@ class Interaction {
   virtual void ShowProgress(std::int32_t done, std::int32_t total) = 0;
   // Opens the progress ruler with the given title; it closes when destroyed.
   virtual std::unique_ptr<ProgressRuler> OpenRuler(const std::string& title) = 0;
+  // A yes/no question of the analysis's descriptor (QuestionSpec): `question`
+  // is its option name, `text` what the user reads. The window asks it in a
+  // confirmation box; the runner answers from `--question yes|no`, else
+  // `byDefault`.
+  virtual bool Ask(std::string_view question, const std::string& text, bool byDefault) {
+    (void)question;
+    (void)byDefault;
+    return MessageBox(text, mfConfirmation | mfYesButton | mfNoButton) == cmYes;
+  }
 };

@@ -1,0 +1,140 @@
+#pragma once
+// One descriptor per analysis. It says everything the rest of the program
+// needs to know about an analysis: its name and menu command, its help
+// context and title, its form (fields, rows, choices, check boxes), the
+// questions its computation may ask, the computation itself, its chart and
+// the names of its chart slots. The menu's command table, the generic
+// analysis window, the command-line runner and `kestravo list`, the fuzz
+// target and the golden-report tests all read the one list of descriptors
+// (cli/analysis_list.h), so adding an analysis is its folder, one line in
+// that list, and its language and help texts.
+//
+// An analysis folder provides, for each analysis:
+//   - a computation: ComputeOutcome F(const AnalysisValues&, ReportSink&,
+//     Interaction&, GraphText&), screen-free, which reaches numeric/ and the
+//     report and interaction interfaces only;
+//   - a chart: void F(const GraphText&, Canvas&) (or none);
+//   - a function returning its AnalysisDescriptor.
+//
+// The window and the runner both read the values from the form: the window
+// from its fields (the form's masks and ranges), the runner from the
+// command line (`kestravo run NAME VALUE... ROW,ROW... --option value`).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/graph_text.h"
+
+class Canvas;
+class Interaction;
+class ReportSink;
+
+// How a computation ended.
+enum class ComputeOutcome {
+  Reported,   // the report was written
+  DataError,  // the data were refused; the message went through Interaction
+  Cancelled,  // the user stopped a long computation
+};
+
+// One entry field: a single value of the form, or one column of a row.
+struct FieldSpec {
+  std::string name;         // command-line name, short: "a", "pt1", "mean"
+  std::string description;  // for `kestravo list` and range messages: "exposed ill"
+  int label_key = 0;        // GetStr key of the window's label; 0: `label` as it stands
+  std::string label;        // literal label when label_key is 0 (may be empty)
+  std::string mask;         // picture mask of the field: "######", "###.##"
+  long double min = 0;      // range, both ends included
+  long double max = 0;
+  bool integer = true;      // integer (TIntField) or real (TRealField)
+  // Place in the window: the field's left column and row inside the window
+  // (for a row field, its row in the first row of the form). The label, if
+  // any, goes at label_x on the same row.
+  int x = 0, y = 0;
+  int label_x = 0;
+  long double initial = 0;  // the value a cleared form shows
+};
+
+// A group of radio buttons; on the command line `--option VALUE`.
+struct ChoiceSpec {
+  std::string option;               // "power" (typed as --power)
+  std::string description;          // for `kestravo list`
+  int label_key = 0;                // GetStr key of the label over the buttons
+  std::vector<std::string> values;  // command-line values, one per button: "80", "90"
+  std::vector<int> item_keys;       // GetStr keys of the button texts; empty: the values
+  int default_index = 0;
+  int x = 0, y = 0;                 // the buttons' top-left corner in the window
+};
+
+// A check box; on the command line `--option` alone.
+struct CheckSpec {
+  std::string option;       // "repeat"
+  std::string description;
+  int label_key = 0;        // GetStr key of the box's text
+  bool default_on = false;
+  int x = 0, y = 0;
+};
+
+// A yes/no question the computation may ask while it runs (Interaction::Ask).
+// The window shows it in a box; the runner answers with `--option yes|no`, or
+// the default.
+struct QuestionSpec {
+  std::string option;       // "exact"
+  std::string description;
+  bool default_yes = true;
+};
+
+// How the window lays out the form.
+enum class FormLayout {
+  Fields,     // labelled fields at their places (x, y)
+  Table2x2,   // the boxed two-by-two table (fields a, b, c, d)
+  CountTable, // an r x c table of counts (rows of row_fields, all alike)
+  Rows,       // 1 to max_rows rows of row_fields under column heads
+};
+
+struct FormSpec {
+  FormLayout layout = FormLayout::Fields;
+  std::vector<FieldSpec> fields;      // the single values, in order
+  std::vector<FieldSpec> row_fields;  // the columns of one row
+  int min_rows = 0, max_rows = 0;     // rows allowed; 0 and 0: no rows
+  // With rows: the dialog that asks their number before the window opens
+  // (the number-of-strata or number-of-groups dialog); 0: none, the window
+  // opens with max_rows rows.
+  int count_title_key = 0, count_label_key = 0;
+  std::vector<int> column_head_keys;  // GetStr keys over the row columns
+  std::vector<ChoiceSpec> choices;
+  std::vector<CheckSpec> checks;
+  int width = 75, height = 20;        // window size for max_rows rows
+};
+
+// The values a computation receives, read and range-checked from the form.
+struct AnalysisValues {
+  std::vector<long double> fields;             // one per FormSpec::fields
+  std::vector<std::vector<long double>> rows;  // each one per FormSpec::row_fields
+  std::vector<int> choices;                    // chosen index per FormSpec::choices
+  std::vector<bool> checks;                    // per FormSpec::checks
+};
+
+// A named chart slot: the GraphText slot `slot` is listed as `name` in --json.
+struct ChartSlot {
+  std::string name;
+  int slot = 0;
+};
+
+struct AnalysisDescriptor {
+  std::string name;          // runner name: "cohort"
+  std::string summary;       // one line for `kestravo list`
+  std::uint16_t command = 0; // menu command
+  std::uint16_t help_context = 0;
+  // The window's title in the language in force (an exported chart shows it
+  // on its bottom bar).
+  std::function<std::string()> title;
+  FormSpec form;
+  std::vector<QuestionSpec> questions;
+  std::function<ComputeOutcome(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph)>
+      compute;
+  // Draws the chart of the last computation; empty when the analysis has none.
+  std::function<void(const GraphText& graph, Canvas& canvas)> chart;
+  std::vector<ChartSlot> chart_slots;
+};
