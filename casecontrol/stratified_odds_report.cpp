@@ -18,13 +18,6 @@
 
 namespace {
 
-// GetStr(513) without its leading space, for the narrow stratum columns.
-std::string Undefined() {
-  const std::string& text = GetStr(513);
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? text : text.substr(first);
-}
-
 // A percentage of `part` in `total` into `slot`, GetStr(513) when total = 0.
 void Percent(GraphText& g, int slot, long double part, long double total) {
   if (total > 0) g.SetReal(slot, 100 * part / total, 1, 1); else g.Set(slot, GetStr(513));
@@ -52,8 +45,8 @@ Estimate TableOddsRatio(const OddsStratum& s, long double z, GraphText& g, int s
 // A summary line: the label in 35, the value in 12, "lower, upper" in 15.
 std::string SummaryLine(const std::string& label, const std::string& value, const Estimate& e,
                         const std::string& lower, const std::string& upper) {
-  return PadRight(label, 35) + PadRight(e.computed ? value : Undefined(), 12) +
-         PadRight(e.limits ? lower + ", " + upper : Undefined(), 15) + "\n";
+  return PadRight(label, 35) + PadRight(e.computed ? value : UndefinedText(), 12) +
+         PadRight(e.limits ? lower + ", " + upper : UndefinedText(), 15) + "\n";
 }
 
 // The exact part: the conditional estimate and the exact and mid-p limits,
@@ -81,7 +74,7 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
   ui.ShowProgress(7, 7);
   exact.Release();
   std::string estimate = RealToStr(cmle, 0, 4);
-  if (cmle_err != 0) estimate = Undefined();
+  if (cmle_err != 0) estimate = UndefinedText();
   else if (cmle >= ExactOddsRatio::kDefaultInfinity) estimate = "inf.";
   else report.Number("cmle_odds_ratio", cmle);
   report.Write(PadRight(GetStr(566), 35) + PadLeft(estimate, 12) + "\n");
@@ -114,8 +107,8 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     total.d += s.d;
     auto count = [](long double v) { return PadLeft(IntToStr(static_cast<std::int32_t>(v)), 8); };
     report.Write(PadRight(" # " + IntToStr(i + 1), 7) + PadLeft(IntToStr(static_cast<std::int32_t>(s.a)), 5) +
-                 count(s.b) + count(s.c) + count(s.d) + PadLeft(odds.computed ? g[slot + 2] : Undefined(), 7) +
-                 (odds.limits ? PadLeft(g[slot + 4], 6) + ", " + PadLeft(g[slot + 3], 6) : PadLeft(Undefined(), 14)) +
+                 count(s.b) + count(s.c) + count(s.d) + PadLeft(odds.computed ? g[slot + 2] : UndefinedText(), 7) +
+                 (odds.limits ? PadLeft(g[slot + 4], 6) + ", " + PadLeft(g[slot + 3], 6) : PadLeft(UndefinedText(), 14)) +
                  "\n");
     RecordEstimate(report, "stratum_" + IntToStr(i + 1) + "_odds_ratio", odds);
   }
@@ -168,8 +161,8 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   // the test-based ones are not (chi-square 0), and whether one common odds
   // ratio fits the strata at all.
   const Estimate rbg = RobinsBreslowGreenland(sums, z);
-  report.Write("\n" + PadRight(GetStr(850), 35) + PadRight(rbg.computed ? RealToStr(rbg.value, 4, 2) : Undefined(), 12) +
-               PadRight(rbg.limits ? RealToStr(rbg.lower, 4, 2) + ", " + RealToStr(rbg.upper, 4, 2) : Undefined(), 15) +
+  report.Write("\n" + PadRight(GetStr(850), 35) + PadRight(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
+               PadRight(rbg.limits ? RealToStr(rbg.lower, 4, 2) + ", " + RealToStr(rbg.upper, 4, 2) : UndefinedText(), 15) +
                "\n");
   if (rbg.limits) {
     report.Number("rbg_odds_ratio_lower", rbg.lower);
@@ -184,7 +177,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     report.Number("homogeneity_df", static_cast<long double>(homogeneity.df));
     report.Number("homogeneity_p", homogeneity.p);
   } else {
-    report.Write(PadRight(GetStr(851), 35) + PadLeft(Undefined(), 14) + "\n");
+    report.Write(PadRight(GetStr(851), 35) + PadLeft(UndefinedText(), 14) + "\n");
   }
   return ComputeOutcome::Reported;
 }

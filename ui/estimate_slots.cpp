@@ -24,6 +24,12 @@ std::string LimitsColumn(const GraphText& g, int slot, const Estimate& e, int wi
   return PadLeft(e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : GetStr(513), width);
 }
 
+std::string UndefinedText() {
+  const std::string& text = GetStr(513);
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? text : text.substr(first);
+}
+
 void RecordEstimate(ReportSink& report, const std::string& name, const Estimate& e) {
   if (!e.computed) return;
   report.Number(name, e.value);

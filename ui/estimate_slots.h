@@ -22,6 +22,9 @@ std::string ValueColumn(const GraphText& g, int slot, const Estimate& e, std::st
 // right-justified in `width`.
 std::string LimitsColumn(const GraphText& g, int slot, const Estimate& e, int width);
 
+// GetStr(513) without its leading spaces, for narrow columns and brackets.
+std::string UndefinedText();
+
 // Records the value under `name` and the limits under name_lower and
 // name_upper, each only when computed.
 void RecordEstimate(ReportSink& report, const std::string& name, const Estimate& e);
