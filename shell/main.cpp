@@ -10,6 +10,7 @@
 #include "cli/runner.h"
 #include "graphics/application_chart_display.h"
 #include "graphics/chart_screen.h"
+#include "graphics/graphics.h"
 #include "platform/terminal/ncurses_terminal.h"
 #include "platform/views/desktop.h"
 #include "platform/views/message_box.h"
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
   ApplicationChartDisplay chartDisplay(app);
   SetChartDisplay(&chartDisplay);
   SetChartHook([](const std::string& title, const ChartDrawing& draw) {
-    if (ShowChart(title, draw)) return true;
+    // An analysis without a chart of its own shows the placeholder.
+    if (ShowChart(title, draw ? draw : ChartDrawing(ShowNotImplemented))) return true;
     MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
     return false;
   });
