@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     if (app.GetDesktop()) OpenNotepad(*app.GetDesktop(), "", true);
   });
 
+  app.Shell().ReportStartupProblems();
   app.Run();
   ReleaseGraphics();
   return app.ExitCode();

@@ -128,8 +128,18 @@ void ShellCommands::RunShell() {
 
 void ShellCommands::CloseAll() { screen_.CloseAllWindows(); }
 
+void ShellCommands::ReportStartupProblems() {
+  if (files_.config_problem.empty()) return;
+  BoxBounds bounds{5, 5, 75, 16};
+  screen_.ShowMessage(FormatStr(GetStr(1203), files_.config_problem), mfWarning | mfOKButton, &bounds);
+}
+
 void ShellCommands::SaveAndExit() {
   settings_.PaletteChoice = static_cast<std::uint8_t>(display_.palette);
+  if (!files_.config_problem.empty() && FormatConfiguration(settings_) == files_.config_at_start) {
+    screen_.EndProgram(0);
+    return;
+  }
   std::string error;
   if (WriteConfiguration(files_.config_path, settings_, &error)) {
     screen_.EndProgram(0);
