@@ -5,8 +5,10 @@
 // is not UTF-8 but holds no NUL byte is read as Latin-1 (the older reports of
 // French and Spanish users) and saved as UTF-8.
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
+
+#include "platform/os/file_stamp.h"
 
 enum class FileStatus {
   Ok,
@@ -24,15 +26,6 @@ enum class FileStatus {
 // The largest file the editor opens.
 inline constexpr std::size_t kMaxTextFileBytes = 64u << 20;
 
-// What identifies the version of a file on disk: a save compares it with the
-// one read, so a file changed by someone else is not overwritten unasked.
-struct FileStamp {
-  bool exists = false;
-  std::uint64_t device = 0, inode = 0, size = 0;
-  std::int64_t modified_ns = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-FileStamp StampOf(const std::string& path);
 
 struct TextFile {
   std::string text;    // '\n' line ends
