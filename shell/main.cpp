@@ -15,12 +15,15 @@
 #include "platform/views/message_box.h"
 #include "platform/views/window.h"
 #include "shell/module_commands.h"
+#include "shell/program_language_keys.h"
 #include "shell/stat_app.h"
 #include "shell/startup.h"
 #include "ui/chart_hook.h"
+#include "ui/language_strings.h"
 #include "ui/notepad_link.h"
 
 int main(int argc, char** argv) {
+  RequireLanguageKeys(ProgramLanguageKeys());
   if (argc > 1) return RunCommandLine(argc, argv);
 
   StartupFiles files;

@@ -129,9 +129,11 @@ void ShellCommands::RunShell() {
 void ShellCommands::CloseAll() { screen_.CloseAllWindows(); }
 
 void ShellCommands::ReportStartupProblems() {
-  if (files_.config_problem.empty()) return;
   BoxBounds bounds{5, 5, 75, 16};
-  screen_.ShowMessage(FormatStr(GetStr(1203), files_.config_problem), mfWarning | mfOKButton, &bounds);
+  if (!files_.language_problem.empty())
+    screen_.ShowMessage(FormatStr(GetStr(1204), files_.language_problem), mfWarning | mfOKButton, &bounds);
+  if (!files_.config_problem.empty())
+    screen_.ShowMessage(FormatStr(GetStr(1203), files_.config_problem), mfWarning | mfOKButton, &bounds);
 }
 
 void ShellCommands::SaveAndExit() {

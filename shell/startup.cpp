@@ -49,10 +49,13 @@ bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* messag
   SetBeepHandler({});
   RestoreConfidenceDigits(settings);
   files.search = SearchPath::FromEnvironment(settings.ProgramDir);
-  if (!OpenStartupLanguage(settings, files.search, detail)) {
+  std::string refused;
+  if (!OpenStartupLanguage(settings, files.search, &refused)) {
     if (message) *message = kNoResourceMessage;
+    if (detail) *detail = refused;
     return false;
   }
+  files.language_problem = refused;
   files.config_at_start = FormatConfiguration(settings);
   return true;
 }

@@ -17,10 +17,13 @@ struct StartupFiles {
   // read; it is then left alone unless the settings change.
   std::string config_problem;
   std::string config_at_start;  // FormatConfiguration of the settings started with
+  // Why language files found before the one in force were refused.
+  std::string language_problem;
 };
 
 // Fills `settings` (ProgramDir, the settings file or the defaults, the
-// language in force) and `files`. False when no language file loads; then
+// language in force) and `files`; files.language_problem tells which files
+// were refused before one loaded. False when no language file loads; then
 // *message holds what to print on standard output and *detail the reason
 // each file found was refused (empty when none was found).
 bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* message, std::string* detail);
