@@ -34,6 +34,20 @@
 #include "casecontrol/odds_fraction.h"
 #include "ui/analysis_descriptor.h"
 
+// The graph text slots the report fills and the chart reads (the matched
+// reports fill the first six alike).
+enum CaseControlSlot : int {
+  kSlotOddsRatio = 1,
+  kSlotOddsRatioLower = 2,
+  kSlotOddsRatioUpper = 3,
+  kSlotFraction = 4,
+  kSlotFractionLower = 5,
+  kSlotFractionUpper = 6,
+  kSlotExposureCases = 7,
+  kSlotExposureControls = 8,
+  kSlotScale = 10,
+};
+
 // The window's title: GetStr(395), or read as vaccine efficacy GetStr(421)
 // and GetStr(395).
 std::string CaseControlTitle(Reading reading);

@@ -94,6 +94,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   report.Write("\n" + GetStr(494) + "\n\n" + GetStr(498) + "\n" + GetStr(499) + "    OR " +
                PadRight(settings.ConfidenceText + " CI", 10) + "\n" + Replicate("-", 57) + "\n");
 
+  g.Set(kSlotStrata, IntToStr(n));
   OddsStratum total;
   for (int i = 0; i < n; ++i) {
     const OddsStratum& s = strata[i];
@@ -141,7 +142,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   }
   if (!summary) {
     g.Set(t + 10, GetStr(513));
-    report.Write(GetStr(350) + "\n");
+    report.Write(GetStr(350) + (sums.S > 0 ? "Var(Σ a) = 0" : "Σ b·c = 0") + "\n");
   } else {
     report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(526) + " " + GetStr(200), 35) +
                  PadLeft(RealToStr(chi, 6, 6), 14) + "\n" + PadRight("p " + GetStr(623), 35) +

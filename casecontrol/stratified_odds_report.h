@@ -13,8 +13,8 @@
 // cases, d unexposed controls. A stratum whose own odds ratio or limits
 // cannot be computed shows GetStr(513) for them and stays in the sums; the
 // summary section is replaced by GetStr(350) only when the Mantel-Haenszel
-// odds ratio or its chi-square is undefined (no stratum with b c > 0, or no
-// variance).
+// odds ratio or its chi-square is undefined: "Σ b·c = 0" (no stratum with
+// b c > 0) or "Var(Σ a) = 0" (no stratum with a variance).
 //
 // Graph texts filled, for stratum i = 1..n and the totals (as the chart
 // reads them, RealToStr width, decimals):
@@ -24,6 +24,7 @@
 //   5n+3..5n+5    crude odds ratio, upper, lower limit
 //   5n+6..5n+9    the four totals
 //   5n+10..5n+12  Mantel-Haenszel odds ratio, lower, upper test-based limit (4, 2)
+//   70            n, the number of strata
 // A value that cannot be computed holds GetStr(513).
 //
 // Numbers recorded: mh_chi_square, mh_chi_square_p, crude_odds_ratio,
@@ -33,6 +34,9 @@
 // homogeneity_p; per stratum stratum_I_odds_ratio (with limits).
 
 #include "ui/analysis_descriptor.h"
+
+// The slot that holds the number of strata.
+inline constexpr int kSlotStrata = 70;
 
 // Rows: one per stratum, each {a, b, c, d}.
 ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,

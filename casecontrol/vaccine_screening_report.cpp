@@ -16,7 +16,7 @@ ComputeOutcome VaccineScreeningReport(const AnalysisValues& values, ReportSink& 
   // 100 itself is refused too: the odds of a share of 1 are infinite.
   if (!(ppv > 0 && ppv < 100 && pcv > 0 && pcv <= ppv)) {
     g.Set(3, GetStr(513));
-    report.Write(out + GetStr(350) + "\n");
+    report.Write(out + GetStr(350) + "0 < PCV <= PPV < 100\n");
     return ComputeOutcome::Reported;
   }
   const long double p = ppv / 100, c = pcv / 100;

@@ -3,7 +3,8 @@
 // population vaccinated (PPV) and of the cases vaccinated (PCV):
 // VE = (1 - PCV/(1 - PCV) (1 - PPV)/PPV) 100, one minus the odds of
 // vaccination among cases over the odds in the population. The data are
-// refused (GetStr(350) after the two inputs) unless 0 < PCV <= PPV < 100.
+// refused (GetStr(350) and the condition after the two inputs) unless
+// 0 < PCV <= PPV < 100.
 //
 // Graph texts: 1 PPV, 2 PCV (1, 2), 3 VE (1, 2) or GetStr(513). Number
 // recorded: vaccine_efficacy.

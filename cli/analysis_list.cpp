@@ -1,5 +1,6 @@
 #include "cli/analysis_list.h"
 
+#include "casecontrol/casecontrol_descriptors.h"
 #include "cohort/cohort_descriptor.h"
 #include "probability/fisher_descriptor.h"
 
@@ -8,6 +9,15 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       FisherDescriptor(),
       CohortDescriptor(),
       CohortVaccineDescriptor(),
+      StratifiedOddsDescriptor(),
+      CaseControlDescriptor(),
+      CaseControlVaccineDescriptor(),
+      MatchedPairsDescriptor(),
+      MatchedPairsVaccineDescriptor(),
+      Matched12Descriptor(),
+      Matched12VaccineDescriptor(),
+      VaccineScreeningDescriptor(),
+      ScreeningDescriptor(),
   };
   return list;
 }

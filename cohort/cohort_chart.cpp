@@ -1,8 +1,5 @@
 #include "cohort/cohort_chart.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -11,20 +8,6 @@
 #include "ui/language_strings.h"
 
 namespace {
-
-// The number a graph text holds, or nothing for a text such as GetStr(513).
-// Read without StrToReal, whose beep belongs to typed input.
-std::optional<long double> SlotValue(const std::string& text) {
-  std::string digits;
-  for (char ch : text)
-    if (ch != ' ') digits += ch;
-  if (digits.empty()) return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  long double value = std::strtold(digits.c_str(), &end);
-  if (end != digits.c_str() + digits.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 // One section's horizontal scale: x(v) = 100 + 1000 v / S.
 struct Axis {
@@ -43,7 +26,7 @@ class CohortChart {
     ScaledText(canvas_, 100, 80, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(521));
     AttackRates();
     RiskRatio();
-    if (auto rr = SlotValue(g_[1]); rr && *rr > 1) RiskDifference();
+    if (auto rr = GraphNumber(g_[1]); rr && *rr > 1) RiskDifference();
     Fraction();
   }
 
@@ -52,9 +35,9 @@ class CohortChart {
 
   // Rates are per K: a bar of 1000 units is a rate of K per K.
   void AttackRates() {
-    const long double k = SlotValue(g_[10]).value_or(100);
+    const long double k = GraphNumber(g_[10]).value_or(100);
     auto rate = [&](int slot, long double top, int color, const char* sign) {
-      const long double x = 100 + 1000 * SlotValue(g_[slot]).value_or(0) / k;
+      const long double x = 100 + 1000 * GraphNumber(g_[slot]).value_or(0) / k;
       Fill(color, false);
       ScaledBar(canvas_, 100, top, x, top + 50);
       Fill(color, true);
@@ -69,18 +52,18 @@ class CohortChart {
   // The slot's text followed by `unit` ("%", "/100"); a value not computed
   // reads as it stands, without a unit.
   std::string WithUnit(int slot, const std::string& unit) const {
-    return SlotValue(g_[slot]) ? g_[slot] + unit : g_[slot];
+    return GraphNumber(g_[slot]) ? g_[slot] + unit : g_[slot];
   }
 
   // A dotted bar from the axis to the estimate and a solid one between the
   // limits, each drawn only when its texts are numbers.
   void EstimateBars(const Axis& axis, long double top, int value_slot, int lower_slot, int upper_slot,
                     const std::string& lower_text, const std::string& upper_text, long double limit_bottom) {
-    if (auto v = SlotValue(g_[value_slot])) {
+    if (auto v = GraphNumber(g_[value_slot])) {
       Fill(colors_.ChartAltColor, true);
       ScaledBar(canvas_, 100, top, axis.X(*v), top + 100);
     }
-    auto lower = SlotValue(g_[lower_slot]), upper = SlotValue(g_[upper_slot]);
+    auto lower = GraphNumber(g_[lower_slot]), upper = GraphNumber(g_[upper_slot]);
     if (lower && upper) {
       Fill(colors_.ChartMarkColor, false);
       ScaledBar(canvas_, axis.X(*lower), top + 25, axis.X(*upper), limit_bottom);
@@ -108,7 +91,7 @@ class CohortChart {
 
   void RiskRatio() {
     ScaledText(canvas_, 100, 280, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(514) + ":" + g_[1]);
-    const auto upper = SlotValue(g_[3]);
+    const auto upper = GraphNumber(g_[3]);
     const Axis axis{upper && *upper > 1 ? *upper : 1};
     EstimateBars(axis, 300, 1, 2, 3, g_[2], g_[3], 375);
     Axes(axis, 280, 450, 1, true, "1");
@@ -119,18 +102,18 @@ class CohortChart {
   void RiskDifference() {
     const std::string per = "/" + g_[10];
     ScaledText(canvas_, 100, 530, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(515) + WithUnit(4, per));
-    const auto upper = SlotValue(g_[6]);
+    const auto upper = GraphNumber(g_[6]);
     if (!upper || *upper <= 0) return;
     const Axis axis{*upper};
     EstimateBars(axis, 550, 4, 5, 6, WithUnit(5, per), WithUnit(6, per), 624);
-    Axes(axis, 530, 700, SlotValue(g_[10]).value_or(100), false, "?");
+    Axes(axis, 530, 700, GraphNumber(g_[10]).value_or(100), false, "?");
   }
 
   void Fraction() {
-    const auto rr = SlotValue(g_[1]);
+    const auto rr = GraphNumber(g_[1]);
     const std::string label = rr && *rr < 1 ? (row_ == "Exp" ? GetStr(516) : GetStr(421)) : GetStr(517);
     ScaledText(canvas_, 100, 780, HorizontalAlign::Left, VerticalAlign::Bottom, label + WithUnit(11, "%"));
-    const auto upper = SlotValue(g_[13]);
+    const auto upper = GraphNumber(g_[13]);
     const Axis axis{upper && *upper > 100 ? *upper : 100};
     EstimateBars(axis, 800, 11, 12, 13, WithUnit(12, "%"), WithUnit(13, "%"), 875);
     Axes(axis, 780, 950, 100, false, "100%");

@@ -1,6 +1,8 @@
 #include "ui/graph_text.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 #include "platform/utf8.h"
@@ -21,6 +23,18 @@ std::string Scientific(long double value) {
 }
 
 }  // namespace
+
+std::optional<long double> GraphNumber(std::string_view text) {
+  std::string digits;
+  for (char ch : text)
+    if (ch != ' ') digits += ch;
+  if (digits.empty()) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long double value = std::strtold(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 void GraphText::Set(int slot, std::string_view text) {
   if (ValidSlot(slot)) slots_[slot] = Utf8Prefix(text, kWidth);

@@ -5,8 +5,14 @@
 // printed.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+// The number a graph text holds, or nothing for a text that is not one
+// (GetStr(513), "∞", an empty slot). Read without StrToReal, whose beep
+// belongs to typed input.
+std::optional<long double> GraphNumber(std::string_view text);
 
 class GraphText {
  public:
