@@ -18,6 +18,13 @@
 
 namespace {
 
+// `text` right-justified in `width`, or whole after a space when it is
+// wider: a number is never cut, nor run into its neighbour.
+std::string Column(const std::string& text, int width) {
+  const std::string padded = PadLeft(text, width);
+  return padded.empty() || padded[0] != ' ' ? " " + text : padded;
+}
+
 // A percentage of `part` in `total` into `slot`, GetStr(513) when total = 0.
 void Percent(GraphText& g, int slot, long double part, long double total) {
   if (total > 0) g.SetReal(slot, 100 * part / total, 1, 1); else g.Set(slot, GetStr(513));
@@ -106,10 +113,12 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     total.b += s.b;
     total.c += s.c;
     total.d += s.d;
-    auto count = [](long double v) { return PadLeft(IntToStr(static_cast<std::int32_t>(v)), 8); };
-    report.Write(PadRight(" # " + IntToStr(i + 1), 7) + PadLeft(IntToStr(static_cast<std::int32_t>(s.a)), 5) +
-                 count(s.b) + count(s.c) + count(s.d) + PadLeft(odds.computed ? g[slot + 2] : UndefinedText(), 7) +
-                 (odds.limits ? PadLeft(g[slot + 4], 6) + ", " + PadLeft(g[slot + 3], 6) : PadLeft(UndefinedText(), 14)) +
+    report.Write(PadRight(" # " + IntToStr(i + 1), 7) + Column(IntToStr(static_cast<std::int32_t>(s.a)), 5) +
+                 Column(IntToStr(static_cast<std::int32_t>(s.b)), 8) +
+                 Column(IntToStr(static_cast<std::int32_t>(s.c)), 8) +
+                 Column(IntToStr(static_cast<std::int32_t>(s.d)), 8) +
+                 Column(odds.computed ? g[slot + 2] : UndefinedText(), 7) +
+                 (odds.limits ? Column(g[slot + 4], 6) + "," + Column(g[slot + 3], 7) : Column(UndefinedText(), 14)) +
                  "\n");
     RecordEstimate(report, "stratum_" + IntToStr(i + 1) + "_odds_ratio", odds);
   }
@@ -142,7 +151,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   }
   if (!summary) {
     g.Set(t + 10, GetStr(513));
-    report.Write(GetStr(350) + (sums.S > 0 ? "Var(Σ a) = 0" : "Σ b·c = 0") + "\n");
+    report.Write(GetStr(350) + (sums.S > 0 ? "Var(Σ a) = 0" : "Σ b·c = 0") + "\n\n");
   } else {
     report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(526) + " " + GetStr(200), 35) +
                  PadLeft(RealToStr(chi, 6, 6), 14) + "\n" + PadRight("p " + GetStr(623), 35) +
@@ -163,8 +172,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   // ratio fits the strata at all.
   const Estimate rbg = RobinsBreslowGreenland(sums, z);
   report.Write("\n" + PadRight(GetStr(850), 35) + PadRight(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
-               PadRight(rbg.limits ? RealToStr(rbg.lower, 4, 2) + ", " + RealToStr(rbg.upper, 4, 2) : UndefinedText(), 15) +
-               "\n");
+               (rbg.limits ? RealToStr(rbg.lower, 4, 2) + ", " + RealToStr(rbg.upper, 4, 2) : UndefinedText()) + "\n");
   if (rbg.limits) {
     report.Number("rbg_odds_ratio_lower", rbg.lower);
     report.Number("rbg_odds_ratio_upper", rbg.upper);
