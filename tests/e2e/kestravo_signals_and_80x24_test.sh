@@ -20,7 +20,12 @@ wait_for "Name"
 keys C-u "field-notes.txt" Enter
 keys "Twelve cases at the school, not yet saved"
 wait_for "Twelve cases at the school"
-pkill -TERM -f "^$program\$" || fail "no program to signal"
+# The program is the child of this session's shell (other tests may run the
+# same program at the same time).
+shell_pid=$(tmux -L "$E2E_SOCKET" list-panes -t e2e -F '#{pane_pid}')
+program_pid=$(pgrep -P "$shell_pid" | head -n 1)
+[[ -n $program_pid ]] || fail "no program to signal"
+kill -TERM "$program_pid"
 status=$(wait_exit)
 [[ $status == 143 ]] || fail "exit status $status after SIGTERM, not 143"
 kept="$E2E_HOME/home/.local/state/kestravo/notepad.txt"
