@@ -1,12 +1,8 @@
-#include "probability/fisher_exact.h"
+#include "numeric/fisher_exact.h"
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <utility>
-
-#include "ui/interaction.h"
-#include "ui/language_strings.h"
 
 namespace {
 
@@ -17,25 +13,25 @@ struct FactorRange {
   std::int64_t high = 1;
 };
 
-// Counts the enumeration's progress and moves the ruler. The marker column
+// Counts the enumeration's progress and reports it to the step. The marker column
 // is 3 x counter - 9, kept on the ruler: the first counts would put it left
 // of the ruler's first column, and three marker characters must fit in its
 // 51 columns.
 class RulerCounter {
  public:
-  explicit RulerCounter(ProgressRuler& ruler) : ruler_(ruler) {}
+  explicit RulerCounter(const FisherStep& step) : step_(step) {}
 
   // Raises the counter to `value`; when that makes it grow the ruler moves
   // and handles one pending event. False once the user has cancelled.
   bool RaiseTo(int value) {
     if (value <= counter_) return true;
     counter_ = value;
-    return ruler_.Step(std::clamp(3 * counter_ - 9, 1, 49));
+    return !step_ || step_(std::clamp(3 * counter_ - 9, 1, 49));
   }
   bool Advance() { return RaiseTo(counter_ + 1); }
 
  private:
-  ProgressRuler& ruler_;
+  const FisherStep& step_;
   int counter_ = 1;
 };
 
@@ -141,10 +137,9 @@ bool SumTail(std::int64_t m, long double first, Ratio ratio, Keep keep, RulerCou
 
 }  // namespace
 
-std::uint8_t FisherExact2x2(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32,
-                            long double& OneSided, long double& TwoSided, Interaction& ui) {
-  std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(GetStr(467));
-  RulerCounter progress(*ruler);
+NumericStatus FisherExactProbabilities(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32,
+                                       long double& OneSided, long double& TwoSided, const FisherStep& step) {
+  RulerCounter progress(step);
 
   std::int64_t a = a32, b = b32, c = c32, d = d32;
   if ((a == 0) + (b == 0) + (c == 0) + (d == 0) >= 2) return kFisherRefused;
