@@ -16,12 +16,15 @@
 #include "platform/views/message_box.h"
 #include "platform/views/window.h"
 #include "shell/module_commands.h"
+#include "shell/program_language_keys.h"
 #include "shell/stat_app.h"
 #include "shell/startup.h"
 #include "ui/chart_hook.h"
+#include "ui/language_strings.h"
 #include "ui/notepad_link.h"
 
 int main(int argc, char** argv) {
+  RequireLanguageKeys(ProgramLanguageKeys());
   if (argc > 1) return RunCommandLine(argc, argv);
 
   StartupFiles files;
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
     if (app.GetDesktop()) OpenNotepad(*app.GetDesktop(), "", true);
   });
 
+  app.Shell().ReportStartupProblems();
   app.Run();
   ReleaseGraphics();
   return app.ExitCode();
