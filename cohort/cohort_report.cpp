@@ -4,7 +4,7 @@
 
 #include "numeric/distributions.h"
 #include "numeric/two_by_two.h"
-#include "probability/fisher_exact.h"
+#include "ui/fisher_exact.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
