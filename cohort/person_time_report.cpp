@@ -78,9 +78,10 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   const std::string per = "/" + g[kPtScale];
 
   // The exact test: given the A + C cases, A is binomial with the exposed
-  // share of the person-time.
+  // share of the person-time. Without person-time on one side there is
+  // nothing to test (the share would be 0 or 1).
   BinomialProbabilities exact;
-  const bool has_exact = time != 0 && BinomialTerms(static_cast<std::int32_t>(a + c), static_cast<std::int32_t>(a),
+  const bool has_exact = pt1 > 0 && pt0 > 0 && BinomialTerms(static_cast<std::int32_t>(a + c), static_cast<std::int32_t>(a),
                                                     settings.AlphaRisk, pt1 / time, exact) == kComputed;
 
   report.Write(GetStr(536) + "\n\n");
