@@ -1,5 +1,6 @@
-#include "cohort/strata_analyses.h"
+#include "cohort/strata_descriptor.h"
 
+#include <functional>
 #include <string>
 
 #include "cohort/cohort_strata_report.h"
@@ -13,16 +14,19 @@ namespace {
 
 // The form both share: 2 to 10 rows asked by the number-of-strata dialog,
 // the window 75 wide and 23 high with ten rows.
-AnalysisDescriptor StrataAnalysis(std::vector<FieldSpec> row, std::vector<int> heads) {
+AnalysisDescriptor StrataAnalysis(std::vector<FieldSpec> row, std::function<std::string()> second_head) {
   AnalysisDescriptor d;
   d.form.layout = FormLayout::Rows;
   d.form.row_fields = std::move(row);
   d.form.min_rows = 2;
   d.form.max_rows = 10;
   d.form.count_title_key = 495;
-  d.form.column_head_keys = std::move(heads);
+  d.form.count_radio_y = 3;
+  // Two heads over the columns: exposed and unexposed, then each column's.
+  d.form.texts = {{1, 1, [] { return GetStr(498); }}, {1, 2, std::move(second_head)}};
   d.form.width = 75;
   d.form.height = 23;
+  d.form.output_y = 14;
   // The slots of ten strata; with fewer the summary's sit lower (SummarySlot).
   for (int row_index = 1; row_index <= 11; ++row_index) {
     const std::string row_name = row_index == 11 ? "pooled" : "stratum" + std::to_string(row_index);
@@ -38,7 +42,7 @@ AnalysisDescriptor StrataAnalysis(std::vector<FieldSpec> row, std::vector<int> h
 
 }  // namespace
 
-AnalysisDescriptor CohortStrataAnalysis() {
+AnalysisDescriptor CohortStrataDescriptor() {
   AnalysisDescriptor d = StrataAnalysis(
       {
           {"a", "exposed ill", 0, "", "#####", 0, 99999, true, 7, 3, 2, 0},
@@ -46,7 +50,7 @@ AnalysisDescriptor CohortStrataAnalysis() {
           {"c", "unexposed ill", 0, "", "#####", 0, 99999, true, 23, 3, 0, 0},
           {"d", "unexposed not ill", 0, "", "#####", 0, 99999, true, 31, 3, 0, 0},
       },
-      {498, 499});
+      [] { return GetStr(499); });
   d.name = "cohort-strata";
   d.summary = "stratified cohort: stratum and crude risk ratios, Mantel-Haenszel summary and chi-square";
   d.command = cmStratifiedCohort;
@@ -57,7 +61,7 @@ AnalysisDescriptor CohortStrataAnalysis() {
   return d;
 }
 
-AnalysisDescriptor PersonTimeStrataAnalysis() {
+AnalysisDescriptor PersonTimeStrataDescriptor() {
   AnalysisDescriptor d = StrataAnalysis(
       {
           {"a", "exposed cases", 0, "", "#####", 0, 99999, true, 7, 3, 2, 0},
@@ -65,7 +69,7 @@ AnalysisDescriptor PersonTimeStrataAnalysis() {
           {"c", "unexposed cases", 0, "", "#####", 0, 99999, true, 28, 3, 0, 0},
           {"pt0", "unexposed person-time", 0, "", "#####.####", 0, 99999999.9L, false, 36, 3, 0, 0},
       },
-      {498, 500});
+      [] { return GetStr(500) + "    RR"; });
   d.name = "person-time-strata";
   d.summary = "stratified person-time: stratum and crude rate ratios, Mantel-Haenszel summary";
   d.command = cmStratifiedPersonTime;

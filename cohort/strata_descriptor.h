@@ -4,5 +4,5 @@
 
 #include "ui/analysis_descriptor.h"
 
-AnalysisDescriptor CohortStrataAnalysis();
-AnalysisDescriptor PersonTimeStrataAnalysis();
+AnalysisDescriptor CohortStrataDescriptor();
+AnalysisDescriptor PersonTimeStrataDescriptor();

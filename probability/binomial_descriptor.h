@@ -3,4 +3,4 @@
 
 #include "ui/analysis_descriptor.h"
 
-AnalysisDescriptor BinomialAnalysis();
+AnalysisDescriptor BinomialDescriptor();

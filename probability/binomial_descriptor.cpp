@@ -1,11 +1,11 @@
-#include "probability/binomial_analysis.h"
+#include "probability/binomial_descriptor.h"
 
 #include "platform/commands.h"
 #include "probability/binomial_report.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 
-AnalysisDescriptor BinomialAnalysis() {
+AnalysisDescriptor BinomialDescriptor() {
   AnalysisDescriptor d;
   d.name = "binomial";
   d.summary = "binomial probabilities of k successes in n trials at an expected percentage";
@@ -21,6 +21,8 @@ AnalysisDescriptor BinomialAnalysis() {
       {"n", "trials (denominator)", 606, "", "######", 0, 999999, true, 35, 3, 7, 100},
       {"p", "expected percentage of successes", 442, "", "###.##", 0, 99.999L, false, 35, 4, 7, 10},
   };
+  d.form.output_y = 6;
+  d.form.chart_button = false;
   d.compute = BinomialReport;
   return d;
 }

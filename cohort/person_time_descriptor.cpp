@@ -1,11 +1,13 @@
-#include "cohort/person_time_analysis.h"
+#include "cohort/person_time_descriptor.h"
+
+#include <string>
 
 #include "cohort/cohort_chart.h"
 #include "cohort/person_time_report.h"
 #include "platform/commands.h"
 #include "ui/language_strings.h"
 
-AnalysisDescriptor PersonTimeAnalysis() {
+AnalysisDescriptor PersonTimeDescriptor() {
   AnalysisDescriptor d;
   d.name = "person-time";
   d.summary = "person-time table: incidence rates, exact test, rate ratio and difference, fraction";
@@ -15,8 +17,15 @@ AnalysisDescriptor PersonTimeAnalysis() {
   d.form.layout = FormLayout::Fields;
   d.form.width = 76;
   d.form.height = 20;
-  // The cases sit in a box drawn by the window's static texts; the
-  // person-time stands to its right under GetStr(458).
+  // The cases sit in a box of fixed texts; the person-time stands to its
+  // right under GetStr(458).
+  d.form.texts = {{1, 1, [] { return "      " + GetStr(457) + "+     " + GetStr(457) + "-   " + GetStr(458); }},
+                  {1, 2, [] { return std::string("    ┌───────┬───────┐"); }},
+                  {1, 3, [] { return std::string("Exp+│       │   ─   │"); }},
+                  {1, 4, [] { return std::string("    ├───────┼───────┤"); }},
+                  {1, 5, [] { return std::string("Exp-│       │   ─   │"); }},
+                  {1, 6, [] { return std::string("    └───────┴───────┘"); }}};
+  d.form.output_y = 7;
   d.form.fields = {
       {"a", "exposed cases", 0, "", "#####", 0, 99999, true, 6, 3, 0, 0},
       {"pt1", "exposed person-time", 0, "", "######.###", 0, 9999999999.0L, false, 22, 3, 0, 0},
