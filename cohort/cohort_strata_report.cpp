@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cohort/strata_slots.h"
+#include "cohort/whole_text.h"
 #include "numeric/distributions.h"
 #include "numeric/mantel_haenszel_risk.h"
 #include "numeric/ratio_homogeneity.h"
@@ -73,7 +74,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     ta += a, tb += b, tc += c, td += d;
     mh.Add(a, b, c, d);
     report.Write(PadRight("# " + IntToStr(i), 5) + Count(a, 7) + Count(b, 8) + Count(c, 8) + Count(d, 8) +
-                 PadLeft(g[StrataSlot(i, kStrataRatio)], 8) + PadLeft(RowLimits(g, i, ","), 12) + "\n");
+                 PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 8) + PadLeftWhole(RowLimits(g, i, ","), 12) + "\n");
   }
 
   const int pooled = k + 1;
@@ -105,8 +106,8 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   report.Number("chi_square_p", p);
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
-  report.Write(PadRight(GetStr(523), 35) + PadLeft(g[StrataSlot(pooled, kStrataRatio)], 7) +
-               PadLeft(RowLimits(g, pooled, ", "), 14) + "\n");
+  report.Write(PadRight(GetStr(523), 35) + PadLeftWhole(g[StrataSlot(pooled, kStrataRatio)], 7) +
+               PadLeftWhole(RowLimits(g, pooled, ", "), 14) + "\n");
   if ((crude_flags & kNoRiskRatio) == 0) report.Number("crude_risk_ratio", crude.RR);
   if ((crude_flags & (kNoRiskRatio | kNoRiskRatioLimits)) == 0) {
     report.Number("crude_risk_ratio_lower", crude.RRLower);
@@ -114,8 +115,8 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   }
   const std::string summary_limits =
       ratio.limits ? g[SummaryLowerSlot(k)] + ", " + g[SummaryUpperSlot(k)] : NotComputed();
-  report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + PadLeft(g[SummarySlot(k)], 7) +
-               PadLeft(summary_limits, 14) + "\n");
+  report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + PadLeftWhole(g[SummarySlot(k)], 7) +
+               PadLeftWhole(summary_limits, 14) + "\n");
   report.Number("mh_risk_ratio", ratio.value);
   if (ratio.limits) {
     report.Number("mh_risk_ratio_lower", ratio.lower);
@@ -128,7 +129,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
   const std::string gr_limits =
       gr.limits ? RealToStr(gr.lower, 4, 2) + ", " + RealToStr(gr.upper, 4, 2) : NotComputed();
-  report.Write(PadRight(GetStr(804), 35) + PadLeft(gr_limits, 21) + "\n\n");
+  report.Write(PadRight(GetStr(804), 35) + PadLeftWhole(gr_limits, 21) + "\n\n");
   if (gr.limits) {
     report.Number("mh_risk_ratio_gr_lower", gr.lower);
     report.Number("mh_risk_ratio_gr_upper", gr.upper);

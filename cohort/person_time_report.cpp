@@ -6,6 +6,7 @@
 
 #include "cohort/rate_scale.h"
 #include "cohort/record_estimate.h"
+#include "cohort/whole_text.h"
 #include "numeric/binomial.h"
 #include "numeric/distributions.h"
 #include "numeric/exact_limits.h"
@@ -18,12 +19,6 @@
 namespace {
 
 const std::string& NotComputed() { return GetStr(513); }
-
-// `s` padded to `width`, or whole when it is longer.
-std::string Fit(const std::string& s, int width) {
-  const std::string padded = PadRight(s, width);
-  return padded.size() < s.size() ? s : padded;
-}
 
 std::string Bracket(const std::string& lower, const std::string& upper) { return "[" + lower + ", " + upper + "]"; }
 
@@ -44,12 +39,12 @@ void SetSlots(GraphText& g, int slot, const Estimate& e) {
 std::string FractionLine(int label, const GraphText& g, const Estimate& e, int limits_width) {
   const std::string value = e.computed ? g[kPtFraction] + "%" : NotComputed();
   const std::string limits = e.limits ? Bracket(g[kPtFractionLower], g[kPtFractionUpper]) : NotComputed();
-  return PadRight(GetStr(label), 25) + PadRight(value, 12) + PadRight(limits, limits_width) + "\n";
+  return PadRight(GetStr(label), 25) + PadRightWhole(value, 12) + PadRightWhole(limits, limits_width) + "\n";
 }
 
 // A line of limits alone, in the columns of the estimate lines.
 std::string LimitsLine(int label, const std::string& value, const std::string& lower, const std::string& upper) {
-  return PadRight(GetStr(label), 25) + PadRight(value, 12) + PadRight(Bracket(lower, upper), 15) + "\n";
+  return PadRight(GetStr(label), 25) + PadRightWhole(value, 12) + PadRightWhole(Bracket(lower, upper), 15) + "\n";
 }
 
 std::string Ratio(long double v) { return std::isinf(v) ? "∞" : RealToStr(v, 1, 2); }
@@ -92,13 +87,13 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     }
     g.SetReal(slot, cases * k / pt, 5, 2);
     report.Number(name, cases * k / pt);
-    return PadRight(StripTilde(GetStr(label)), 25) + PadLeft(g[slot] + per, 15) + "\n";
+    return PadRight(StripTilde(GetStr(label)), 25) + PadLeftWhole(g[slot] + per, 15) + "\n";
   };
   report.Write(rate_line(a, pt1, 462, 409, kPtExposedRate, "rate_exposed"));
   report.Write(rate_line(c, pt0, 571, 410, kPtUnexposedRate, "rate_unexposed") + "\n");
   std::string total = PadLeft(NotComputed(), 15);
   if (time != 0) {
-    total = PadLeft(RealToStr((a + c) * k / time, 5, 2) + per, 15);
+    total = PadLeftWhole(RealToStr((a + c) * k / time, 5, 2) + per, 15);
     report.Number("rate_total", (a + c) * k / time);
   }
   report.Write(PadRight("Global", 25) + total + "\n\n");
@@ -132,7 +127,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     report.Number("chi_square", rate.ZStat * rate.ZStat);
     report.Number("chi_square_p", p);
   }
-  report.Write(PadRight(GetStr(527), 20) + Fit(" X²=" + chi_text, 8) + PadLeft("p=" + p_text, 11) + "\n\n");
+  report.Write(PadRight(GetStr(527), 20) + PadRightWhole(" X²=" + chi_text, 8) + PadLeft("p=" + p_text, 11) + "\n\n");
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   g.SetReal(kPtDifference, rate.RD * k, 1, 2);
@@ -143,15 +138,15 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     report.Write(GetStr(514) + NotComputed() + "\n");
   } else {
     report.Write(PadRight(GetStr(514), 25) + PadRight(g[kPtRatio], 12) +
-                 (ratio.limits ? PadRight(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
+                 (ratio.limits ? PadRightWhole(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
     RecordEstimate(report, "rate_ratio", ratio);
   }
 
   if (rate.RD == 0) {
     report.Write(GetStr(515) + NotComputed() + "\n");
   } else {
-    report.Write(PadRight(GetStr(515), 25) + PadRight(g[kPtDifference] + per, 12) +
-                 PadRight(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
+    report.Write(PadRight(GetStr(515), 25) + PadRightWhole(g[kPtDifference] + per, 12) +
+                 PadRightWhole(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
     const bool diff_limits = (flags & kNoRateDifferenceLimits) == 0;
     RecordEstimate(report, "rate_difference",
            diff_limits ? Estimate::With(rate.RD * k, rate.RDLower * k, rate.RDUpper * k) : Estimate::Of(rate.RD * k));

@@ -6,6 +6,7 @@
 
 #include "cohort/record_estimate.h"
 #include "cohort/strata_slots.h"
+#include "cohort/whole_text.h"
 #include "numeric/mantel_haenszel_rate.h"
 #include "numeric/two_by_two.h"
 #include "ui/conversions.h"
@@ -72,16 +73,16 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     const Estimate ratio = SetRow(g, i, a, pt1, c, pt0, settings.ZValue);
     ta += a, tpt1 += pt1, tc += c, tpt0 += pt0;
     mh.Add(a, pt1, c, pt0);
-    report.Write(PadRight("# " + IntToStr(i), 5) + PadLeft(Whole(a), 6) + PadLeft(RealToStr(pt1, 2, 2), 9) +
-                 PadLeft(Whole(c), 6) + PadLeft(RealToStr(pt0, 2, 2), 9) + PadLeft(g[StrataSlot(i, kStrataRatio)], 6) +
-                 PadLeft(Limits(ratio, g[StrataSlot(i, kStrataLower)], g[StrataSlot(i, kStrataUpper)], ","), 12) +
+    report.Write(PadRight("# " + IntToStr(i), 5) + PadLeft(Whole(a), 6) + PadLeftWhole(RealToStr(pt1, 2, 2), 9) +
+                 PadLeft(Whole(c), 6) + PadLeftWhole(RealToStr(pt0, 2, 2), 9) + PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 6) +
+                 PadLeftWhole(Limits(ratio, g[StrataSlot(i, kStrataLower)], g[StrataSlot(i, kStrataUpper)], ","), 12) +
                  "\n");
   }
 
   const int pooled = k + 1;
   const Estimate crude = SetRow(g, pooled, ta, tpt1, tc, tpt0, settings.ZValue);
-  report.Write(Replicate("-", 54) + "\nTotal" + PadLeft(Whole(ta), 6) + PadLeft(Whole(tpt1), 9) + PadLeft(Whole(tc), 6) +
-               PadLeft(Whole(tpt0), 9) + "\n\n");
+  report.Write(Replicate("-", 54) + "\nTotal" + PadLeft(Whole(ta), 6) + PadLeftWhole(Whole(tpt1), 9) + PadLeft(Whole(tc), 6) +
+               PadLeftWhole(Whole(tpt0), 9) + "\n\n");
 
   // The summary: 0 when no stratum has an exposed case (its limits then
   // undefined), and without limits when the chi-square is 0 or has no
@@ -98,19 +99,19 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   report.Write(PadRight(GetStr(523), 32) + PadLeft(g[StrataSlot(pooled, kStrataRatio)], 12) +
-               PadLeft(Limits(crude, g[StrataSlot(pooled, kStrataLower)], g[StrataSlot(pooled, kStrataUpper)], ", "),
+               PadLeftWhole(Limits(crude, g[StrataSlot(pooled, kStrataLower)], g[StrataSlot(pooled, kStrataUpper)], ", "),
                        15) +
                "\n");
   RecordEstimate(report, "crude_rate_ratio", crude);
   report.Write(PadRight(GetStr(526), 32) + PadLeft(g[SummarySlot(k)], 12) +
-               PadLeft(Limits(ratio, g[SummaryLowerSlot(k)], g[SummaryUpperSlot(k)], ", "), 15) + "\n");
+               PadLeftWhole(Limits(ratio, g[SummaryLowerSlot(k)], g[SummaryUpperSlot(k)], ", "), 15) + "\n");
   RecordEstimate(report, "mh_rate_ratio", ratio);
 
   // Beyond the summary: limits from the variance of ln IRmh, which need no
   // chi-square (Greenland and Robins 1985).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
   report.Write(PadRight(GetStr(804), 32) + PadLeft("", 12) +
-               PadLeft(Limits(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
+               PadLeftWhole(Limits(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
   if (gr.limits) {
     report.Number("mh_rate_ratio_gr_lower", gr.lower);
     report.Number("mh_rate_ratio_gr_upper", gr.upper);
