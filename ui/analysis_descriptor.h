@@ -126,7 +126,7 @@ struct TextSpec {
 // How the window lays out the form.
 enum class FormLayout {
   Fields,     // labelled fields at their places (x, y)
-  Table2x2,   // the boxed two-by-two table (fields a, b, c, d)
+  Table2x2,   // the boxed two-by-two table (fields a, b, c, d; any after them at their places)
   CountTable, // an r x c table of counts (rows of row_fields, all alike)
   Rows,       // 1 to max_rows rows of row_fields under column heads
 };
