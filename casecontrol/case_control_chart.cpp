@@ -28,9 +28,9 @@ class OddsChart {
   void Exposure() {
     ScaledText(canvas_, 100, 130, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(520));
     const std::string row = reading_ == Reading::Vaccine ? "Vac" : "Exp";
-    const long double k = GraphNumber(g_[kSlotScale]).value_or(100);
+    const long double k = g_.Number(kSlotScale).value_or(100);
     auto bar = [&](int slot, long double top, int color, const char* sign) {
-      const long double x = 100 + 1000 * GraphNumber(g_[slot]).value_or(0) / k;
+      const long double x = 100 + 1000 * g_.Number(slot).value_or(0) / k;
       Fill(color, false);
       ScaledBar(canvas_, 100, top, x, top + 50);
       Fill(color, true);
@@ -44,19 +44,19 @@ class OddsChart {
 
   void OddsRatio(const std::string& caption) {
     ScaledText(canvas_, 100, 380, HorizontalAlign::Left, VerticalAlign::Bottom, caption + g_[kSlotOddsRatio]);
-    const auto upper = GraphNumber(g_[kSlotOddsRatioUpper]);
+    const auto upper = g_.Number(kSlotOddsRatioUpper);
     const Axis axis{upper && *upper > 1 ? *upper : 1};
     EstimateBars(axis, 400, kSlotOddsRatio, "");
     Axes(axis, 380, 550, 1, true, "1");
   }
 
   void Fraction() {
-    const auto ratio = GraphNumber(g_[kSlotOddsRatio]);
+    const auto ratio = g_.Number(kSlotOddsRatio);
     const int key = ratio && *ratio < 1 ? (reading_ == Reading::Vaccine ? 421 : 516) : 517;
-    const auto value = GraphNumber(g_[kSlotFraction]);
+    const auto value = g_.Number(kSlotFraction);
     ScaledText(canvas_, 100, 660, HorizontalAlign::Left, VerticalAlign::Bottom,
                GetStr(key) + g_[kSlotFraction] + (value ? "%" : ""));
-    const auto upper = GraphNumber(g_[kSlotFractionUpper]);
+    const auto upper = g_.Number(kSlotFractionUpper);
     const Axis axis{upper && *upper > 100 ? *upper : 100};
     EstimateBars(axis, 680, kSlotFraction, "%");
     Axes(axis, 660, 830, 100, false, "100%");
@@ -69,11 +69,11 @@ class OddsChart {
   // and a solid one between its limits, each drawn when its texts are
   // numbers; the limits are written at the solid bar's two ends.
   void EstimateBars(const Axis& axis, long double top, int slot, const std::string& unit) {
-    if (auto v = GraphNumber(g_[slot])) {
+    if (auto v = g_.Number(slot)) {
       Fill(colors_.ChartAltColor, true);
       ScaledBar(canvas_, 100, top, axis.X(*v), top + 100);
     }
-    const auto lower = GraphNumber(g_[slot + 1]), upper = GraphNumber(g_[slot + 2]);
+    const auto lower = g_.Number(slot + 1), upper = g_.Number(slot + 2);
     if (!lower || !upper) return;
     Fill(colors_.ChartMarkColor, false);
     ScaledBar(canvas_, axis.X(*lower), top + 25, axis.X(*upper), top + 75);

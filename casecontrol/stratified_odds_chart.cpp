@@ -18,7 +18,7 @@ class StrataChart {
  public:
   StrataChart(const GraphText& g, Canvas& canvas)
       : g_(g), canvas_(canvas), colors_(ChartColorsFor(canvas)),
-        n_(std::clamp(static_cast<int>(GraphNumber(g[kSlotStrata]).value_or(0)), 0, 10)),
+        n_(std::clamp(static_cast<int>(g.Number(kSlotStrata).value_or(0)), 0, 10)),
         bar_(40 - 2 * n_), pitch_(130 - 7 * n_) {
     // One scale for every ratio shown: the largest upper limit, and 1 at
     // least so that the line at 1 stays in the plane.
@@ -59,7 +59,7 @@ class StrataChart {
   long double Bottom() const { return kTop + 110 + (n_ + 2) * pitch_; }
 
   void Widen(int slot) {
-    if (auto upper = GraphNumber(g_[slot])) scale_ = std::max(scale_, *upper);
+    if (auto upper = g_.Number(slot)) scale_ = std::max(scale_, *upper);
   }
 
   long double RatioX(long double v) const { return kRatioLeft + kWidth * v / scale_; }
@@ -71,7 +71,7 @@ class StrataChart {
     auto bar = [&](long double top, int percent_slot, int color) {
       Fill(color, true);
       ScaledBar(canvas_, kLeft, top, kLeft + kWidth, top + bar_);
-      if (auto p = GraphNumber(g_[percent_slot])) {
+      if (auto p = g_.Number(percent_slot)) {
         Fill(color, false);
         ScaledBar(canvas_, kLeft, top, kLeft + kWidth * *p / 100, top + bar_);
       }
@@ -83,11 +83,11 @@ class StrataChart {
   // A dotted bar to the ratio, two bars high, and a solid one between its
   // limits over its middle.
   void Ratio(long double y, int ratio_slot, int lower_slot, int upper_slot) {
-    if (auto ratio = GraphNumber(g_[ratio_slot])) {
+    if (auto ratio = g_.Number(ratio_slot)) {
       Fill(colors_.ChartAltColor, true);
       ScaledBar(canvas_, kRatioLeft, y, RatioX(*ratio), y + 2 * bar_);
     }
-    const auto lower = GraphNumber(g_[lower_slot]), upper = GraphNumber(g_[upper_slot]);
+    const auto lower = g_.Number(lower_slot), upper = g_.Number(upper_slot);
     if (lower && upper) {
       Fill(colors_.ChartMarkColor, false);
       ScaledBar(canvas_, RatioX(*lower), y + bar_ / 2, RatioX(*upper), y + 3 * bar_ / 2);

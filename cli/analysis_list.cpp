@@ -2,6 +2,9 @@
 
 #include "casecontrol/casecontrol_descriptors.h"
 #include "cohort/cohort_descriptor.h"
+#include "cohort/person_time_descriptor.h"
+#include "cohort/strata_descriptor.h"
+#include "probability/binomial_descriptor.h"
 #include "probability/fisher_descriptor.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
@@ -9,6 +12,10 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       FisherDescriptor(),
       CohortDescriptor(),
       CohortVaccineDescriptor(),
+      CohortStrataDescriptor(),
+      PersonTimeDescriptor(),
+      PersonTimeStrataDescriptor(),
+      BinomialDescriptor(),
       StratifiedOddsDescriptor(),
       CaseControlDescriptor(),
       CaseControlVaccineDescriptor(),

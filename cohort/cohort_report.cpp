@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "numeric/distributions.h"
 #include "numeric/two_by_two.h"
-#include "ui/fisher_exact.h"
 #include "ui/chi_square_line.h"
+#include "ui/fisher_exact.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/rate_scale.h"

@@ -67,13 +67,6 @@ Estimate RobinsBreslowGreenland(const MantelHaenszelOddsSums& sums, long double 
   return Estimate::With(ratio, ratio * std::exp(-half), ratio * std::exp(half));
 }
 
-Estimate TestBasedLimits(long double ratio, long double chi, long double z) {
-  if (chi <= 0 || ratio <= 0) return Estimate::Of(ratio);
-  const long double side = ratio >= 1 ? 1 : -1;
-  const long double reach = side * z / std::sqrt(chi);
-  return Estimate::With(ratio, Power(ratio, 1 - reach), Power(ratio, 1 + reach));
-}
-
 NumericStatus BreslowDayTarone(std::span<const OddsStratum> strata, long double odds_ratio,
                                HomogeneityTest& test) {
   if (!(odds_ratio > 0) || !std::isfinite(odds_ratio)) return kMainNotComputed;

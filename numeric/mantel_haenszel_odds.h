@@ -12,6 +12,7 @@
 #include <span>
 
 #include "numeric/estimate.h"
+#include "numeric/ratio_limits.h"  // TestBasedLimits
 #include "numeric/status.h"
 
 struct OddsStratum {
@@ -39,12 +40,6 @@ NumericStatus MantelHaenszelChi(const MantelHaenszelOddsSums& sums, long double&
 // Biometrics 42 (1986) 311-323). Not computed when S = 0; no limits when
 // R = 0.
 Estimate RobinsBreslowGreenland(const MantelHaenszelOddsSums& sums, long double z);
-
-// Test-based (Miettinen) limits of a summary ratio from its chi-square:
-// ratio^(1 -+ z/sqrt(chi)), the upper one the larger on both sides of 1
-// (Miettinen, Am J Epidemiol 103 (1976) 226-235). No limits when chi <= 0
-// or the ratio is not positive, where the powers are undefined.
-Estimate TestBasedLimits(long double ratio, long double chi, long double z);
 
 // Breslow-Day statistic with Tarone's correction (Breslow and Day,
 // Statistical Methods in Cancer Research I (1980), 4.30; Tarone, Biometrika

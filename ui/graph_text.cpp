@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/utf8.h"
 #include "ui/conversions.h"
@@ -23,18 +24,6 @@ std::string Scientific(long double value) {
 }
 
 }  // namespace
-
-std::optional<long double> GraphNumber(std::string_view text) {
-  std::string digits;
-  for (char ch : text)
-    if (ch != ' ') digits += ch;
-  if (digits.empty()) return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  const long double value = std::strtold(digits.c_str(), &end);
-  if (end != digits.c_str() + digits.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 void GraphText::Set(int slot, std::string_view text) {
   if (ValidSlot(slot)) slots_[slot] = Utf8Prefix(text, kWidth);
@@ -57,4 +46,16 @@ const std::string& GraphText::operator[](int slot) const {
 
 void GraphText::Clear() {
   for (auto& s : slots_) s.clear();
+}
+
+std::optional<long double> GraphText::Number(int slot) const {
+  std::string digits;
+  for (char ch : (*this)[slot])
+    if (ch != ' ') digits += ch;
+  if (digits.empty()) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long double value = std::strtold(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+  return value;
 }

@@ -9,11 +9,6 @@
 #include <string>
 #include <string_view>
 
-// The number a graph text holds, or nothing for a text that is not one
-// (GetStr(513), "∞", an empty slot). Read without StrToReal, whose beep
-// belongs to typed input.
-std::optional<long double> GraphNumber(std::string_view text);
-
 class GraphText {
  public:
   static constexpr int kSlots = 70;
@@ -27,6 +22,10 @@ class GraphText {
   void SetReal(int slot, long double value, int width, int decimals);
   // The text of `slot`; empty when unset or outside 1..70.
   const std::string& operator[](int slot) const;
+  // The number the text of `slot` holds (spaces ignored), or nothing for an
+  // empty slot or a text such as GetStr(513). Read without StrToReal, whose
+  // beep belongs to typed input.
+  std::optional<long double> Number(int slot) const;
   // Every slot emptied.
   void Clear();
 
