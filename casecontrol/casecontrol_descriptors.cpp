@@ -7,12 +7,12 @@
 #include "casecontrol/case_control_chart.h"
 #include "casecontrol/case_control_report.h"
 #include "casecontrol/matched_report.h"
+#include "casecontrol/screening_chart.h"
 #include "casecontrol/screening_report.h"
 #include "casecontrol/stratified_odds_chart.h"
 #include "casecontrol/stratified_odds_report.h"
 #include "casecontrol/vaccine_screening_chart.h"
 #include "casecontrol/vaccine_screening_report.h"
-#include "graphics/graphics.h"
 #include "platform/commands.h"
 #include "ui/conversions.h"
 #include "ui/count_table.h"
@@ -266,10 +266,7 @@ AnalysisDescriptor ScreeningDescriptor() {
     Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)), report);
     return ScreeningReport(v, report, ui, graph);
   };
-  d.chart = [](const GraphText& graph, Canvas& canvas) {
-    (void)graph;
-    ShowNotImplemented(canvas);
-  };
+  d.chart = DrawScreeningChart;
   d.chart_slots = {{"sensitivity", 1}, {"specificity", 4}, {"positive_predictive_value", 7},
                    {"negative_predictive_value", 10}};
   return d;
