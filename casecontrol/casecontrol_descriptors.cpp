@@ -127,8 +127,9 @@ AnalysisDescriptor Matched12(Reading reading) {
   d.help_context = vaccine ? 37 : 36;
   d.title = [vaccine] { return vaccine ? VaccineTitle(397) : GetStr(397); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
+  // Cells 10 wide, as the table's report lines need a pane of 34 columns.
   FieldSpec cell = Cell("", "");
-  cell.mask = "#######";
+  cell.mask = "########";
   cell.max = 9999999;
   d.form.layout = FormLayout::CountTable;
   d.form.row_fields = {cell, cell, cell};
@@ -140,8 +141,12 @@ AnalysisDescriptor Matched12(Reading reading) {
   d.form.row_fields[2].description = "sets with no control " + r;
   d.form.min_rows = 2;
   d.form.max_rows = 2;
-  d.form.texts = {{5, 1, [] { return std::string("Ctrl 2+  Ctrl 1+1-  Ctrl 2-"); }},
-                  {1, 2, [] { return std::string("Case"); }},
+  // The control heads over their columns, "Case" beside them (not over the
+  // box's corner), the case's exposure beside its row.
+  d.form.texts = {{1, 1, [] { return std::string("Case"); }},
+                  {6, 1, [] { return std::string("Ctrl 2+"); }},
+                  {14, 1, [] { return std::string("Ctrl 1+1-"); }},
+                  {26, 1, [] { return std::string("Ctrl 2-"); }},
                   {1, 3, [] { return std::string("+"); }},
                   {1, 5, [] { return std::string("-"); }}};
   d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
@@ -151,7 +156,7 @@ AnalysisDescriptor Matched12(Reading reading) {
       counts[i] = Count(v.rows.at(i / 3).at(i % 3));
       sets.fields.push_back(v.rows.at(i / 3).at(i % 3));
     }
-    WriteCountTable(counts, 2, 3, 9, report);
+    WriteCountTable(counts, 2, 3, 10, report);
     return Matched12Report(sets, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
