@@ -218,7 +218,7 @@ AnalysisDescriptor VaccineScreeningDescriptor() {
   d.summary = "vaccine efficacy by the screening method, from PPV and PCV";
   d.command = cmVaccineScreening;
   d.help_context = 74;
-  d.title = [] { return StripTilde(GetStr(421)); };
+  d.title = VaccineEfficacy;
   auto percent = [](const char* name, const char* description, int key, int y) {
     FieldSpec f;
     f.name = name;

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "casecontrol/case_control_report.h"
+#include "casecontrol/casecontrol_descriptors.h"
+#include "casecontrol/exact_limits.h"
 #include "casecontrol/matched_report.h"
 #include "casecontrol/screening_report.h"
 #include "casecontrol/stratified_odds_report.h"
+#include "numeric/exact_odds_ratio.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -275,4 +278,64 @@ TEST_F(CaseControlReportTest, ScreeningNumbersMatchReferences) {
                  {"predictive_value_positive_at_prevalence", 15.517241},
                  {"predictive_value_negative_at_prevalence", 99.773756}},
                 1e-6);
+}
+
+// Counts whose products pass 32 bits ((a+b) d = 165535 x 99999): the sums
+// are formed in extended precision. Reference: R 4.2 mantelhaen.test(x,
+// correct = FALSE) on the same strata.
+TEST_F(CaseControlReportTest, LargeCountsDoNotWrap) {
+  TextReport report;
+  GraphText graph;
+  ScriptedInteraction ui;
+  ui.answer = cmNo;
+  StratifiedOddsReport(Strata({{99999, 65536, 65536, 99999}, {50000, 99999, 70000, 99999}}), report, ui, graph);
+  ExpectNumbers(report, {{"mh_odds_ratio", 1.31512720726}, {"mh_chi_square", 3063.19258525}}, 1e-10);
+}
+
+// A limit whose solve failed reads GetStr(513), never the solver's last
+// trial point; an infinite one reads "inf.".
+TEST_F(CaseControlReportTest, FailedOrInfiniteExactLimits) {
+  ExactLimitsResult limits;
+  limits.exact_lower = 1.5L;
+  limits.exact_upper = 1e99L;
+  limits.mid_p_lower = 1.25L;
+  limits.mid_p_lower_err = kExactNoConvergence;
+  limits.mid_p_upper = 7;
+  TextReport report;
+  WriteExactLimits(limits, report);
+  EXPECT_EQ(report.Text(),
+            "\nExact confidence limits\n\n"
+            "Fisher:                        1.5000           inf.\n"
+            "Mid-p:                         undef.         7.0000\n");
+  EXPECT_EQ(report.Find("mid_p_lower"), nullptr);
+  EXPECT_EQ(report.Find("exact_upper"), nullptr);
+}
+
+// Each window has its own title and help context, the vaccine readings
+// included, and the runner name the list documents.
+TEST_F(CaseControlReportTest, EachWindowHasItsOwnTitleAndHelp) {
+  struct Case {
+    AnalysisDescriptor descriptor;
+    const char* name;
+    std::uint16_t command, help;
+    const char* title;
+  };
+  const Case cases[] = {
+      {StratifiedOddsDescriptor(), "case-control-strata", 1070, 38, "Stratified case-control analysis"},
+      {CaseControlDescriptor(), "case-control", 1004, 32, "Case-control study"},
+      {CaseControlVaccineDescriptor(), "case-control-vaccine", 1053, 76, "Vaccine efficacy Case-control study"},
+      {MatchedPairsDescriptor(), "matched-pairs", 1021, 34, "Matched pairs (1:1)"},
+      {MatchedPairsVaccineDescriptor(), "matched-pairs-vaccine", 1055, 77, "Vaccine efficacy Matched pairs (1:1)"},
+      {Matched12Descriptor(), "matched-1to2", 1024, 36, "Matched sets, 1 case : 2 controls"},
+      {Matched12VaccineDescriptor(), "matched-1to2-vaccine", 1079, 37,
+       "Vaccine efficacy Matched sets, 1 case : 2 controls"},
+      {VaccineScreeningDescriptor(), "vaccine-screening", 1047, 74, "Vaccine efficacy"},
+      {ScreeningDescriptor(), "screening", 1025, 78, "Screening test evaluation"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.descriptor.name, c.name);
+    EXPECT_EQ(c.descriptor.command, c.command) << c.name;
+    EXPECT_EQ(c.descriptor.help_context, c.help) << c.name;
+    EXPECT_EQ(c.descriptor.title(), c.title) << c.name;
+  }
 }
