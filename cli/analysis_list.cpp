@@ -1,6 +1,10 @@
 #include "cli/analysis_list.h"
 
 #include "cohort/cohort_descriptor.h"
+#include "comparisons/capture_descriptor.h"
+#include "comparisons/distribution_probability_descriptor.h"
+#include "comparisons/kappa_descriptor.h"
+#include "comparisons/trend_descriptor.h"
 #include "probability/fisher_descriptor.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
@@ -8,6 +12,11 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       FisherDescriptor(),
       CohortDescriptor(),
       CohortVaccineDescriptor(),
+      TrendDescriptor(),
+      KappaDescriptor(),
+      ChiSquareProbabilityDescriptor(),
+      StudentTProbabilityDescriptor(),
+      CaptureDescriptor(),
   };
   return list;
 }

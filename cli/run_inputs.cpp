@@ -1,5 +1,6 @@
 #include "cli/run_inputs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -62,7 +63,10 @@ std::string RangeText(const FieldSpec& field) {
   return kind + " from " + RealToStr(field.min, 0, decimals) + " to " + RealToStr(field.max, 0, decimals);
 }
 
-std::string RowShape(const AnalysisDescriptor& analysis) { return Names(analysis.form.row_fields, ","); }
+std::string RowShape(const AnalysisDescriptor& analysis) {
+  const std::string names = Names(analysis.form.row_fields, ",");
+  return analysis.form.square ? "as many values as rows, of " + names : names;
+}
 
 std::string RowCountText(const FormSpec& form) {
   if (form.min_rows == form.max_rows) return std::to_string(form.max_rows);
@@ -117,9 +121,12 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
     const std::string& word = words[singles + r];
     const std::string row = "row " + std::to_string(r + 1);
     std::vector<std::string> parts = SplitCommas(word);
-    if (parts.size() != form.row_fields.size()) {
-      refuse(row + " takes " + std::to_string(form.row_fields.size()) + " values (" + RowShape(analysis) +
-             "), not " + std::to_string(parts.size()) + ": \"" + word + "\"");
+    // A square table's rows hold as many values as there are rows.
+    const std::size_t width = form.square ? std::min(row_words, form.row_fields.size()) : form.row_fields.size();
+    if (parts.size() != width) {
+      refuse(row + " takes " + std::to_string(width) + " values (" +
+             RowShape(analysis) + "), not " +
+             std::to_string(parts.size()) + ": \"" + word + "\"");
       continue;
     }
     std::vector<long double> values;

@@ -75,10 +75,12 @@ ComputeOutcome KappaReport(const AnalysisValues& values, ReportSink& report, Int
   const int k = static_cast<int>(values.rows.size());
   std::vector<std::int32_t> cells;
   std::vector<long double> counts;
+  // Row i holds the first k of its values; a shorter row is read as zeros.
   for (const auto& row : values.rows)
-    for (int j = 0; j < k; ++j) {
-      cells.push_back(static_cast<std::int32_t>(row.at(static_cast<std::size_t>(j))));
-      counts.push_back(row.at(static_cast<std::size_t>(j)));
+    for (std::size_t j = 0; j < static_cast<std::size_t>(k); ++j) {
+      const long double count = j < row.size() ? row[j] : 0;
+      cells.push_back(static_cast<std::int32_t>(count));
+      counts.push_back(count);
     }
   WriteCountTable(cells, k, k, kCellWidth, report);
   report.Write("\n" + GetStr(548) + "\n\n");

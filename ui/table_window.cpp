@@ -37,6 +37,11 @@ TTableWindow::TTableWindow(int rows, int cols, int cellWidth, const std::string&
 
 namespace {
 
+// The table's columns: its row fields, or as many as its rows when square.
+int ColumnsOf(const FormSpec& form, int rows) {
+  return form.square ? rows : static_cast<int>(form.row_fields.size());
+}
+
 int CellWidthOf(const FormSpec& form) {
   std::size_t widest = 1;
   for (const FieldSpec& f : form.row_fields) widest = std::max(widest, f.mask.size());
@@ -46,11 +51,9 @@ int CellWidthOf(const FormSpec& form) {
 }  // namespace
 
 TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows)
-    : TTableWindow(Rect(0, 0, CountTableLayout(rows, static_cast<int>(descriptor.form.row_fields.size()),
-                                               CellWidthOf(descriptor.form)).Width(),
-                        CountTableLayout(rows, static_cast<int>(descriptor.form.row_fields.size()),
-                                         CellWidthOf(descriptor.form)).Height()),
-                   rows, static_cast<int>(descriptor.form.row_fields.size()), CellWidthOf(descriptor.form),
+    : TTableWindow(Rect(0, 0, CountTableLayout(rows, ColumnsOf(descriptor.form, rows), CellWidthOf(descriptor.form)).Width(),
+                        CountTableLayout(rows, ColumnsOf(descriptor.form, rows), CellWidthOf(descriptor.form)).Height()),
+                   rows, ColumnsOf(descriptor.form, rows), CellWidthOf(descriptor.form),
                    descriptor.title ? descriptor.title() : std::string()) {
   UseDescriptor(descriptor);
   CountTableLayout layout(rows_, cols_, cell_width_);
@@ -62,7 +65,7 @@ TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows)
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < cols_; ++c)
       AddCell(r, c, ToRect(layout.Field(r, c)), descriptor.form.row_fields[static_cast<std::size_t>(c)]);
-  Form().InsertExtras(*this, descriptor.form);
+  Form().InsertExtras(*this, descriptor.form, rows_);
   InitFrame(ToRect(layout.OutBounds()), descriptor.form.chart_button);
 }
 

@@ -31,7 +31,7 @@ T2x2Window::T2x2Window(const AnalysisDescriptor& descriptor)
   const auto& fields = descriptor.form.fields;
   for (int i = 0; i < 4 && i < static_cast<int>(fields.size()); ++i)
     AddCell(i / 2, i % 2, CellBounds(i / 2, i % 2), fields[static_cast<std::size_t>(i)]);
-  Form().InsertExtras(*this, descriptor.form);
+  Form().InsertExtras(*this, descriptor.form, 2);
   InitFrame(Rect(2, 8, descriptor.form.width - 5, descriptor.form.height), descriptor.form.chart_button);
 }
 

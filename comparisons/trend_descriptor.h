@@ -4,4 +4,4 @@
 
 #include "ui/analysis_descriptor.h"
 
-AnalysisDescriptor TrendAnalysis();
+AnalysisDescriptor TrendDescriptor();

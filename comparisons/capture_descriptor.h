@@ -4,4 +4,4 @@
 
 #include "ui/analysis_descriptor.h"
 
-AnalysisDescriptor CaptureAnalysis();
+AnalysisDescriptor CaptureDescriptor();

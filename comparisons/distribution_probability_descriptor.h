@@ -4,5 +4,5 @@
 
 #include "ui/analysis_descriptor.h"
 
-AnalysisDescriptor ChiSquareProbabilityAnalysis();
-AnalysisDescriptor StudentTProbabilityAnalysis();
+AnalysisDescriptor ChiSquareProbabilityDescriptor();
+AnalysisDescriptor StudentTProbabilityDescriptor();

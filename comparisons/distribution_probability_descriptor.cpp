@@ -1,4 +1,4 @@
-#include "comparisons/distribution_probability_analysis.h"
+#include "comparisons/distribution_probability_descriptor.h"
 
 #include "comparisons/distribution_probability_chart.h"
 #include "comparisons/distribution_probability_report.h"
@@ -19,12 +19,16 @@ AnalysisDescriptor StatisticWindow(int title, int value_label, const char* value
   };
   d.form.width = 65;
   d.form.height = 15;
+  d.form.output_y = 6;
+  d.chart_slots = {{"value", kDistributionValueSlot},
+                   {"df", kDistributionDfSlot},
+                   {"upper_tail", kDistributionTailSlot}};
   return d;
 }
 
 }  // namespace
 
-AnalysisDescriptor ChiSquareProbabilityAnalysis() {
+AnalysisDescriptor ChiSquareProbabilityDescriptor() {
   AnalysisDescriptor d = StatisticWindow(199, 191, "x", "chi-square value");
   d.name = "chi2-prob";
   d.summary = "upper-tail probability of a chi-square value";
@@ -35,7 +39,7 @@ AnalysisDescriptor ChiSquareProbabilityAnalysis() {
   return d;
 }
 
-AnalysisDescriptor StudentTProbabilityAnalysis() {
+AnalysisDescriptor StudentTProbabilityDescriptor() {
   AnalysisDescriptor d = StatisticWindow(502, 501, "t", "Student t value");
   d.name = "t-prob";
   d.summary = "two-sided and upper-tail probabilities of a Student t value";
