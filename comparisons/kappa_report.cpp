@@ -44,8 +44,8 @@ void WriteInterval(long double kappa, long double se, const std::string& prefix,
   const Settings& settings = CurrentSettings();
   const long double lower = kappa - settings.ZValue * se, upper = kappa + settings.ZValue * se;
   report.Write(Line(GetStr(953), RealToStr(se, 4, 6)) + "\n" +
-               Line(settings.ConfidenceText + " " + GetStr(954), RealToStr(lower, 4, 6)) + ", " +
-               RealToStr(upper, 4, 6) + "\n");
+               Line(settings.ConfidenceText + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
+               Line(settings.ConfidenceText + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n");
   report.Number(prefix + "se_nonnull", se);
   report.Number(prefix + "lower", lower);
   report.Number(prefix + "upper", upper);

@@ -32,7 +32,8 @@ TEST_F(KappaReportTest, TwoCategories) {
       "One-sided test           :0.000000\n"
       "\n"
       "SE around the estimate   :0.080000\n"
-      "95% CI of kappa          :0.443200, 0.756800\n");
+      "95% lower limit          :0.443200\n"
+      "95% upper limit          :0.756800\n");
   EXPECT_CLOSE(Number("kappa_se_nonnull"), 0.08L, 1e-15L);
   EXPECT_EQ(report.Find("linear_kappa"), nullptr);
 }
@@ -54,7 +55,8 @@ TEST_F(KappaReportTest, ThreeCategoriesAddTheWeightedKappas) {
       "One-sided test           :0.000000\n"
       "\n"
       "SE around the estimate   :0.082387\n"
-      "95% CI of kappa          :0.386214, 0.709171\n"
+      "95% lower limit          :0.386214\n"
+      "95% upper limit          :0.709171\n"
       "\n"
       "Weighted kappa, linear weights\n"
       "\n"
@@ -63,7 +65,8 @@ TEST_F(KappaReportTest, ThreeCategoriesAddTheWeightedKappas) {
       "Z                        :    6.47\n"
       "One-sided test           :0.000000\n"
       "SE around the estimate   :0.077932\n"
-      "95% CI of kappa          :0.455645, 0.761139\n"
+      "95% lower limit          :0.455645\n"
+      "95% upper limit          :0.761139\n"
       "\n"
       "Weighted kappa, quadratic weights\n"
       "\n"
@@ -72,7 +75,8 @@ TEST_F(KappaReportTest, ThreeCategoriesAddTheWeightedKappas) {
       "Z                        :    5.61\n"
       "One-sided test           :0.000000\n"
       "SE around the estimate   :0.082253\n"
-      "95% CI of kappa          :0.509114, 0.831545\n");
+      "95% lower limit          :0.509114\n"
+      "95% upper limit          :0.831545\n");
   EXPECT_CLOSE(Number("linear_kappa_se_nonnull"), 0.077932176167686L, 1e-12L);
   EXPECT_CLOSE(Number("quadratic_kappa_se_nonnull"), 0.0822526902250311L, 1e-12L);
   EXPECT_CLOSE(Number("quadratic_kappa_se"), 0.11940816358521L, 1e-12L);
@@ -93,7 +97,8 @@ TEST_F(KappaReportTest, PerfectAgreementIsOneWithANullInterval) {
   EXPECT_EQ(Number("kappa"), 1);
   EXPECT_EQ(Number("kappa_se_nonnull"), 0);
   EXPECT_EQ(Number("linear_kappa"), 1);
-  EXPECT_NE(report.Text().find("95% CI of kappa          :1.000000, 1.000000\n"), std::string::npos);
+  EXPECT_NE(report.Text().find("95% lower limit          :1.000000\n"
+      "95% upper limit          :1.000000\n"), std::string::npos);
 }
 
 TEST_F(KappaReportTest, UndefinedKappaIsRefused) {
@@ -141,7 +146,8 @@ TEST_F(KappaReportTest, FrenchAndSpanishReports) {
        "Test unilatéral          :0.000000\n"
        "\n"
        "ET autour de l'estimation:0.080000\n"
-       "95% IC de kappa          :0.443200, 0.756800\n"},
+       "95% limite inférieure    :0.443200\n"
+       "95% limite supérieure    :0.756800\n"},
       {"KESTSPA.RES",
        "\n"
        "Concordancia entre dos observadores (kappa)\n"
@@ -154,7 +160,8 @@ TEST_F(KappaReportTest, FrenchAndSpanishReports) {
        "Prueba unilateral        :0.000000\n"
        "\n"
        "EE en torno al estimado  :0.080000\n"
-       "95% IC de kappa          :0.443200, 0.756800\n"},
+       "95% límite inferior      :0.443200\n"
+       "95% límite superior      :0.756800\n"},
   };
   for (const Case& c : cases) {
     ASSERT_NO_FATAL_FAILURE(UseLanguage(c.file));
