@@ -1,0 +1,27 @@
+#pragma once
+// Runs one sample-size or survey computation on typed values and keeps its
+// report, its message boxes and its outcome.
+
+#include <string>
+#include <vector>
+
+#include "tests/support/scripted_interaction.h"
+#include "ui/analysis_descriptor.h"
+#include "ui/graph_text.h"
+#include "ui/text_report.h"
+
+struct ReportRun {
+  TextReport report;
+  ScriptedInteraction ui;
+  GraphText graph;
+  ComputeOutcome outcome = ComputeOutcome::Reported;
+
+  ReportRun(const AnalysisDescriptor& d, std::vector<long double> fields, std::vector<int> choices = {}) {
+    AnalysisValues v;
+    v.fields = std::move(fields);
+    v.choices = std::move(choices);
+    outcome = d.compute(v, report, ui, graph);
+  }
+  // The one message shown, or "" when there was none.
+  std::string Message() const { return ui.boxes.empty() ? "" : ui.boxes.back().msg; }
+};
