@@ -46,7 +46,12 @@ SearchPath SearchPath::FromEnvironment(const std::string& program_dir) {
       start = colon + 1;
     }
   }
-  if (!program_dir.empty()) dirs.push_back(program_dir);
+  if (!program_dir.empty()) {
+    dirs.push_back(program_dir);
+    // The share directory as installed beside the program, so that an
+    // installation unpacked under another root still finds its files.
+    dirs.push_back((fs::path(program_dir) / KESTRAVO_SHARE_DIR_FROM_BIN).lexically_normal().string());
+  }
   dirs.emplace_back(KESTRAVO_SHARE_DIR);
   return SearchPath(std::move(dirs));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Where the program looks for its language, help and chart files: the
 // current directory, each directory of PATH in order, the program's own
-// directory, then the installed share directory. The first match wins.
+// directory, the share directory relative to it (../share/kestravo), then
+// the share directory the program was installed with. The first match wins.
 
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 class SearchPath {
  public:
   // The search path of this process: the current directory, $PATH, then
-  // `program_dir` and the share directory the program was installed with.
+  // `program_dir`, its ../share/kestravo, and the share directory the
+  // program was installed with.
   static SearchPath FromEnvironment(const std::string& program_dir);
 
   explicit SearchPath(std::vector<std::string> directories) : directories_(std::move(directories)) {}
