@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "samplesize/samplesize_analyses.h"
-#include "tests/samplesize/report_run.h"
+#include "tests/support/report_run.h"
 #include "tests/support/language_file.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"

@@ -1,7 +1,8 @@
 #pragma once
-// Runs one sample-size or survey computation on typed values and keeps its
+// Runs one descriptor's computation on typed values and keeps its
 // report, its message boxes and its outcome.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,17 @@ struct ReportRun {
   GraphText graph;
   ComputeOutcome outcome = ComputeOutcome::Reported;
 
-  ReportRun(const AnalysisDescriptor& d, std::vector<long double> fields, std::vector<int> choices = {}) {
+  ReportRun(const AnalysisDescriptor& d, std::vector<long double> fields, std::vector<int> choices = {},
+            const std::function<void(ScriptedInteraction&)>& prepare = {}) {
     AnalysisValues v;
     v.fields = std::move(fields);
     v.choices = std::move(choices);
+    if (prepare) prepare(ui);
+    outcome = d.compute(v, report, ui, graph);
+  }
+  ReportRun(const AnalysisDescriptor& d, std::vector<std::vector<long double>> rows) {
+    AnalysisValues v;
+    v.rows = std::move(rows);
     outcome = d.compute(v, report, ui, graph);
   }
   // The one message shown, or "" when there was none.
