@@ -6,10 +6,14 @@
 #include "samplesize/sample_size_report.h"
 #include "samplesize/survey_interval_report.h"
 #include "samplesize/survey_size_report.h"
+#include "samplesize/two_means_report.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 
 namespace {
+
+// The help topic of the two-means windows.
+constexpr std::uint16_t kTwoMeansHelp = 1000;
 
 // The significance levels, as the confidence levels the runner's --conf
 // takes; the buttons read as alpha risks.
@@ -110,6 +114,16 @@ AnalysisDescriptor Power(PowerDesign design, const char* name, const char* summa
   return d;
 }
 
+// The five values of a two-means design, on window rows y to y + 4.
+std::vector<FieldSpec> MeansDesign(int y) {
+  FieldSpec mean1 = Real("m1", "mean in group 1", 1022, "#######.###", 9999999, 41, y + 1, 2);
+  FieldSpec mean2 = Real("m2", "mean in group 2", 1023, "#######.###", 9999999, 41, y + 2, 2);
+  mean1.min = mean2.min = -9999999;
+  return {Real("r", "ratio group 2 : group 1", 633, "##.###", 10, 41, y, 2, 1), mean1, mean2,
+          Real("sd1", "standard deviation in group 1", 1024, "#######.###", 9999999, 41, y + 3, 2),
+          Real("sd2", "standard deviation in group 2", 1025, "#######.###", 9999999, 41, y + 4, 2)};
+}
+
 }  // namespace
 
 AnalysisDescriptor SampleSizeCohortAnalysis() {
@@ -184,6 +198,30 @@ AnalysisDescriptor MedianRankAnalysis() {
   d.form.fields = {Count("n", "number of ordered values", 235, "#########", 999999999, 41, 4, 3)};
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return MedianRankReport(v, report, ui);
+  };
+  return d;
+}
+
+AnalysisDescriptor TwoMeansSizeAnalysis() {
+  AnalysisDescriptor d = Frame("ss-means", "Sample size for comparing two means", 0, kTwoMeansHelp, 65, 20);
+  d.title = TwoMeansSizeTitle;
+  d.form.fields = MeansDesign(2);
+  d.form.choices = {AlphaChoice(2, 9), PowerChoice(26, 9)};
+  d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
+    return TwoMeansSizeReport(v, report, ui);
+  };
+  return d;
+}
+
+AnalysisDescriptor TwoMeansPowerAnalysis() {
+  AnalysisDescriptor d = Frame("power-means", "Power for comparing two means", 0, kTwoMeansHelp, 65, 22);
+  d.title = TwoMeansPowerTitle;
+  d.form.fields = {Count("n", "subjects in group 1", 1026, "######", 999999, 41, 2, 2)};
+  const std::vector<FieldSpec> design = MeansDesign(3);
+  d.form.fields.insert(d.form.fields.end(), design.begin(), design.end());
+  d.form.choices = {AlphaChoice(2, 10)};
+  d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
+    return TwoMeansPowerReport(v, report, ui);
   };
   return d;
 }

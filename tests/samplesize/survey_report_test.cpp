@@ -184,7 +184,7 @@ TEST_F(SurveyReportTest, AlphaOfTheLevelInForce) {
   CurrentSettings().AlphaRisk = 0.001L;
   CurrentSettings().ZValue = 3.29053L;
   CurrentSettings().ConfidenceText = "99.9%";
-  ReportRun run(MedianRankAnalysis(), {25});
+  ReportRun run(MedianRankAnalysis(), std::vector<long double>{25});
   EXPECT_EQ(run.report.Text(), R"(
 
 Confidence interval of the median
