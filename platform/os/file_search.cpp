@@ -1,5 +1,7 @@
 #include "platform/os/file_search.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -69,6 +71,15 @@ std::string SearchPath::Find(const std::string& name) const {
     }
   }
   return {};
+}
+
+std::vector<std::string> FindEvery(const SearchPath& search, const std::string& name) {
+  std::vector<std::string> found;
+  for (const std::string& dir : search.Directories()) {
+    std::string path = SearchPath({dir}).Find(name);
+    if (!path.empty() && std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
+  }
+  return found;
 }
 
 std::string DirectoryOf(const std::string& path) {
