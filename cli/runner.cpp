@@ -196,6 +196,8 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
   }
+  // The level first: a choice of confidence level starts at it.
+  if (!SetConfidence(options.confidence, err)) return kRefused;
   RunInputs inputs;
   std::string error;
   if (!ReadRunInputs(*analysis, {options.positional.begin() + 1, options.positional.end()},
@@ -217,7 +219,6 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
       return kRefused;
     }
   }
-  if (!SetConfidence(options.confidence, err)) return kRefused;
   bool known_language = false;
   for (const auto& language : kLanguages) known_language |= options.language == language.name;
   if (!LoadLanguage(options.language, search, err)) return known_language ? kFailed : kRefused;

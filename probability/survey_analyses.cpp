@@ -39,6 +39,8 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
     d.form.fields.push_back(Field("deff", "design effect", 419, "##.##", 99.9999L, false, 35, 4, 7, 1));
   d.form.width = 65;
   d.form.height = cluster ? 15 : 17;
+  d.form.output_y = cluster ? 6 : 5;
+  d.form.chart_button = false;
   d.compute = [sampling](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return ProportionReport(sampling, v, report, ui);
   };
@@ -59,12 +61,19 @@ AnalysisDescriptor ClusterRatioAnalysis() {
   d.help_context = 19;
   d.title = [] { return GetStr(542); };
   d.form.layout = FormLayout::Rows;
-  d.form.row_fields = {Field("num", "respondents with the characteristic", 0, "###", 999, true, 7, 2, 0),
-                       Field("den", "respondents examined", 0, "###", 999, true, 12, 2, 0)};
+  // Four groups of twelve clusters: "# n" at 14 g + 2, the numerator at
+  // 14 g + 7, the denominator at 14 g + 12.
+  d.form.row_fields = {Field("num", "respondents with the characteristic", 0, "###", 999, true, 7, 2, 2),
+                       Field("den", "respondents examined", 0, "###", 999, true, 12, 2, 12)};
   d.form.min_rows = 1;
   d.form.max_rows = kClusterRows;
+  d.form.rows_per_group = 12;
+  d.form.group_step = 14;
+  d.form.texts = {{2, 1, [] { return std::string("Clust Num  Den      Num  Den      Num  Den      Num  Den"); }}};
   d.form.width = 75;
   d.form.height = 22;
+  d.form.output_y = 15;
+  d.form.chart_button = false;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return ClusterRatioReport(v, report, ui);
   };

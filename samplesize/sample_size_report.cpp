@@ -30,7 +30,7 @@ const DesignTexts& Texts(SizeDesign design) {
                                    {"ratio", "relative_risk", "percent_unexposed"}};
   static const DesignTexts kCaseControl{403, {413, 414, 415}, {411, 412}, " >0.05, <> 1, <50.0", " >0.1, <10.0",
                                         {"ratio", "odds_ratio", "percent_controls"}};
-  static const DesignTexts kPercentages{0, {633, 0, 0}, {0, 0}, "", " >0.1, <10.0 ",
+  static const DesignTexts kPercentages{0, {633, 1008, 1009}, {0, 0}, "", " >0.1, <10.0 ",
                                         {"ratio", "percent_group_1", "percent_group_2"}};
   switch (design) {
     case SizeDesign::Cohort: return kCohort;
@@ -51,10 +51,7 @@ std::string SampleSizeTitle(SizeDesign design) {
   return GetStr(Texts(design).title);
 }
 
-std::string SampleSizeLabel(SizeDesign design, int line) {
-  if (design == SizeDesign::Percentages && line > 1) return GetStr(230) + "~" + std::to_string(line - 1) + "~";
-  return GetStr(Texts(design).labels[line - 1]);
-}
+std::string SampleSizeLabel(SizeDesign design, int line) { return GetStr(Texts(design).labels[line - 1]); }
 
 ComputeOutcome SampleSizeReport(SizeDesign design, const AnalysisValues& values, ReportSink& report,
                                 Interaction& ui) {

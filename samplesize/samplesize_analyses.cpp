@@ -8,25 +8,27 @@
 #include "samplesize/survey_size_report.h"
 #include "samplesize/two_means_report.h"
 #include "ui/language_strings.h"
-#include "ui/settings.h"
 
 namespace {
 
 // The help topic of the two-means windows.
 constexpr std::uint16_t kTwoMeansHelp = 1000;
 
-// The significance levels, as the confidence levels the runner's --conf
-// takes; the buttons read as alpha risks.
-ChoiceSpec AlphaChoice(int x, int y) {
+// The significance level: the confidence level in force unless another is
+// chosen (the runner's --conf); the buttons read as alpha risks.
+// The buttons stand on `rows` rows, in as many columns as they need.
+ChoiceSpec AlphaChoice(int x, int y, int rows) {
   ChoiceSpec c;
   c.option = "conf";
   c.description = "confidence level (100 - alpha), percent";
   c.label_key = 404;
   c.values = {"90", "95", "99", "99.9", "99.99"};
   c.item_keys = {1010, 1011, 1012, 1013, 1014};
-  c.default_index = CurrentSettings().AlphaIndex;
+  c.default_index = 1;
+  c.confidence_level = true;
   c.x = x;
   c.y = y;
+  c.rows = rows;
   return c;
 }
 
@@ -40,6 +42,7 @@ ChoiceSpec PowerChoice(int x, int y) {
   c.default_index = kDefaultPowerChoice;
   c.x = x;
   c.y = y;
+  c.rows = 3;
   return c;
 }
 
@@ -76,6 +79,7 @@ AnalysisDescriptor Frame(const char* name, const char* summary, std::uint16_t co
   d.help_context = help;
   d.form.width = width;
   d.form.height = height;
+  d.form.chart_button = false;
   return d;
 }
 
@@ -86,7 +90,8 @@ AnalysisDescriptor SampleSize(SizeDesign design, const char* name, const char* s
   AnalysisDescriptor d = Frame(name, summary, command, help, 65, 18);
   d.title = [design] { return SampleSizeTitle(design); };
   d.form.fields.assign(std::begin(fields), std::end(fields));
-  d.form.choices = {AlphaChoice(2, 7), PowerChoice(26, 7)};
+  d.form.choices = {AlphaChoice(2, 7, 3), PowerChoice(26, 7)};
+  d.form.output_y = 11;
   d.compute = [design](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return SampleSizeReport(design, v, report, ui);
   };
@@ -107,7 +112,8 @@ AnalysisDescriptor Power(PowerDesign design, const char* name, const char* summa
            50, 4, 4),
       Real("p0", cohort ? "percent ill among the unexposed" : "percent exposed among the controls",
            PowerLabelKey(design, 4), "###.##", 100, 50, 5, 4)};
-  d.form.choices = {AlphaChoice(5, 8)};
+  d.form.choices = {AlphaChoice(5, 8, 2)};
+  d.form.output_y = 11;
   d.compute = [design](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return PowerReport(design, v, report, ui);
   };
@@ -145,11 +151,9 @@ AnalysisDescriptor SampleSizeCaseControlAnalysis() {
 }
 
 AnalysisDescriptor SampleSizePercentsAnalysis() {
-  FieldSpec first = Real("p1", "percent in group 1", 0, "###.##", 100, 41, 3, 2);
-  FieldSpec second = Real("p2", "percent in group 2", 0, "###.##", 100, 41, 4, 2);
-  first.label = SampleSizeLabel(SizeDesign::Percentages, 2);
-  second.label = SampleSizeLabel(SizeDesign::Percentages, 3);
-  const FieldSpec fields[3] = {Real("r", "ratio group 2 : group 1", 633, "##.###", 10, 41, 2, 2, 1), first, second};
+  static const FieldSpec fields[3] = {Real("r", "ratio group 2 : group 1", 633, "##.###", 10, 41, 2, 2, 1),
+                                      Real("p1", "percent in group 1", 1008, "###.##", 100, 41, 3, 2),
+                                      Real("p2", "percent in group 2", 1009, "###.##", 100, 41, 4, 2)};
   return SampleSize(SizeDesign::Percentages, "ss-percents", "Sample size of a cohort study (two percentages)",
                     cmSampleSizePercentages, 82, fields);
 }
@@ -170,7 +174,8 @@ AnalysisDescriptor SurveySizeAnalysis() {
                    Real("prec", "desired precision, percent", 417, "###.##", 99.99L, 27, 4, 2),
                    Real("prev", "expected prevalence, percent", 418, "###.##", 99.99L, 27, 5, 2),
                    Real("deff", "design effect", 419, "###.##", 999.99L, 27, 6, 2, 1)};
-  d.form.choices = {AlphaChoice(38, 3)};
+  d.form.choices = {AlphaChoice(38, 3, 0)};
+  d.form.output_y = 9;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return SurveySizeReport(v, report, ui);
   };
@@ -185,6 +190,7 @@ AnalysisDescriptor MeanIntervalAnalysis() {
   d.form.fields = {mean, Real("sd", "standard deviation", 453, "#####.####", 999999999, 41, 3, 3),
                    Count("n", "sample size", 235, "#########", 999999999, 41, 4, 3),
                    Count("pop", "population size", 416, "#########", 999999999, 41, 5, 3, 999999999)};
+  d.form.output_y = 7;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return MeanIntervalReport(v, report, ui);
   };
@@ -196,6 +202,7 @@ AnalysisDescriptor MedianRankAnalysis() {
                                15);
   d.title = [] { return GetStr(540); };
   d.form.fields = {Count("n", "number of ordered values", 235, "#########", 999999999, 41, 4, 3)};
+  d.form.output_y = 6;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return MedianRankReport(v, report, ui);
   };
@@ -203,10 +210,11 @@ AnalysisDescriptor MedianRankAnalysis() {
 }
 
 AnalysisDescriptor TwoMeansSizeAnalysis() {
-  AnalysisDescriptor d = Frame("ss-means", "Sample size for comparing two means", 0, kTwoMeansHelp, 65, 20);
+  AnalysisDescriptor d = Frame("ss-means", "Sample size for comparing two means", cmSampleSizeMeans, kTwoMeansHelp, 65, 20);
+  d.form.output_y = 13;
   d.title = TwoMeansSizeTitle;
   d.form.fields = MeansDesign(2);
-  d.form.choices = {AlphaChoice(2, 9), PowerChoice(26, 9)};
+  d.form.choices = {AlphaChoice(2, 9, 3), PowerChoice(26, 9)};
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return TwoMeansSizeReport(v, report, ui);
   };
@@ -214,12 +222,13 @@ AnalysisDescriptor TwoMeansSizeAnalysis() {
 }
 
 AnalysisDescriptor TwoMeansPowerAnalysis() {
-  AnalysisDescriptor d = Frame("power-means", "Power for comparing two means", 0, kTwoMeansHelp, 65, 22);
+  AnalysisDescriptor d = Frame("power-means", "Power for comparing two means", cmPowerMeans, kTwoMeansHelp, 65, 21);
+  d.form.output_y = 14;
   d.title = TwoMeansPowerTitle;
   d.form.fields = {Count("n", "subjects in group 1", 1026, "######", 999999, 41, 2, 2)};
   const std::vector<FieldSpec> design = MeansDesign(3);
   d.form.fields.insert(d.form.fields.end(), design.begin(), design.end());
-  d.form.choices = {AlphaChoice(2, 10)};
+  d.form.choices = {AlphaChoice(5, 10, 2)};
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return TwoMeansPowerReport(v, report, ui);
   };
