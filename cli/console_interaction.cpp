@@ -22,3 +22,8 @@ std::uint16_t ConsoleInteraction::MessageBox(const std::string& msg, std::uint16
   if (options & mfCancelButton) return cmCancel;
   return cmOK;
 }
+
+bool ConsoleInteraction::Ask(std::string_view question, const std::string&, bool byDefault) {
+  auto it = answers_.find(question);
+  return it != answers_.end() ? it->second : byDefault;
+}

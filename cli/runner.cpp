@@ -1,17 +1,14 @@
 #include "cli/runner.h"
 
-#include <charconv>
-#include <cmath>
 #include <iostream>
-#include <optional>
 
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
-#include "cli/known_analyses.h"
+#include "cli/run_inputs.h"
+#include "cli/analysis_list.h"
 #include "numeric/conf_level.h"
 #include "platform/os/user_directories.h"
-#include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
@@ -30,22 +27,49 @@ constexpr Language kLanguages[] = {{"eng", "KESTENG.RES"}, {"fra", "KESTFRA.RES"
 
 const char kUsage[] =
     "usage: kestravo list\n"
-    "       kestravo run NAME VALUES... [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]\n"
-    "       kestravo chart NAME VALUES... --out FILE.png|FILE.svg [--lang ...] [--conf ...]\n"
+    "       kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
+    "           [--json]\n"
+    "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]\n"
+    "A row is one argument, its values separated by commas (10,90,5,95); the\n"
+    "options are the analysis's choices (--NAME VALUE), check boxes (--NAME) and\n"
+    "questions (--NAME yes|no); kestravo list shows them.\n"
     "English and 95% unless asked otherwise. With no argument kestravo starts the\n"
     "full-screen calculator.\n";
 
 struct Options {
   std::vector<std::string> positional;
+  std::vector<std::pair<std::string, std::string>> analysis_options;  // --choice value, --check, --question yes|no
   std::string language = "eng";
   std::string confidence;  // empty: the level in force
   std::string out_file;
   bool json = false;
 };
 
+// The analysis named on the command line: the first word after the command
+// that is neither an option nor the value of one of the runner's own.
+const AnalysisDescriptor* Find(const std::vector<AnalysisDescriptor>& analyses, std::string_view name) {
+  for (const AnalysisDescriptor& d : analyses)
+    if (d.name == name) return &d;
+  return nullptr;
+}
+
+const AnalysisDescriptor* NamedAnalysis(const std::vector<std::string>& args,
+                                        const std::vector<AnalysisDescriptor>& analyses) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--lang" || args[i] == "--conf" || args[i] == "--out") {
+      ++i;
+    } else if (!args[i].starts_with("--")) {
+      return Find(analyses, args[i]);
+    }
+  }
+  return nullptr;
+}
+
 // Splits the arguments after the command word; false (with a message) on an
-// unknown option or an option without its value.
-bool ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& err) {
+// unknown option or an option without its value. The options of `analysis`
+// (its choices, check boxes and questions) are known too.
+bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor* analysis, Options& options,
+                  std::ostream& err) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& into) {
@@ -65,66 +89,20 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::o
     } else if (arg == "--out") {
       if (!value(options.out_file)) return false;
     } else if (arg.size() > 2 && arg.starts_with("--")) {
-      err << "kestravo: unknown option " << arg << "\n" << kUsage;
-      return false;
+      const std::string name = arg.substr(2);
+      const OptionKind kind = analysis ? OptionKindOf(*analysis, name) : OptionKind::None;
+      std::string option_value;
+      if (kind == OptionKind::None) {
+        err << "kestravo: unknown option " << arg << "\n" << kUsage;
+        return false;
+      }
+      if (kind != OptionKind::Check && !value(option_value)) return false;
+      options.analysis_options.emplace_back(name, option_value);
     } else {
       options.positional.push_back(arg);
     }
   }
   return true;
-}
-
-std::string RangeText(const AnalysisInput& input) {
-  std::string kind = input.integer ? "a whole number" : "a number";
-  return kind + " from " + RealToStr(input.min, 0, input.integer ? 0 : 4) + " to " +
-         RealToStr(input.max, 0, input.integer ? 0 : 4);
-}
-
-std::string InputsText(const Analysis& analysis) {
-  std::string text;
-  for (const auto& input : analysis.inputs) text += (text.empty() ? "" : " ") + input.name;
-  return text;
-}
-
-// Reads one value of `input` from the whole of `text`.
-std::optional<long double> ParseValue(const AnalysisInput& input, const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (input.integer) {
-    long long v = 0;
-    auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end != last) return std::nullopt;
-    if (v < input.min || v > input.max) return std::nullopt;
-    return static_cast<long double>(v);
-  }
-  double v = 0;
-  auto [end, ec] = std::from_chars(first, last, v);
-  if (ec != std::errc() || end != last || !std::isfinite(v) || v < input.min || v > input.max) return std::nullopt;
-  return static_cast<long double>(v);
-}
-
-bool ParseValues(const Analysis& analysis, const std::vector<std::string>& texts, std::vector<long double>& values,
-                 std::ostream& err) {
-  if (texts.size() != analysis.inputs.size()) {
-    err << "kestravo: " << analysis.name << " takes " << analysis.inputs.size() << " values ("
-        << InputsText(analysis) << "), not " << texts.size() << ":\n";
-    for (const auto& input : analysis.inputs)
-      err << "  " << input.name << "  " << input.description << ", " << RangeText(input) << "\n";
-    return false;
-  }
-  bool ok = true;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const AnalysisInput& input = analysis.inputs[i];
-    auto value = ParseValue(input, texts[i]);
-    if (!value) {
-      err << "kestravo: " << analysis.name << ": " << input.name << " (" << input.description << ") must be "
-          << RangeText(input) << ", not \"" << texts[i] << "\"\n";
-      ok = false;
-    } else {
-      values.push_back(*value);
-    }
-  }
-  return ok;
 }
 
 bool LoadLanguage(const std::string& name, const SearchPath& search, std::ostream& err) {
@@ -167,29 +145,64 @@ bool SetConfidence(const std::string& level, std::ostream& err) {
   return false;
 }
 
-void List(std::ostream& out) {
-  for (const Analysis& analysis : KnownAnalyses().All()) {
+void List(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
+  for (const AnalysisDescriptor& analysis : analyses) {
     out << analysis.name << "  " << analysis.summary << (analysis.chart ? "" : " (no chart)") << "\n";
-    for (const auto& input : analysis.inputs)
-      out << "    " << input.name << "  " << input.description << ", " << RangeText(input) << "\n";
+    const FormSpec& form = analysis.form;
+    for (const auto& field : form.fields)
+      out << "    " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
+    if (form.max_rows > 0 && !form.row_fields.empty()) {
+      out << "    then " << RowCountText(form) << " rows, each " << RowShape(analysis) << ":\n";
+      for (const auto& field : form.row_fields)
+        out << "      " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
+    }
+    for (const auto& choice : form.choices) {
+      std::string values;
+      for (const auto& v : choice.values) values += (values.empty() ? "" : "|") + v;
+      const std::size_t d = static_cast<std::size_t>(choice.default_index);
+      out << "    --" << choice.option << " " << values << "  " << choice.description << " (default "
+          << (d < choice.values.size() ? choice.values[d] : std::string("?")) << ")\n";
+    }
+    for (const auto& check : form.checks)
+      out << "    --" << check.option << "  " << check.description << " (default "
+          << (check.default_on ? "on" : "off") << ")\n";
+    for (const auto& question : analysis.questions)
+      out << "    --" << question.option << " yes|no  " << question.description << " (default "
+          << (question.default_yes ? "yes" : "no") << ")\n";
   }
 }
 
-int RunAnalysis(const std::string& command, const Options& options, std::ostream& out, std::ostream& err,
-                const SearchPath& search) {
+// Writes `error` (lines) to `err`, each line not indented after "kestravo: ".
+void WriteError(const std::string& error, std::ostream& err) {
+  std::size_t from = 0;
+  while (from < error.size()) {
+    std::size_t end = error.find('\n', from);
+    if (end == std::string::npos) end = error.size();
+    const std::string line = error.substr(from, end - from);
+    err << (line.starts_with(" ") ? "" : "kestravo: ") << line << "\n";
+    from = end + 1;
+  }
+}
+
+int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor>& analyses, const Options& options,
+                std::ostream& out, std::ostream& err, const SearchPath& search) {
   if (options.positional.empty()) {
     err << "kestravo: " << command << " needs the name of an analysis (kestravo list shows them)\n";
     return kRefused;
   }
   const std::string& name = options.positional[0];
-  const Analysis* analysis = KnownAnalyses().Find(name);
+  const AnalysisDescriptor* analysis = Find(analyses, name);
   if (!analysis) {
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
   }
-  std::vector<long double> values;
-  if (!ParseValues(*analysis, {options.positional.begin() + 1, options.positional.end()}, values, err))
+  RunInputs inputs;
+  std::string error;
+  if (!ReadRunInputs(*analysis, {options.positional.begin() + 1, options.positional.end()},
+                     options.analysis_options, inputs, error)) {
+    WriteError(error, err);
     return kRefused;
+  }
   if (command == "chart") {
     if (!analysis->chart) {
       err << "kestravo: " << name << " has no chart\n";
@@ -211,11 +224,11 @@ int RunAnalysis(const std::string& command, const Options& options, std::ostream
 
   TextReport report;
   GraphText graph;
-  ConsoleInteraction ui(err);
-  if (analysis->compute(values, report, ui, graph) != ComputeOutcome::Reported) return kRefused;
+  ConsoleInteraction ui(err, inputs.answers);
+  if (analysis->compute(inputs.values, report, ui, graph) != ComputeOutcome::Reported) return kRefused;
 
   if (command == "chart") {
-    std::string error;
+    error.clear();
     if (!WriteAnalysisChart(*analysis, graph, options.out_file, &error)) {
       err << "kestravo: " << error << "\n";
       return kFailed;
@@ -223,7 +236,7 @@ int RunAnalysis(const std::string& command, const Options& options, std::ostream
     return kDone;
   }
   if (options.json)
-    out << ReportJson(*analysis, values, options.language, CurrentSettings().ConfidenceText, report, graph);
+    out << ReportJson(*analysis, inputs, options.language, CurrentSettings().ConfidenceText, report, graph);
   else
     out << report.Text();
   return kDone;
@@ -233,6 +246,11 @@ int RunAnalysis(const std::string& command, const Options& options, std::ostream
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const SearchPath& search) {
+  return RunCommandLine(args, out, err, search, AllAnalyses());
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses) {
   if (args.empty()) {
     err << kUsage;
     return kRefused;
@@ -247,7 +265,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       err << "kestravo: list takes no arguments\n";
       return kRefused;
     }
-    List(out);
+    List(analyses, out);
     return kDone;
   }
   if (command != "run" && command != "chart") {
@@ -255,14 +273,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kRefused;
   }
   Options options;
-  if (!ParseOptions(args, options, err)) return kRefused;
+  if (!ParseOptions(args, NamedAnalysis(args, analyses), options, err)) return kRefused;
   if (command == "run" && !options.out_file.empty()) {
     err << "kestravo: --out belongs to chart\n";
     return kRefused;
   }
   // A run changes the settings in force only for its own length.
   const Settings saved = CurrentSettings();
-  int code = RunAnalysis(command, options, out, err, search);
+  int code = RunAnalysis(command, analyses, options, out, err, search);
   CurrentSettings() = saved;
   return code;
 }

@@ -3,8 +3,11 @@
 // the same computation as its window, and prints its report.
 //
 //   kestravo list
-//   kestravo run NAME VALUES... [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]
-//   kestravo chart NAME VALUES... --out FILE.png|FILE.svg [--lang ...] [--conf ...]
+//   kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]
+//   kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]
+//
+// The analyses are those of the one list (cli/analysis_list.h); the values,
+// rows and options are read as cli/run_inputs.h says.
 //
 // The language files are searched as the full-screen program searches them:
 // the current directory, PATH, the program's directory, the installed data
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "platform/os/file_search.h"
+#include "ui/analysis_descriptor.h"
 
 int RunCommandLine(int argc, char** argv);
 
@@ -26,3 +30,6 @@ int RunCommandLine(int argc, char** argv);
 // to and the folders searched for the language files.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const SearchPath& search);
+// The same over `analyses` instead of the list.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses);

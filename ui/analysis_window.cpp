@@ -79,6 +79,17 @@ void TAnalysisWindow::FocusFirstField() {
   }
 }
 
+ComputeOutcome TAnalysisWindow::Compute() {
+  if (!descriptor_ || !descriptor_->compute) return ComputeOutcome::Reported;
+  return descriptor_->compute(form_.Values(), OutText(), UI(), GraphText);
+}
+
+void TAnalysisWindow::DrawChart(Canvas& canvas) {
+  if (descriptor_ && descriptor_->chart) descriptor_->chart(GraphText, canvas);
+}
+
+void TAnalysisWindow::ClearForm() { form_.Clear(); }
+
 Interaction& TAnalysisWindow::UI() const { return ScreenInteraction(); }
 
 ReportSink& TAnalysisWindow::OutText() {
@@ -118,7 +129,10 @@ void TAnalysisWindow::RunCompute() {
     ComputeOutcome outcome = Compute();
     DismissProgress();  // one a cancelled or failed computation left up
     OutText().EndReport();
-    if (outcome == ComputeOutcome::Reported && pane_) pane_->Select();
+    if (outcome == ComputeOutcome::Reported && pane_)
+      pane_->Select();
+    else if (outcome != ComputeOutcome::Reported && descriptor_)
+      FocusFirstField();  // back to the data that were refused
   });
   if (close_now) CloseCleared();
 }
@@ -138,6 +152,8 @@ bool TAnalysisWindow::Graph() {
     UI().MessageBox("\x03" + GetStr(352), mfError | mfOKButton);
     return false;
   }
+  // A descriptor without a chart shows the chart screen's placeholder.
+  if (descriptor_ && !descriptor_->chart) return show(title, ChartDrawing());
   return show(title, [this](Canvas& canvas) { DrawChart(canvas); });
 }
 

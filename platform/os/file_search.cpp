@@ -1,5 +1,7 @@
 #include "platform/os/file_search.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -46,7 +48,12 @@ SearchPath SearchPath::FromEnvironment(const std::string& program_dir) {
       start = colon + 1;
     }
   }
-  if (!program_dir.empty()) dirs.push_back(program_dir);
+  if (!program_dir.empty()) {
+    dirs.push_back(program_dir);
+    // The share directory as installed beside the program, so that an
+    // installation unpacked under another root still finds its files.
+    dirs.push_back((fs::path(program_dir) / KESTRAVO_SHARE_DIR_FROM_BIN).lexically_normal().string());
+  }
   dirs.emplace_back(KESTRAVO_SHARE_DIR);
   return SearchPath(std::move(dirs));
 }
@@ -64,6 +71,15 @@ std::string SearchPath::Find(const std::string& name) const {
     }
   }
   return {};
+}
+
+std::vector<std::string> FindEvery(const SearchPath& search, const std::string& name) {
+  std::vector<std::string> found;
+  for (const std::string& dir : search.Directories()) {
+    std::string path = SearchPath({dir}).Find(name);
+    if (!path.empty() && std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
+  }
+  return found;
 }
 
 std::string DirectoryOf(const std::string& path) {

@@ -1,7 +1,8 @@
 #pragma once
 // Where the program looks for its language, help and chart files: the
 // current directory, each directory of PATH in order, the program's own
-// directory, then the installed share directory. The first match wins.
+// directory, the share directory relative to it (../share/kestravo), then
+// the share directory the program was installed with. The first match wins.
 
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 class SearchPath {
  public:
   // The search path of this process: the current directory, $PATH, then
-  // `program_dir` and the share directory the program was installed with.
+  // `program_dir`, its ../share/kestravo, and the share directory the
+  // program was installed with.
   static SearchPath FromEnvironment(const std::string& program_dir);
 
   explicit SearchPath(std::vector<std::string> directories) : directories_(std::move(directories)) {}
@@ -25,6 +27,10 @@ class SearchPath {
  private:
   std::vector<std::string> directories_;
 };
+
+// Every file called `name` along `search` (as Find matches it in each
+// directory), in search order: when the first is refused, the next.
+std::vector<std::string> FindEvery(const SearchPath& search, const std::string& name);
 
 // The directory part of `path`, ending in "/" ("" when there is none).
 std::string DirectoryOf(const std::string& path);

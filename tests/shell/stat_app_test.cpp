@@ -9,11 +9,13 @@
 #include "platform/views/desktop.h"
 #include "platform/views/menu_bar.h"
 #include "platform/views/window.h"
+#include "cli/analysis_list.h"
 #include "shell/configuration.h"
 #include "shell/language_resources.h"
 #include "shell/module_commands.h"
 #include "support/temp_dir.h"
 #include "platform/utf8.h"
+#include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 
@@ -136,6 +138,20 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
       {cmPrintResults, false},
   };
   for (const Case& c : cases) EXPECT_EQ(View::CommandEnabled(c.command), c.enabled) << c.command;
+}
+
+TEST_F(StatAppTest, EveryAnalysisOfTheListOpensItsWindowFromItsCommand) {
+  Start();
+  for (const AnalysisDescriptor& analysis : AllAnalyses()) {
+    EXPECT_TRUE(View::CommandEnabled(analysis.command)) << analysis.name;
+    if (analysis.form.count_title_key != 0) continue;  // asks its row count first
+    ASSERT_TRUE(app_->Commands().Run(analysis.command)) << analysis.name;
+    auto* window = dynamic_cast<TAnalysisWindow*>(app_->GetDesktop()->Current());
+    ASSERT_NE(window, nullptr) << analysis.name;
+    EXPECT_EQ(window->Descriptor(), &analysis);
+    EXPECT_EQ(window->helpCtx, analysis.help_context) << analysis.name;
+    EXPECT_EQ(window->title, analysis.title()) << analysis.name;
+  }
 }
 
 TEST_F(StatAppTest, SettingsDialogCancelKeepsAllFourAndOkSetsTheLevel) {

@@ -40,16 +40,17 @@ TEST(SearchPath, AnEmptyDirectoryNameIsNotTheCurrentDirectory) {
   std::filesystem::current_path(old);
 }
 
-TEST(SearchPath, SearchesTheCurrentDirectoryThenPathThenProgramThenShare) {
+TEST(SearchPath, SearchesTheCurrentDirectoryThenPathThenProgramThenShareBesideItThenShare) {
   ScopedEnv path("PATH", "/first::/second");
   SearchPath search = SearchPath::FromEnvironment("/opt/kestravo/");
   const auto& dirs = search.Directories();
-  ASSERT_EQ(dirs.size(), 5u);
+  ASSERT_EQ(dirs.size(), 6u);
   EXPECT_EQ(dirs[0], std::filesystem::current_path().string());
   EXPECT_EQ(dirs[1], "/first");
   EXPECT_EQ(dirs[2], "/second");
   EXPECT_EQ(dirs[3], "/opt/kestravo/");
-  EXPECT_EQ(dirs[4], KESTRAVO_SHARE_DIR_FOR_TESTS);
+  EXPECT_EQ(dirs[4], "/opt/share/kestravo");
+  EXPECT_EQ(dirs[5], KESTRAVO_SHARE_DIR_FOR_TESTS);
 }
 
 TEST(SearchPath, DirectoryAndFileNameParts) {

@@ -1,0 +1,34 @@
+#pragma once
+// Exact binomial probabilities for k successes among n trials with success
+// probability p: the term P(X = k), both tails, the two-sided probability and
+// the central range of counts. Every result is computed in logarithms and
+// summed from the terms that decrease away from k, so far tails neither
+// underflow into a reversed result nor cost more than a few thousand terms
+// (n up to 2^31 - 1).
+
+#include <cstdint>
+
+#include "numeric/status.h"
+
+struct BinomialProbabilities {
+  long double eq = 0;   // P(X = k)
+  long double ge = 0;   // P(X >= k)
+  long double le = 0;   // P(X <= k)
+  // Two-sided: the sum of every P(X = j) not above P(X = k)(1 + 1e-7), the
+  // observed term and its ties included (the tolerance absorbs rounding).
+  long double two = 0;
+  // Central range: low is the smallest j with P(X <= j) >= alpha/2, high the
+  // largest j with P(X >= j) >= alpha/2; [low, high] holds at least 1 - alpha.
+  std::int32_t low = 0;
+  std::int32_t high = 0;
+};
+
+// Flags of BinomialTerms; any of them leaves the output untouched.
+inline constexpr NumericStatus kBinomialBadAlpha = 1;       // alpha <= 0 or >= 1
+inline constexpr NumericStatus kBinomialAboveTrials = 2;    // k > n
+inline constexpr NumericStatus kBinomialBadProportion = 4;  // p <= 0 or p > 1
+inline constexpr NumericStatus kBinomialNoTrials = 8;       // n <= 0 or k < 0
+
+// k successes in n trials, probability p in (0, 1], range at level 1 - alpha.
+NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, long double p,
+                            BinomialProbabilities& out);

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build directory, unpacks it into a
+# scratch root with dpkg -x, and runs the installed program from another
+# directory with nothing but the installed files: the runner, the list,
+# the manual page and the completion.
+# Usage: package_install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" > "$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/pkg/kestravo_*.deb)
+dpkg-deb --field "$deb" Package Version Depends
+dpkg-deb --field "$deb" Depends | grep -q libncursesw || { echo "no ncursesw dependency"; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q libcairo2 || { echo "no cairo dependency"; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q fonts-dejavu-core || { echo "no font dependency"; exit 1; }
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+for f in usr/bin/kestravo usr/share/kestravo/KESTENG.RES usr/share/kestravo/KESTFRA.HLP \
+         usr/share/man/man1/kestravo.1.gz usr/share/bash-completion/completions/kestravo; do
+  [[ -e "$root/$f" ]] || { echo "missing from the package: $f"; exit 1; }
+done
+
+# From an empty directory, with a PATH that holds no language file.
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+export PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+out=$("$root/usr/bin/kestravo" run cohort 10 90 5 95)
+grep -q "2.00" <<< "$out" || { echo "unexpected report:"; echo "$out"; exit 1; }
+"$root/usr/bin/kestravo" list | grep -q '^cohort ' || { echo "list lacks cohort"; exit 1; }
+zcat "$root/usr/share/man/man1/kestravo.1.gz" | grep -q '^\.TH KESTRAVO 1' || { echo "bad manual page"; exit 1; }
+bash -n "$root/usr/share/bash-completion/completions/kestravo"
+echo "package ok: $(basename "$deb")"
