@@ -2,12 +2,18 @@
 
 #include "cohort/cohort_descriptor.h"
 #include "probability/fisher_descriptor.h"
+#include "probability/tool_descriptors.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
   static const std::vector<AnalysisDescriptor> list = {
       FisherDescriptor(),
       CohortDescriptor(),
       CohortVaccineDescriptor(),
+      PoissonDescriptor(),
+      NormalDescriptor(),
+      RandomTableDescriptor(),
+      RandomSampleDescriptor(),
+      PermCombDescriptor(),
   };
   return list;
 }

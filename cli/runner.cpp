@@ -9,6 +9,7 @@
 #include "cli/analysis_list.h"
 #include "numeric/conf_level.h"
 #include "platform/os/user_directories.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
@@ -150,12 +151,17 @@ void List(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
     out << analysis.name << "  " << analysis.summary << (analysis.chart ? "" : " (no chart)") << "\n";
     const FormSpec& form = analysis.form;
     for (const auto& field : form.fields)
-      out << "    " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
+      if (field.option.empty())
+        out << "    " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
     if (form.max_rows > 0 && !form.row_fields.empty()) {
       out << "    then " << RowCountText(form) << " rows, each " << RowShape(analysis) << ":\n";
       for (const auto& field : form.row_fields)
         out << "      " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
     }
+    for (const auto& field : form.fields)
+      if (!field.option.empty())
+        out << "    --" << field.option << " " << field.name << "  " << field.description << ", " << RangeText(field)
+            << " (default " << RealToStr(field.initial, 0, field.integer ? 0 : 4) << ")\n";
     for (const auto& choice : form.choices) {
       std::string values;
       for (const auto& v : choice.values) values += (values.empty() ? "" : "|") + v;

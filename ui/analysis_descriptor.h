@@ -84,6 +84,10 @@ struct FieldSpec {
   int x = 0, y = 0;
   int label_x = 0;
   long double initial = 0;  // the value a cleared form shows
+  // Non-empty: on the command line the field is optional, typed after the
+  // values as `--option VALUE` ("--seed 12345"), and `initial` when left
+  // out. The window shows it as any other field.
+  std::string option = {};
 };
 
 // A group of radio buttons; on the command line `--option VALUE`.
@@ -128,6 +132,8 @@ enum class FormLayout {
   Table2x2,   // the boxed two-by-two table (fields a, b, c, d)
   CountTable, // an r x c table of counts (rows of row_fields, all alike)
   Rows,       // 1 to max_rows rows of row_fields under column heads
+  NotepadForm,  // labelled fields in a dialog without output pane, each
+                // computation written into the notepad (ui/notepad_form.h)
 };
 
 struct FormSpec {

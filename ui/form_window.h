@@ -23,5 +23,6 @@ class TFormWindow : public TAnalysisWindow {
 // Opens the window of `descriptor` on the desktop: with rows and a
 // count_title_key, AskGroupCount first (nothing opens on cancel); then the
 // window of its layout with the chosen (or the most) rows, its help
-// context, cleared. Returns the window, owned by the desktop, or nullptr.
+// context, cleared. Returns the window, owned by the desktop, or nullptr
+// (also for a NotepadForm, whose dialog is no analysis window).
 TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor);

@@ -7,7 +7,7 @@
 #include "graphics/graphics.h"
 #include "platform/canvas/recording_canvas.h"
 #include "platform/canvas/terminal_canvas.h"
-#include "probability/probability_tools.h"
+#include "probability/tool_descriptors.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -26,7 +26,7 @@ class NormalChartTest : public ::testing::Test {
     TextReport report;
     ScriptedInteraction ui;
     GraphText graph;
-    NormalAnalysis().compute(values, report, ui, graph);
+    NormalDescriptor().compute(values, report, ui, graph);
     return graph;
   }
 };

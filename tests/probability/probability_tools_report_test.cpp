@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "probability/normal_report.h"
-#include "probability/probability_tools.h"
+#include "probability/tool_descriptors.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -40,7 +40,7 @@ void Compute(const AnalysisDescriptor& d, const std::vector<long double>& fields
 
 const Case kCases[] = {
     // Reference: scipy 1.10 stats.poisson.pmf(3, 0.5) = 0.0126361, cdf 0.9982484.
-    {"poisson worked example", PoissonAnalysis, "KESTENG.RES", {3, 0.5L}, {},
+    {"poisson worked example", PoissonDescriptor, "KESTENG.RES", {3, 0.5L}, {},
      "\n\nPoisson probabilities\n\n"
      "Observed count (k)              3.00\n"
      "Expected count (λ)             0.500\n\n"
@@ -53,7 +53,7 @@ const Case kCases[] = {
      "for an expected count of 0.500\n\n",
      ""},
     // e^-2 = 0.1353353; the small ones keep all eight decimals.
-    {"poisson k 0", PoissonAnalysis, "KESTENG.RES", {0, 2}, {},
+    {"poisson k 0", PoissonDescriptor, "KESTENG.RES", {0, 2}, {},
      "\n\nPoisson probabilities\n\n"
      "Observed count (k)              0.00\n"
      "Expected count (λ)             2.000\n\n"
@@ -65,7 +65,7 @@ const Case kCases[] = {
      "  > 0.00 = 0.8646647\n"
      "for an expected count of 2.000\n\n",
      ""},
-    {"poisson nothing expected", PoissonAnalysis, "KESTENG.RES", {3, 0}, {},
+    {"poisson nothing expected", PoissonDescriptor, "KESTENG.RES", {3, 0}, {},
      "\n\nPoisson probabilities\n\n"
      "Observed count (k)              3.00\n"
      "Expected count (λ)             0.000\n\n"
@@ -78,7 +78,7 @@ const Case kCases[] = {
      "for an expected count of 0.000\n\n",
      ""},
     // Far in the upper tail: no reversed or negative probability.
-    {"poisson far tail", PoissonAnalysis, "KESTENG.RES", {5000, 10}, {},
+    {"poisson far tail", PoissonDescriptor, "KESTENG.RES", {5000, 10}, {},
      "\n\nPoisson probabilities\n\n"
      "Observed count (k)            5000.00\n"
      "Expected count (λ)            10.000\n\n"
@@ -91,7 +91,7 @@ const Case kCases[] = {
      "for an expected count of 10.000\n\n",
      ""},
     // scipy 1.10 stats.norm.cdf(-1.96) = 0.024998.
-    {"normal worked example", NormalAnalysis, "KESTENG.RES", {0, 1, -1.96L, 1.96L}, {},
+    {"normal worked example", NormalDescriptor, "KESTENG.RES", {0, 1, -1.96L, 1.96L}, {},
      "\n\nNormal distribution\n\n"
      "Mean                                0.00\n"
      "Standard deviation                  1.00\n"
@@ -103,7 +103,7 @@ const Case kCases[] = {
      " > 1.96                  =    0.02500\n",
      ""},
     // Far from the mean all the area lies below; x1 = x2 has no middle line.
-    {"normal far cut, French", NormalAnalysis, "KESTFRA.RES", {0, 1, 100, 100}, {},
+    {"normal far cut, French", NormalDescriptor, "KESTFRA.RES", {0, 1, 100, 100}, {},
      "\n\nLoi normale\n\n"
      "Moyenne                             0.00\n"
      "Écart-type                          1.00\n"
@@ -113,9 +113,9 @@ const Case kCases[] = {
      " ≤ 100.00                =    1.00000\n"
      " > 100.00                =    0.00000\n",
      ""},
-    {"normal refused", NormalAnalysis, "KESTENG.RES", {0, 0, 2, 1}, {}, "",
+    {"normal refused", NormalDescriptor, "KESTENG.RES", {0, 0, 2, 1}, {}, "",
      "Invalid data: \nValue x1 <= Value x2\nStandard deviation >0"},
-    {"perm-comb worked example", PermCombAnalysis, "KESTENG.RES", {5, 2}, {},
+    {"perm-comb worked example", PermCombDescriptor, "KESTENG.RES", {5, 2}, {},
      "\n\nPermutations and combinations\n\n"
      "Number of items (N)               5\n"
      "Items chosen (X)                  2\n"
@@ -123,7 +123,7 @@ const Case kCases[] = {
      "Combinations                     10\n",
      ""},
     // Python 3.11: float(math.factorial(170)) = 7.2574e+306.
-    {"perm-comb 170!", PermCombAnalysis, "KESTENG.RES", {170, 170}, {},
+    {"perm-comb 170!", PermCombDescriptor, "KESTENG.RES", {170, 170}, {},
      "\n\nPermutations and combinations\n\n"
      "Number of items (N)             170\n"
      "Items chosen (X)                170\n"
@@ -133,41 +133,41 @@ const Case kCases[] = {
     // mpmath 1.3: P(999999, 500000) = 4.0399E+2933367, C = 3.9498E+301026,
     // far past the extended range; Python 3.11 math.perm(62, 31) = 3.8271e+51 and
     // math.comb(62, 31) = 465428353255261088, written in full.
-    {"perm-comb beyond the range, Spanish", PermCombAnalysis, "KESTSPA.RES", {999999, 500000}, {},
+    {"perm-comb beyond the range, Spanish", PermCombDescriptor, "KESTSPA.RES", {999999, 500000}, {},
      "\n\nPermutaciones y combinaciones\n\n"
      "Número de elementos (N)      999999\n"
      "Elementos elegidos (X)       500000\n"
      "Permutaciones           4.0399E+2933367\n"
      "Combinaciones           3.9498E+301026\n",
      ""},
-    {"perm-comb exact to 10^18", PermCombAnalysis, "KESTENG.RES", {62, 31}, {},
+    {"perm-comb exact to 10^18", PermCombDescriptor, "KESTENG.RES", {62, 31}, {},
      "\n\nPermutations and combinations\n\n"
      "Number of items (N)              62\n"
      "Items chosen (X)                 31\n"
      "Permutations             3.8271E+51\n"
      "Combinations            465428353255261088\n",
      ""},
-    {"perm-comb refused", PermCombAnalysis, "KESTENG.RES", {2, 3}, {}, "",
+    {"perm-comb refused", PermCombDescriptor, "KESTENG.RES", {2, 3}, {}, "",
      "Invalid data: \nNumber of items (N) > Items chosen (X)"},
     // Two lines of 20 for 25 numbers of 2 digits.
-    {"random table", RandomTableAnalysis, "KESTENG.RES", {25, 2, 12345}, {},
+    {"random table", RandomTableDescriptor, "KESTENG.RES", {25, 2, 12345}, {},
      "46 21 85 54 96 45 08 36 33 37 66 88 09 16 62 36 71 72 91 26 \n"
      "27 61 19 61 14 32 86 62 48 11 02 93 01 59 90 44 02 61 85 58 \n"
      "Seed of this draw: 12345\n",
      ""},
-    {"random sample of the whole range", RandomSampleAnalysis, "KESTENG.RES", {10, 1, 10, 42}, {false},
+    {"random sample of the whole range", RandomSampleDescriptor, "KESTENG.RES", {10, 1, 10, 42}, {false},
      "         1         2         3         4         5         6\n"
      "         7         8         9        10\n"
      "Seed of this draw: 42\n",
      ""},
-    {"random sample with repetition", RandomSampleAnalysis, "KESTFRA.RES", {10, 1, 10, 42}, {true},
+    {"random sample with repetition", RandomSampleDescriptor, "KESTFRA.RES", {10, 1, 10, 42}, {true},
      "         1         1         2         3         5         5\n"
      "         7         7         8         9\n"
      "Graine de ce tirage : 42\n",
      ""},
-    {"random sample larger than its range", RandomSampleAnalysis, "KESTENG.RES", {11, 1, 10, 42}, {false}, "",
+    {"random sample larger than its range", RandomSampleDescriptor, "KESTENG.RES", {11, 1, 10, 42}, {false}, "",
      "The range holds fewer values than the sample without repetition."},
-    {"random sample range reversed", RandomSampleAnalysis, "KESTENG.RES", {1, 10, 1, 42}, {true}, "",
+    {"random sample range reversed", RandomSampleDescriptor, "KESTENG.RES", {1, 10, 1, 42}, {true}, "",
      "Invalid data: \nLowest value <= Highest value"},
 };
 
@@ -198,7 +198,7 @@ TEST_F(ProbabilityToolsReportTest, WholeReports) {
 TEST_F(ProbabilityToolsReportTest, NormalChartTextsAndRecordedNumbers) {
   ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTENG.RES"));
   Outcome run;
-  Compute(NormalAnalysis(), {100, 15, 85, 130}, {}, run);
+  Compute(NormalDescriptor(), {100, 15, 85, 130}, {}, run);
   const char* texts[] = {"", "100.00", "15.00", "85.00", "130.00", "15.9%", "81.9%", "2.3%"};
   for (int slot = kNormalMean; slot <= kNormalAbove; ++slot) EXPECT_EQ(run.graph[slot], texts[slot]) << slot;
   // scipy 1.10 stats.norm.sf(130, 100, 15), at full precision in the JSON.
@@ -209,12 +209,12 @@ TEST_F(ProbabilityToolsReportTest, NormalChartTextsAndRecordedNumbers) {
 TEST_F(ProbabilityToolsReportTest, AFreshSeedIsShownAndReproducesTheSample) {
   ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTENG.RES"));
   Outcome fresh;
-  Compute(RandomSampleAnalysis(), {20, 1, 1000000, 0}, {false}, fresh);
+  Compute(RandomSampleDescriptor(), {20, 1, 1000000, 0}, {false}, fresh);
   const long double* seed = fresh.report.Find("seed");
   ASSERT_NE(seed, nullptr);
   EXPECT_NE(fresh.report.Text().find("Seed of this draw: " + std::to_string(static_cast<long>(*seed)) + "\n"),
             std::string::npos);
   Outcome again;
-  Compute(RandomSampleAnalysis(), {20, 1, 1000000, *seed}, {false}, again);
+  Compute(RandomSampleDescriptor(), {20, 1, 1000000, *seed}, {false}, again);
   EXPECT_EQ(again.report.Text(), fresh.report.Text());
 }

@@ -1,4 +1,4 @@
-#include "probability/probability_tools.h"
+#include "probability/tool_descriptors.h"
 
 #include "numeric/random_draws.h"
 #include "platform/commands.h"
@@ -32,12 +32,14 @@ FieldSpec Field(const char* name, const char* description, int label_key, const 
 
 // The seed field of both generators; 0, as cleared, draws a fresh seed.
 FieldSpec SeedField(int x, int y) {
-  return Field("seed", "seed of the draw, 0 for a fresh one", 1051, "#########", 0, kMaxSeed, true, x, y, 5);
+  FieldSpec seed = Field("seed", "seed of the draw, 0 for a fresh one", 1051, "#########", 0, kMaxSeed, true, x, y, 5);
+  seed.option = "seed";
+  return seed;
 }
 
 }  // namespace
 
-AnalysisDescriptor PoissonAnalysis() {
+AnalysisDescriptor PoissonDescriptor() {
   AnalysisDescriptor d;
   d.name = "poisson";
   d.summary = "Poisson probabilities of an observed count given the expected count";
@@ -46,13 +48,15 @@ AnalysisDescriptor PoissonAnalysis() {
   d.title = [] { return StripTilde(GetStr(157)); };
   d.form.width = 65;
   d.form.height = 20;
+  d.form.output_y = 6;
+  d.form.chart_button = false;
   d.form.fields = {Field("k", "observed count", 447, "#####", 0, 99999, true, 35, 2, 7),
                    Field("lambda", "expected count", 448, "#####.###", 0, 99999, false, 35, 4, 7)};
   d.compute = PoissonReport;
   return d;
 }
 
-AnalysisDescriptor NormalAnalysis() {
+AnalysisDescriptor NormalDescriptor() {
   AnalysisDescriptor d;
   d.name = "normal";
   d.summary = "Areas under the normal curve below, between and above two values";
@@ -61,6 +65,7 @@ AnalysisDescriptor NormalAnalysis() {
   d.title = [] { return StripTilde(GetStr(158)); };
   d.form.width = 65;
   d.form.height = 20;
+  d.form.output_y = 7;
   d.form.fields = {Field("mean", "mean", 452, "######.##", -99999, 99999, false, 37, 2, 4),
                    Field("sd", "standard deviation", 453, "######.##", 0, 99999, false, 37, 3, 4),
                    Field("x1", "lower cut x1", 454, "######.##", -99999, 99999, false, 37, 4, 4),
@@ -73,13 +78,14 @@ AnalysisDescriptor NormalAnalysis() {
   return d;
 }
 
-AnalysisDescriptor RandomTableAnalysis() {
+AnalysisDescriptor RandomTableDescriptor() {
   AnalysisDescriptor d;
   d.name = "random-table";
   d.summary = "A table of random numbers of a given number of digits (to the notepad)";
   d.command = cmRandomTable;
   d.help_context = 71;
   d.title = [] { return GetStr(607); };
+  d.form.layout = FormLayout::NotepadForm;
   d.form.width = 56;
   d.form.height = 10;
   d.form.fields = {Field("count", "how many numbers (rounded up to whole lines)", 603, "####", 1, 9999, true, 46, 2,
@@ -89,13 +95,14 @@ AnalysisDescriptor RandomTableAnalysis() {
   return d;
 }
 
-AnalysisDescriptor RandomSampleAnalysis() {
+AnalysisDescriptor RandomSampleDescriptor() {
   AnalysisDescriptor d;
   d.name = "random-sample";
   d.summary = "A random sample of integers from a range, in ascending order (to the notepad)";
   d.command = cmRandomSample;
   d.help_context = 72;
   d.title = [] { return GetStr(608); };
+  d.form.layout = FormLayout::NotepadForm;
   d.form.width = 56;
   d.form.height = 12;
   d.form.fields = {Field("count", "how many values", 609, "####", 1, 9999, true, 40, 2, 5, 100),
@@ -113,7 +120,7 @@ AnalysisDescriptor RandomSampleAnalysis() {
   return d;
 }
 
-AnalysisDescriptor PermCombAnalysis() {
+AnalysisDescriptor PermCombDescriptor() {
   AnalysisDescriptor d;
   d.name = "perm-comb";
   d.summary = "Permutations and combinations of X items among N";
@@ -122,6 +129,8 @@ AnalysisDescriptor PermCombAnalysis() {
   d.title = [] { return GetStr(473); };
   d.form.width = 65;
   d.form.height = 15;
+  d.form.output_y = 5;
+  d.form.chart_button = false;
   d.form.fields = {Field("n", "number of items", 477, "######", 0, 999999, true, 39, 2, 2),
                    Field("x", "items chosen", 478, "######", 0, 999999, true, 39, 3, 2)};
   d.compute = PermCombReport;

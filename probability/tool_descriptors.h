@@ -5,8 +5,8 @@
 
 #include "ui/analysis_descriptor.h"
 
-AnalysisDescriptor PoissonAnalysis();
-AnalysisDescriptor NormalAnalysis();
-AnalysisDescriptor RandomTableAnalysis();
-AnalysisDescriptor RandomSampleAnalysis();
-AnalysisDescriptor PermCombAnalysis();
+AnalysisDescriptor PoissonDescriptor();
+AnalysisDescriptor NormalDescriptor();
+AnalysisDescriptor RandomTableDescriptor();
+AnalysisDescriptor RandomSampleDescriptor();
+AnalysisDescriptor PermCombDescriptor();
