@@ -14,6 +14,7 @@ class TNotepadForm : public TDataDialog {
  public:
   explicit TNotepadForm(const AnalysisDescriptor& descriptor);
 
+  const AnalysisDescriptor* Descriptor() const { return &descriptor_; }
   void HandleEvent(Event& ev) override;
 
  private:

@@ -18,6 +18,7 @@
 #include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/notepad_form.h"
 
 namespace {
 
@@ -132,8 +133,8 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
     bool enabled;
   };
   static const Case cases[] = {
-      {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true},
-      {cmMeans, false},    {cmCalculator, false}, {cmPoisson, false},
+      {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true}, {cmPoisson, true},
+      {cmMeans, false},    {cmKappa, false},      {cmTrend, false},
       // F5 prints the selected window; with none open it is greyed.
       {cmPrintResults, false},
   };
@@ -146,6 +147,14 @@ TEST_F(StatAppTest, EveryAnalysisOfTheListOpensItsWindowFromItsCommand) {
     EXPECT_TRUE(View::CommandEnabled(analysis.command)) << analysis.name;
     if (analysis.form.count_title_key != 0) continue;  // asks its row count first
     ASSERT_TRUE(app_->Commands().Run(analysis.command)) << analysis.name;
+    if (analysis.form.layout == FormLayout::NotepadForm) {
+      auto* dialog = dynamic_cast<TNotepadForm*>(app_->GetDesktop()->Current());
+      ASSERT_NE(dialog, nullptr) << analysis.name;
+      EXPECT_EQ(dialog->Descriptor(), &analysis);
+      EXPECT_EQ(dialog->helpCtx, analysis.help_context) << analysis.name;
+      EXPECT_EQ(dialog->title, analysis.title()) << analysis.name;
+      continue;
+    }
     auto* window = dynamic_cast<TAnalysisWindow*>(app_->GetDesktop()->Current());
     ASSERT_NE(window, nullptr) << analysis.name;
     EXPECT_EQ(window->Descriptor(), &analysis);
