@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/calc_command.h"
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
@@ -272,12 +273,15 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       return kRefused;
     }
     List(analyses, out);
+    out << kCalculatorListing;
     return kDone;
   }
   if (command != "run" && command != "chart") {
     err << "kestravo: unknown command \"" << command << "\"\n" << kUsage;
     return kRefused;
   }
+  if (command == "run" && args.size() > 1 && args[1] == "calc")
+    return RunCalculator({args.begin() + 2, args.end()}, out, err);
   Options options;
   if (!ParseOptions(args, NamedAnalysis(args, analyses), options, err)) return kRefused;
   if (command == "run" && !options.out_file.empty()) {
