@@ -253,7 +253,12 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const SearchPath& search) {
-  return RunCommandLine(args, out, err, search, AllAnalyses());
+  // The program's runner knows the desk calculator beside the analyses.
+  if (args.size() > 1 && args[0] == "run" && args[1] == "calc")
+    return RunCalculator({args.begin() + 2, args.end()}, out, err);
+  const int code = RunCommandLine(args, out, err, search, AllAnalyses());
+  if (code == kDone && args.size() == 1 && args[0] == "list") out << kCalculatorListing;
+  return code;
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -273,15 +278,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       return kRefused;
     }
     List(analyses, out);
-    out << kCalculatorListing;
     return kDone;
   }
   if (command != "run" && command != "chart") {
     err << "kestravo: unknown command \"" << command << "\"\n" << kUsage;
     return kRefused;
   }
-  if (command == "run" && args.size() > 1 && args[1] == "calc")
-    return RunCalculator({args.begin() + 2, args.end()}, out, err);
   Options options;
   if (!ParseOptions(args, NamedAnalysis(args, analyses), options, err)) return kRefused;
   if (command == "run" && !options.out_file.empty()) {
