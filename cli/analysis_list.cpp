@@ -1,6 +1,10 @@
 #include "cli/analysis_list.h"
 
+#include "casecontrol/casecontrol_descriptors.h"
 #include "cohort/cohort_descriptor.h"
+#include "cohort/person_time_descriptor.h"
+#include "cohort/strata_descriptor.h"
+#include "probability/binomial_descriptor.h"
 #include "probability/fisher_descriptor.h"
 #include "probability/tool_descriptors.h"
 
@@ -9,6 +13,19 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       FisherDescriptor(),
       CohortDescriptor(),
       CohortVaccineDescriptor(),
+      CohortStrataDescriptor(),
+      PersonTimeDescriptor(),
+      PersonTimeStrataDescriptor(),
+      BinomialDescriptor(),
+      StratifiedOddsDescriptor(),
+      CaseControlDescriptor(),
+      CaseControlVaccineDescriptor(),
+      MatchedPairsDescriptor(),
+      MatchedPairsVaccineDescriptor(),
+      Matched12Descriptor(),
+      Matched12VaccineDescriptor(),
+      VaccineScreeningDescriptor(),
+      ScreeningDescriptor(),
       PoissonDescriptor(),
       NormalDescriptor(),
       RandomTableDescriptor(),

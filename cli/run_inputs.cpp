@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <ostream>
 
 #include "ui/conversions.h"
 
@@ -62,6 +63,17 @@ std::vector<FieldSpec> PositionalFields(const FormSpec& form) {
 }
 
 }  // namespace
+
+void WriteErrorLines(const std::string& error, const std::string& prefix, std::ostream& err) {
+  std::size_t from = 0;
+  while (from < error.size()) {
+    std::size_t end = error.find('\n', from);
+    if (end == std::string::npos) end = error.size();
+    const std::string line = error.substr(from, end - from);
+    err << (line.starts_with(" ") ? "" : prefix) << line << "\n";
+    from = end + 1;
+  }
+}
 
 std::string RangeText(const FieldSpec& field) {
   std::string kind = field.integer ? "a whole number" : "a number";
