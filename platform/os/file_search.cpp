@@ -1,5 +1,6 @@
 #include "platform/os/file_search.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -15,6 +16,14 @@ bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
+}
+
+std::string AsciiCase(std::string s, bool upper) {
+  for (char& c : s) {
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
 }
 
 bool IsRegularFile(const fs::path& p) {
@@ -58,10 +67,22 @@ SearchPath SearchPath::FromEnvironment(const std::string& program_dir) {
 
 std::string SearchPath::Find(const std::string& name) const {
   if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return {};
+  // The name as given, in capitals and in small letters: a look-up each,
+  // where reading a directory (PATH holds some of thousands of files) costs
+  // a thousand times more.
+  std::vector<std::string> variants{name};
+  for (std::string v : {AsciiCase(name, true), AsciiCase(name, false)}) {
+    if (std::find(variants.begin(), variants.end(), v) == variants.end()) variants.push_back(std::move(v));
+  }
   for (const std::string& dir : directories_) {
     if (dir.empty()) continue;  // not "the current directory" by accident
-    fs::path exact = fs::path(dir) / name;
-    if (IsRegularFile(exact)) return Absolute(exact);
+    for (const std::string& v : variants) {
+      fs::path candidate = fs::path(dir) / v;
+      if (IsRegularFile(candidate)) return Absolute(candidate);
+    }
+  }
+  for (const std::string& dir : directories_) {
+    if (dir.empty()) continue;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
       if (SameIgnoringAsciiCase(it->path().filename().string(), name) && IsRegularFile(it->path()))

@@ -30,6 +30,30 @@ TEST(SearchPath, FindsTheFirstMatchInDirectoryOrder) {
   for (const auto& c : cases) EXPECT_EQ(search.Find(c.name), c.found) << c.name;
 }
 
+TEST(SearchPath, CapitalsOrSmallLettersAnywhereComeBeforeAnyMixOfCase) {
+  TempDir first, second;
+  first.Write("KestFra.Res", "1");
+  second.Write("KESTFRA.RES", "2");
+  first.Write("KestIta.Res", "3");
+  second.Write("kestdeu.res", "4");
+  first.Write("KestNld.Res", "5");
+  second.Write("kestNLD.RES", "6");
+  SearchPath search({first.path(), second.path()});
+
+  struct Case {
+    const char* name;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"KESTFRA.RES", second / "KESTFRA.RES"},  // as given, in a later directory
+      {"kestfra.res", second / "KESTFRA.RES"},  // in capitals
+      {"KESTDEU.RES", second / "kestdeu.res"},  // in small letters
+      {"KESTITA.RES", first / "KestIta.Res"},   // only a mix of case is there
+      {"KESTNLD.RES", first / "KestNld.Res"},   // mixes in both: the earlier directory
+  };
+  for (const auto& c : cases) EXPECT_EQ(search.Find(c.name), c.found) << c.name;
+}
+
 TEST(SearchPath, AnEmptyDirectoryNameIsNotTheCurrentDirectory) {
   TempDir dir;
   dir.Write("KESTENG.RES", "1");
