@@ -147,6 +147,12 @@ std::uint16_t EditorDialogOnScreen(Desktop& desktop, EditorDialogKind kind, Edit
     case K::Find: return RunSearchDialog(desktop, info.search, false);
     case K::Replace: return RunSearchDialog(desktop, info.search, true);
     case K::SearchFailed: return MessageBox(GetStr(334), mfError | mfOKButton);
+    case K::ChangedOnDisk:
+      return MessageBox(FormatStr(GetStr(1202), std::filesystem::path(info.fileName).filename().string()),
+                        mfConfirmation | mfYesButton | mfNoButton);
+    case K::ReadAsLatin1:
+      return MessageBox(FormatStr(GetStr(1100), std::filesystem::path(info.fileName).filename().string()),
+                        mfInformation | mfOKButton);
     case K::ReplacePrompt: {
       int row = info.cursorRow - desktop.MakeGlobal({0, 0}).y;
       return MessageBoxRect(ReplacePromptBounds(desktop.Size(), row), GetStr(335),

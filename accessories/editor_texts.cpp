@@ -8,6 +8,8 @@ std::string FileProblemText(EditorFileProblem problem) {
       return GetStr(740);
     case EditorFileProblem::NotText: return GetStr(741);
     case EditorFileProblem::IsDirectory: return GetStr(742);
+    case EditorFileProblem::NotRegular: return GetStr(1200);
+    case EditorFileProblem::TooBig: return GetStr(1201);
     default: return {};
   }
 }

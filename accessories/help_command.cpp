@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/help/help_window.h"
+#include "platform/os/file_stamp.h"
 #include "platform/views/application.h"
 #include "platform/views/desktop.h"
 #include "platform/views/message_box.h"
@@ -14,6 +15,24 @@
 namespace {
 
 bool helpInUse = false;
+
+// The help file is parsed once and kept while it stays the same file: a new
+// language, or a file changed on disk, is read again.
+const HelpTopics* CurrentHelpTopics() {
+  static HelpTopics topics;
+  static std::string loadedPath;
+  static FileStamp loadedStamp;
+  static bool loaded = false;
+  const std::string& path = CurrentSettings().HelpFile;
+  const FileStamp stamp = StampOf(path);
+  if (!loaded || path != loadedPath || !(stamp == loadedStamp)) {
+    std::vector<std::string> problems;
+    loaded = topics.Load(path, &problems);
+    loadedPath = path;
+    loadedStamp = stamp;
+  }
+  return loaded ? &topics : nullptr;
+}
 
 // Resets the flag however the help window ends.
 struct HelpInUseGuard {
@@ -39,15 +58,14 @@ void PrintHelpTopic(const HelpTopic& topic) {
 void ShowHelp(Application& app, std::uint16_t helpCtx) {
   if (helpInUse || app.GetDesktop() == nullptr) return;
   HelpInUseGuard guard;
-  HelpTopics topics;
-  std::vector<std::string> problems;
-  if (!topics.Load(CurrentSettings().HelpFile, &problems)) {
+  const HelpTopics* topics = CurrentHelpTopics();
+  if (topics == nullptr) {
     MessageBox(GetStr(351), mfError | mfOKButton);
     return;
   }
   Point desk = app.GetDesktop()->Size();
   Rect bounds(0, 0, std::min(desk.x - 2, 78), std::min(desk.y - 2, 20));
-  HelpWindow window(bounds, StripTilde(GetStr(105)), topics, topics.TopicForContext(helpCtx),
+  HelpWindow window(bounds, StripTilde(GetStr(105)), *topics, topics->TopicForContext(helpCtx),
                     PrintHelpTopic);
   app.GetDesktop()->ExecView(&window);
 }

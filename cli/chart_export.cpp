@@ -13,7 +13,7 @@ std::optional<ChartFormat> ChartFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
-bool WriteAnalysisChart(const Analysis& analysis, const GraphText& graph, const std::string& path,
+bool WriteAnalysisChart(const AnalysisDescriptor& analysis, const GraphText& graph, const std::string& path,
                         std::string* error) {
   const std::string title = analysis.title ? analysis.title() : analysis.name;
   return ExportChart([&](Canvas& canvas) { analysis.chart(graph, canvas); }, title, path, error);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/analysis_registry.h"
+#include "ui/analysis_descriptor.h"
 
 enum class ChartFormat { Png, Svg };
 
@@ -14,5 +14,5 @@ std::optional<ChartFormat> ChartFormatOf(const std::string& path);
 
 // Draws the analysis's chart of `graph` on the chart screen's frame into
 // `path`; false, with the reason in *error, when the file cannot be written.
-bool WriteAnalysisChart(const Analysis& analysis, const GraphText& graph, const std::string& path,
+bool WriteAnalysisChart(const AnalysisDescriptor& analysis, const GraphText& graph, const std::string& path,
                         std::string* error);

@@ -51,13 +51,43 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 }  // namespace
 
-std::string ReportJson(const Analysis& analysis, const std::vector<long double>& values, const std::string& language,
+std::string ReportJson(const AnalysisDescriptor& analysis, const RunInputs& inputs, const std::string& language,
                        const std::string& confidence, const TextReport& report, const GraphText& graph) {
+  const FormSpec& form = analysis.form;
+  const AnalysisValues& values = inputs.values;
   std::string out = "{\n  \"analysis\": " + Quoted(analysis.name) + ",\n  \"language\": " + Quoted(language) +
                     ",\n  \"confidence\": " + Quoted(confidence) + ",\n  \"inputs\": {";
-  for (std::size_t i = 0; i < analysis.inputs.size() && i < values.size(); ++i)
-    out += (i ? ", " : "") + Quoted(analysis.inputs[i].name) + ": " + Number(values[i]);
-  out += "},\n  \"report\": [";
+  for (std::size_t i = 0; i < form.fields.size() && i < values.fields.size(); ++i)
+    out += (i ? ", " : "") + Quoted(form.fields[i].name) + ": " + Number(values.fields[i]);
+  out += "},\n";
+  if (form.max_rows > 0) {
+    out += "  \"rows\": [";
+    for (std::size_t r = 0; r < values.rows.size(); ++r) {
+      out += r ? ", [" : "[";
+      for (std::size_t j = 0; j < values.rows[r].size(); ++j) out += (j ? ", " : "") + Number(values.rows[r][j]);
+      out += "]";
+    }
+    out += "],\n";
+  }
+  std::vector<std::string> options;
+  for (std::size_t i = 0; i < form.choices.size() && i < values.choices.size(); ++i) {
+    const auto& choice = form.choices[i];
+    const auto k = static_cast<std::size_t>(values.choices[i]);
+    options.push_back(Quoted(choice.option) + ": " + Quoted(k < choice.values.size() ? choice.values[k] : ""));
+  }
+  for (std::size_t i = 0; i < form.checks.size() && i < values.checks.size(); ++i)
+    options.push_back(Quoted(form.checks[i].option) + ": " + (values.checks[i] ? "true" : "false"));
+  for (const auto& q : analysis.questions) {
+    auto it = inputs.answers.find(q.option);
+    const bool yes = it != inputs.answers.end() ? it->second : q.default_yes;
+    options.push_back(Quoted(q.option) + ": " + (yes ? "true" : "false"));
+  }
+  if (!options.empty()) {
+    out += "  \"options\": {";
+    for (std::size_t i = 0; i < options.size(); ++i) out += (i ? ", " : "") + options[i];
+    out += "},\n";
+  }
+  out += "  \"report\": [";
   const auto lines = Lines(report.Text());
   for (std::size_t i = 0; i < lines.size(); ++i) out += std::string(i ? "," : "") + "\n    " + Quoted(lines[i]);
   out += "\n  ],\n  \"numbers\": {";
@@ -71,6 +101,17 @@ std::string ReportJson(const Analysis& analysis, const std::vector<long double>&
     out += std::string(first ? "" : ",") + "\n    \"" + std::to_string(k) + "\": " + Quoted(graph[k]);
     first = false;
   }
-  out += "\n  }\n}\n";
+  out += "\n  }";
+  if (!analysis.chart_slots.empty()) {
+    out += ",\n  \"chart_slots\": {";
+    first = true;
+    for (const ChartSlot& slot : analysis.chart_slots) {
+      if (graph[slot.slot].empty()) continue;
+      out += std::string(first ? "" : ",") + "\n    " + Quoted(slot.name) + ": " + Quoted(graph[slot.slot]);
+      first = false;
+    }
+    out += "\n  }";
+  }
+  out += "\n}\n";
   return out;
 }

@@ -3,9 +3,12 @@
 //
 //   {"analysis": "cohort", "language": "eng", "confidence": "95%",
 //    "inputs": {"a": 10, ...},
+//    "rows": [[10, 90, 5, 95], ...],            (multi-row analyses)
+//    "options": {"power": "80", "repeat": false, "exact": true},  (if any)
 //    "report": ["line", ...],
 //    "numbers": {"risk_ratio": 2.0, ...},
-//    "graph_text": {"1": "2.00", ...}}
+//    "graph_text": {"1": "2.00", ...},
+//    "chart_slots": {"risk_ratio": "2.00", ...}}  (the named slots set)
 //
 // Numbers are written with 21 significant digits, the full precision of a
 // long double; one that is not finite is null. Only the graph texts that
@@ -14,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/analysis_registry.h"
+#include "ui/analysis_descriptor.h"
+#include "cli/run_inputs.h"
 #include "ui/text_report.h"
 
-std::string ReportJson(const Analysis& analysis, const std::vector<long double>& values, const std::string& language,
+std::string ReportJson(const AnalysisDescriptor& analysis, const RunInputs& inputs, const std::string& language,
                        const std::string& confidence, const TextReport& report, const GraphText& graph);

@@ -1,17 +1,16 @@
 #include "cli/runner.h"
 
-#include <charconv>
-#include <cmath>
+#include <fstream>
 #include <iostream>
-#include <optional>
 
+#include "cli/batch_run.h"
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
-#include "cli/known_analyses.h"
+#include "cli/run_inputs.h"
+#include "cli/analysis_list.h"
 #include "numeric/conf_level.h"
 #include "platform/os/user_directories.h"
-#include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
@@ -30,22 +29,56 @@ constexpr Language kLanguages[] = {{"eng", "KESTENG.RES"}, {"fra", "KESTFRA.RES"
 
 const char kUsage[] =
     "usage: kestravo list\n"
-    "       kestravo run NAME VALUES... [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]\n"
-    "       kestravo chart NAME VALUES... --out FILE.png|FILE.svg [--lang ...] [--conf ...]\n"
+    "       kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
+    "           [--json]\n"
+    "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]\n"
+    "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]\n"
+    "A row is one argument, its values separated by commas (10,90,5,95); the\n"
+    "options are the analysis's choices (--NAME VALUE), check boxes (--NAME) and\n"
+    "questions (--NAME yes|no); kestravo list shows them. With --input each line\n"
+    "is one analysis, its values as CSV cells, a row's values one after another\n"
+    "(a first line naming the inputs is a header); --json writes one object per\n"
+    "line, --csv the inputs and every recorded number; a refused line is told\n"
+    "with its number and the exit code is 2.\n"
     "English and 95% unless asked otherwise. With no argument kestravo starts the\n"
     "full-screen calculator.\n";
 
 struct Options {
   std::vector<std::string> positional;
+  std::vector<std::pair<std::string, std::string>> analysis_options;  // --choice value, --check, --question yes|no
   std::string language = "eng";
   std::string confidence;  // empty: the level in force
   std::string out_file;
+  std::string input;  // --input FILE, or "-" for standard input
   bool json = false;
+  bool csv = false;
 };
 
+// The analysis named on the command line: the first word after the command
+// that is neither an option nor the value of one of the runner's own.
+const AnalysisDescriptor* Find(const std::vector<AnalysisDescriptor>& analyses, std::string_view name) {
+  for (const AnalysisDescriptor& d : analyses)
+    if (d.name == name) return &d;
+  return nullptr;
+}
+
+const AnalysisDescriptor* NamedAnalysis(const std::vector<std::string>& args,
+                                        const std::vector<AnalysisDescriptor>& analyses) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--lang" || args[i] == "--conf" || args[i] == "--out" || args[i] == "--input") {
+      ++i;
+    } else if (!args[i].starts_with("--")) {
+      return Find(analyses, args[i]);
+    }
+  }
+  return nullptr;
+}
+
 // Splits the arguments after the command word; false (with a message) on an
-// unknown option or an option without its value.
-bool ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& err) {
+// unknown option or an option without its value. The options of `analysis`
+// (its choices, check boxes and questions) are known too.
+bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor* analysis, Options& options,
+                  std::ostream& err) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& into) {
@@ -58,6 +91,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::o
     };
     if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--csv") {
+      options.csv = true;
+    } else if (arg == "--input") {
+      if (!value(options.input)) return false;
     } else if (arg == "--lang") {
       if (!value(options.language)) return false;
     } else if (arg == "--conf") {
@@ -65,66 +102,20 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::o
     } else if (arg == "--out") {
       if (!value(options.out_file)) return false;
     } else if (arg.size() > 2 && arg.starts_with("--")) {
-      err << "kestravo: unknown option " << arg << "\n" << kUsage;
-      return false;
+      const std::string name = arg.substr(2);
+      const OptionKind kind = analysis ? OptionKindOf(*analysis, name) : OptionKind::None;
+      std::string option_value;
+      if (kind == OptionKind::None) {
+        err << "kestravo: unknown option " << arg << "\n" << kUsage;
+        return false;
+      }
+      if (kind != OptionKind::Check && !value(option_value)) return false;
+      options.analysis_options.emplace_back(name, option_value);
     } else {
       options.positional.push_back(arg);
     }
   }
   return true;
-}
-
-std::string RangeText(const AnalysisInput& input) {
-  std::string kind = input.integer ? "a whole number" : "a number";
-  return kind + " from " + RealToStr(input.min, 0, input.integer ? 0 : 4) + " to " +
-         RealToStr(input.max, 0, input.integer ? 0 : 4);
-}
-
-std::string InputsText(const Analysis& analysis) {
-  std::string text;
-  for (const auto& input : analysis.inputs) text += (text.empty() ? "" : " ") + input.name;
-  return text;
-}
-
-// Reads one value of `input` from the whole of `text`.
-std::optional<long double> ParseValue(const AnalysisInput& input, const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (input.integer) {
-    long long v = 0;
-    auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end != last) return std::nullopt;
-    if (v < input.min || v > input.max) return std::nullopt;
-    return static_cast<long double>(v);
-  }
-  double v = 0;
-  auto [end, ec] = std::from_chars(first, last, v);
-  if (ec != std::errc() || end != last || !std::isfinite(v) || v < input.min || v > input.max) return std::nullopt;
-  return static_cast<long double>(v);
-}
-
-bool ParseValues(const Analysis& analysis, const std::vector<std::string>& texts, std::vector<long double>& values,
-                 std::ostream& err) {
-  if (texts.size() != analysis.inputs.size()) {
-    err << "kestravo: " << analysis.name << " takes " << analysis.inputs.size() << " values ("
-        << InputsText(analysis) << "), not " << texts.size() << ":\n";
-    for (const auto& input : analysis.inputs)
-      err << "  " << input.name << "  " << input.description << ", " << RangeText(input) << "\n";
-    return false;
-  }
-  bool ok = true;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const AnalysisInput& input = analysis.inputs[i];
-    auto value = ParseValue(input, texts[i]);
-    if (!value) {
-      err << "kestravo: " << analysis.name << ": " << input.name << " (" << input.description << ") must be "
-          << RangeText(input) << ", not \"" << texts[i] << "\"\n";
-      ok = false;
-    } else {
-      values.push_back(*value);
-    }
-  }
-  return ok;
 }
 
 bool LoadLanguage(const std::string& name, const SearchPath& search, std::ostream& err) {
@@ -167,29 +158,96 @@ bool SetConfidence(const std::string& level, std::ostream& err) {
   return false;
 }
 
-void List(std::ostream& out) {
-  for (const Analysis& analysis : KnownAnalyses().All()) {
+void List(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
+  for (const AnalysisDescriptor& analysis : analyses) {
     out << analysis.name << "  " << analysis.summary << (analysis.chart ? "" : " (no chart)") << "\n";
-    for (const auto& input : analysis.inputs)
-      out << "    " << input.name << "  " << input.description << ", " << RangeText(input) << "\n";
+    const FormSpec& form = analysis.form;
+    for (const auto& field : form.fields)
+      out << "    " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
+    if (form.max_rows > 0 && !form.row_fields.empty()) {
+      out << "    then " << RowCountText(form) << " rows, each " << RowShape(analysis) << ":\n";
+      for (const auto& field : form.row_fields)
+        out << "      " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
+    }
+    for (const auto& choice : form.choices) {
+      std::string values;
+      for (const auto& v : choice.values) values += (values.empty() ? "" : "|") + v;
+      const std::size_t d = static_cast<std::size_t>(choice.default_index);
+      out << "    --" << choice.option << " " << values << "  " << choice.description << " (default "
+          << (d < choice.values.size() ? choice.values[d] : std::string("?")) << ")\n";
+    }
+    for (const auto& check : form.checks)
+      out << "    --" << check.option << "  " << check.description << " (default "
+          << (check.default_on ? "on" : "off") << ")\n";
+    for (const auto& question : analysis.questions)
+      out << "    --" << question.option << " yes|no  " << question.description << " (default "
+          << (question.default_yes ? "yes" : "no") << ")\n";
   }
 }
 
-int RunAnalysis(const std::string& command, const Options& options, std::ostream& out, std::ostream& err,
-                const SearchPath& search) {
+// Sets the confidence level and loads the language file of `options`; the
+// exit code of a failure, or kDone.
+int Prepare(const Options& options, std::ostream& err, const SearchPath& search) {
+  if (!SetConfidence(options.confidence, err)) return kRefused;
+  bool known_language = false;
+  for (const auto& language : kLanguages) known_language |= options.language == language.name;
+  if (!LoadLanguage(options.language, search, err)) return known_language ? kFailed : kRefused;
+  return kDone;
+}
+
+// run NAME --input FILE|-: one analysis per line.
+int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::ostream& out, std::ostream& err,
+             const SearchPath& search) {
+  if (options.positional.size() > 1) {
+    err << "kestravo: with --input the values come from the input, not from the command line\n";
+    return kRefused;
+  }
+  if (options.json && options.csv) {
+    err << "kestravo: --json and --csv exclude each other\n";
+    return kRefused;
+  }
+  if (int code = Prepare(options, err, search); code != kDone) return code;
+  std::ifstream file;
+  if (options.input != "-") {
+    file.open(options.input);
+    if (!file) {
+      err << "kestravo: cannot read " << options.input << "\n";
+      return kFailed;
+    }
+  }
+  BatchRun run;
+  run.analysis = &analysis;
+  run.options = options.analysis_options;
+  run.format = options.json ? BatchFormat::Json : options.csv ? BatchFormat::Csv : BatchFormat::Text;
+  run.language = options.language;
+  std::istream& in = options.input == "-" ? std::cin : file;
+  return RunBatch(run, in, out, err) == 0 ? kDone : kRefused;
+}
+
+int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor>& analyses, const Options& options,
+                std::ostream& out, std::ostream& err, const SearchPath& search) {
   if (options.positional.empty()) {
     err << "kestravo: " << command << " needs the name of an analysis (kestravo list shows them)\n";
     return kRefused;
   }
   const std::string& name = options.positional[0];
-  const Analysis* analysis = KnownAnalyses().Find(name);
+  const AnalysisDescriptor* analysis = Find(analyses, name);
   if (!analysis) {
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
   }
-  std::vector<long double> values;
-  if (!ParseValues(*analysis, {options.positional.begin() + 1, options.positional.end()}, values, err))
+  if (!options.input.empty()) return RunInput(*analysis, options, out, err, search);
+  if (options.csv) {
+    err << "kestravo: --csv belongs to --input\n";
     return kRefused;
+  }
+  RunInputs inputs;
+  std::string error;
+  if (!ReadRunInputs(*analysis, {options.positional.begin() + 1, options.positional.end()},
+                     options.analysis_options, inputs, error)) {
+    WriteErrorLines(error, "kestravo: ", err);
+    return kRefused;
+  }
   if (command == "chart") {
     if (!analysis->chart) {
       err << "kestravo: " << name << " has no chart\n";
@@ -204,18 +262,15 @@ int RunAnalysis(const std::string& command, const Options& options, std::ostream
       return kRefused;
     }
   }
-  if (!SetConfidence(options.confidence, err)) return kRefused;
-  bool known_language = false;
-  for (const auto& language : kLanguages) known_language |= options.language == language.name;
-  if (!LoadLanguage(options.language, search, err)) return known_language ? kFailed : kRefused;
+  if (int code = Prepare(options, err, search); code != kDone) return code;
 
   TextReport report;
   GraphText graph;
-  ConsoleInteraction ui(err);
-  if (analysis->compute(values, report, ui, graph) != ComputeOutcome::Reported) return kRefused;
+  ConsoleInteraction ui(err, inputs.answers);
+  if (analysis->compute(inputs.values, report, ui, graph) != ComputeOutcome::Reported) return kRefused;
 
   if (command == "chart") {
-    std::string error;
+    error.clear();
     if (!WriteAnalysisChart(*analysis, graph, options.out_file, &error)) {
       err << "kestravo: " << error << "\n";
       return kFailed;
@@ -223,7 +278,7 @@ int RunAnalysis(const std::string& command, const Options& options, std::ostream
     return kDone;
   }
   if (options.json)
-    out << ReportJson(*analysis, values, options.language, CurrentSettings().ConfidenceText, report, graph);
+    out << ReportJson(*analysis, inputs, options.language, CurrentSettings().ConfidenceText, report, graph);
   else
     out << report.Text();
   return kDone;
@@ -233,6 +288,11 @@ int RunAnalysis(const std::string& command, const Options& options, std::ostream
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const SearchPath& search) {
+  return RunCommandLine(args, out, err, search, AllAnalyses());
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses) {
   if (args.empty()) {
     err << kUsage;
     return kRefused;
@@ -247,7 +307,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       err << "kestravo: list takes no arguments\n";
       return kRefused;
     }
-    List(out);
+    List(analyses, out);
     return kDone;
   }
   if (command != "run" && command != "chart") {
@@ -255,14 +315,18 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kRefused;
   }
   Options options;
-  if (!ParseOptions(args, options, err)) return kRefused;
+  if (!ParseOptions(args, NamedAnalysis(args, analyses), options, err)) return kRefused;
   if (command == "run" && !options.out_file.empty()) {
     err << "kestravo: --out belongs to chart\n";
     return kRefused;
   }
+  if (command == "chart" && (!options.input.empty() || options.csv)) {
+    err << "kestravo: --input and --csv belong to run\n";
+    return kRefused;
+  }
   // A run changes the settings in force only for its own length.
   const Settings saved = CurrentSettings();
-  int code = RunAnalysis(command, options, out, err, search);
+  int code = RunAnalysis(command, analyses, options, out, err, search);
   CurrentSettings() = saved;
   return code;
 }

@@ -3,22 +3,28 @@
 // the same computation as its window, and prints its report.
 //
 //   kestravo list
-//   kestravo run NAME VALUES... [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]
-//   kestravo chart NAME VALUES... --out FILE.png|FILE.svg [--lang ...] [--conf ...]
+//   kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]
+//   kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]
+//   kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]
+//
+// The analyses are those of the one list (cli/analysis_list.h); the values,
+// rows and options are read as cli/run_inputs.h says, the input lines as
+// cli/batch_run.h says.
 //
 // The language files are searched as the full-screen program searches them:
 // the current directory, PATH, the program's directory, the installed data
 // directory.
 //
-// Exit codes: 0 done; 1 the language file or the chart file failed; 2 the
-// command line or the data were refused (the message says which input and
-// its range).
+// Exit codes: 0 done; 1 the language file, the input file or the chart file
+// failed; 2 the command line or the data were refused (the message says
+// which input and its range), with --input: some line was refused.
 
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "platform/os/file_search.h"
+#include "ui/analysis_descriptor.h"
 
 int RunCommandLine(int argc, char** argv);
 
@@ -26,3 +32,6 @@ int RunCommandLine(int argc, char** argv);
 // to and the folders searched for the language files.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const SearchPath& search);
+// The same over `analyses` instead of the list.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses);

@@ -33,10 +33,35 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/analysis_registry.h"
+#include "ui/analysis_descriptor.h"
 
 class Interaction;
 class ReportSink;
+
+// The graph text slots the report fills and the chart reads.
+enum CohortSlot : int {
+  kSlotRiskRatio = 1,
+  kSlotRiskRatioLower = 2,
+  kSlotRiskRatioUpper = 3,
+  kSlotRiskDifference = 4,
+  kSlotRiskDifferenceLower = 5,
+  kSlotRiskDifferenceUpper = 6,
+  kSlotAttackRateExposed = 7,
+  kSlotAttackRateUnexposed = 8,
+  kSlotFisherTwoSided = 9,
+  kSlotScale = 10,
+  kSlotFraction = 11,
+  kSlotFractionLower = 12,
+  kSlotFractionUpper = 13,
+  kSlotChiSquare = 14,
+  kSlotChiSquareP = 15,
+  kSlotYatesChiSquare = 16,
+  kSlotYatesP = 17,
+  kSlotOddsRatio = 20,
+  kSlotOddsRatioLower = 21,
+  kSlotOddsRatioUpper = 22,
+  kSlotFisherOneSided = 70,
+};
 
 // The two readings of the table: exposure and illness, or vaccination and
 // illness (which changes the row labels and names the preventive fraction

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ui/analysis_registry.h"
+#include "ui/analysis_descriptor.h"
 
 class Interaction;
 class ReportSink;
@@ -14,6 +14,3 @@ class ReportSink;
 // enumeration with a message box; neither writes a report.
 ComputeOutcome FisherReport(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report,
                             Interaction& ui);
-
-// Adds "fisher" (the table echo and FisherReport) to `registry`.
-void AddFisherAnalysis(AnalysisRegistry& registry);

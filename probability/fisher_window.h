@@ -1,24 +1,10 @@
 #pragma once
-// The exact-test window: a two-by-two table of counts whose report gives
-// Fisher's one- and two-sided probabilities (fisher_report.h), with the
-// progress ruler during the enumeration. Its chart button shows the
-// placeholder of a chart not yet made.
+// The exact-test window: the two-by-two window of FisherDescriptor
+// (fisher_descriptor.h), with the progress ruler during the enumeration.
 
-#include "ui/command_table.h"
 #include "ui/two_by_two_window.h"
 
-class TFisherWindow : public T2x2Window {
- public:
-  TFisherWindow();
-
- protected:
-  ComputeOutcome Compute() override;
-  void DrawChart(Canvas& canvas) override;
-};
+using TFisherWindow = T2x2Window;
 
 // Opens the window on the desktop (help context 42); nullptr without one.
 TFisherWindow* OpenFisherWindow();
-
-// The menu command of the exact test, and the progress ruler for every
-// window's long enumerations.
-void AddFisherCommands(CommandTable& table);

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/os/atomic_file.h"
+#include "platform/os/bounded_read.h"
 #include "platform/os/file_search.h"
 #include "platform/os/user_directories.h"
 #include "platform/utf8.h"
@@ -140,29 +142,26 @@ std::string UserConfigurationPath() {
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& content) {
-  if (path.empty()) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  content = text.str();
-  return true;
+ReadStatus ReadFile(const std::string& path, std::string& content) {
+  if (path.empty()) return ReadStatus::NotFound;
+  return ReadRegularFile(path, kMaxConfigurationBytes, content);
 }
 
 }  // namespace
 
 ConfigurationSource LoadConfiguration(Settings& settings, const std::string& user_path,
-                                      const std::string& program_dir) {
+                                      const std::string& program_dir, std::string* problem) {
   Settings defaults;
   defaults.ProgramDir = settings.ProgramDir;
   settings = defaults;
   std::string content;
-  if (ReadFile(user_path, content)) {
+  const ReadStatus user = ReadFile(user_path, content);
+  if (user == ReadStatus::Ok) {
     ParseConfiguration(content, settings);
     return ConfigurationSource::User;
   }
-  if (!program_dir.empty() && ReadFile(program_dir + kConfigurationFileName, content)) {
+  if (user != ReadStatus::NotFound && problem) *problem = user_path + ": " + ReadStatusText(user);
+  if (!program_dir.empty() && ReadFile(program_dir + kConfigurationFileName, content) == ReadStatus::Ok) {
     ParseConfiguration(content, settings);
     return ConfigurationSource::Program;
   }
@@ -188,23 +187,5 @@ bool WriteConfiguration(const std::string& path, const Settings& settings, std::
 
   // Written beside the old file and renamed over it, so a full disk or a
   // crash never leaves half a file behind.
-  std::string temp = target + ".new";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return fail(path + ": " + std::strerror(errno));
-  std::string text = FormatConfiguration(settings);
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  int saved_errno = errno;
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    saved_errno = errno;
-  }
-  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    saved_errno = errno;
-  }
-  if (!ok) {
-    unlink(temp.c_str());
-    return fail(path + ": " + std::strerror(saved_errno));
-  }
-  return true;
+  return WriteFileAtomically(target, FormatConfiguration(settings), error);
 }

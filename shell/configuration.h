@@ -8,6 +8,7 @@
 // there yet starts from the one beside the program, if any, as a shared
 // default; saving always goes to the user's own.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,11 +36,16 @@ std::string UserConfigurationPath();
 // Which file LoadConfiguration read.
 enum class ConfigurationSource { Defaults, User, Program };
 
+// The largest settings file read (eleven short lines).
+inline constexpr std::size_t kMaxConfigurationBytes = 64 * 1024;
+
 // Resets `settings` to the defaults, then reads `user_path` when it can be
-// opened, else `program_dir` + KESTRAVO.CFG when that can; with neither the
-// defaults stay.
+// read, else `program_dir` + KESTRAVO.CFG when that can; with neither the
+// defaults stay. Only regular files of at most kMaxConfigurationBytes are
+// read (a FIFO or device never blocks start-up). When `user_path` exists but
+// cannot be read, *problem says why ("PATH: reason").
 ConfigurationSource LoadConfiguration(Settings& settings, const std::string& user_path,
-                                      const std::string& program_dir);
+                                      const std::string& program_dir, std::string* problem = nullptr);
 
 // Writes `settings` to `path`, creating its directory when needed. False with
 // *error naming the file and the reason when it cannot be written; a file

@@ -62,13 +62,18 @@ bool OpenStartupLanguage(Settings& settings, const SearchPath& search, std::stri
   // When the configured file is missing, French is preferred over English
   // and English over Spanish.
   for (const char* base : {"KESTFRA", "KESTENG", "KESTSPA"}) candidates.push_back(std::string(base) + ".RES");
+  // A file that is refused gives way to the next of the same name along
+  // the search (the installed one, say) before another language is tried.
   std::string reasons;
   for (const std::string& name : candidates) {
-    std::string path = search.Find(name);
-    if (path.empty()) continue;
-    std::string why;
-    if (Adopt(path, settings, &why)) return true;
-    reasons += (reasons.empty() ? "" : "\n") + why;
+    for (const std::string& path : FindEvery(search, name)) {
+      std::string why;
+      if (Adopt(path, settings, &why)) {
+        if (error) *error = reasons;
+        return true;
+      }
+      reasons += (reasons.empty() ? "" : "\n") + why;
+    }
   }
   if (error) *error = reasons;
   return false;

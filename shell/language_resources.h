@@ -28,11 +28,12 @@ const LanguageInfo* LanguageOfFile(const std::string& path);
 inline constexpr const char* kNoResourceMessage = "Halting. Ressources files (*.RES) are missing. Reinstall Kestravo.";
 
 // Finds and loads the language of the settings at start-up: the configured
-// ResourceFile along `search`, else the first of French, English, Spanish
-// found there. The loaded list becomes the one in force; ResourceFile,
-// ResourceDir, HelpFile and the marks are set for it. False, with the reason
-// of any file that would not load in *error, when no language could be
-// loaded.
+// ResourceFile along `search` (a copy that is refused gives way to the next
+// one along the search), else the first of French, English, Spanish found
+// there. The loaded list becomes the one in force; ResourceFile,
+// ResourceDir, HelpFile and the marks are set for it. *error gets the reason
+// of every file that was refused on the way, so the user can be told even
+// when another file loaded; false when no language could be loaded.
 bool OpenStartupLanguage(Settings& settings, const SearchPath& search, std::string* error);
 
 // Switches to the language `name` ("KESTFRA"), looking for name.RES in the

@@ -10,17 +10,21 @@
 #include "cli/runner.h"
 #include "graphics/application_chart_display.h"
 #include "graphics/chart_screen.h"
+#include "graphics/graphics.h"
 #include "platform/terminal/ncurses_terminal.h"
 #include "platform/views/desktop.h"
 #include "platform/views/message_box.h"
 #include "platform/views/window.h"
 #include "shell/module_commands.h"
+#include "shell/program_language_keys.h"
 #include "shell/stat_app.h"
 #include "shell/startup.h"
 #include "ui/chart_hook.h"
+#include "ui/language_strings.h"
 #include "ui/notepad_link.h"
 
 int main(int argc, char** argv) {
+  RequireLanguageKeys(ProgramLanguageKeys());
   if (argc > 1) return RunCommandLine(argc, argv);
 
   StartupFiles files;
@@ -41,7 +45,8 @@ int main(int argc, char** argv) {
   ApplicationChartDisplay chartDisplay(app);
   SetChartDisplay(&chartDisplay);
   SetChartHook([](const std::string& title, const ChartDrawing& draw) {
-    if (ShowChart(title, draw)) return true;
+    // An analysis without a chart of its own shows the placeholder.
+    if (ShowChart(title, draw ? draw : ChartDrawing(ShowNotImplemented))) return true;
     MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
     return false;
   });
@@ -51,7 +56,16 @@ int main(int argc, char** argv) {
     if (app.GetDesktop()) OpenNotepad(*app.GetDesktop(), "", true);
   });
 
+  app.Shell().ReportStartupProblems();
+  if (app.GetDesktop()) OfferKeptNotepads(*app.GetDesktop(), KeptNotepadsPath());
   app.Run();
+  // Ended by a signal: the unsaved notepad text is kept for the next start,
+  // and the exit status says which signal it was.
+  if (const int signo = terminal.EndSignal()) {
+    if (app.GetDesktop()) KeepUnsavedNotepads(*app.GetDesktop(), KeptNotepadsPath(), nullptr);
+    ReleaseGraphics();
+    return 128 + signo;
+  }
   ReleaseGraphics();
   return app.ExitCode();
 }

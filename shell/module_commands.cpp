@@ -2,13 +2,17 @@
 
 #include "accessories/accessory_commands.h"
 #include "accessories/notepad.h"
-#include "cohort/cohort_2x2_window.h"
-#include "probability/fisher_window.h"
+#include "cli/analysis_list.h"
+#include "probability/progress_ruler.h"
+#include "ui/form_window.h"
+#include "ui/window_interaction.h"
 
 void AddModuleCommands(CommandTable& table) {
   AddAccessoryCommands(table);
-  AddFisherCommands(table);
-  AddCohortCommands(table);
+  // Every long enumeration shows the progress ruler of the exact test.
+  ScreenInteraction().SetRulerFactory(OpenProgressRuler);
+  for (const AnalysisDescriptor& analysis : AllAnalyses())
+    if (analysis.command != 0) table.Add(analysis.command, [&analysis] { OpenDescriptorWindow(analysis); });
 }
 
 void StartModules(Desktop& desktop) { InitClipboard(desktop); }

@@ -1,7 +1,8 @@
 #pragma once
-// Where the analysis modules and the accessories join the application.
-// Each module with menu commands adds its rows to the command table here; a
-// command that no module serves yet does nothing when chosen.
+// Where the analyses and the accessories join the application. Every
+// analysis of the one list (cli/analysis_list.h) with a menu command opens
+// its window from the command table; a command that nothing serves yet is
+// greyed.
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +11,7 @@
 
 class Desktop;
 
-// Adds the rows of every module linked into the program.
+// Adds the rows of the accessories and of every analysis of the list.
 void AddModuleCommands(CommandTable& table);
 
 // What the modules set up once the desktop exists (the hidden notepad that

@@ -128,8 +128,20 @@ void ShellCommands::RunShell() {
 
 void ShellCommands::CloseAll() { screen_.CloseAllWindows(); }
 
+void ShellCommands::ReportStartupProblems() {
+  BoxBounds bounds{5, 5, 75, 16};
+  if (!files_.language_problem.empty())
+    screen_.ShowMessage(FormatStr(GetStr(1204), files_.language_problem), mfWarning | mfOKButton, &bounds);
+  if (!files_.config_problem.empty())
+    screen_.ShowMessage(FormatStr(GetStr(1203), files_.config_problem), mfWarning | mfOKButton, &bounds);
+}
+
 void ShellCommands::SaveAndExit() {
   settings_.PaletteChoice = static_cast<std::uint8_t>(display_.palette);
+  if (!files_.config_problem.empty() && FormatConfiguration(settings_) == files_.config_at_start) {
+    screen_.EndProgram(0);
+    return;
+  }
   std::string error;
   if (WriteConfiguration(files_.config_path, settings_, &error)) {
     screen_.EndProgram(0);

@@ -38,7 +38,12 @@ class ShellCommands {
   void CloseAll();
   // Saves the settings and quits. When they cannot be written, says why and
   // asks whether to quit all the same (exit status 1) or stay.
+  // Saves the settings and ends the program. A settings file that could not
+  // be read at start-up is left alone when no setting changed since.
   void SaveAndExit();
+  // Tells, once the screen is up, what went wrong with the settings file
+  // before it (a file that exists but could not be read).
+  void ReportStartupProblems();
 
   const DisplayState& Display() const { return display_; }
 

@@ -25,8 +25,18 @@ void RestoreConfidenceDigits(Settings& s) {
   GetConfLevel(s.AlphaIndex, alpha, z, caption);
   // Half a unit of the last decimal written, and a little for the binary
   // representation of the decimal text.
-  if (std::fabs(s.ZValue - z) <= 0.00005L * (1 + 1e-9L)) s.ZValue = z;
-  if (std::fabs(s.AlphaRisk - alpha) <= 0.0000005L * (1 + 1e-9L)) s.AlphaRisk = alpha;
+  const bool sameZ = std::fabs(s.ZValue - z) <= 0.00005L * (1 + 1e-9L);
+  const bool sameAlpha = std::fabs(s.AlphaRisk - alpha) <= 0.0000005L * (1 + 1e-9L);
+  // A Z that is not the one of the level's caption would print limits under
+  // the wrong label: the row the index names is taken whole.
+  if (!sameZ || !sameAlpha || s.ConfidenceText != caption) {
+    s.ZValue = z;
+    s.AlphaRisk = alpha;
+    s.ConfidenceText = caption;
+    return;
+  }
+  s.ZValue = z;
+  s.AlphaRisk = alpha;
 }
 
 bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* message, std::string* detail) {
@@ -35,13 +45,17 @@ bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* messag
   // There is no terminal to beep on yet: count the bad numbers instead.
   files.config_beeps = 0;
   SetBeepHandler([&files] { ++files.config_beeps; });
-  LoadConfiguration(settings, files.config_path, settings.ProgramDir);
+  LoadConfiguration(settings, files.config_path, settings.ProgramDir, &files.config_problem);
   SetBeepHandler({});
   RestoreConfidenceDigits(settings);
   files.search = SearchPath::FromEnvironment(settings.ProgramDir);
-  if (!OpenStartupLanguage(settings, files.search, detail)) {
+  std::string refused;
+  if (!OpenStartupLanguage(settings, files.search, &refused)) {
     if (message) *message = kNoResourceMessage;
+    if (detail) *detail = refused;
     return false;
   }
+  files.language_problem = refused;
+  files.config_at_start = FormatConfiguration(settings);
   return true;
 }

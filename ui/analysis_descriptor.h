@@ -9,22 +9,53 @@
 // (cli/analysis_list.h), so adding an analysis is its folder, one line in
 // that list, and its language and help texts.
 //
-// An analysis folder provides, for each analysis:
-//   - a computation: ComputeOutcome F(const AnalysisValues&, ReportSink&,
-//     Interaction&, GraphText&), screen-free, which reaches numeric/ and the
-//     report and interaction interfaces only;
-//   - a chart: void F(const GraphText&, Canvas&) (or none);
-//   - a function returning its AnalysisDescriptor.
+// A new analysis, file by file (say "means" in comparisons/):
 //
-// The window and the runner both read the values from the form: the window
-// from its fields (the form's masks and ranges), the runner from the
-// command line (`kestravo run NAME VALUE... ROW,ROW... --option value`).
+//   comparisons/means_report.h, .cpp
+//       ComputeOutcome MeansReport(const AnalysisValues&, ReportSink&,
+//       Interaction&, GraphText&): the whole report, screen-free (it reaches
+//       numeric/ and ui's report side only: report_sink.h, interaction.h,
+//       graph_text.h, conversions.h, language_strings.h, settings.h, this
+//       header). A table analysis writes its table echo itself
+//       (Write2x2Table, WriteCountTable): the runner and the window show
+//       what the computation writes and nothing else. Record every number
+//       shown with report.Number("stable_name", value); name the GraphText
+//       slots in an enum of this header; ask yes/no questions with
+//       ui.Ask("option", text, default) and list them in `questions`.
+//       Values come in the form's order: values.fields[i] is fields[i],
+//       values.rows[r][j] is row r's row_fields[j], values.choices[i] the
+//       index of choices[i]'s value, values.checks[i] checks[i].
+//   comparisons/means_chart.h, .cpp (if it has a chart)
+//       void MeansChart(const GraphText&, Canvas&), drawn from the slots.
+//   comparisons/means_descriptor.h, .cpp
+//       AnalysisDescriptor MeansDescriptor(): name (the runner's), summary,
+//       command (the menu's), help_context, title, form (layout, fields or
+//       row_fields with name, description, mask, range, integer, place,
+//       label; rows allowed and the row-count dialog's keys; choices,
+//       checks, texts, window size), questions, compute, chart, chart_slots.
+//       See cohort/cohort_descriptor.cpp.
+//   comparisons/CMakeLists.txt
+//       the three sources in the folder's computation library.
+//   cli/analysis_list.cpp
+//       one line: MeansDescriptor(), and the folder's header.
+//   lang/KEST{ENG,FRA,SPA}.RES, lang/KEST{ENG,FRA,SPA}.HLP
+//       new texts and the help topic of the help context.
+//   tests/comparisons/, tests/golden/ (whole reports), as the folder's
+//       tests do.
+//
+// Nothing else: the menu command opens the window built from the form
+// (ui/form_window.h: Fields and Rows; ui/table_window.h: CountTable;
+// ui/two_by_two_window.h: Table2x2), with the row-count dialog first when
+// count_title_key is set; the window reads the same fields, ranges and
+// defaults as `kestravo run` and `kestravo list`. A refused computation
+// (DataError, Cancelled) sends the focus back to the first field.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ui/analysis_commands.h"
 #include "ui/graph_text.h"
 
 class Canvas;
@@ -85,10 +116,17 @@ struct QuestionSpec {
   bool default_yes = true;
 };
 
+// A fixed text of the window (a column or row head), placed at (x, y) and
+// fetched in the language in force when the window opens.
+struct TextSpec {
+  int x = 0, y = 0;
+  std::function<std::string()> text;
+};
+
 // How the window lays out the form.
 enum class FormLayout {
   Fields,     // labelled fields at their places (x, y)
-  Table2x2,   // the boxed two-by-two table (fields a, b, c, d)
+  Table2x2,   // the boxed two-by-two table (fields a, b, c, d; any after them at their places)
   CountTable, // an r x c table of counts (rows of row_fields, all alike)
   Rows,       // 1 to max_rows rows of row_fields under column heads
 };
@@ -103,9 +141,26 @@ struct FormSpec {
   // opens with max_rows rows.
   int count_title_key = 0, count_label_key = 0;
   std::vector<int> column_head_keys;  // GetStr keys over the row columns
+  // The row-count dialog's height, the columns of its label (from, to) and
+  // the top row of its radio buttons (to count_radio_y + 9).
+  int count_height = 15, count_label_x = 8, count_label_end = 49, count_radio_y = 4;
+  // CountTable whose columns are chosen as well (max_columns > 0):
+  // row_fields holds max_columns cells, and a table has min_columns to
+  // max_columns of them, as many in every row. The size dialog then asks
+  // the rows and the columns together, titled count_title_key, with the
+  // heading count_label_key over its two groups of buttons.
+  int min_columns = 0, max_columns = 0;
+  // Rows: the label of row r (from 0) left of its first field, with its hot
+  // key; empty: "# ~N~".
+  std::function<std::string(int)> row_label;
   std::vector<ChoiceSpec> choices;
   std::vector<CheckSpec> checks;
+  std::vector<TextSpec> texts;        // fixed texts (heads) of the window
   int width = 75, height = 20;        // window size for max_rows rows
+  // Top row of the output pane for max_rows rows; 0: two rows under the
+  // lowest field.
+  int output_y = 0;
+  bool chart_button = true;           // the window has the chart button
 };
 
 // The values a computation receives, read and range-checked from the form.
@@ -125,7 +180,7 @@ struct ChartSlot {
 struct AnalysisDescriptor {
   std::string name;          // runner name: "cohort"
   std::string summary;       // one line for `kestravo list`
-  std::uint16_t command = 0; // menu command
+  std::uint16_t command = 0; // menu command (ui/analysis_commands.h)
   std::uint16_t help_context = 0;
   // The window's title in the language in force (an exported chart shows it
   // on its bottom bar).

@@ -6,7 +6,10 @@
 // screen and the rules that keep a running computation's window whole all
 // live here; a module supplies its layout, its computation and its chart.
 //
-// A module, in full:
+// An analysis with a descriptor (ui/analysis_descriptor.h) needs none of
+// what follows: its window is built from its form (ui/form_window.h). A
+// window with a layout of its own derives from this frame, as a module in
+// full:
 //
 //   struct DoseRecord {             // the values the fields edit
 //     std::int32_t count = 0;
@@ -64,9 +67,10 @@
 #include <memory>
 #include <string>
 
-#include "ui/analysis_registry.h"
+#include "ui/analysis_descriptor.h"
 #include "ui/compute_guard.h"
 #include "ui/data_dialog.h"
+#include "ui/form_views.h"
 #include "ui/graph_text.h"
 #include "ui/output_buffer.h"
 
@@ -97,13 +101,16 @@ class TAnalysisWindow : public TDataDialog {
     return f;
   }
 
-  // What a module supplies.
-  // Writes the report of the record (already read from the fields).
-  virtual ComputeOutcome Compute() { return ComputeOutcome::Reported; }
-  // Draws the chart of the last computation from GraphText.
-  virtual void DrawChart(Canvas& canvas) { (void)canvas; }
-  // Clears the module's record.
-  virtual void ClearForm() {}
+  // What a module supplies; a window built from a descriptor (see
+  // UseDescriptor) has them from the descriptor.
+  // Writes the report of the record (already read from the fields): the
+  // descriptor's computation of the form's values.
+  virtual ComputeOutcome Compute();
+  // Draws the chart of the last computation from GraphText: the
+  // descriptor's chart.
+  virtual void DrawChart(Canvas& canvas);
+  // Clears the module's record: the form to its initial values.
+  virtual void ClearForm();
   // Shows DrawChart on the chart screen; false when it could not be shown.
   virtual bool Graph();
 
@@ -116,6 +123,11 @@ class TAnalysisWindow : public TDataDialog {
   ReportSink& OutText();
   const OutputBuffer& Output() const { return output_; }
   Interaction& UI() const;
+
+  // The descriptor the window was built from, or nullptr.
+  const AnalysisDescriptor* Descriptor() const { return descriptor_; }
+  // The form's views: the values the descriptor's computation receives.
+  FormViews& Form() { return form_; }
 
   // Moves every bound field's value into its variable, and back.
   void GetData();
@@ -131,6 +143,10 @@ class TAnalysisWindow : public TDataDialog {
 
   void HandleEvent(Event& ev) override;
   bool Valid(std::uint16_t command) override;
+  // No narrower than built, and tall enough for the fields and three rows of
+  // the pane.
+  void SizeLimits(Point& min, Point& max) const override;
+  Point MinimumSize() const { return minSize_; }
 
   ::GraphText GraphText;
 
@@ -145,6 +161,9 @@ class TAnalysisWindow : public TDataDialog {
   void CloseChecked();
 
   OutputPane* Pane() const { return pane_; }
+  // Makes the window the descriptor's: its computation, its chart and its
+  // form's values. `descriptor` outlives the window (the list's entries do).
+  void UseDescriptor(const AnalysisDescriptor& descriptor) { descriptor_ = &descriptor; }
 
  private:
   void AddLabel(const Rect& bounds, const std::string& text, View* link);
@@ -154,7 +173,10 @@ class TAnalysisWindow : public TDataDialog {
   OutputBuffer output_;
   OutputPane* pane_ = nullptr;
   ComputeGuard guard_;
+  Point minSize_{0, 0};
   bool closing_cleared_ = false;
+  const AnalysisDescriptor* descriptor_ = nullptr;
+  FormViews form_;
 };
 
 // The entry operation of a module: asks the window to clear its record and

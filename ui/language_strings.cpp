@@ -1,7 +1,6 @@
 #include "ui/language_strings.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/os/bounded_read.h"
 
 namespace {
 
@@ -79,16 +78,35 @@ bool StringList::Parse(std::string_view text, std::string* error) {
   return true;
 }
 
+std::vector<int>& RequiredKeys() {
+  static std::vector<int> keys;
+  return keys;
+}
+
+void RequireLanguageKeys(std::vector<int> keys) { RequiredKeys() = std::move(keys); }
+
 bool StringList::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + path;
+  std::string content;
+  const ReadStatus status = ReadRegularFile(path, kMaxBytes, content);
+  if (status != ReadStatus::Ok) {
+    if (error) *error = "cannot read " + path + ": " + ReadStatusText(status);
     return false;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (!Parse(content.str(), error)) {
+  if (!Parse(content, error)) {
     if (error) *error = path + ", " + *error;
+    return false;
+  }
+  std::string missing;
+  int count = 0;
+  for (int key : RequiredKeys()) {
+    if (Has(key)) continue;
+    if (++count <= 5) missing += (missing.empty() ? "" : ", ") + std::to_string(key);
+  }
+  if (count > 0) {
+    if (error)
+      *error = path + " lacks " + std::to_string(count) + " of the program's texts (" + missing +
+               (count > 5 ? ", ..." : "") + ")";
+    texts_.clear();
     return false;
   }
   return true;

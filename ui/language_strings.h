@@ -19,8 +19,11 @@ class StringList {
   // Parses resource text; on a malformed line returns false and names the
   // line in *error. Later lines with the same key replace earlier ones.
   bool Parse(std::string_view text, std::string* error);
-  // Reads and parses a resource file.
+  // Reads and parses a resource file (a regular file of at most
+  // kMaxBytes). A file that lacks any of the keys RequireLanguageKeys named
+  // is refused, naming the first keys missing.
   bool Load(const std::string& path, std::string* error);
+  static constexpr std::size_t kMaxBytes = 4u << 20;
 
   bool Has(int key) const { return texts_.count(key) != 0; }
   // The text of `key`, or an empty text when the list has none.
@@ -30,6 +33,12 @@ class StringList {
  private:
   std::map<int, std::string> texts_;
 };
+
+// The keys every language file must hold to be used: the program sets them
+// to the keys of its own texts at start, so a file that is empty, lacks its
+// labels or belongs to another program is refused instead of showing blank
+// menus and reports. None are required until then.
+void RequireLanguageKeys(std::vector<int> keys);
 
 // Replaces the string list in force (the language switch).
 void SetCurrentStrings(StringList list);

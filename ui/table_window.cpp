@@ -35,12 +35,63 @@ TTableWindow::TTableWindow(int rows, int cols, int cellWidth, const std::string&
   InitFrame(ToRect(layout.OutBounds()), true);
 }
 
+namespace {
+
+// The columns of a window of the form: `cols` of its row fields, or all.
+int ColumnsOf(const FormSpec& form, int cols) {
+  const int all = static_cast<int>(form.row_fields.size());
+  return cols > 0 && cols < all ? cols : all;
+}
+
+int CellWidthOf(const FormSpec& form) {
+  std::size_t widest = 1;
+  for (const FieldSpec& f : form.row_fields) widest = std::max(widest, f.mask.size());
+  return static_cast<int>(widest) + 2;
+}
+
+}  // namespace
+
+TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows, int cols)
+    : TTableWindow(Rect(0, 0, CountTableLayout(rows, ColumnsOf(descriptor.form, cols), CellWidthOf(descriptor.form)).Width(),
+                        CountTableLayout(rows, ColumnsOf(descriptor.form, cols), CellWidthOf(descriptor.form)).Height()),
+                   rows, ColumnsOf(descriptor.form, cols), CellWidthOf(descriptor.form),
+                   descriptor.title ? descriptor.title() : std::string()) {
+  UseDescriptor(descriptor);
+  CountTableLayout layout(rows_, cols_, cell_width_);
+  std::vector<std::string> lines = layout.BoxLines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    int y = static_cast<int>(i) + 2;
+    Insert(std::make_unique<StaticText>(Rect(2, y, 2 + (cell_width_ * cols_) + 1, y + 1), lines[i]));
+  }
+  for (int r = 0; r < rows_; ++r)
+    for (int c = 0; c < cols_; ++c)
+      AddCell(r, c, ToRect(layout.Field(r, c)), descriptor.form.row_fields[static_cast<std::size_t>(c)]);
+  Form().InsertExtras(*this, descriptor.form);
+  InitFrame(ToRect(layout.OutBounds()), descriptor.form.chart_button);
+}
+
+void TTableWindow::AddCell(int r, int c, const Rect& bounds, const FieldSpec& entry) {
+  FieldSpec cell = entry;
+  cell.label_key = 0;
+  cell.label.clear();
+  cell.integer = true;  // a count
+  auto* field = static_cast<TIntField*>(FormViews::InsertField(*this, cell, bounds));
+  field->Bind(&counts_[static_cast<std::size_t>(r * cols_ + c)]);
+  if (Descriptor() && Descriptor()->form.layout == FormLayout::CountTable)
+    Form().AddRowField(static_cast<std::size_t>(r), field, entry.initial);
+  else
+    Form().AddField(field, entry.initial);
+}
+
 void TTableWindow::AddCell(int r, int c, const Rect& bounds, const char* mask) {
   auto* field = Insert(std::make_unique<TIntField>(bounds, mask, 0, kMaxCount));
   field->Bind(&counts_[static_cast<std::size_t>(r * cols_ + c)]);
 }
 
-void TTableWindow::ClearForm() { counts_.fill(0); }
+void TTableWindow::ClearForm() {
+  TAnalysisWindow::ClearForm();
+  counts_.fill(0);
+}
 
 void TTableWindow::WriteTable() {
   GetData();
@@ -49,6 +100,6 @@ void TTableWindow::WriteTable() {
 
 void TTableWindow::RunCompute() {
   if (Busy()) return;
-  WriteTable();
+  if (!Descriptor()) WriteTable();
   TAnalysisWindow::RunCompute();
 }

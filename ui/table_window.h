@@ -8,6 +8,12 @@
 // TTableWindow lays out a general table (CountTableLayout); T2x2Window
 // (two_by_two_window.h) the fixed two-by-two table. Counts() holds the
 // cells row by row, Rows() x Cols() of them.
+//
+// Built from a descriptor (a CountTable form), the table has `rows` rows of
+// the form's row fields, each cell with its column's mask and range; the
+// descriptor's computation then writes the whole report, its table echo
+// included (the runner writes the same), so the window echoes nothing
+// itself.
 
 #include <array>
 #include <cstdint>
@@ -22,6 +28,10 @@ class TTableWindow : public TAnalysisWindow {
   // A window of CellWidth x Cols + 34 (2 columns), + 24 (3) or + 18
   // columns and Rows + 16 rows; cells hold 0 to 9999999.
   TTableWindow(int rows, int cols, int cellWidth, const std::string& title);
+  // The CountTable window of `descriptor` with `rows` rows of `cols` cells
+  // (the first `cols` row fields; all of them when cols is 0); the cells
+  // are as wide as the widest mask plus 2.
+  TTableWindow(const AnalysisDescriptor& descriptor, int rows, int cols = 0);
 
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }
@@ -36,8 +46,12 @@ class TTableWindow : public TAnalysisWindow {
   // For the fixed layouts of subclasses: a window of the given size whose
   // cells the subclass places with AddCell.
   TTableWindow(const Rect& bounds, int rows, int cols, int cellWidth, const std::string& title);
-  // Inserts the count field of cell (r, c), bound to its count.
+  // Inserts the count field of cell (r, c), bound to its count: 0 to
+  // 9999999, or as `entry` says (the cell is then one of the
+  // form's values: row r of a CountTable, field r * Cols() + c of a
+  // two-by-two table).
   void AddCell(int r, int c, const Rect& bounds, const char* mask);
+  void AddCell(int r, int c, const Rect& bounds, const FieldSpec& entry);
   void RunCompute() override;
 
  private:

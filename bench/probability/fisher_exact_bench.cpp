@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "probability/fisher_exact.h"
+#include "ui/fisher_exact.h"
 #include "ui/quiet_interaction.h"
 
 namespace {

@@ -22,10 +22,12 @@ enum class EditorDialogKind {
   SearchFailed,
   Replace,        // info.search in and out
   ReplacePrompt,  // info.cursorRow, info.screenHeight: Yes, No or Cancel
+  ChangedOnDisk,  // info.fileName changed since it was read: Yes replaces it
+  ReadAsLatin1,   // info.fileName was not UTF-8 and was read as Latin-1
 };
 
 // Why a file could not be read or written, for the message's second line.
-enum class EditorFileProblem { None, NoPermission, NotText, IsDirectory, Other };
+enum class EditorFileProblem { None, NoPermission, NotText, IsDirectory, NotRegular, TooBig, Other };
 
 // What the find and replace dialogs edit; also the search that "search
 // again" repeats, shared by every editor.

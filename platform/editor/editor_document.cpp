@@ -13,6 +13,8 @@ EditorFileProblem ProblemOf(FileStatus status) {
     case FileStatus::NoPermission: return EditorFileProblem::NoPermission;
     case FileStatus::NotText: return EditorFileProblem::NotText;
     case FileStatus::IsDirectory: return EditorFileProblem::IsDirectory;
+    case FileStatus::NotRegular: return EditorFileProblem::NotRegular;
+    case FileStatus::TooBig: return EditorFileProblem::TooBig;
     default: return EditorFileProblem::Other;
   }
 }
@@ -38,15 +40,30 @@ bool EditorDocument::Load(const std::string& path) {
   }
   fileName_ = full;
   byteOrderMark_ = file.byteOrderMark;
+  stamp_ = file.stamp;
   editor_.SetText(std::move(file.text));
+  if (file.fromLatin1) {
+    EditorDialogInfo info;
+    info.fileName = full;
+    EditorDialog(EditorDialogKind::ReadAsLatin1, info);
+  }
   return true;
 }
 
 bool EditorDocument::WriteFile(const std::string& path) {
-  TextFile file{editor_.GetText(), byteOrderMark_};
-  FileStatus status = SaveTextFile(path, file);
+  if (path == fileName_ && StampOf(path) != stamp_ && StampOf(path).exists) {
+    EditorDialogInfo info;
+    info.fileName = path;
+    if (EditorDialog(EditorDialogKind::ChangedOnDisk, info) != cmYes) return false;
+  }
+  TextFile file;
+  file.text = editor_.GetText();
+  file.byteOrderMark = byteOrderMark_;
+  FileStamp written;
+  FileStatus status = SaveTextFile(path, file, &written);
   if (status == FileStatus::Ok) {
     editor_.MarkSaved();
+    stamp_ = written;
     return true;
   }
   EditorDialogInfo info;

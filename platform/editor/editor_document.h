@@ -9,6 +9,7 @@
 
 #include "platform/editor/editor_dialog.h"
 #include "platform/editor/text_editor.h"
+#include "platform/editor/text_file.h"
 
 class EditorDocument {
  public:
@@ -23,12 +24,14 @@ class EditorDocument {
 
   // Reads `path` (made absolute) into the editor. A file that does not
   // exist yet gives an empty text that will be saved under that name.
+  // A Latin-1 file is read with a note that it will be saved as UTF-8.
   // Other failures show the read error and return false, leaving the
   // document as it was.
   bool Load(const std::string& path);
   // Writes the text to its file, asking for a name first when untitled.
-  // False when the user cancelled or the file could not be written (the
-  // error was shown).
+  // A file that changed on disk since it was read or last saved is only
+  // replaced when the user says so. False when the user cancelled or the
+  // file could not be written (the error was shown).
   bool Save();
   bool SaveAs();
   // Asked before the text is closed: true when it may go (saved, unchanged,
@@ -54,5 +57,6 @@ class EditorDocument {
   TextEditor editor_;
   std::string fileName_;
   bool byteOrderMark_ = false;
+  FileStamp stamp_;  // of fileName_ as last read or written
   std::function<void(EditorDialogInfo&)> beforePrompt_;
 };

@@ -6,27 +6,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "platform/editor/text_search.h"
+#include "platform/os/atomic_file.h"
+#include "platform/os/bounded_read.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-FileStatus StatusOfErrno(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR: return FileStatus::NotFound;
-    case EACCES:
-    case EPERM: return FileStatus::NoPermission;
-    case EISDIR: return FileStatus::IsDirectory;
-    default: return FileStatus::ReadError;
-  }
-}
 
 }  // namespace
 
@@ -69,64 +59,58 @@ bool IsUtf8Text(const std::string& bytes) {
   return true;
 }
 
-FileStatus LoadTextFile(const std::string& path, TextFile* file) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return FileStatus::IsDirectory;
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return StatusOfErrno(errno);
-  std::string bytes;
-  char chunk[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, got);
-  bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) return FileStatus::ReadError;
+std::string Latin1ToUtf8(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 0x80) {
+      out += ch;
+    } else {
+      out += static_cast<char>(0xC0 | (b >> 6));
+      out += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return out;
+}
 
+FileStatus LoadTextFile(const std::string& path, TextFile* file) {
+  std::string bytes;
+  switch (ReadRegularFile(path, kMaxTextFileBytes, bytes)) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::NotFound: return FileStatus::NotFound;
+    case ReadStatus::NoPermission: return FileStatus::NoPermission;
+    case ReadStatus::NotRegular: {
+      std::error_code ec;
+      return fs::is_directory(path, ec) ? FileStatus::IsDirectory : FileStatus::NotRegular;
+    }
+    case ReadStatus::TooBig: return FileStatus::TooBig;
+    case ReadStatus::ReadError: return FileStatus::ReadError;
+  }
+  const FileStamp stamp = StampOf(path);
   bool bom = bytes.compare(0, 3, kByteOrderMark) == 0;
   if (bom) bytes.erase(0, 3);
-  if (!IsUtf8Text(bytes)) return FileStatus::NotText;
+  bool latin1 = false;
+  if (!IsUtf8Text(bytes)) {
+    if (bytes.find('\0') != std::string::npos) return FileStatus::NotText;
+    bytes = Latin1ToUtf8(bytes);
+    latin1 = true;
+  }
   file->text = FromDiskLineEnds(bytes);
   file->byteOrderMark = bom;
+  file->fromLatin1 = latin1;
+  file->stamp = stamp;
   return FileStatus::Ok;
 }
 
-FileStatus SaveTextFile(const std::string& path, const TextFile& file) {
+FileStatus SaveTextFile(const std::string& path, const TextFile& file, FileStamp* stamp) {
   std::error_code ec;
-  fs::path target = fs::is_symlink(path, ec) ? fs::canonical(path, ec) : fs::path(path);
-  if (ec) target = path;
-  if (fs::is_directory(target, ec)) return FileStatus::IsDirectory;
-
-  fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::string temp = (dir / ("." + target.filename().string() + ".kestravo-XXXXXX")).string();
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return errno == EACCES || errno == EPERM ? FileStatus::NoPermission
-                                                        : FileStatus::CreateError;
-  struct stat old {};
-  mode_t mode = 0644;
-  if (stat(target.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  fchmod(fd, mode);
-
-  std::string bytes = (file.byteOrderMark ? kByteOrderMark : "") + ToDiskLineEnds(file.text);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  bool complete = written == bytes.size() && fsync(fd) == 0;
-  complete = close(fd) == 0 && complete;
-  if (!complete || std::rename(temp.c_str(), target.c_str()) != 0) {
-    std::remove(temp.c_str());
+  if (fs::is_directory(path, ec)) return FileStatus::IsDirectory;
+  AtomicFile out;
+  if (!out.Open(path))
+    return out.ErrorNumber() == EACCES || out.ErrorNumber() == EPERM ? FileStatus::NoPermission : FileStatus::CreateError;
+  if (!out.Write(file.byteOrderMark ? kByteOrderMark : "") || !out.Write(ToDiskLineEnds(file.text)) || !out.Commit())
     return FileStatus::WriteError;
-  }
+  if (stamp) *stamp = StampOf(path);
   return FileStatus::Ok;
 }

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct HelpCrossRef {
@@ -41,9 +42,11 @@ class HelpTopics {
   // cross-reference to an unknown target shows as plain text. False when no
   // topic could be read at all.
   bool Parse(std::string_view text, std::vector<std::string>* problems);
-  // Reads and parses a help file; false, with the reason in *problems, when
-  // it cannot be read or holds no topic.
+  // Reads and parses a help file (a regular file of at most kMaxHelpBytes);
+  // false, with the reason in *problems, when it cannot be read or holds no
+  // topic. Parsing takes time in proportion to the file's length.
   bool Load(const std::string& path, std::vector<std::string>* problems);
+  static constexpr std::size_t kMaxHelpBytes = 32u << 20;
 
   std::size_t Count() const { return topics_.size(); }
   const HelpTopic& Topic(std::size_t index) const { return topics_[index]; }
@@ -54,6 +57,8 @@ class HelpTopics {
 
  private:
   std::vector<HelpTopic> topics_;
+  std::unordered_map<std::string, std::size_t> by_name_;
+  std::unordered_map<int, std::size_t> by_context_;
 };
 
 // The topic as printed: each line followed by CR LF, with every "~" and

@@ -92,6 +92,15 @@ std::string SearchPath::Find(const std::string& name) const {
   return {};
 }
 
+std::vector<std::string> FindEvery(const SearchPath& search, const std::string& name) {
+  std::vector<std::string> found;
+  for (const std::string& dir : search.Directories()) {
+    std::string path = SearchPath({dir}).Find(name);
+    if (!path.empty() && std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
+  }
+  return found;
+}
+
 std::string DirectoryOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

@@ -31,6 +31,10 @@ class SearchPath {
   std::vector<std::string> directories_;
 };
 
+// Every file called `name` along `search` (as Find matches it in each
+// directory), in search order: when the first is refused, the next.
+std::vector<std::string> FindEvery(const SearchPath& search, const std::string& name);
+
 // The directory part of `path`, ending in "/" ("" when there is none).
 std::string DirectoryOf(const std::string& path);
 // The last component of `path`.

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli/known_analyses.h"
+#include "cli/analysis_list.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
@@ -40,7 +40,7 @@ TEST(Runner, ListsEveryAnalysisWithItsInputs) {
   Result r = Kestravo({"list"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
-  for (const Analysis& analysis : KnownAnalyses().All()) {
+  for (const AnalysisDescriptor& analysis : AllAnalyses()) {
     EXPECT_NE(r.out.find(analysis.name + "  "), std::string::npos) << analysis.name;
   }
   EXPECT_NE(r.out.find("cohort-vaccine  "), std::string::npos);
@@ -59,7 +59,9 @@ TEST(Runner, RunPrintsTheReportTheAnalysisWrites) {
   TextReport report;
   GraphText graph;
   ScriptedInteraction ui;
-  KnownAnalyses().Find("cohort")->compute({10, 90, 5, 95}, report, ui, graph);
+  AnalysisValues values;
+  values.fields = {10, 90, 5, 95};
+  FindAnalysis("cohort")->compute(values, report, ui, graph);
   SetCurrentStrings(StringList());
   EXPECT_EQ(r.out, report.Text());
   EXPECT_EQ(r.out.find('\r'), std::string::npos);  // LF line ends

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "cohort/cohort_analyses.h"
+#include "cohort/cohort_descriptor.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -23,13 +23,13 @@ struct CohortRun {
 // The report as the window and the runner show it: the table echo, then
 // the analysis.
 void Compute(const char* name, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, CohortRun& run) {
-  AnalysisRegistry registry;
-  AddCohortAnalyses(registry);
-  const Analysis* analysis = registry.Find(name);
-  ASSERT_NE(analysis, nullptr);
-  const std::vector<long double> values{static_cast<long double>(a), static_cast<long double>(b),
-                                        static_cast<long double>(c), static_cast<long double>(d)};
-  EXPECT_EQ(analysis->compute(values, run.report, run.ui, run.graph), ComputeOutcome::Reported);
+  const AnalysisDescriptor analysis =
+      std::string(name) == "cohort-vaccine" ? CohortVaccineDescriptor() : CohortDescriptor();
+  ASSERT_EQ(analysis.name, name);
+  AnalysisValues values;
+  values.fields = {static_cast<long double>(a), static_cast<long double>(b), static_cast<long double>(c),
+                   static_cast<long double>(d)};
+  EXPECT_EQ(analysis.compute(values, run.report, run.ui, run.graph), ComputeOutcome::Reported);
 }
 
 class CohortReportTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "probability/fisher_exact.h"
+#include "ui/fisher_exact.h"
 
 #include <gtest/gtest.h>
 

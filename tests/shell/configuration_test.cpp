@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/support/beep_counter.h"
 #include "support/temp_dir.h"
@@ -233,4 +234,32 @@ TEST(Configuration, SavingCreatesTheDirectoryAndFailuresLeaveTheOldFile) {
   EXPECT_FALSE(WriteConfiguration(tmp / "dir/KESTRAVO.CFG", s, &error)) << "a directory in the file's place";
   EXPECT_FALSE(std::filesystem::exists(tmp / "dir/KESTRAVO.CFG.new")) << "no half-written file left";
   EXPECT_FALSE(WriteConfiguration("", s, &error));
+}
+
+// A settings file that is a FIFO or a device must not hang or crash the
+// start: only regular files of a sane size are read.
+TEST(Configuration, OnlyARegularFileIsRead) {
+  TempDir dir;
+  const std::string fifo = dir / "fifo.cfg";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string huge = dir.Write("huge.cfg", "");
+  ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(kMaxConfigurationBytes) + 1), 0);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {{fifo, "not a regular file"},
+                        {"/dev/zero", "not a regular file"},
+                        {huge, "file too large"},
+                        {dir.path(), "not a regular file"}};
+  for (const Case& c : cases) {
+    Settings s;
+    std::string problem;
+    EXPECT_EQ(LoadConfiguration(s, c.path, "", &problem), ConfigurationSource::Defaults) << c.path;
+    EXPECT_EQ(problem, c.path + ": " + c.reason);
+  }
+  Settings s;
+  std::string problem;
+  EXPECT_EQ(LoadConfiguration(s, dir / "missing.cfg", "", &problem), ConfigurationSource::Defaults);
+  EXPECT_EQ(problem, "") << "a file that is not there yet is no problem";
 }

@@ -100,3 +100,27 @@ TEST(LanguageResources, SwitchingLanguagesAndFailingToSwitch) {
   EXPECT_EQ(Marks(s), Marks(before));
   EXPECT_EQ(s.ResourceFile, before.ResourceFile);
 }
+
+// The current directory is searched first, so a stray or hostile language
+// file there must not blank the menus: a file that lacks the program's texts
+// gives way to the next one of the same name, and the reason is kept.
+TEST(LanguageResources, AFileLackingTheProgramsTextsGivesWayToTheNextOne) {
+  TempDir here, installed;
+  here.Write("KESTENG.RES", "");
+  installed.Write("KESTENG.RES", "105\tHelp\n108\tExit\n");
+  installed.Write("KESTFRA.RES", "105\tAide\n108\tQuitter\n");
+  RequireLanguageKeys({105, 108});
+  Settings s;
+  s.ResourceFile = "KESTENG.RES";
+  std::string refused;
+  ASSERT_TRUE(OpenStartupLanguage(s, SearchPath({here.path(), installed.path()}), &refused));
+  EXPECT_EQ(s.ResourceFile, installed / "KESTENG.RES") << "English still, not French";
+  EXPECT_EQ(GetStr(108), "Exit");
+  EXPECT_EQ(refused, here / "KESTENG.RES" + " lacks 2 of the program's texts (105, 108)");
+
+  here.Write("KESTENG.RES", "105\tHelp\n");
+  installed.Write("KESTENG.RES", "1\tno labels\n");
+  ASSERT_TRUE(OpenStartupLanguage(s, SearchPath({here.path(), installed.path()}), &refused));
+  EXPECT_EQ(s.ResourceFile, installed / "KESTFRA.RES") << "no English file is whole";
+  RequireLanguageKeys({});
+}

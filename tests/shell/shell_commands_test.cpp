@@ -187,6 +187,37 @@ TEST_F(ShellCommandsTest, ExitWhenTheSettingsCannotBeSaved) {
   }
 }
 
+// A settings file that exists but cannot be read is told about at start and
+// left alone on exit, unless a setting changed since.
+TEST_F(ShellCommandsTest, AnUnreadableSettingsFileIsToldAndKeptUnlessASettingChanges) {
+  ASSERT_TRUE(std::filesystem::create_directories(files_.config_path));  // a folder: never read
+  Settings loaded;
+  files_.config_problem.clear();
+  LoadConfiguration(loaded, files_.config_path, "", &files_.config_problem);
+  EXPECT_EQ(files_.config_problem, files_.config_path + ": not a regular file");
+  files_.config_at_start = FormatConfiguration(settings_);
+  langs_.Write("KESTENG.RES", "1203\tThe settings file %s. Defaults.\n");
+  ASSERT_TRUE(OpenStartupLanguage(settings_, files_.search, nullptr));
+  files_.config_at_start = FormatConfiguration(settings_);
+
+  commands_.ReportStartupProblems();
+  ASSERT_EQ(screen_.ui.boxes.size(), 1u);
+  EXPECT_EQ(screen_.ui.boxes[0].msg, "The settings file " + files_.config_path + ": not a regular file. Defaults.");
+
+  screen_.ui.boxes.clear();
+  table_.Run(cmSaveAndExit);
+  EXPECT_EQ(screen_.exit_code, 0);
+  EXPECT_TRUE(screen_.ui.boxes.empty()) << "nothing was written, nothing failed";
+  EXPECT_TRUE(std::filesystem::is_directory(files_.config_path));
+
+  // A changed setting is saved, and the failure to replace a folder is told.
+  screen_.exit_code.reset();
+  settings_.ConfidenceText = "99%";
+  screen_.ui.answer = cmNo;
+  table_.Run(cmSaveAndExit);
+  EXPECT_EQ(screen_.ui.boxes.size(), 1u);
+}
+
 TEST_F(ShellCommandsTest, UtilityCommands) {
   table_.Run(cmAbout);
   ASSERT_EQ(screen_.ui.boxes.size(), 1u);

@@ -15,15 +15,22 @@ TEST(Startup, ConfidenceDigitsLostToTheFileAreRestored) {
       {3, 3.2905L, 0.001L, 3.29053L, 0.001L},     // four decimals of 3.29053
       {4, 3.8906L, 0.0001L, 3.89059L, 0.0001L},
       {1, 1.96L, 0.05L, 1.96L, 0.05L},
-      {1, 2.1L, 0.05L, 2.1L, 0.05L},              // a Z of the user's own stays
-      {3, 3.2904L, 0.002L, 3.2904L, 0.002L},
-      {9, 3.2905L, 0.001L, 3.2905L, 0.001L},      // no such row
+      // A Z or alpha that is not the row's would print limits under the
+      // wrong caption: the row is taken whole.
+      {1, 1.0L, 0.05L, 1.96L, 0.05L},
+      {1, 2.1L, 0.05L, 1.96L, 0.05L},
+      {3, 3.2904L, 0.002L, 3.29053L, 0.001L},
+      {9, 3.2905L, 0.001L, 3.2905L, 0.001L},      // no such row: kept
   };
   for (const auto& c : cases) {
     Settings s;
     s.AlphaIndex = static_cast<std::uint16_t>(c.index);
     s.ZValue = c.z_read;
     s.AlphaRisk = c.alpha_read;
+    if (c.index < kConfLevelCount) {
+      long double alpha, z;
+      GetConfLevel(c.index, alpha, z, s.ConfidenceText);
+    }
     RestoreConfidenceDigits(s);
     EXPECT_EQ(s.ZValue, c.z) << c.index << " " << static_cast<double>(c.z_read);
     EXPECT_EQ(s.AlphaRisk, c.alpha) << c.index << " " << static_cast<double>(c.alpha_read);

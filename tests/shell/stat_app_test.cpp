@@ -9,11 +9,13 @@
 #include "platform/views/desktop.h"
 #include "platform/views/menu_bar.h"
 #include "platform/views/window.h"
+#include "cli/analysis_list.h"
 #include "shell/configuration.h"
 #include "shell/language_resources.h"
 #include "shell/module_commands.h"
 #include "support/temp_dir.h"
 #include "platform/utf8.h"
+#include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 
@@ -138,6 +140,20 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
   for (const Case& c : cases) EXPECT_EQ(View::CommandEnabled(c.command), c.enabled) << c.command;
 }
 
+TEST_F(StatAppTest, EveryAnalysisOfTheListOpensItsWindowFromItsCommand) {
+  Start();
+  for (const AnalysisDescriptor& analysis : AllAnalyses()) {
+    EXPECT_TRUE(View::CommandEnabled(analysis.command)) << analysis.name;
+    if (analysis.form.count_title_key != 0) continue;  // asks its row count first
+    ASSERT_TRUE(app_->Commands().Run(analysis.command)) << analysis.name;
+    auto* window = dynamic_cast<TAnalysisWindow*>(app_->GetDesktop()->Current());
+    ASSERT_NE(window, nullptr) << analysis.name;
+    EXPECT_EQ(window->Descriptor(), &analysis);
+    EXPECT_EQ(window->helpCtx, analysis.help_context) << analysis.name;
+    EXPECT_EQ(window->title, analysis.title()) << analysis.name;
+  }
+}
+
 TEST_F(StatAppTest, SettingsDialogCancelKeepsAllFourAndOkSetsTheLevel) {
   Start();
   settings_.AlphaIndex = 1;
@@ -189,10 +205,30 @@ TEST_F(StatAppTest, TooSmallATerminalIsToldInTheLanguageInForce) {
   term_.PushKey(AltKey('o'));
   term_.PushText("lf");
   term_.PushResize(60, 20);
-  At([&] { EXPECT_NE(term_.Text().find("Agrandissez le terminal à au moins 80 x 25"), std::string::npos) << term_.Text(); });
+  At([&] { EXPECT_NE(term_.Text().find("Agrandissez le terminal à au moins 80 x 24"), std::string::npos) << term_.Text(); });
   term_.PushResize(80, 25);
   At([&] { EXPECT_TRUE(RowStarts(0, " ≡  Enquêtes")) << Row(0); });
   app_->Run();
+}
+
+// 80 x 24 is the default size of most terminals: the program runs there, one
+// row shorter; below it F10 (or Alt-X) still saves and quits.
+TEST_F(StatAppTest, RunsAt80x24AndQuitsWithF10WhenSmaller) {
+  for (std::uint16_t quit : {kbF10, kbAltX}) {
+    app_.reset();  // one application at a time
+    Start();
+    term_.PushResize(80, 24);
+    At([&] {
+      EXPECT_TRUE(RowStarts(0, " ≡  Surveys")) << Row(0);
+      EXPECT_TRUE(RowStarts(23, " F1-Help")) << Row(23);
+      EXPECT_FALSE(app_->ScreenTooSmall());
+    });
+    term_.PushResize(79, 23);
+    At([&] { EXPECT_TRUE(app_->ScreenTooSmall()); });
+    term_.PushKey(quit);
+    app_->Run();  // returns: the key quit the program
+    EXPECT_EQ(app_->ExitCode(), 0);
+  }
 }
 
 TEST_F(StatAppTest, MenuOpensByItselfWhenNoWindowIsLeft) {

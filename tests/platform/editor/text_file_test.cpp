@@ -78,10 +78,7 @@ TEST_F(TextFileTest, LineEndsOnReadingAndWriting) {
 TEST_F(TextFileTest, RefusesWhatIsNotText) {
   const std::string samples[] = {
       std::string("binary\0data", 11),
-      "caf\xE9 in Latin-1",
-      "overlong \xC0\xAF",
-      "surrogate \xED\xA0\x80",
-      "cut short \xE2\x94",
+      std::string("caf\xE9\0", 5),
   };
   for (const std::string& bytes : samples) {
     std::string path = Path("bad.bin");
@@ -91,6 +88,59 @@ TEST_F(TextFileTest, RefusesWhatIsNotText) {
     EXPECT_EQ(LoadTextFile(path, &file), FileStatus::NotText) << bytes;
     EXPECT_EQ(file.text, "untouched");
   }
+}
+
+// Old French and Spanish reports are Latin-1: any byte sequence that is not
+// UTF-8 but has no NUL reads as Latin-1, and is saved back as UTF-8.
+TEST_F(TextFileTest, ReadsWhatIsNotUtf8AsLatin1) {
+  struct Case {
+    std::string bytes, text;
+  };
+  const Case cases[] = {
+      {"caf\xE9 cr\xE8me\r\n", "café crème\n"},
+      {"a\xF1o \xBFqu\xE9?", "año ¿qué?"},
+      {"overlong \xC0\xAF", "overlong À¯"},
+      {"cut short \xE2\x94", "cut short â\xC2\x94"},
+  };
+  for (const Case& c : cases) {
+    std::string path = Path("old.txt");
+    Write(path, c.bytes);
+    TextFile file;
+    ASSERT_EQ(LoadTextFile(path, &file), FileStatus::Ok) << c.bytes;
+    EXPECT_EQ(file.text, c.text);
+    EXPECT_TRUE(file.fromLatin1);
+    ASSERT_EQ(SaveTextFile(path, file), FileStatus::Ok);
+    TextFile again;
+    ASSERT_EQ(LoadTextFile(path, &again), FileStatus::Ok);
+    EXPECT_EQ(again.text, c.text);
+    EXPECT_FALSE(again.fromLatin1);
+  }
+}
+
+TEST_F(TextFileTest, NeverReadsFromPipesDevicesOrHugeFiles) {
+  const std::string fifo = Path("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string huge = Path("huge.txt");
+  Write(huge, "");
+  ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(kMaxTextFileBytes) + 1), 0);
+  TextFile file;
+  EXPECT_EQ(LoadTextFile(fifo, &file), FileStatus::NotRegular);
+  EXPECT_EQ(LoadTextFile("/dev/zero", &file), FileStatus::NotRegular);
+  EXPECT_EQ(LoadTextFile(huge, &file), FileStatus::TooBig);
+}
+
+TEST_F(TextFileTest, TheStampTellsAChangeOnDisk) {
+  const std::string path = Path("note.txt");
+  Write(path, "first");
+  TextFile file;
+  ASSERT_EQ(LoadTextFile(path, &file), FileStatus::Ok);
+  EXPECT_EQ(StampOf(path), file.stamp);
+  Write(path, "changed by someone else");
+  EXPECT_NE(StampOf(path), file.stamp);
+  FileStamp written;
+  ASSERT_EQ(SaveTextFile(path, file, &written), FileStatus::Ok);
+  EXPECT_EQ(StampOf(path), written);
+  EXPECT_FALSE(StampOf(Path("none")).exists);
 }
 
 TEST_F(TextFileTest, ErrorsNameTheirCause) {

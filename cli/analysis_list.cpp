@@ -1,0 +1,36 @@
+#include "cli/analysis_list.h"
+
+#include "casecontrol/casecontrol_descriptors.h"
+#include "cohort/cohort_descriptor.h"
+#include "cohort/person_time_descriptor.h"
+#include "cohort/strata_descriptor.h"
+#include "probability/binomial_descriptor.h"
+#include "probability/fisher_descriptor.h"
+
+const std::vector<AnalysisDescriptor>& AllAnalyses() {
+  static const std::vector<AnalysisDescriptor> list = {
+      FisherDescriptor(),
+      CohortDescriptor(),
+      CohortVaccineDescriptor(),
+      CohortStrataDescriptor(),
+      PersonTimeDescriptor(),
+      PersonTimeStrataDescriptor(),
+      BinomialDescriptor(),
+      StratifiedOddsDescriptor(),
+      CaseControlDescriptor(),
+      CaseControlVaccineDescriptor(),
+      MatchedPairsDescriptor(),
+      MatchedPairsVaccineDescriptor(),
+      Matched12Descriptor(),
+      Matched12VaccineDescriptor(),
+      VaccineScreeningDescriptor(),
+      ScreeningDescriptor(),
+  };
+  return list;
+}
+
+const AnalysisDescriptor* FindAnalysis(std::string_view name) {
+  for (const AnalysisDescriptor& d : AllAnalyses())
+    if (d.name == name) return &d;
+  return nullptr;
+}

@@ -1,0 +1,83 @@
+#include "cohort/cohort_descriptor.h"
+
+#include "cohort/cohort_chart.h"
+#include "cohort/cohort_report.h"
+#include "ui/language_strings.h"
+#include "ui/two_by_two_table.h"
+
+namespace {
+
+// The largest count a cell takes: the six digits of its mask.
+constexpr long double kMaxCount = 999999;
+
+FieldSpec Cell(const char* name, std::string description) {
+  FieldSpec f;
+  f.name = name;
+  f.description = std::move(description);
+  f.mask = "######";
+  f.min = 0;
+  f.max = kMaxCount;
+  return f;
+}
+
+AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t command, std::uint16_t help,
+                          char mode, const char* row) {
+  AnalysisDescriptor d;
+  d.name = name;
+  d.summary = summary;
+  d.command = command;
+  d.help_context = help;
+  d.title = [mode] { return CohortTitle(mode); };
+  const std::string r = row;
+  d.form.layout = FormLayout::Table2x2;
+  d.form.fields = {Cell("a", r + " ill"), Cell("b", r + " not ill"), Cell("c", "un" + r + " ill"),
+                   Cell("d", "un" + r + " not ill")};
+  // Column heads over the table (ill, not ill) and row heads beside it
+  // (exposed or vaccinated, and not).
+  const std::string head = mode == kOrdinaryMode ? "Exp" : "Vac";
+  d.form.texts = {{7, 1, [] { return GetStr(457) + "+     " + GetStr(457) + "-"; }},
+                  {1, 3, [head] { return head + "+"; }},
+                  {1, 5, [head] { return head + "-"; }}};
+  d.form.width = 75;
+  d.form.height = 20;
+  d.compute = [mode](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
+    auto count = [&](std::size_t i) { return static_cast<std::int32_t>(v.fields.at(i)); };
+    Write2x2Table(count(0), count(1), count(2), count(3), report);
+    return CohortReport(count(0), count(1), count(2), count(3), mode, report, ui, graph);
+  };
+  d.chart = [mode](const GraphText& graph, Canvas& canvas) { DrawCohortChart(graph, mode, canvas); };
+  d.chart_slots = {{"risk_ratio", kSlotRiskRatio},
+                   {"risk_ratio_lower", kSlotRiskRatioLower},
+                   {"risk_ratio_upper", kSlotRiskRatioUpper},
+                   {"risk_difference", kSlotRiskDifference},
+                   {"risk_difference_lower", kSlotRiskDifferenceLower},
+                   {"risk_difference_upper", kSlotRiskDifferenceUpper},
+                   {"attack_rate_exposed", kSlotAttackRateExposed},
+                   {"attack_rate_unexposed", kSlotAttackRateUnexposed},
+                   {"fisher_two_sided", kSlotFisherTwoSided},
+                   {"scale", kSlotScale},
+                   {"fraction", kSlotFraction},
+                   {"fraction_lower", kSlotFractionLower},
+                   {"fraction_upper", kSlotFractionUpper},
+                   {"chi_square", kSlotChiSquare},
+                   {"chi_square_p", kSlotChiSquareP},
+                   {"yates_chi_square", kSlotYatesChiSquare},
+                   {"yates_p", kSlotYatesP},
+                   {"odds_ratio", kSlotOddsRatio},
+                   {"odds_ratio_lower", kSlotOddsRatioLower},
+                   {"odds_ratio_upper", kSlotOddsRatioUpper},
+                   {"fisher_one_sided", kSlotFisherOneSided}};
+  return d;
+}
+
+}  // namespace
+
+AnalysisDescriptor CohortDescriptor() {
+  return Cohort("cohort", "cohort two-by-two table: attack rates, risk ratio, differences, fractions", cmCohort2x2,
+                25, kOrdinaryMode, "exposed");
+}
+
+AnalysisDescriptor CohortVaccineDescriptor() {
+  return Cohort("cohort-vaccine", "cohort two-by-two table read as vaccine efficacy", cmCohortVaccine, 75,
+                kVaccineMode, "vaccinated");
+}

@@ -1,0 +1,44 @@
+#include "probability/fisher_descriptor.h"
+
+#include "probability/fisher_report.h"
+#include "ui/language_strings.h"
+#include "ui/two_by_two_table.h"
+
+namespace {
+
+// The largest count a cell takes: the six digits of its mask.
+constexpr long double kMaxCount = 999999;
+
+FieldSpec Cell(const char* name, const char* description) {
+  FieldSpec f;
+  f.name = name;
+  f.description = description;
+  f.mask = "######";
+  f.min = 0;
+  f.max = kMaxCount;
+  return f;
+}
+
+}  // namespace
+
+AnalysisDescriptor FisherDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "fisher";
+  d.summary = "Fisher's exact test of a two-by-two table";
+  d.command = cmFisherExact;
+  d.help_context = 42;
+  d.title = [] { return GetStr(400); };
+  d.form.layout = FormLayout::Table2x2;
+  d.form.fields = {Cell("a", "first row, first column"), Cell("b", "first row, second column"),
+                   Cell("c", "second row, first column"), Cell("d", "second row, second column")};
+  d.form.width = 75;
+  d.form.height = 17;
+  d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
+    auto count = [&](std::size_t i) { return static_cast<std::int32_t>(v.fields.at(i)); };
+    Write2x2Table(count(0), count(1), count(2), count(3), report);
+    return FisherReport(count(0), count(1), count(2), count(3), report, ui);
+  };
+  // No chart yet: the window's chart button shows the chart screen's
+  // placeholder.
+  return d;
+}

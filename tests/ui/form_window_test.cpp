@@ -1,0 +1,202 @@
+// The windows built from a descriptor's form: the row count asked first,
+// the rows, choices and check boxes laid out and read back in the form's
+// order, clearing to the form's defaults, and a refused computation sending
+// the focus back to the data.
+
+#include "ui/form_window.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/views/cluster.h"
+#include "screen_fixture.h"
+#include "support/groups_descriptor.h"
+#include "ui/ask_group_count.h"
+#include "ui/numeric_field.h"
+#include "ui/table_window.h"
+
+namespace {
+
+const AnalysisDescriptor& Groups() {
+  static const AnalysisDescriptor d = GroupsDescriptor();
+  return d;
+}
+
+// A CountTable form: 1 to 4 rows of three counts; the report is the sum
+// of each row.
+const AnalysisDescriptor& Counts() {
+  static const AnalysisDescriptor d = [] {
+    AnalysisDescriptor c;
+    c.name = "counts";
+    c.title = [] { return std::string("Counts"); };
+    c.form.layout = FormLayout::CountTable;
+    FieldSpec cell{"n", "count", 0, "", "#####", 0, 99999, true, 0, 0, 0, 0};
+    c.form.row_fields = {cell, cell, cell};
+    c.form.min_rows = 1;
+    c.form.max_rows = 4;
+    c.compute = [](const AnalysisValues& v, ReportSink& report, Interaction&, GraphText&) {
+      for (const auto& row : v.rows) report.Write(RealToStr(row[0] + row[1] + row[2], 1, 0) + "\n");
+      return ComputeOutcome::Reported;
+    };
+    return c;
+  }();
+  return d;
+}
+
+}  // namespace
+
+TEST(AskGroupCount, ChoosesFromTheFirstCountOrCancels) {
+  struct Case {
+    std::vector<std::uint16_t> keys;
+    int low, high;
+    std::optional<int> chosen;
+  };
+  const Case cases[] = {
+      {{kbEnter}, 2, 10, 2},
+      {{kbDown, kbDown, kbEnter}, 2, 10, 4},
+      {{kbUp, kbEnter}, 2, 10, 10},  // the cursor wraps to the last count
+      {{kbDown, kbEnter}, 1, 10, 2},
+      {{kbDown, kbEsc}, 2, 10, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    for (std::uint16_t k : c.keys) s.term.PushKey(k);
+    GroupCountDialog dialog;
+    dialog.title = "Groups";
+    dialog.label = "Number of ~g~roups";
+    dialog.min_count = c.low;
+    dialog.max_count = c.high;
+    EXPECT_EQ(AskGroupCount(s.desktop(), dialog), c.chosen) << c.keys.size();
+  }
+}
+
+// Tab moves from the row counts to the column counts.
+TEST(AskTableSize, ChoosesRowsAndColumnsOrCancels) {
+  struct Case {
+    std::vector<std::uint16_t> keys;
+    std::optional<std::pair<int, int>> chosen;
+  };
+  const Case cases[] = {
+      {{kbEnter}, std::pair{2, 2}},
+      {{kbDown, kbTab, kbDown, kbDown, kbEnter}, std::pair{3, 4}},
+      {{kbUp, kbTab, kbUp, kbEnter}, std::pair{6, 6}},
+      {{kbDown, kbEsc}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    for (std::uint16_t k : c.keys) s.term.PushKey(k);
+    TableSizeDialog dialog;
+    dialog.title = "Chi-square";
+    dialog.heading = "Rows     Columns";
+    const std::optional<TableSize> size = AskTableSize(s.desktop(), dialog);
+    ASSERT_EQ(size.has_value(), c.chosen.has_value()) << c.keys.size();
+    if (size) {
+      EXPECT_EQ(std::pair(size->rows, size->cols), *c.chosen) << c.keys.size();
+    }
+  }
+}
+
+// A table whose columns are chosen opens with the rows and columns asked.
+TEST(FormWindow, TableOfChosenColumnsAsksBoth) {
+  AnalysisDescriptor d = Counts();
+  d.form.min_rows = 2;
+  d.form.max_rows = 6;
+  d.form.row_fields.assign(6, d.form.row_fields[0]);
+  d.form.min_columns = 2;
+  d.form.max_columns = 6;
+  d.form.count_title_key = 200;
+  Screen s;
+  for (std::uint16_t k : {kbDown, kbTab, kbDown, kbDown, kbDown, kbEnter}) s.term.PushKey(k);
+  auto* w = dynamic_cast<TTableWindow*>(OpenDescriptorWindow(d));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Rows(), 3);
+  EXPECT_EQ(w->Cols(), 5);
+  EXPECT_EQ(w->Form().Rows(), 3u);
+}
+
+TEST(FormWindow, RowsAskedFirstAreLaidOutAndComputed) {
+  Screen s;
+  s.term.PushKey(kbDown);  // three groups
+  s.term.PushKey(kbEnter);
+  auto* w = OpenDescriptorWindow(Groups());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Form().Rows(), 3u);
+  EXPECT_EQ(w->Size().y, 22 - 7);  // seven rows fewer than the most
+  EXPECT_EQ(w->helpCtx, 59);
+  const std::string screen = s.Text();
+  EXPECT_NE(screen.find("# 3"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("# 4"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Shift"), std::string::npos) << screen;
+
+  // The shift, then mean, variance and count of each group, in tab order.
+  for (const char* v : {"1", "10", "4", "5", "20", "9", "6", "30", "16", "7"}) {
+    s.term.PushText(v);
+    s.term.PushKey(kbEnter);
+  }
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.term.PushKey(kbEnter);  // "yes" (the default button) in the question's box
+  s.Run();
+  EXPECT_EQ(std::string(w->Output().Report()),
+            " #1 11.00 4.00 5\n#2 21.00 9.00 6\n#3 31.00 16.00 7\ntails two more\n");
+  EXPECT_EQ(w->GraphText[1], "3");
+
+  const AnalysisValues before = w->Form().Values();
+  ASSERT_EQ(before.rows.size(), 3u);
+  EXPECT_EQ(before.rows[2][1], 16);
+  s.term.PushEvent(Event::Command(cmClearForm));
+  s.Run();
+  const AnalysisValues after = w->Form().Values();
+  EXPECT_EQ(after.fields, std::vector<long double>{0});
+  EXPECT_EQ(after.rows[2], (std::vector<long double>{0, 0, 1}));  // the count's initial value
+  EXPECT_EQ(after.choices, std::vector<int>{1});
+  EXPECT_EQ(after.checks, std::vector<bool>{false});
+}
+
+TEST(FormWindow, ChoicesAndChecksReachTheComputation) {
+  Screen s;
+  s.term.PushKey(kbEnter);  // two groups
+  auto* w = OpenDescriptorWindow(Groups());
+  ASSERT_NE(w, nullptr);
+  auto* buttons = dynamic_cast<RadioButtons*>(w->FirstThat([](View* v) { return dynamic_cast<RadioButtons*>(v); }));
+  auto* box = dynamic_cast<CheckBoxes*>(w->FirstThat([](View* v) { return dynamic_cast<CheckBoxes*>(v); }));
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_NE(box, nullptr);
+  buttons->Press(0);
+  box->Press(0);
+  EXPECT_EQ(w->Form().Values().choices, std::vector<int>{0});
+  EXPECT_EQ(w->Form().Values().checks, std::vector<bool>{true});
+}
+
+TEST(FormWindow, RefusedComputationGoesBackToTheFirstField) {
+  Screen s;
+  s.term.PushKey(kbEnter);
+  auto* w = OpenDescriptorWindow(Groups());
+  ASSERT_NE(w, nullptr);
+  for (const char* v : {"1", "10", "4", "5", "20", "9", "0"}) {  // the second group is empty
+    s.term.PushText(v);
+    s.term.PushKey(kbEnter);
+  }
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.Run();
+  EXPECT_EQ(std::string(w->Output().Report()), " #1 11.00 4.00 5\n");
+  EXPECT_EQ(w->Current(), w->FirstThat([](View* v) { return dynamic_cast<TNumericField*>(v); }));
+}
+
+TEST(FormWindow, CountTableTakesItsRowsAndColumnMasks) {
+  Screen s;
+  // No count title: no dialog, the most rows.
+  auto* w = dynamic_cast<TTableWindow*>(OpenDescriptorWindow(Counts()));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Rows(), 4);
+  EXPECT_EQ(w->Cols(), 3);
+  for (const char* v : {"1", "2", "3", "40", "50", "60"}) {
+    s.term.PushText(v);
+    s.term.PushKey(kbEnter);
+  }
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.Run();
+  // The descriptor's computation alone writes the report: no table echo.
+  EXPECT_EQ(std::string(w->Output().Report()), " 6\n150\n0\n0\n");
+  auto* cell = dynamic_cast<TNumericField*>(w->FirstThat([](View* v) { return dynamic_cast<TNumericField*>(v); }));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->Max(), 99999);
+}

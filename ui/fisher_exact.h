@@ -1,0 +1,27 @@
+#pragma once
+// Fisher's exact test of a two-by-two table of counts: the one-sided and
+// two-sided probabilities of the table's hypergeometric distribution given
+// its margins. Shared by every two-by-two analysis and the exact test of
+// the probability menu.
+
+#include <cstdint>
+
+class Interaction;
+
+// Status of FisherExact2x2.
+enum FisherStatus : std::uint8_t {
+  kFisherComputed = 0,
+  kFisherRefused = 200,    // two or more cells are 0
+  kFisherCancelled = 201,  // the user pressed cancel on the progress ruler
+};
+
+// Tests the table (first row a, b; second row c, d; every count >= 0).
+// OneSided sums the probabilities of the observed table and of every table
+// with the same margins further from independence in the observed
+// direction; TwoSided adds the tables on the other side that are no more
+// probable than the observed one (exactly twice OneSided, at most 1, when
+// two row or two column totals are equal). The enumeration shows its
+// progress on a ruler opened through `ui`, titled GetStr(467). Unless the
+// status is kFisherComputed, OneSided and TwoSided are left as they were.
+std::uint8_t FisherExact2x2(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                            long double& OneSided, long double& TwoSided, Interaction& ui);
