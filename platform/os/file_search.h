@@ -31,8 +31,10 @@ class SearchPath {
   std::vector<std::string> directories_;
 };
 
-// Every file called `name` along `search` (as Find matches it in each
-// directory), in search order: when the first is refused, the next.
+// Every file called `name` along `search`, at most one a directory, in the
+// order Find takes them (its first is Find's): when the first is refused,
+// the next. The names as given, in capitals or in small letters come first,
+// and only when there are none the names in any mix of case.
 std::vector<std::string> FindEvery(const SearchPath& search, const std::string& name);
 
 // The directory part of `path`, ending in "/" ("" when there is none).

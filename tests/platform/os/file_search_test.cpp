@@ -52,6 +52,15 @@ TEST(SearchPath, CapitalsOrSmallLettersAnywhereComeBeforeAnyMixOfCase) {
       {"KESTNLD.RES", first / "KestNld.Res"},   // mixes in both: the earlier directory
   };
   for (const auto& c : cases) EXPECT_EQ(search.Find(c.name), c.found) << c.name;
+
+  // Every copy, in the same order: Find's first.
+  first.Write("KESTENG.RES", "7");
+  second.Write("kesteng.res", "8");
+  using Paths = std::vector<std::string>;
+  EXPECT_EQ(FindEvery(search, "KESTENG.RES"), (Paths{first / "KESTENG.RES", second / "kesteng.res"}));
+  EXPECT_EQ(FindEvery(search, "KESTFRA.RES"), Paths{second / "KESTFRA.RES"});
+  EXPECT_EQ(FindEvery(search, "KESTNLD.RES"), (Paths{first / "KestNld.Res", second / "kestNLD.RES"}));
+  EXPECT_EQ(FindEvery(search, "KESTXXX.RES"), Paths{});
 }
 
 TEST(SearchPath, AnEmptyDirectoryNameIsNotTheCurrentDirectory) {
