@@ -57,7 +57,10 @@ for count in 10 90 5 95 20 80 10 90 0 5 3 10; do keys "$count" Tab; done
 keys Enter
 wait_for "Exact computation (may take a while) ?"
 keys Enter
-# The last line of the report: the homogeneity test's probability.
+# The report opens at its first line; Ctrl-PgDn goes to its end, whose last
+# line is the homogeneity test's probability.
+wait_for "Stratum Ill+    Ill-    Ill+    Ill-    OR 95% CI"
+keys C-NPage
 wait_for "p Probability                            0.268620"
 keys F5
 for _ in $(seq 50); do [[ -s "$printer" ]] && break; sleep 0.2; done

@@ -35,6 +35,9 @@ open_cohort_table
 
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
+# The report opens at its first line; Ctrl-PgDn shows its end.
+wait_for "Attack rates"
+keys C-NPage
 wait_for "Odds ratio                       2.11     0.69, 6.42"
 report=$(screen_text)
 for line in "Relative risk                    2.00     0.71, 5.64" \
