@@ -34,11 +34,11 @@ long double Attributable(long double ratio) { return ratio == 0 ? 0 : (1 - 1 / r
 
 // "12.50/100": a value per K, right-justified.
 std::string PerScale(const std::string& value, const GraphText& g, int width) {
-  return PadLeft(value + "/" + g[10], width);
+  return NumberColumn(value + "/" + g[10], width);
 }
 
 std::string Limits(const std::string& lower, const std::string& upper, int width) {
-  return PadLeft(lower + ", " + upper, width);
+  return NumberColumn(lower + ", " + upper, width);
 }
 
 // An estimate and its limits in slots `slot` to `slot` + 2 (width 4); a part
@@ -57,7 +57,7 @@ void SetEstimate(GraphText& g, int slot, const Estimate& e, bool has_value, bool
 // The value column (12 wide, the value followed by `unit`) and the limits
 // column (15 wide) of an estimate line, from its slots.
 std::string EstimateColumns(const GraphText& g, int slot, bool has_value, bool has_limits, const std::string& unit) {
-  return PadLeft(has_value ? g[slot] + unit : NotComputed(), 12) +
+  return NumberColumn(has_value ? g[slot] + unit : NotComputed(), 12) +
          (has_limits ? Limits(g[slot + 1], g[slot + 2], 15) : PadLeft(NotComputed(), 15));
 }
 
@@ -172,7 +172,7 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
     const Estimate af{Attributable(rr.value), Attributable(rr.lower), Attributable(rr.upper)};
     fraction_line(GetStr(517), "attributable_fraction", af, g);
     const Estimate prd{rd.value * share_exposed, rd.lower * share_exposed, rd.upper * share_exposed};
-    report.Write(PadRight(GetStr(594), 25) + PadLeft(RealToStr(prd.value, 4, 1) + "/" + g[10], 12) +
+    report.Write(PadRight(GetStr(594), 25) + NumberColumn(RealToStr(prd.value, 4, 1) + "/" + g[10], 12) +
                  Limits(RealToStr(prd.lower, 4, 1), RealToStr(prd.upper, 4, 1), 15) + "\n");
     RecordEstimate(report, "population_risk_difference", prd, true);
     const Estimate paf{af.value * share_of_ill_exposed, af.lower * share_of_ill_exposed,
