@@ -5,7 +5,7 @@
 #include "cohort/rate_scale.h"
 #include "numeric/distributions.h"
 #include "numeric/two_by_two.h"
-#include "probability/fisher_exact.h"
+#include "ui/fisher_exact.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
