@@ -42,7 +42,7 @@ std::string RowLimits(const GraphText& g, int row, const char* separator) {
   return lower + separator + g[StrataSlot(row, kStrataUpper)];
 }
 
-std::string Count(std::int32_t n, int width) { return PadLeft(IntToStr(n), width); }
+std::string Count(std::int32_t n, int width) { return PadLeftWhole(IntToStr(n), width); }
 
 std::string Value(long double v) { return PadLeft(RealToStr(v, 6, 6), 14); }
 

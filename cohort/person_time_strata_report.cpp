@@ -73,15 +73,15 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     const Estimate ratio = SetRow(g, i, a, pt1, c, pt0, settings.ZValue);
     ta += a, tpt1 += pt1, tc += c, tpt0 += pt0;
     mh.Add(a, pt1, c, pt0);
-    report.Write(PadRight("# " + IntToStr(i), 5) + PadLeft(Whole(a), 6) + PadLeftWhole(RealToStr(pt1, 2, 2), 9) +
-                 PadLeft(Whole(c), 6) + PadLeftWhole(RealToStr(pt0, 2, 2), 9) + PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 6) +
+    report.Write(PadRight("# " + IntToStr(i), 5) + PadLeftWhole(Whole(a), 6) + PadLeftWhole(RealToStr(pt1, 2, 2), 9) +
+                 PadLeftWhole(Whole(c), 6) + PadLeftWhole(RealToStr(pt0, 2, 2), 9) + PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 6) +
                  PadLeftWhole(Limits(ratio, g[StrataSlot(i, kStrataLower)], g[StrataSlot(i, kStrataUpper)], ","), 12) +
                  "\n");
   }
 
   const int pooled = k + 1;
   const Estimate crude = SetRow(g, pooled, ta, tpt1, tc, tpt0, settings.ZValue);
-  report.Write(Replicate("-", 54) + "\nTotal" + PadLeft(Whole(ta), 6) + PadLeftWhole(Whole(tpt1), 9) + PadLeft(Whole(tc), 6) +
+  report.Write(Replicate("-", 54) + "\nTotal" + PadLeftWhole(Whole(ta), 6) + PadLeftWhole(Whole(tpt1), 9) + PadLeftWhole(Whole(tc), 6) +
                PadLeftWhole(Whole(tpt0), 9) + "\n\n");
 
   // The summary: 0 when no stratum has an exposed case (its limits then
