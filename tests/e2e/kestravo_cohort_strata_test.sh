@@ -3,7 +3,8 @@
 # Cohort study, Stratified tables; three strata chosen in the number-of-
 # strata dialog, the twelve counts typed row by row, the report computed and
 # read in the pane, the chart opened and left with Enter, the report printed
-# with F5 to a printer port that is a file, and the window's help read.
+# with F5 to a printer port that is a file, the window's help read, and the
+# report copied to the notepad.
 program=$1
 source "$(dirname "$0")/tmux_session.sh"
 e2e_begin
@@ -95,8 +96,15 @@ wait_for "Mantel-Haenszel risk ratio RRmh"
 keys Escape
 wait_gone "Mantel-Haenszel risk ratio RRmh"
 
-keys Escape
-wait_gone "Stratified cohort analysis"
+# The Notepad button copies the report into the notepad.
+click_on "Notepad"
+wait_for "File  Edit  Search"
+screen_text | grep -qF "Mantel-Haenszel Relative risk         2.06    1.21, 3.51" ||
+  fail "the summary is not in the notepad"
+
+# Leaving: the notepad's text is not kept.
 keys F10
+wait_for "Save untitled file?"
+keys n
 status=$(wait_exit)
 [[ "$status" == 0 ]] || fail "exit status $status"
