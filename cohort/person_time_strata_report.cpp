@@ -55,6 +55,9 @@ std::string Whole(long double v) { return IntToStr(static_cast<std::int32_t>(std
 ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
   const Settings& settings = CurrentSettings();
   const int k = static_cast<int>(values.rows.size());
+  // The chart reads only this report's texts: a report that stops early
+  // leaves the later rows empty, not as the last computation had them.
+  g.Clear();
   g.SetReal(kStrataCountSlot, k, 1, 0);
 
   report.Write("\n\n" + GetStr(493) + "\n\n" + GetStr(498) + "\n" + PadLeft(GetStr(457) + "+", 11) + "      P/T" +

@@ -7,6 +7,7 @@
 
 #include "cli/analysis_list.h"
 #include "cohort/cohort_chart.h"
+#include "cohort/strata_slots.h"
 #include "platform/canvas/recording_canvas.h"
 #include "platform/canvas/terminal_canvas.h"
 #include "tests/support/language_file.h"
@@ -139,4 +140,15 @@ TEST_F(StrataChartTest, PersonTimeChartIsTheCohortChartWithItsOwnTexts) {
   const std::string screen = Terminal("person-time", {{20, 1000, 10, 1000}, {}, {}, {}});
   for (const char* label : {"Cohort study, person-time", "Incidence rates", "Relative risk2.00"})
     EXPECT_NE(screen.find(label), std::string::npos) << label << "\n" << screen;
+}
+
+// The window keeps one set of graph texts: a report that stops at its first
+// stratum must not leave the second stratum's bars of the computation
+// before it.
+TEST_F(StrataChartTest, AReportThatStopsLeavesNoStaleTexts) {
+  Compute("person-time-strata", Rows({{10, 1000, 5, 1000}, {20, 2000, 10, 2000}}));
+  ASSERT_TRUE(graph_.Number(StrataSlot(2, kStrataRatio)).has_value());
+  Compute("person-time-strata", Rows({{10, 1000, 0, 1000}, {20, 2000, 10, 2000}}));
+  for (int slot = StrataSlot(1, kStrataExposed); slot < kStrataCountSlot; ++slot)
+    EXPECT_EQ(graph_[slot], "") << "slot " << slot;
 }
