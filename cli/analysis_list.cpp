@@ -1,6 +1,9 @@
 #include "cli/analysis_list.h"
 
 #include "cohort/cohort_descriptor.h"
+#include "cohort/person_time_descriptor.h"
+#include "cohort/strata_descriptor.h"
+#include "probability/binomial_descriptor.h"
 #include "probability/fisher_descriptor.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
@@ -8,6 +11,10 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       FisherDescriptor(),
       CohortDescriptor(),
       CohortVaccineDescriptor(),
+      CohortStrataDescriptor(),
+      PersonTimeDescriptor(),
+      PersonTimeStrataDescriptor(),
+      BinomialDescriptor(),
   };
   return list;
 }

@@ -2,45 +2,71 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <utility>
 
+#include "numeric/hypergeometric.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
 
+// The tables with the observed margins, by their top-left cell x, have the
+// hypergeometric probabilities; each one is the next times a ratio of cell
+// counts. The tails are summed by that ratio outward from the observed
+// table, and stop where a term no longer changes the sum, so they cost the
+// few thousand terms that matter whatever the counts. Only the observed
+// table's probability P0, and in a long table the first term of the far
+// tail, are computed directly.
+
 namespace {
+
+// A table as probable as the observed one, within this relative tolerance,
+// counts as tied (it absorbs the rounding of the terms; R's fisher.test uses
+// the same).
+constexpr long double kTieTolerance = 1e-7L;
+// A term below this fraction of a sum is under half a unit in the sum's
+// last place: adding it, and every smaller term after it, leaves the sum as
+// it was. A tail stops there with the value of the sum of all its terms.
+constexpr long double kNegligible = 0x1p-66L;
+// P0 is a running product of integer factors when there are at most this
+// many of them (exact to a few units in the last place, and cheap), and is
+// computed from its logarithm otherwise.
+constexpr std::int64_t kMostFactors = 4096;
+// The tables beyond the observed one are walked one by one when there are
+// at most this many; otherwise the walk jumps to where the far tail begins.
+constexpr std::int64_t kMostWalked = 4096;
+
+// The arranged table: a is its smallest count and a*d <= b*c.
+struct Cells {
+  std::int64_t a, b, c, d;
+};
+
+// P(x - 1) / P(x): one table further toward smaller x (stronger association
+// in the observed direction), x > Low().
+long double RatioDown(const Cells& t, std::int64_t x) {
+  const std::int64_t i = t.a - x + 1;
+  return static_cast<long double>(t.a - i + 1) * static_cast<long double>(t.d - i + 1) /
+         (static_cast<long double>(t.b + i) * static_cast<long double>(t.c + i));
+}
+
+// P(x + 1) / P(x), x < High().
+long double RatioUp(const Cells& t, std::int64_t x) {
+  const std::int64_t i = x - t.a + 1;
+  return static_cast<long double>(t.c - i + 1) * static_cast<long double>(t.b - i + 1) /
+         (static_cast<long double>(t.a + i) * static_cast<long double>(t.d + i));
+}
 
 // The factors high, high - 1, ..., low of a factorial's range; 0! and a
 // cancelled range are 1..1 and contribute nothing.
 struct FactorRange {
   std::int64_t low = 1;
   std::int64_t high = 1;
-};
 
-// Counts the enumeration's progress and moves the ruler. The marker column
-// is 3 x counter - 9, kept on the ruler: the first counts would put it left
-// of the ruler's first column, and three marker characters must fit in its
-// 51 columns.
-class RulerCounter {
- public:
-  explicit RulerCounter(ProgressRuler& ruler) : ruler_(ruler) {}
-
-  // Raises the counter to `value`; when that makes it grow the ruler moves
-  // and handles one pending event. False once the user has cancelled.
-  bool RaiseTo(int value) {
-    if (value <= counter_) return true;
-    counter_ = value;
-    return ruler_.Step(std::clamp(3 * counter_ - 9, 1, 49));
-  }
-  bool Advance() { return RaiseTo(counter_ + 1); }
-
- private:
-  ProgressRuler& ruler_;
-  int counter_ = 1;
+  std::int64_t Factors() const { return std::max<std::int64_t>(0, high - std::max<std::int64_t>(low, 2) + 1); }
 };
 
 // Draws the factors above 1 of up to five ranges, range by range, each from
-// its upper end down, and knows the position (from 1) of the range it is in.
+// its upper end down.
 class FactorStream {
  public:
   template <std::size_t N>
@@ -51,7 +77,6 @@ class FactorStream {
   }
 
   bool Empty() const { return range_ == count_; }
-  int Position() const { return static_cast<int>(range_) + 1; }
   // The next factor; only when not Empty().
   std::int64_t Take() {
     std::int64_t factor = next_--;
@@ -82,11 +107,11 @@ void SortByUpperEndDescending(std::array<FactorRange, N>& ranges) {
 // P0 = (a+b)!(c+d)!(a+c)!(b+d)! / (N! a! b! c! d!) as a running product of
 // integer factors, after cancelling each numerator factorial against the
 // denominator factorial of the same rank. The product is kept near 1 by
-// dividing whenever it passes 100, so it neither overflows nor underflows
-// on the way (only its final value can underflow, for tables whose
-// probability is below the range of long double).
-bool TableProbability(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d, RulerCounter& progress,
-                      long double& p0) {
+// dividing whenever it passes 100, so it neither overflows nor underflows on
+// the way. False, with p0 untouched, when more than kMostFactors factors
+// remain after the cancelling.
+bool FactorProduct(const Cells& t, long double& p0) {
+  const auto [a, b, c, d] = t;
   std::array<FactorRange, 4> numerator{{{1, a + b}, {1, c + d}, {1, a + c}, {1, b + d}}};
   std::array<FactorRange, 5> denominator{{{1, a + b + c + d}, {1, a}, {1, b}, {1, c}, {1, d}}};
   for (auto& r : numerator) r.high = std::max<std::int64_t>(r.high, 1);
@@ -106,37 +131,68 @@ bool TableProbability(std::int64_t a, std::int64_t b, std::int64_t c, std::int64
       n = m = {1, 1};
     }
   }
+  std::int64_t factors = 0;
+  for (const auto& r : numerator) factors += r.Factors();
+  for (const auto& r : denominator) factors += r.Factors();
+  if (factors > kMostFactors) return false;
 
   FactorStream num(numerator), den(denominator);
-  auto moved = [&] { return progress.RaiseTo(num.Position() + den.Position()); };
   long double product = 1;
   if (!num.Empty()) product = static_cast<long double>(num.Take());
   if (!den.Empty()) product /= static_cast<long double>(den.Take());
-  if (!moved()) return false;
   while (!num.Empty() || !den.Empty()) {
     if ((product > 100 || num.Empty()) && !den.Empty())
       product /= static_cast<long double>(den.Take());
     else
       product *= static_cast<long double>(num.Take());
-    if (!moved()) return false;
   }
   p0 = product;
   return true;
 }
 
-// Sums term(i) for i = 1..m, each term the previous one times ratio(i),
-// starting from `first`; `keep` decides which terms enter the sum. The ruler
-// moves every trunc((m + 4) / 4) terms.
-template <typename Ratio, typename Keep>
-bool SumTail(std::int64_t m, long double first, Ratio ratio, Keep keep, RulerCounter& progress, long double& sum) {
-  const std::int64_t stride = (m + 4) / 4;
-  long double term = first;
-  for (std::int64_t i = 1; i <= m; ++i) {
-    term *= ratio(i);
-    if (keep(term)) sum += term;
-    if (i % stride == 0 && !progress.Advance()) return false;
+// Adds to `sum` the probability of every table with x above the observed a
+// that is no more probable than `cutoff` (P0 and its tolerance). The terms
+// rise up to the mode, where only tables tied with the observed one can
+// count, and fall after it, where every table from the first one at or
+// below the cutoff counts.
+void AddFarTail(const Cells& t, const Hypergeometric& dist, long double p0, long double cutoff, long double& sum) {
+  const std::int64_t high = dist.High(), mode = dist.Mode();
+  long double term = p0;
+  std::int64_t x = t.a;
+  if (high - t.a <= kMostWalked) {
+    while (x < high) {
+      term *= RatioUp(t, x++);
+      if (term > cutoff) continue;
+      sum += term;
+      if (x > mode && !(term > kNegligible * sum)) return;
+    }
+    return;
   }
-  return true;
+  while (x < mode) {
+    term *= RatioUp(t, x++);
+    if (term > cutoff) break;
+    sum += term;
+  }
+  // The first x past the mode at or below the cutoff, by bisection on the
+  // logarithms of the terms (they fall there).
+  const long double limit = dist.LogTerm(t.a) + std::log1p(kTieTolerance);
+  std::int64_t lo = std::max(t.a, mode) + 1, hi = high, first = high + 1;
+  while (lo <= hi) {
+    const std::int64_t mid = lo + (hi - lo) / 2;
+    if (dist.LogTerm(mid) <= limit) {
+      first = mid;
+      hi = mid - 1;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  if (first > high) return;
+  term = std::exp(dist.LogTerm(first));
+  sum += term;
+  for (x = first; x < high && term > kNegligible * sum;) {
+    term *= RatioUp(t, x++);
+    sum += term;
+  }
 }
 
 }  // namespace
@@ -144,13 +200,17 @@ bool SumTail(std::int64_t m, long double first, Ratio ratio, Keep keep, RulerCou
 std::uint8_t FisherExact2x2(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32,
                             long double& OneSided, long double& TwoSided, Interaction& ui) {
   std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(GetStr(467));
-  RulerCounter progress(*ruler);
+  // The marker moves at each stage: begun, P0 known, one tail summed, both
+  // summed. Every stage is short; the user may still cancel at any of them.
+  int stage = 0;
+  auto reached = [&] { return ruler->Step(1 + 16 * stage++); };
 
   std::int64_t a = a32, b = b32, c = c32, d = d32;
   if ((a == 0) + (b == 0) + (c == 0) + (d == 0) >= 2) return kFisherRefused;
 
   // Arrange the table so that a is small and a*d <= b*c; the test is the
-  // same for every arrangement, the enumerations below are shortest.
+  // same for every arrangement, and the observed table's own tail falls
+  // from it.
   if (c < a) {
     std::swap(a, c);
     std::swap(b, d);
@@ -172,36 +232,35 @@ std::uint8_t FisherExact2x2(std::int32_t a32, std::int32_t b32, std::int32_t c32
       std::swap(c, d);
     }
   }
+  const Cells t{a, b, c, d};
+  if (!reached()) return kFisherCancelled;
 
+  const Hypergeometric dist(a + b, a + c, a + b + c + d);
   long double p0 = 0;
-  if (!TableProbability(a, b, c, d, progress, p0)) return kFisherCancelled;
+  if (!FactorProduct(t, p0)) p0 = std::exp(dist.LogTerm(a));
+  if (!reached()) return kFisherCancelled;
 
   // Tables with a smaller a (stronger association in the observed direction).
-  long double one = p0;
-  auto toward = [&](std::int64_t i) {
-    return static_cast<long double>(a - i + 1) * static_cast<long double>(std::max<std::int64_t>(d - i + 1, 0)) /
-           (static_cast<long double>(b + i) * static_cast<long double>(c + i));
-  };
-  if (!SumTail(a, p0, toward, [](long double) { return true; }, progress, one)) return kFisherCancelled;
+  long double one = p0, term = p0;
+  for (std::int64_t x = a; x > dist.Low() && term > kNegligible * one; --x) {
+    term *= RatioDown(t, x);
+    one += term;
+  }
+  if (!reached()) return kFisherCancelled;
 
   long double two = one;
   if (a + c == b + d || a + b == c + d) {
     // The distribution is symmetric: the other tail mirrors this one. When
     // the observed table is its centre the two tails overlap, hence the cap.
     two = std::min(2 * one, 1.0L);
-  } else {
+  } else if (p0 > 0) {
     // Tables with a larger a, counted when no more probable than the observed
     // one. A table exactly as probable (the margins can make two tables tie)
-    // counts too; the relative tolerance, the one R's fisher.test uses,
-    // keeps the rounding of the running products from deciding a tie.
-    auto away = [&](std::int64_t i) {
-      return static_cast<long double>(c - i + 1) * static_cast<long double>(std::max<std::int64_t>(b - i + 1, 0)) /
-             (static_cast<long double>(a + i) * static_cast<long double>(d + i));
-    };
-    const long double cutoff = p0 * (1 + 1e-7L);
-    if (!SumTail(c, p0, away, [cutoff](long double q) { return q <= cutoff; }, progress, two)) return kFisherCancelled;
+    // counts too.
+    AddFarTail(t, dist, p0, p0 * (1 + kTieTolerance), two);
     two = std::min(two, 1.0L);
   }
+  if (!reached()) return kFisherCancelled;
   OneSided = std::min(one, 1.0L);
   TwoSided = two;
   return kFisherComputed;
