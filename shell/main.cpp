@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "accessories/help_command.h"
+#include "accessories/notepad.h"
 #include "cli/runner.h"
 #include "graphics/application_chart_display.h"
 #include "graphics/chart_screen.h"
