@@ -1,5 +1,6 @@
 #include "cli/analysis_list.h"
 
+#include "casecontrol/casecontrol_descriptors.h"
 #include "cohort/cohort_descriptor.h"
 #include "cohort/person_time_descriptor.h"
 #include "cohort/strata_descriptor.h"
@@ -15,6 +16,15 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       PersonTimeDescriptor(),
       PersonTimeStrataDescriptor(),
       BinomialDescriptor(),
+      StratifiedOddsDescriptor(),
+      CaseControlDescriptor(),
+      CaseControlVaccineDescriptor(),
+      MatchedPairsDescriptor(),
+      MatchedPairsVaccineDescriptor(),
+      Matched12Descriptor(),
+      Matched12VaccineDescriptor(),
+      VaccineScreeningDescriptor(),
+      ScreeningDescriptor(),
   };
   return list;
 }

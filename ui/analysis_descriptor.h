@@ -126,7 +126,7 @@ struct TextSpec {
 // How the window lays out the form.
 enum class FormLayout {
   Fields,     // labelled fields at their places (x, y)
-  Table2x2,   // the boxed two-by-two table (fields a, b, c, d)
+  Table2x2,   // the boxed two-by-two table (fields a, b, c, d; any after them at their places)
   CountTable, // an r x c table of counts (rows of row_fields, all alike)
   Rows,       // 1 to max_rows rows of row_fields under column heads
 };
@@ -144,6 +144,15 @@ struct FormSpec {
   // The row-count dialog's height, the columns of its label (from, to) and
   // the top row of its radio buttons (to count_radio_y + 9).
   int count_height = 15, count_label_x = 8, count_label_end = 49, count_radio_y = 4;
+  // CountTable whose columns are chosen as well (max_columns > 0):
+  // row_fields holds max_columns cells, and a table has min_columns to
+  // max_columns of them, as many in every row. The size dialog then asks
+  // the rows and the columns together, titled count_title_key, with the
+  // heading count_label_key over its two groups of buttons.
+  int min_columns = 0, max_columns = 0;
+  // Rows: the label of row r (from 0) left of its first field, with its hot
+  // key; empty: "# ~N~".
+  std::function<std::string(int)> row_label;
   std::vector<ChoiceSpec> choices;
   std::vector<CheckSpec> checks;
   std::vector<TextSpec> texts;        // fixed texts (heads) of the window

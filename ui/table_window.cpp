@@ -37,6 +37,12 @@ TTableWindow::TTableWindow(int rows, int cols, int cellWidth, const std::string&
 
 namespace {
 
+// The columns of a window of the form: `cols` of its row fields, or all.
+int ColumnsOf(const FormSpec& form, int cols) {
+  const int all = static_cast<int>(form.row_fields.size());
+  return cols > 0 && cols < all ? cols : all;
+}
+
 int CellWidthOf(const FormSpec& form) {
   std::size_t widest = 1;
   for (const FieldSpec& f : form.row_fields) widest = std::max(widest, f.mask.size());
@@ -45,12 +51,10 @@ int CellWidthOf(const FormSpec& form) {
 
 }  // namespace
 
-TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows)
-    : TTableWindow(Rect(0, 0, CountTableLayout(rows, static_cast<int>(descriptor.form.row_fields.size()),
-                                               CellWidthOf(descriptor.form)).Width(),
-                        CountTableLayout(rows, static_cast<int>(descriptor.form.row_fields.size()),
-                                         CellWidthOf(descriptor.form)).Height()),
-                   rows, static_cast<int>(descriptor.form.row_fields.size()), CellWidthOf(descriptor.form),
+TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows, int cols)
+    : TTableWindow(Rect(0, 0, CountTableLayout(rows, ColumnsOf(descriptor.form, cols), CellWidthOf(descriptor.form)).Width(),
+                        CountTableLayout(rows, ColumnsOf(descriptor.form, cols), CellWidthOf(descriptor.form)).Height()),
+                   rows, ColumnsOf(descriptor.form, cols), CellWidthOf(descriptor.form),
                    descriptor.title ? descriptor.title() : std::string()) {
   UseDescriptor(descriptor);
   CountTableLayout layout(rows_, cols_, cell_width_);
