@@ -102,7 +102,7 @@ struct ChoiceSpec {
 struct CheckSpec {
   std::string option;       // "repeat"
   std::string description;
-  int label_key = 0;        // GetStr key of the box's text
+  int label_key = 0;        // GetStr key of the box's text; 0: the description
   bool default_on = false;
   int x = 0, y = 0;
 };

@@ -65,7 +65,7 @@ void FormViews::InsertExtras(Group& window, const FormSpec& form) {
     choices_.emplace_back(buttons, c.default_index);
   }
   for (const CheckSpec& c : form.checks) {
-    const std::string text = GetStr(c.label_key);
+    const std::string text = LabelOf(c.label_key, c.description);
     auto* box = window.Insert(
         std::make_unique<CheckBoxes>(Rect(c.x, c.y, c.x + TextWidth(text) + 6, c.y + 1), std::vector{text}));
     checks_.emplace_back(box, c.default_on);
