@@ -91,7 +91,10 @@ TEST(GoldenReports, EveryAnalysisReadsAsItsCasesSay) {
   const SearchPath languages({SourceDir() + "/lang"});
   for (const AnalysisDescriptor& analysis : AllAnalyses()) {
     const std::filesystem::path file = dir / (analysis.name + ".txt");
-    ASSERT_TRUE(std::filesystem::exists(file)) << analysis.name << " has no golden cases in " << file;
+    if (!std::filesystem::exists(file)) {
+      ADD_FAILURE() << analysis.name << " has no golden cases in " << file;
+      continue;
+    }
     const std::vector<GoldenCase> cases = ReadCases(file);
     EXPECT_FALSE(cases.empty()) << file << " holds no case";
     for (const GoldenCase& c : cases) {
