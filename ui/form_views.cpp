@@ -59,9 +59,9 @@ void FormViews::InsertExtras(Group& window, const FormSpec& form, int rows) {
     int width = 0;
     for (const auto& item : items) width = std::max(width, HotTextWidth(item) + 6);
     const int count = static_cast<int>(items.size());
-    const int rows = c.rows > 0 ? std::min(c.rows, count) : count;
+    const int tall = c.rows > 0 ? std::min(c.rows, count) : count;
     auto* buttons = window.Insert(std::make_unique<TEnterRadioButtons>(
-        Rect(c.x, c.y, c.x + width * ((count + rows - 1) / rows), c.y + rows), items));
+        Rect(c.x, c.y, c.x + width * ((count + tall - 1) / tall), c.y + tall), items));
     if (c.label_key != 0) {
       const std::string label = GetStr(c.label_key);
       window.Insert(std::make_unique<Label>(Rect(c.x, c.y - 1, c.x + TextWidth(label) + 1, c.y), label, buttons));
@@ -69,7 +69,7 @@ void FormViews::InsertExtras(Group& window, const FormSpec& form, int rows) {
     choices_.emplace_back(buttons, c.confidence_level ? -1 : c.default_index);
   }
   for (const CheckSpec& c : form.checks) {
-    const std::string text = GetStr(c.label_key);
+    const std::string text = LabelOf(c.label_key, c.description);
     auto* box = window.Insert(
         std::make_unique<CheckBoxes>(Rect(c.x, c.y, c.x + TextWidth(text) + 6, c.y + 1), std::vector{text}));
     checks_.emplace_back(box, c.default_on);
