@@ -1,6 +1,7 @@
 #include "cli/analysis_list.h"
 
 #include "cohort/cohort_descriptor.h"
+#include "comparisons/comparison_descriptors.h"
 #include "probability/fisher_descriptor.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
@@ -8,6 +9,12 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       FisherDescriptor(),
       CohortDescriptor(),
       CohortVaccineDescriptor(),
+      MeansDescriptor(),
+      PercentagesDescriptor(),
+      RiditDescriptor(),
+      RatesDescriptor(),
+      VariancesDescriptor(),
+      RxCDescriptor(),
   };
   return list;
 }
