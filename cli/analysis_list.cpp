@@ -1,7 +1,11 @@
 #include "cli/analysis_list.h"
 
+#include "casecontrol/casecontrol_descriptors.h"
 #include "cohort/cohort_descriptor.h"
+#include "cohort/person_time_descriptor.h"
+#include "cohort/strata_descriptor.h"
 #include "comparisons/comparison_descriptors.h"
+#include "probability/binomial_descriptor.h"
 #include "probability/fisher_descriptor.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
@@ -9,6 +13,19 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       FisherDescriptor(),
       CohortDescriptor(),
       CohortVaccineDescriptor(),
+      CohortStrataDescriptor(),
+      PersonTimeDescriptor(),
+      PersonTimeStrataDescriptor(),
+      BinomialDescriptor(),
+      StratifiedOddsDescriptor(),
+      CaseControlDescriptor(),
+      CaseControlVaccineDescriptor(),
+      MatchedPairsDescriptor(),
+      MatchedPairsVaccineDescriptor(),
+      Matched12Descriptor(),
+      Matched12VaccineDescriptor(),
+      VaccineScreeningDescriptor(),
+      ScreeningDescriptor(),
       MeansDescriptor(),
       PercentagesDescriptor(),
       RiditDescriptor(),

@@ -55,6 +55,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/analysis_commands.h"
 #include "ui/graph_text.h"
 
 class Canvas;
@@ -125,7 +126,7 @@ struct TextSpec {
 // How the window lays out the form.
 enum class FormLayout {
   Fields,     // labelled fields at their places (x, y)
-  Table2x2,   // the boxed two-by-two table (fields a, b, c, d)
+  Table2x2,   // the boxed two-by-two table (fields a, b, c, d; any after them at their places)
   CountTable, // an r x c table of counts (rows of row_fields, all alike)
   Rows,       // 1 to max_rows rows of row_fields under column heads
 };
@@ -179,7 +180,7 @@ struct ChartSlot {
 struct AnalysisDescriptor {
   std::string name;          // runner name: "cohort"
   std::string summary;       // one line for `kestravo list`
-  std::uint16_t command = 0; // menu command
+  std::uint16_t command = 0; // menu command (ui/analysis_commands.h)
   std::uint16_t help_context = 0;
   // The window's title in the language in force (an exported chart shows it
   // on its bottom bar).

@@ -1,7 +1,10 @@
 #include "ui/graph_text.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/utf8.h"
 #include "ui/conversions.h"
@@ -43,4 +46,16 @@ const std::string& GraphText::operator[](int slot) const {
 
 void GraphText::Clear() {
   for (auto& s : slots_) s.clear();
+}
+
+std::optional<long double> GraphText::Number(int slot) const {
+  std::string digits;
+  for (char ch : (*this)[slot])
+    if (ch != ' ') digits += ch;
+  if (digits.empty()) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long double value = std::strtold(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+  return value;
 }

@@ -5,6 +5,7 @@
 // printed.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ class GraphText {
   void SetReal(int slot, long double value, int width, int decimals);
   // The text of `slot`; empty when unset or outside 1..70.
   const std::string& operator[](int slot) const;
+  // The number the text of `slot` holds (spaces ignored), or nothing for an
+  // empty slot or a text such as GetStr(513). Read without StrToReal, whose
+  // beep belongs to typed input.
+  std::optional<long double> Number(int slot) const;
   // Every slot emptied.
   void Clear();
 
