@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "comparisons/means_report.h"
-#include "comparisons/normal_curves.h"
+#include "comparisons/normal_curve_chart.h"
 #include "graphics/graphics.h"
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
@@ -24,9 +24,8 @@ constexpr int kSegments = 50;
 void MeansChart(const GraphText& graph, Canvas& canvas) {
   std::vector<Curve> curves;
   for (int group = 1; group <= kMeansMaxGroups; ++group) {
-    long double mean = 0, sd = 0;
-    if (SlotNumber(graph[MeanSlot(group)], mean) && SlotNumber(graph[SdSlot(group)], sd) && sd > 0)
-      curves.push_back({group, mean, sd});
+    const auto mean = graph.Number(MeanSlot(group)), sd = graph.Number(SdSlot(group));
+    if (mean && sd && *sd > 0) curves.push_back({group, *mean, *sd});
   }
   if (curves.empty()) return;
   // The scale starts from the lowest curve, whatever the sign of its mean.

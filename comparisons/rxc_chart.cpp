@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "comparisons/normal_curves.h"
 #include "comparisons/rxc_report.h"
 #include "graphics/graphics.h"
 #include "ui/conversions.h"
@@ -35,17 +34,13 @@ void RxCChart(const GraphText& graph, Canvas& canvas) {
   if (!graph[kSlotSmallPercent].empty())
     ScaledText(canvas, 750, 90, HorizontalAlign::Center, VerticalAlign::Top, graph[kSlotSmallPercent] + GetStr(196));
 
-  long double rows = 0, cols = 0;
-  if (!SlotNumber(graph[kSlotRows], rows) || !SlotNumber(graph[kSlotCols], cols) || rows < 1 || cols < 1 ||
-      rows > 6 || cols > 6)
-    return;
-  const int r = static_cast<int>(rows), c = static_cast<int>(cols);
+  const auto rows = graph.Number(kSlotRows), cols = graph.Number(kSlotCols);
+  if (!rows || !cols || *rows < 1 || *cols < 1 || *rows > 6 || *cols > 6) return;
+  const int r = static_cast<int>(*rows), c = static_cast<int>(*cols);
   std::vector<std::int32_t> counts;
   std::int32_t most = 1;
   for (int i = 0; i < r * c; ++i) {
-    long double x = 0;
-    SlotNumber(graph[kSlotFirstCount + i], x);
-    counts.push_back(static_cast<std::int32_t>(x));
+    counts.push_back(static_cast<std::int32_t>(graph.Number(kSlotFirstCount + i).value_or(0)));
     most = std::max(most, counts.back());
   }
   Bars3D(canvas, counts, r, c, most);

@@ -36,7 +36,9 @@ void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, 
   long double total = 0;
   for (std::int32_t x : counts) total += x;
   const long double v = CramersV(result.pearson, total, rows, cols);
-  report.Write("\n" + PadRight(GetStr(900), 30) + ":" + Right(RealToStr(v, 6, 4), 10) + "\n");
+  // Set apart from the chi-square's lines unless they end with a blank line.
+  if (result.code == kChiSquareNoSmallCells) report.Write("\n");
+  report.Write(PadRight(GetStr(900), 30) + ":" + Right(RealToStr(v, 6, 4), 10) + "\n");
   report.Number("cramers_v", v);
   report.Write(GetStr(901) + "\n");
   const std::vector<long double> residuals = AdjustedResiduals(counts, rows, cols);
@@ -103,8 +105,10 @@ ComputeOutcome RxCReport(const AnalysisValues& values, ReportSink& report, Inter
     // A warning or a corrected statistic is set apart by a blank line.
     report.Write(lines + (result.code == kChiSquareNoSmallCells ? "" : "\n"));
   }
-  // An expected count below 1 leaves the chi-square invalid; the exact
-  // test and the residuals still read the table.
+  // An expected count below 1 leaves the chi-square invalid (the report
+  // says so beside the box); the exact test and the residuals still read
+  // the table.
+  if (result.code == kChiSquareBelowOne) report.Write(StripTilde(GetStr(616)) + "\n\n");
   ResidualLines(counts, rows, cols, result, report);
   if (result.code != kChiSquareNoSmallCells) ExactLine(counts, rows, cols, report, ui, graph);
   return ComputeOutcome::Reported;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "comparisons/normal_curves.h"
+#include "comparisons/normal_curve_chart.h"
 #include "comparisons/variances_report.h"
 #include "graphics/graphics.h"
 #include "numeric/distributions.h"
@@ -16,11 +16,9 @@ constexpr int kSegments = 100;
 }  // namespace
 
 void VariancesChart(const GraphText& graph, Canvas& canvas) {
-  long double larger = 0, smaller = 0;
-  if (!SlotNumber(graph[kSlotLargerVariance], larger) || !SlotNumber(graph[kSlotSmallerVariance], smaller) ||
-      smaller <= 0)
-    return;
-  const long double wide = std::sqrt(larger), narrow = std::sqrt(smaller);
+  const auto larger = graph.Number(kSlotLargerVariance), smaller = graph.Number(kSlotSmallerVariance);
+  if (!larger || !smaller || *smaller <= 0 || *larger < *smaller) return;
+  const long double wide = std::sqrt(*larger), narrow = std::sqrt(*smaller);
   const long double peak = NormalDensity(narrow, 0, 0);
   const long double step = wide * 8 / kSegments;
   const ChartColors colors = ChartColorsFor(canvas);

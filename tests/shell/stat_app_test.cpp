@@ -133,7 +133,7 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
   };
   static const Case cases[] = {
       {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true},
-      {cmMeans, false},    {cmCalculator, false}, {cmPoisson, false},
+      {cmMeans, true},     {cmCalculator, false}, {cmPoisson, false},
       // F5 prints the selected window; with none open it is greyed.
       {cmPrintResults, false},
   };
