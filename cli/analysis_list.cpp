@@ -6,6 +6,10 @@
 #include "cohort/strata_descriptor.h"
 #include "comparisons/comparison_descriptors.h"
 #include "probability/binomial_descriptor.h"
+#include "comparisons/capture_descriptor.h"
+#include "comparisons/distribution_probability_descriptor.h"
+#include "comparisons/kappa_descriptor.h"
+#include "comparisons/trend_descriptor.h"
 #include "probability/fisher_descriptor.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
@@ -32,6 +36,11 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       RatesDescriptor(),
       VariancesDescriptor(),
       RxCDescriptor(),
+      TrendDescriptor(),
+      KappaDescriptor(),
+      ChiSquareProbabilityDescriptor(),
+      StudentTProbabilityDescriptor(),
+      CaptureDescriptor(),
   };
   return list;
 }

@@ -1,5 +1,6 @@
 #include "cli/run_inputs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -77,6 +78,7 @@ std::string RangeText(const FieldSpec& field) {
 std::string RowShape(const AnalysisDescriptor& analysis) {
   const FormSpec& form = analysis.form;
   std::string shape = Names(form.row_fields, ",");
+  if (form.square) return "as many values as rows, of " + shape;
   if (form.max_columns > 0)
     shape += " (the first " + std::to_string(form.min_columns) + " to " + std::to_string(form.max_columns) +
              ", as many in every row)";
@@ -136,9 +138,12 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
     const std::string& word = words[singles + r];
     const std::string row = "row " + std::to_string(r + 1);
     std::vector<std::string> parts = SplitCommas(word);
-    // A table whose columns are chosen: its first row sets them for all.
+    // A square table's rows hold as many values as there are rows; a table
+    // whose columns are chosen takes them from its first row.
     std::size_t width = form.row_fields.size();
-    if (form.max_columns > 0) {
+    if (form.square) {
+      width = std::min(row_words, form.row_fields.size());
+    } else if (form.max_columns > 0) {
       const std::size_t first = SplitCommas(words[singles]).size();
       if (first >= static_cast<std::size_t>(form.min_columns) && first <= static_cast<std::size_t>(form.max_columns))
         width = first;

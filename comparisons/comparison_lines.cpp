@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comparisons/data_error_box.h"
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
 #include "ui/interaction.h"
@@ -11,22 +12,16 @@
 
 namespace {
 
-constexpr BoxBounds kErrorBox{10, 5, 70, 20};
-
 std::string LabelLine(const std::string& label, const std::string& value) {
   return PadRight(label, 20) + ":" + Right(value, 10);
 }
 
 }  // namespace
 
-void ShowDataError(Interaction& ui, const std::string& lines) {
-  ui.MessageBox(GetStr(350) + "\n" + lines, mfError | mfOKButton, &kErrorBox);
-}
-
 bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, Interaction& ui, ReportSink& report,
                          std::string& lines) {
   if (result.code == kChiSquareEmptyMargin || result.code == kChiSquareBelowOne) {
-    ShowDataError(ui, StripTilde(GetStr(result.code == kChiSquareEmptyMargin ? 194 : 616)));
+    ShowDataError(ui, "\n" + StripTilde(GetStr(result.code == kChiSquareEmptyMargin ? 194 : 616)));
     return false;
   }
   long double p = 1;

@@ -1,6 +1,7 @@
 #pragma once
-// Report pieces the comparisons share: the data-error box, the result lines
-// of the chi-square of a table of counts, and the alpha risk as a percentage.
+// Report pieces the comparisons of groups and tables share: the result
+// lines of the chi-square of a table of counts, numbers right-justified
+// uncut, and the alpha risk as a percentage.
 
 #include <string>
 
@@ -8,10 +9,6 @@
 
 class Interaction;
 class ReportSink;
-
-// The error box (10, 5, 70, 20) with GetStr(350) followed by `lines` (each
-// line after a line break).
-void ShowDataError(Interaction& ui, const std::string& lines);
 
 // The result lines of ChiSquareTable on `cells` cells with `df` degrees of
 // freedom, labels left-justified in 20 and values right-justified in 10

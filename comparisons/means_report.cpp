@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "comparisons/comparison_lines.h"
+#include "comparisons/data_error_box.h"
 #include "numeric/distributions.h"
 #include "numeric/group_means.h"
 #include "ui/conversions.h"
@@ -91,7 +92,7 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
     else if (g1.n == 1 || g2.n == 1)
       message += "\n" + SizeMessage(false, " 1 & 2");
     if (!message.empty()) {
-      ShowDataError(ui, message.substr(1));
+      ShowDataError(ui, message);
       return ComputeOutcome::DataError;
     }
     const bool first_larger = g1.variance > g2.variance;
@@ -113,7 +114,7 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
     const GroupSummary& g = groups[static_cast<std::size_t>(i)];
     const std::string refused = RefusedSize(g, "");
     if (!refused.empty()) {
-      ShowDataError(ui, refused);
+      ShowDataError(ui, "\n" + refused);
       return ComputeOutcome::DataError;
     }
     const int group = i + 1;
@@ -130,7 +131,7 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
   if (OneWayAnova(groups, anova) != kComputed) {
     // Every group of two or more leaves N - k > 0: only variances that are
     // all 0 get here.
-    ShowDataError(ui, StripTilde(GetStr(486)) + "s <>0");
+    ShowDataError(ui, "\n" + StripTilde(GetStr(486)) + "s <>0");
     return ComputeOutcome::DataError;
   }
   report.Write("\n" + ValueLine(GetStr(479), 30, RealToStr(anova.between, 8, 2)) +

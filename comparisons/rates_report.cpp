@@ -1,6 +1,7 @@
 #include "comparisons/rates_report.h"
 
 #include "comparisons/comparison_lines.h"
+#include "comparisons/data_error_box.h"
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
@@ -21,7 +22,7 @@ ComputeOutcome RatesReport(const AnalysisValues& values, ReportSink& report, Int
   // the report says the data are invalid, and the box why.
   if (time == 0 || events == 0 || empty_group) {
     report.Write("\n" + GetStr(350) + "\n");
-    ShowDataError(ui, StripTilde(GetStr(194)));
+    ShowDataError(ui, "\n" + StripTilde(GetStr(194)));
     return ComputeOutcome::DataError;
   }
   long double chi_square = 0;

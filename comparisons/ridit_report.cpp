@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "comparisons/comparison_lines.h"
+#include "comparisons/data_error_box.h"
 #include "numeric/ridit.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
@@ -22,7 +23,7 @@ ComputeOutcome RiditReport(const AnalysisValues& values, ReportSink& report, Int
   // No subject in a group, or all of them in one category (the standard
   // error is then 0 and z has no value): nothing to compare.
   if (status != kComputed) {
-    ShowDataError(ui, StripTilde(GetStr(194)));
+    ShowDataError(ui, "\n" + StripTilde(GetStr(194)));
     report.Write("\n");
     return ComputeOutcome::DataError;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "comparisons/comparison_lines.h"
+#include "comparisons/data_error_box.h"
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
@@ -30,7 +31,7 @@ ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report,
   // A sample of fewer than two observations gives its variance no degrees
   // of freedom.
   if (n1 < 2 || n2 < 2) {
-    ShowDataError(ui, size + "s 1 & 2 > 1");
+    ShowDataError(ui, "\n" + size + "s 1 & 2 > 1");
     return ComputeOutcome::DataError;
   }
   const long double larger = first_larger ? v1 : v2, smaller = first_larger ? v2 : v1;

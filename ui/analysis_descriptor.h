@@ -85,6 +85,9 @@ struct FieldSpec {
   int x = 0, y = 0;
   int label_x = 0;
   long double initial = 0;  // the value a cleared form shows
+  // A row field's initial value grows by this much from one row to the
+  // next (row r, from 0, shows initial + r x initial_step).
+  long double initial_step = 0;
 };
 
 // A group of radio buttons; on the command line `--option VALUE`.
@@ -121,6 +124,9 @@ struct QuestionSpec {
 struct TextSpec {
   int x = 0, y = 0;
   std::function<std::string()> text;
+  // Shown only in a window of at least this many rows (the head of a row
+  // or column that fewer rows do not have).
+  int min_rows = 0;
 };
 
 // How the window lays out the form.
@@ -136,6 +142,9 @@ struct FormSpec {
   std::vector<FieldSpec> fields;      // the single values, in order
   std::vector<FieldSpec> row_fields;  // the columns of one row
   int min_rows = 0, max_rows = 0;     // rows allowed; 0 and 0: no rows
+  // A CountTable with as many columns as rows: its rows hold the first
+  // `rows` of the row fields (a square table, two observers' categories).
+  bool square = false;
   // With rows: the dialog that asks their number before the window opens
   // (the number-of-strata or number-of-groups dialog); 0: none, the window
   // opens with max_rows rows.
@@ -157,6 +166,7 @@ struct FormSpec {
   std::vector<CheckSpec> checks;
   std::vector<TextSpec> texts;        // fixed texts (heads) of the window
   int width = 75, height = 20;        // window size for max_rows rows
+  int min_height = 0;                 // the least height, however few the rows
   // Top row of the output pane for max_rows rows; 0: two rows under the
   // lowest field.
   int output_y = 0;

@@ -21,7 +21,7 @@ int Shrink(const FormSpec& form, int rows) {
 }
 
 Rect WindowBounds(const AnalysisDescriptor& d, int rows) {
-  return Rect(0, 0, d.form.width, d.form.height - Shrink(d.form, rows));
+  return Rect(0, 0, d.form.width, std::max(d.form.min_height, d.form.height - Shrink(d.form, rows)));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ TFormWindow::TFormWindow(const AnalysisDescriptor& descriptor, int rows)
         cell.label.clear();
         TNumericField* field = FormViews::InsertField(*this, cell, column.x, column.y + r);
         if (!lead) lead = field;
-        Form().AddRowField(static_cast<std::size_t>(r), field, column.initial);
+        Form().AddRowField(static_cast<std::size_t>(r), field, column.initial + r * column.initial_step);
       }
       if (first.label_x < first.x)
         Insert(std::make_unique<Label>(Rect(first.label_x, first.y + r, first.x, first.y + r + 1),
@@ -59,7 +59,7 @@ TFormWindow::TFormWindow(const AnalysisDescriptor& descriptor, int rows)
       lowest = std::max(lowest, first.y + r);
     }
   }
-  Form().InsertExtras(*this, form);
+  Form().InsertExtras(*this, form, rows);
   const int out_y = form.output_y > 0 ? form.output_y - Shrink(form, rows) : lowest + 2;
   InitFrame(Rect(2, out_y, Size().x - 1, Size().y), form.chart_button);
 }

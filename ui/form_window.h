@@ -9,7 +9,8 @@
 // row above the first row, each over its column. The form's single fields,
 // if any, stand at their places as in Fields.
 //
-// The window is form.width wide and form.height - (max_rows - rows) high;
+// The window is form.width wide and form.height - (max_rows - rows) high
+// (at least form.min_height);
 // the output pane starts at form.output_y (moved up the same way), or two
 // rows under the lowest field.
 
