@@ -37,4 +37,4 @@ inline constexpr NumericStatus kExactCancelled = 201; // `progress` asked to sto
 // status but kComputed `p` is left as it was.
 NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows, int cols, long double& p,
                                  const std::function<bool(long double)>& progress,
-                                 std::size_t budget = 20000000);
+                                 std::size_t budget = 8000000);
