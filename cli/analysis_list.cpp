@@ -11,6 +11,9 @@
 #include "comparisons/kappa_descriptor.h"
 #include "comparisons/trend_descriptor.h"
 #include "probability/fisher_descriptor.h"
+#include "probability/survey_analyses.h"
+#include "samplesize/samplesize_analyses.h"
+#include "probability/tool_descriptors.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
   static const std::vector<AnalysisDescriptor> list = {
@@ -41,6 +44,24 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       ChiSquareProbabilityDescriptor(),
       StudentTProbabilityDescriptor(),
       CaptureDescriptor(),
+      SampleSizeCohortAnalysis(),
+      SampleSizeCaseControlAnalysis(),
+      SampleSizePercentsAnalysis(),
+      PowerCohortAnalysis(),
+      PowerCaseControlAnalysis(),
+      SurveySizeAnalysis(),
+      MeanIntervalAnalysis(),
+      MedianRankAnalysis(),
+      TwoMeansSizeAnalysis(),
+      TwoMeansPowerAnalysis(),
+      ProportionAnalysis(),
+      ProportionClusterAnalysis(),
+      ClusterRatioAnalysis(),
+      PoissonDescriptor(),
+      NormalDescriptor(),
+      RandomTableDescriptor(),
+      RandomSampleDescriptor(),
+      PermCombDescriptor(),
   };
   return list;
 }
