@@ -4,6 +4,7 @@
 #include "cohort/cohort_descriptor.h"
 #include "cohort/person_time_descriptor.h"
 #include "cohort/strata_descriptor.h"
+#include "comparisons/comparison_descriptors.h"
 #include "probability/binomial_descriptor.h"
 #include "comparisons/capture_descriptor.h"
 #include "comparisons/distribution_probability_descriptor.h"
@@ -32,6 +33,12 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       Matched12VaccineDescriptor(),
       VaccineScreeningDescriptor(),
       ScreeningDescriptor(),
+      MeansDescriptor(),
+      PercentagesDescriptor(),
+      RiditDescriptor(),
+      RatesDescriptor(),
+      VariancesDescriptor(),
+      RxCDescriptor(),
       TrendDescriptor(),
       KappaDescriptor(),
       ChiSquareProbabilityDescriptor(),

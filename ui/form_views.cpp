@@ -15,7 +15,8 @@
 
 namespace {
 
-std::string LabelOf(int key, const std::string& literal) { return key != 0 ? GetStr(key) : literal; }
+// The key's text followed by the literal ("Variance" + " Nº~1~: "), or either alone.
+std::string LabelOf(int key, const std::string& literal) { return key != 0 ? GetStr(key) + literal : literal; }
 
 int TextWidth(const std::string& text) { return std::max(1, HotTextWidth(text)); }
 

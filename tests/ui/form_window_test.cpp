@@ -10,6 +10,7 @@
 #include "platform/views/cluster.h"
 #include "screen_fixture.h"
 #include "support/groups_descriptor.h"
+#include "support/language_file.h"
 #include "ui/ask_group_count.h"
 #include "ui/numeric_field.h"
 #include "ui/settings.h"
@@ -112,6 +113,25 @@ TEST(FormWindow, TableOfChosenColumnsAsksBoth) {
   EXPECT_EQ(w->Rows(), 3);
   EXPECT_EQ(w->Cols(), 5);
   EXPECT_EQ(w->Form().Rows(), 3u);
+}
+
+// Rows labelled by the form (letters of ordered categories), and a label
+// made of a key's text and a literal after it.
+TEST(FormWindow, RowLabelsAndLabelsOfKeyAndLiteral) {
+  AnalysisDescriptor d = Groups();
+  d.form.count_title_key = 0;  // the most rows, no dialog
+  d.form.row_label = [](int r) { return "~" + std::string(1, static_cast<char>('A' + r)) + "~"; };
+  d.form.fields[0].label_key = 486;  // "Variance"
+  d.form.fields[0].label = " Nº~1~: ";
+  d.form.fields[0].x = 35;
+  Screen s;
+  UseLanguage("KESTENG.RES");
+  ASSERT_NE(OpenDescriptorWindow(d), nullptr);
+  const std::string screen = s.Text();
+  SetCurrentStrings(StringList());
+  EXPECT_NE(screen.find("Variance Nº1: "), std::string::npos) << screen;
+  for (const char* label : {"  A  ", "  B  ", "  J  "}) EXPECT_NE(screen.find(label), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("# 1"), std::string::npos) << screen;
 }
 
 TEST(FormWindow, RowsAskedFirstAreLaidOutAndComputed) {
