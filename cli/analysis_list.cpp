@@ -1,10 +1,13 @@
 #include "cli/analysis_list.h"
 
 #include "cohort/cohort_descriptor.h"
+#include "cohort/person_time_descriptor.h"
+#include "cohort/strata_descriptor.h"
 #include "comparisons/capture_descriptor.h"
 #include "comparisons/distribution_probability_descriptor.h"
 #include "comparisons/kappa_descriptor.h"
 #include "comparisons/trend_descriptor.h"
+#include "probability/binomial_descriptor.h"
 #include "probability/fisher_descriptor.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
@@ -12,6 +15,10 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       FisherDescriptor(),
       CohortDescriptor(),
       CohortVaccineDescriptor(),
+      CohortStrataDescriptor(),
+      PersonTimeDescriptor(),
+      PersonTimeStrataDescriptor(),
+      BinomialDescriptor(),
       TrendDescriptor(),
       KappaDescriptor(),
       ChiSquareProbabilityDescriptor(),

@@ -6,7 +6,7 @@ std::uint16_t ConsoleInteraction::MessageBox(const std::string& msg, std::uint16
   // One line per line of the box, without its blank lines and centring marks.
   std::string line;
   auto flush = [&] {
-    if (!line.empty()) err_ << "kestravo: " << line << '\n';
+    if (!line.empty()) err_ << prefix_ << line << '\n';
     line.clear();
   };
   for (char c : msg) {

@@ -16,7 +16,9 @@ class ConsoleInteraction : public QuietInteraction {
  public:
   using Answers = std::map<std::string, bool, std::less<>>;
 
-  explicit ConsoleInteraction(std::ostream& err, Answers answers = {}) : err_(err), answers_(std::move(answers)) {}
+  // Each message line is written after `prefix`.
+  explicit ConsoleInteraction(std::ostream& err, Answers answers = {}, std::string prefix = "kestravo: ")
+      : err_(err), answers_(std::move(answers)), prefix_(std::move(prefix)) {}
 
   std::uint16_t MessageBox(const std::string& msg, std::uint16_t options, const BoxBounds* bounds) override;
   bool Ask(std::string_view question, const std::string& text, bool byDefault) override;
@@ -24,4 +26,5 @@ class ConsoleInteraction : public QuietInteraction {
  private:
   std::ostream& err_;
   Answers answers_;
+  std::string prefix_;
 };

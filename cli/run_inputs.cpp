@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <ostream>
 
 #include "ui/conversions.h"
 
@@ -55,6 +56,17 @@ std::string Refusal(const FieldSpec& field, const std::string& text) {
 bool HasRows(const FormSpec& form) { return form.max_rows > 0 && !form.row_fields.empty(); }
 
 }  // namespace
+
+void WriteErrorLines(const std::string& error, const std::string& prefix, std::ostream& err) {
+  std::size_t from = 0;
+  while (from < error.size()) {
+    std::size_t end = error.find('\n', from);
+    if (end == std::string::npos) end = error.size();
+    const std::string line = error.substr(from, end - from);
+    err << (line.starts_with(" ") ? "" : prefix) << line << "\n";
+    from = end + 1;
+  }
+}
 
 std::string RangeText(const FieldSpec& field) {
   std::string kind = field.integer ? "a whole number" : "a number";

@@ -13,6 +13,7 @@
 // Whatever is not given takes the form's default. A refused word is named
 // with its field (and row) and the range it must lie in.
 
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ OptionKind OptionKindOf(const AnalysisDescriptor& analysis, const std::string& o
 bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::string>& words,
                    const std::vector<std::pair<std::string, std::string>>& options, RunInputs& inputs,
                    std::string& error);
+
+// Writes the lines of `error` to `err`, each after `prefix` unless indented.
+void WriteErrorLines(const std::string& error, const std::string& prefix, std::ostream& err);
 
 // "a whole number from 0 to 999999", "a number from 0.0100 to 99.9900", "any number".
 std::string RangeText(const FieldSpec& field);

@@ -1,7 +1,9 @@
 #include "cli/runner.h"
 
+#include <fstream>
 #include <iostream>
 
+#include "cli/batch_run.h"
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
@@ -29,10 +31,15 @@ const char kUsage[] =
     "usage: kestravo list\n"
     "       kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
     "           [--json]\n"
+    "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]\n"
     "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]\n"
     "A row is one argument, its values separated by commas (10,90,5,95); the\n"
     "options are the analysis's choices (--NAME VALUE), check boxes (--NAME) and\n"
-    "questions (--NAME yes|no); kestravo list shows them.\n"
+    "questions (--NAME yes|no); kestravo list shows them. With --input each line\n"
+    "is one analysis, its values as CSV cells, a row's values one after another\n"
+    "(a first line naming the inputs is a header); --json writes one object per\n"
+    "line, --csv the inputs and every recorded number; a refused line is told\n"
+    "with its number and the exit code is 2.\n"
     "English and 95% unless asked otherwise. With no argument kestravo starts the\n"
     "full-screen calculator.\n";
 
@@ -42,7 +49,9 @@ struct Options {
   std::string language = "eng";
   std::string confidence;  // empty: the level in force
   std::string out_file;
+  std::string input;  // --input FILE, or "-" for standard input
   bool json = false;
+  bool csv = false;
 };
 
 // The analysis named on the command line: the first word after the command
@@ -56,7 +65,7 @@ const AnalysisDescriptor* Find(const std::vector<AnalysisDescriptor>& analyses, 
 const AnalysisDescriptor* NamedAnalysis(const std::vector<std::string>& args,
                                         const std::vector<AnalysisDescriptor>& analyses) {
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--lang" || args[i] == "--conf" || args[i] == "--out") {
+    if (args[i] == "--lang" || args[i] == "--conf" || args[i] == "--out" || args[i] == "--input") {
       ++i;
     } else if (!args[i].starts_with("--")) {
       return Find(analyses, args[i]);
@@ -82,6 +91,10 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
     };
     if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--csv") {
+      options.csv = true;
+    } else if (arg == "--input") {
+      if (!value(options.input)) return false;
     } else if (arg == "--lang") {
       if (!value(options.language)) return false;
     } else if (arg == "--conf") {
@@ -172,16 +185,43 @@ void List(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
   }
 }
 
-// Writes `error` (lines) to `err`, each line not indented after "kestravo: ".
-void WriteError(const std::string& error, std::ostream& err) {
-  std::size_t from = 0;
-  while (from < error.size()) {
-    std::size_t end = error.find('\n', from);
-    if (end == std::string::npos) end = error.size();
-    const std::string line = error.substr(from, end - from);
-    err << (line.starts_with(" ") ? "" : "kestravo: ") << line << "\n";
-    from = end + 1;
+// Sets the confidence level and loads the language file of `options`; the
+// exit code of a failure, or kDone.
+int Prepare(const Options& options, std::ostream& err, const SearchPath& search) {
+  if (!SetConfidence(options.confidence, err)) return kRefused;
+  bool known_language = false;
+  for (const auto& language : kLanguages) known_language |= options.language == language.name;
+  if (!LoadLanguage(options.language, search, err)) return known_language ? kFailed : kRefused;
+  return kDone;
+}
+
+// run NAME --input FILE|-: one analysis per line.
+int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::ostream& out, std::ostream& err,
+             const SearchPath& search) {
+  if (options.positional.size() > 1) {
+    err << "kestravo: with --input the values come from the input, not from the command line\n";
+    return kRefused;
   }
+  if (options.json && options.csv) {
+    err << "kestravo: --json and --csv exclude each other\n";
+    return kRefused;
+  }
+  if (int code = Prepare(options, err, search); code != kDone) return code;
+  std::ifstream file;
+  if (options.input != "-") {
+    file.open(options.input);
+    if (!file) {
+      err << "kestravo: cannot read " << options.input << "\n";
+      return kFailed;
+    }
+  }
+  BatchRun run;
+  run.analysis = &analysis;
+  run.options = options.analysis_options;
+  run.format = options.json ? BatchFormat::Json : options.csv ? BatchFormat::Csv : BatchFormat::Text;
+  run.language = options.language;
+  std::istream& in = options.input == "-" ? std::cin : file;
+  return RunBatch(run, in, out, err) == 0 ? kDone : kRefused;
 }
 
 int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor>& analyses, const Options& options,
@@ -196,11 +236,16 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
   }
+  if (!options.input.empty()) return RunInput(*analysis, options, out, err, search);
+  if (options.csv) {
+    err << "kestravo: --csv belongs to --input\n";
+    return kRefused;
+  }
   RunInputs inputs;
   std::string error;
   if (!ReadRunInputs(*analysis, {options.positional.begin() + 1, options.positional.end()},
                      options.analysis_options, inputs, error)) {
-    WriteError(error, err);
+    WriteErrorLines(error, "kestravo: ", err);
     return kRefused;
   }
   if (command == "chart") {
@@ -217,10 +262,7 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
       return kRefused;
     }
   }
-  if (!SetConfidence(options.confidence, err)) return kRefused;
-  bool known_language = false;
-  for (const auto& language : kLanguages) known_language |= options.language == language.name;
-  if (!LoadLanguage(options.language, search, err)) return known_language ? kFailed : kRefused;
+  if (int code = Prepare(options, err, search); code != kDone) return code;
 
   TextReport report;
   GraphText graph;
@@ -276,6 +318,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (!ParseOptions(args, NamedAnalysis(args, analyses), options, err)) return kRefused;
   if (command == "run" && !options.out_file.empty()) {
     err << "kestravo: --out belongs to chart\n";
+    return kRefused;
+  }
+  if (command == "chart" && (!options.input.empty() || options.csv)) {
+    err << "kestravo: --input and --csv belong to run\n";
     return kRefused;
   }
   // A run changes the settings in force only for its own length.

@@ -5,17 +5,19 @@
 //   kestravo list
 //   kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]
 //   kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]
+//   kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]
 //
 // The analyses are those of the one list (cli/analysis_list.h); the values,
-// rows and options are read as cli/run_inputs.h says.
+// rows and options are read as cli/run_inputs.h says, the input lines as
+// cli/batch_run.h says.
 //
 // The language files are searched as the full-screen program searches them:
 // the current directory, PATH, the program's directory, the installed data
 // directory.
 //
-// Exit codes: 0 done; 1 the language file or the chart file failed; 2 the
-// command line or the data were refused (the message says which input and
-// its range).
+// Exit codes: 0 done; 1 the language file, the input file or the chart file
+// failed; 2 the command line or the data were refused (the message says
+// which input and its range), with --input: some line was refused.
 
 #include <iosfwd>
 #include <string>

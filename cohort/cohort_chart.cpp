@@ -1,10 +1,9 @@
 #include "cohort/cohort_chart.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cohort/cohort_report.h"
 #include "graphics/graphics.h"
@@ -12,38 +11,32 @@
 
 namespace {
 
-// The number a graph text holds, or nothing for a text such as GetStr(513).
-// Read without StrToReal, whose beep belongs to typed input.
-std::optional<long double> SlotValue(const std::string& text) {
-  std::string digits;
-  for (char ch : text)
-    if (ch != ' ') digits += ch;
-  if (digits.empty()) return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  long double value = std::strtold(digits.c_str(), &end);
-  if (end != digits.c_str() + digits.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 // One section's horizontal scale: x(v) = 100 + 1000 v / S.
 struct Axis {
   long double span;
   long double X(long double v) const { return 100 + 1000 * v / span; }
 };
 
+// What tells the charts of the cohort table and of the person-time table
+// apart: their titles, the ratio's caption and the rows' name.
+struct ChartTexts {
+  std::string title, subtitle, ratio_caption;
+  std::string row;         // "Exp" or "Vac"
+  int preventive_key = 0;  // the fraction's label below a ratio of 1
+};
+
 class CohortChart {
  public:
-  CohortChart(const GraphText& g, char mode, Canvas& canvas)
-      : g_(g), row_(mode == kOrdinaryMode ? "Exp" : "Vac"), canvas_(canvas), colors_(ChartColorsFor(canvas)) {}
+  CohortChart(const GraphText& g, ChartTexts texts, Canvas& canvas)
+      : g_(g), texts_(std::move(texts)), canvas_(canvas), colors_(ChartColorsFor(canvas)) {}
 
   void Draw() {
     canvas_.SetColor(colors_.ChartLineColor);
-    ScaledText(canvas_, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(393));
-    ScaledText(canvas_, 100, 80, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(521));
+    ScaledText(canvas_, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, texts_.title);
+    ScaledText(canvas_, 100, 80, HorizontalAlign::Left, VerticalAlign::Bottom, texts_.subtitle);
     AttackRates();
     RiskRatio();
-    if (auto rr = SlotValue(g_[1]); rr && *rr > 1) RiskDifference();
+    if (auto rr = g_.Number(1); rr && *rr > 1) RiskDifference();
     Fraction();
   }
 
@@ -52,15 +45,15 @@ class CohortChart {
 
   // Rates are per K: a bar of 1000 units is a rate of K per K.
   void AttackRates() {
-    const long double k = SlotValue(g_[10]).value_or(100);
+    const long double k = g_.Number(10).value_or(100);
     auto rate = [&](int slot, long double top, int color, const char* sign) {
-      const long double x = 100 + 1000 * SlotValue(g_[slot]).value_or(0) / k;
+      const long double x = 100 + 1000 * g_.Number(slot).value_or(0) / k;
       Fill(color, false);
       ScaledBar(canvas_, 100, top, x, top + 50);
       Fill(color, true);
       ScaledBar(canvas_, x, top, 1100, top + 50);
       ScaledText(canvas_, 1110, top + 25, HorizontalAlign::Left, VerticalAlign::Center,
-                 GetStr(457) + "+/" + row_ + sign + "= " + g_[slot] + "/" + g_[10]);
+                 GetStr(457) + "+/" + texts_.row + sign + "= " + g_[slot] + "/" + g_[10]);
     };
     rate(7, 100, colors_.ChartMarkColor, "+");
     rate(8, 170, colors_.ChartAltColor, "-");
@@ -69,18 +62,18 @@ class CohortChart {
   // The slot's text followed by `unit` ("%", "/100"); a value not computed
   // reads as it stands, without a unit.
   std::string WithUnit(int slot, const std::string& unit) const {
-    return SlotValue(g_[slot]) ? g_[slot] + unit : g_[slot];
+    return g_.Number(slot) ? g_[slot] + unit : g_[slot];
   }
 
   // A dotted bar from the axis to the estimate and a solid one between the
   // limits, each drawn only when its texts are numbers.
   void EstimateBars(const Axis& axis, long double top, int value_slot, int lower_slot, int upper_slot,
                     const std::string& lower_text, const std::string& upper_text, long double limit_bottom) {
-    if (auto v = SlotValue(g_[value_slot])) {
+    if (auto v = g_.Number(value_slot)) {
       Fill(colors_.ChartAltColor, true);
       ScaledBar(canvas_, 100, top, axis.X(*v), top + 100);
     }
-    auto lower = SlotValue(g_[lower_slot]), upper = SlotValue(g_[upper_slot]);
+    auto lower = g_.Number(lower_slot), upper = g_.Number(upper_slot);
     if (lower && upper) {
       Fill(colors_.ChartMarkColor, false);
       ScaledBar(canvas_, axis.X(*lower), top + 25, axis.X(*upper), limit_bottom);
@@ -107,8 +100,8 @@ class CohortChart {
   }
 
   void RiskRatio() {
-    ScaledText(canvas_, 100, 280, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(514) + ":" + g_[1]);
-    const auto upper = SlotValue(g_[3]);
+    ScaledText(canvas_, 100, 280, HorizontalAlign::Left, VerticalAlign::Bottom, texts_.ratio_caption + g_[1]);
+    const auto upper = g_.Number(3);
     const Axis axis{upper && *upper > 1 ? *upper : 1};
     EstimateBars(axis, 300, 1, 2, 3, g_[2], g_[3], 375);
     Axes(axis, 280, 450, 1, true, "1");
@@ -119,29 +112,38 @@ class CohortChart {
   void RiskDifference() {
     const std::string per = "/" + g_[10];
     ScaledText(canvas_, 100, 530, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(515) + WithUnit(4, per));
-    const auto upper = SlotValue(g_[6]);
+    const auto upper = g_.Number(6);
     if (!upper || *upper <= 0) return;
     const Axis axis{*upper};
     EstimateBars(axis, 550, 4, 5, 6, WithUnit(5, per), WithUnit(6, per), 624);
-    Axes(axis, 530, 700, SlotValue(g_[10]).value_or(100), false, "?");
+    Axes(axis, 530, 700, g_.Number(10).value_or(100), false, "?");
   }
 
   void Fraction() {
-    const auto rr = SlotValue(g_[1]);
-    const std::string label = rr && *rr < 1 ? (row_ == "Exp" ? GetStr(516) : GetStr(421)) : GetStr(517);
+    const auto rr = g_.Number(1);
+    const std::string label = rr && *rr < 1 ? GetStr(texts_.preventive_key) : GetStr(517);
     ScaledText(canvas_, 100, 780, HorizontalAlign::Left, VerticalAlign::Bottom, label + WithUnit(11, "%"));
-    const auto upper = SlotValue(g_[13]);
+    const auto upper = g_.Number(13);
     const Axis axis{upper && *upper > 100 ? *upper : 100};
     EstimateBars(axis, 800, 11, 12, 13, WithUnit(12, "%"), WithUnit(13, "%"), 875);
     Axes(axis, 780, 950, 100, false, "100%");
   }
 
   const GraphText& g_;
-  const std::string row_;
+  const ChartTexts texts_;
   Canvas& canvas_;
   const ChartColors colors_;
 };
 
 }  // namespace
 
-void DrawCohortChart(const GraphText& graph, char Mode, Canvas& canvas) { CohortChart(graph, Mode, canvas).Draw(); }
+void DrawCohortChart(const GraphText& graph, char Mode, Canvas& canvas) {
+  const bool ordinary = Mode == kOrdinaryMode;
+  CohortChart(graph, {GetStr(393), GetStr(521), GetStr(514) + ":", ordinary ? "Exp" : "Vac", ordinary ? 516 : 421},
+              canvas)
+      .Draw();
+}
+
+void DrawPersonTimeChart(const GraphText& graph, Canvas& canvas) {
+  CohortChart(graph, {GetStr(394), GetStr(536), GetStr(514), "Exp", 516}, canvas).Draw();
+}

@@ -13,3 +13,7 @@
 class Canvas;
 
 void DrawCohortChart(const GraphText& graph, char Mode, Canvas& canvas);
+
+// The person-time table's chart (see person_time_report.h): the same
+// sections, headed by the rates, with the ratio's caption without a colon.
+void DrawPersonTimeChart(const GraphText& graph, Canvas& canvas);

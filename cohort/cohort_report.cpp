@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "cohort/rate_scale.h"
 #include "numeric/distributions.h"
 #include "numeric/two_by_two.h"
-#include "probability/fisher_exact.h"
+#include "ui/fisher_exact.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
@@ -26,17 +27,11 @@ void RecordEstimate(ReportSink& report, const std::string& name, const Estimate&
   report.Number(name + "_upper", e.upper);
 }
 
-// The scale K of attack rates and differences: 10 to the number of digits
-// of 1/m, m the smaller attack rate, and at least 100 (1/m = 20 gives 100,
-// 250 gives 1000, 99.6, written "100", gives 1000).
+// The scale K of attack rates and differences (see rate_scale.h); 100 when
+// a rate is 0 or a row empty.
 long double Scale(long double a, long double b, long double c, long double d) {
   if (a * (a + b) * c * (c + d) == 0) return 100;
-  const long double exposed = a / (a + b), unexposed = c / (c + d);
-  const long double m = exposed < unexposed ? exposed : unexposed;
-  const std::size_t digits = RealToStr(1 / m, 1, 0).size();
-  long double k = 1;
-  for (std::size_t i = 0; i < digits; ++i) k *= 10;
-  return k < 100 ? 100 : k;
+  return RateScale(a / (a + b), c / (c + d));
 }
 
 // The attributable fraction in percent of a risk ratio; a ratio of 0 (not

@@ -22,14 +22,14 @@ void DrawCaptureChart(const GraphText& g, Canvas& canvas) {
   const ChartColors colors = ChartColorsFor(canvas);
   canvas.SetColor(colors.ChartLineColor);
   ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(557));
-  const auto strata = g.Value(kCaptureStrataSlot);
-  if (!strata || !g.Value(kCapturePooledUpperSlot)) return;
+  const auto strata = g.Number(kCaptureStrataSlot);
+  if (!strata || !g.Number(kCapturePooledUpperSlot)) return;
   const int n = static_cast<int>(*strata);
 
   long double top = 1;
   for (int i = 0; i <= n; ++i) {
     const int slot = i < n ? kCaptureFirstStratumSlot + 3 * i : kCapturePooledSlot;
-    top = std::max(top, g.Value(slot + 2).value_or(0));
+    top = std::max(top, g.Number(slot + 2).value_or(0));
   }
   auto x = [&](long double v) { return kLeft + (kRight - kLeft) * v / top; };
   const long double gap = std::min<long double>(100, (kLastRow - kFirstRow) / n);
@@ -38,7 +38,7 @@ void DrawCaptureChart(const GraphText& g, Canvas& canvas) {
   for (int i = 0; i <= n; ++i, y += gap) {
     const bool pooled = i == n;
     const int slot = pooled ? kCapturePooledSlot : kCaptureFirstStratumSlot + 3 * i;
-    const auto value = g.Value(slot), lower = g.Value(slot + 1), upper = g.Value(slot + 2);
+    const auto value = g.Number(slot), lower = g.Number(slot + 1), upper = g.Number(slot + 2);
     canvas.SetColor(colors.ChartLineColor);
     ScaledText(canvas, 100, y, HorizontalAlign::Left, VerticalAlign::Center,
                pooled ? std::string("Total") : "# " + std::to_string(i + 1));

@@ -29,8 +29,8 @@ void DrawCurve(const GraphText& g, Canvas& canvas, int title, const Curve& curve
   const ChartColors colors = ChartColorsFor(canvas);
   canvas.SetColor(colors.ChartLineColor);
   ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(title));
-  const auto value = g.Value(kDistributionValueSlot);
-  if (!value || !g.Value(kDistributionDfSlot)) return;
+  const auto value = g.Number(kDistributionValueSlot);
+  if (!value || !g.Number(kDistributionDfSlot)) return;
 
   const long double step = (curve.to - curve.from) / kSteps;
   std::vector<long double> heights;
@@ -73,8 +73,8 @@ void DrawCurve(const GraphText& g, Canvas& canvas, int title, const Curve& curve
 }  // namespace
 
 void DrawChiSquareProbabilityChart(const GraphText& graph, Canvas& canvas) {
-  const long df = static_cast<long>(graph.Value(kDistributionDfSlot).value_or(1));
-  const long double value = graph.Value(kDistributionValueSlot).value_or(0);
+  const long df = static_cast<long>(graph.Number(kDistributionDfSlot).value_or(1));
+  const long double value = graph.Number(kDistributionValueSlot).value_or(0);
   // Up to past the statistic, and at least four standard deviations
   // beyond the mean.
   const long double to = std::ceil(std::max(value * 1.25L, df + 4 * std::sqrt(2.0L * df)));
@@ -82,8 +82,8 @@ void DrawChiSquareProbabilityChart(const GraphText& graph, Canvas& canvas) {
 }
 
 void DrawStudentTProbabilityChart(const GraphText& graph, Canvas& canvas) {
-  const long df = static_cast<long>(graph.Value(kDistributionDfSlot).value_or(1));
-  const long double value = graph.Value(kDistributionValueSlot).value_or(0);
+  const long df = static_cast<long>(graph.Number(kDistributionDfSlot).value_or(1));
+  const long double value = graph.Number(kDistributionValueSlot).value_or(0);
   const long double reach = std::ceil(std::max(4.0L, std::fabs(value) * 1.25L));
   DrawCurve(graph, canvas, 502, {-reach, reach, [df](long double v) { return StudentTDensity(v, df); }});
 }

@@ -16,7 +16,7 @@ class KappaChart {
   void Draw() {
     canvas_.SetColor(colors_.ChartLineColor);
     ScaledText(canvas_, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(548));
-    if (!g_.Value(kKappaObservedSlot)) return;
+    if (!g_.Number(kKappaObservedSlot)) return;
     Agreement(150, kKappaObservedSlot, GetStr(629), colors_.ChartMarkColor);
     Agreement(230, kKappaExpectedSlot, GetStr(628), colors_.ChartAltColor);
     Scale(300, 0, 1, {"0", "0.5", "1"});
@@ -42,13 +42,13 @@ class KappaChart {
 
   void Agreement(long double y, int slot, const std::string& label, int color) {
     canvas_.SetFill(FillPattern::Solid, color);
-    ScaledBar(canvas_, kLeft, y - 20, X(g_.Value(slot).value_or(0), 0, 1), y + 20);
+    ScaledBar(canvas_, kLeft, y - 20, X(g_.Number(slot).value_or(0), 0, 1), y + 20);
     Label(y, label, slot);
   }
 
   // The interval as a bar between its limits, the estimate as a mark.
   void Estimate(long double y, int slot, const std::string& label) {
-    const auto value = g_.Value(slot), lower = g_.Value(slot + 1), upper = g_.Value(slot + 2);
+    const auto value = g_.Number(slot), lower = g_.Number(slot + 1), upper = g_.Number(slot + 2);
     if (!value) return;
     if (lower && upper) {
       canvas_.SetFill(FillPattern::CloseDots, colors_.ChartMarkColor);

@@ -27,13 +27,13 @@ void DrawTrendChart(const GraphText& g, Canvas& canvas) {
   canvas.SetColor(colors.ChartLineColor);
   ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(202));
 
-  const auto count = g.Value(kTrendLevelCountSlot);
-  const auto slope = g.Value(kTrendSlopeSlot), mean = g.Value(kTrendMeanScoreSlot),
-             overall = g.Value(kTrendProportionSlot);
+  const auto count = g.Number(kTrendLevelCountSlot);
+  const auto slope = g.Number(kTrendSlopeSlot), mean = g.Number(kTrendMeanScoreSlot),
+             overall = g.Number(kTrendProportionSlot);
   if (!count || !slope || !mean || !overall) return;
   std::vector<Point> points;
   for (int i = 0; i < static_cast<int>(*count); ++i) {
-    const auto s = g.Value(kTrendFirstLevelSlot + 2 * i), p = g.Value(kTrendFirstLevelSlot + 2 * i + 1);
+    const auto s = g.Number(kTrendFirstLevelSlot + 2 * i), p = g.Number(kTrendFirstLevelSlot + 2 * i + 1);
     if (s && p) points.push_back({*s, *p});
   }
   if (points.empty()) return;
@@ -65,7 +65,7 @@ void DrawTrendChart(const GraphText& g, Canvas& canvas) {
 
   // Each level: a square at its proportion, its score under the axis.
   for (int i = 0; i < static_cast<int>(*count); ++i) {
-    const auto s = g.Value(kTrendFirstLevelSlot + 2 * i), p = g.Value(kTrendFirstLevelSlot + 2 * i + 1);
+    const auto s = g.Number(kTrendFirstLevelSlot + 2 * i), p = g.Number(kTrendFirstLevelSlot + 2 * i + 1);
     if (!s || !p) continue;
     canvas.SetFill(FillPattern::Solid, colors.ChartMarkColor);
     ScaledBar(canvas, x(*s) - 12, y(*p) - 18, x(*s) + 12, y(*p) + 18);

@@ -10,7 +10,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_bytes.h"
 #include "ui/quiet_interaction.h"
-#include "probability/fisher_exact.h"
+#include "ui/fisher_exact.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "numeric/root_finder.h"
 
@@ -34,30 +35,84 @@ Polynomial StratumPolynomial(const TExactStratum& s) {
 }
 
 // product := product x factor, scaled again so that its largest term is 1.
+// Each coefficient is summed in a register over i ascending, the terms
+// product[i] factor[k - i]; four neighbouring coefficients share each load
+// of `factor`, in four independent chains that keep the adder busy. Every
+// coefficient gets the same additions in the same order as one summed
+// alone, so the product does not depend on the blocking.
 void MultiplyInto(Polynomial& product, const Polynomial& factor, Polynomial& work) {
-  work.assign(product.size() + factor.size() - 1, 0.0L);
-  for (std::size_t i = 0; i < product.size(); ++i) {
-    for (std::size_t j = 0; j < factor.size(); ++j) work[i + j] += product[i] * factor[j];
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(product.size());
+  const std::ptrdiff_t m = static_cast<std::ptrdiff_t>(factor.size());
+  const std::ptrdiff_t size = n + m - 1;
+  work.resize(static_cast<std::size_t>(size));
+  const long double* p = product.data();
+  const long double* f = factor.data();
+  // Coefficient k takes j = k - i from jTop(k) down to jBottom(k).
+  const auto jTop = [&](std::ptrdiff_t k) { return std::min(m - 1, k); };
+  const auto jBottom = [&](std::ptrdiff_t k) { return std::max<std::ptrdiff_t>(0, k - n + 1); };
+  const auto sum = [&](std::ptrdiff_t k, std::ptrdiff_t top, std::ptrdiff_t bottom, long double acc) {
+    for (std::ptrdiff_t j = top; j >= bottom; --j) acc += p[k - j] * f[j];
+    return acc;
+  };
+  std::ptrdiff_t k = 0;
+  for (; k + 3 < size; k += 4) {
+    // The j that all four coefficients take, from the top of the first to
+    // the bottom of the last; each chain adds its own few before and after.
+    const std::ptrdiff_t top = jTop(k), bottom = jBottom(k + 3);
+    if (top < bottom) break;
+    long double acc[4];
+    for (int r = 0; r < 4; ++r) acc[r] = sum(k + r, jTop(k + r), top + 1, 0.0L);
+    long double a0 = acc[0], a1 = acc[1], a2 = acc[2], a3 = acc[3];
+    for (std::ptrdiff_t j = top; j >= bottom; --j) {
+      const long double fj = f[j];
+      const long double* pk = p + (k - j);
+      a0 += pk[0] * fj;
+      a1 += pk[1] * fj;
+      a2 += pk[2] * fj;
+      a3 += pk[3] * fj;
+    }
+    acc[0] = a0, acc[1] = a1, acc[2] = a2, acc[3] = a3;
+    for (int r = 0; r < 4; ++r) work[static_cast<std::size_t>(k + r)] = sum(k + r, bottom - 1, jBottom(k + r), acc[r]);
   }
+  for (; k < size; ++k) work[static_cast<std::size_t>(k)] = sum(k, jTop(k), jBottom(k), 0.0L);
   const long double largest = *std::max_element(work.begin(), work.end());
   for (auto& v : work) v /= largest;
   product.swap(work);
 }
 
-// The polynomial with coefficients c(0..n) at psi >= 0; above 1 the scaled
-// value sum c(i) psi^(i - n), which cannot overflow.
-long double Evaluate(const Polynomial& c, long double psi) {
-  if (psi == 0) return c.front();
-  long double v = 0;
+// The polynomials with coefficients a(0..m) and b(0..n), m <= n, at
+// psi >= 0; above 1 the scaled values sum a(i) psi^(i - m) and
+// sum b(i) psi^(i - n), which cannot overflow. The two are summed side by
+// side, each in its own chain of the same operations as alone.
+std::pair<long double, long double> EvaluateBoth(const Polynomial& a, const Polynomial& b, long double psi) {
+  const std::size_t m = a.size() - 1, n = b.size() - 1;
+  if (psi == 0) return {a.front(), b.front()};
+  long double va = 0, vb = 0;
   if (psi < 1) {
-    for (auto it = c.rbegin(); it != c.rend(); ++it) v = v * psi + *it;
+    // Horner from the top: b alone down to m + 1, then both.
+    std::size_t i = n + 1;
+    while (--i > m) vb = vb * psi + b[i];
+    for (;; --i) {
+      va = va * psi + a[i];
+      vb = vb * psi + b[i];
+      if (i == 0) break;
+    }
   } else if (psi == 1) {
-    for (long double x : c) v += x;
+    for (std::size_t i = 0; i <= m; ++i) {
+      va += a[i];
+      vb += b[i];
+    }
+    for (std::size_t i = m + 1; i <= n; ++i) vb += b[i];
   } else {
-    v = c.front();
-    for (std::size_t i = 1; i < c.size(); ++i) v = v / psi + c[i];
+    va = a.front();
+    vb = b.front();
+    for (std::size_t i = 1; i <= m; ++i) {
+      va = va / psi + a[i];
+      vb = vb / psi + b[i];
+    }
+    for (std::size_t i = m + 1; i <= n; ++i) vb = vb / psi + b[i];
   }
-  return v;
+  return {va, vb};
 }
 
 // base^exponent by repeated squaring.
@@ -147,7 +202,8 @@ int ExactOddsRatio::Solve(const Polynomial& numerator, long double target, long 
   // numerator's lower degree leaves psi^(D - m) to divide out.
   const std::size_t scale_degree = dist_.size() - numerator.size();
   const auto g = [&](long double psi) {
-    long double ratio = Evaluate(numerator, psi) / Evaluate(dist_, psi);
+    const auto [num, den] = EvaluateBoth(numerator, dist_, psi);
+    long double ratio = num / den;
     if (psi > 1 && scale_degree > 0) ratio /= IntegerPower(psi, scale_degree);
     return ratio - target;
   };

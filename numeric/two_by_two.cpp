@@ -96,7 +96,8 @@ NumericStatus RateRatioDiff(long double a, long double pt1, long double c, long 
     }
   }
 
-  if (pt1 * c <= 0) return status + kNoRateRatio;
+  // Without person-time on either side there is no rate to compare.
+  if (pt1 * pt0 * c <= 0) return status + kNoRateRatio;
   result.RR = (a / pt1) / (c / pt0);
 
   if (a * c <= 0) return status + kNoRateRatioLimits;

@@ -59,7 +59,7 @@ struct RateRatioDiffResult {
   long double RD = 0, RDUpper = 0, RDLower = 0;
 };
 // Flags of RateRatioDiff: (A + C) PT1 PT0 <= 0 (no difference, no ZStat);
-// PT1 C <= 0 (no ratio); A C <= 0 (no ratio limits); ZStat = 0 (no
+// PT1 PT0 C <= 0 (no ratio); A C <= 0 (no ratio limits); ZStat = 0 (no
 // difference limits). The ratio flags end the call.
 inline constexpr NumericStatus kNoRateDifference = 1;
 inline constexpr NumericStatus kNoRateRatio = 2;

@@ -1,6 +1,5 @@
 #include "probability/fisher_descriptor.h"
 
-#include "platform/commands.h"
 #include "probability/fisher_report.h"
 #include "ui/language_strings.h"
 #include "ui/two_by_two_table.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/commands.h"
-#include "probability/fisher_exact.h"
+#include "ui/fisher_exact.h"
 #include "ui/conversions.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"

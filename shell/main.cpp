@@ -57,7 +57,15 @@ int main(int argc, char** argv) {
   });
 
   app.Shell().ReportStartupProblems();
+  if (app.GetDesktop()) OfferKeptNotepads(*app.GetDesktop(), KeptNotepadsPath());
   app.Run();
+  // Ended by a signal: the unsaved notepad text is kept for the next start,
+  // and the exit status says which signal it was.
+  if (const int signo = terminal.EndSignal()) {
+    if (app.GetDesktop()) KeepUnsavedNotepads(*app.GetDesktop(), KeptNotepadsPath(), nullptr);
+    ReleaseGraphics();
+    return 128 + signo;
+  }
   ReleaseGraphics();
   return app.ExitCode();
 }

@@ -1,6 +1,7 @@
 #include "shell/menu_definition.h"
 
 #include "platform/commands.h"
+#include "ui/analysis_commands.h"
 #include "platform/terminal/key_codes.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"

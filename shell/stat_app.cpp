@@ -55,6 +55,10 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   SetBeepHandler([this] { Bell(); });
   for (int i = 0; i < files.config_beeps; ++i) Bell();
   Init();
+  // 80 x 24 is the usual size of a terminal: the desktop is one row shorter
+  // there. Below it F10 and Alt-X still save and quit.
+  SetMinimumScreenSize({80, 24});
+  SetKeysWhileTooSmall({kbF10, kbAltX});
   shell_.ApplyStartupDisplay();
   Rect r = GetExtent();
   indicator_ = Insert(std::make_unique<TMemIndicator>(Rect(r.b.x - TMemIndicator::kWidth, r.b.y - 1, r.b.x, r.b.y),

@@ -55,6 +55,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/analysis_commands.h"
 #include "ui/graph_text.h"
 
 class Canvas;
@@ -180,7 +181,7 @@ struct ChartSlot {
 struct AnalysisDescriptor {
   std::string name;          // runner name: "cohort"
   std::string summary;       // one line for `kestravo list`
-  std::uint16_t command = 0; // menu command
+  std::uint16_t command = 0; // menu command (ui/analysis_commands.h)
   std::uint16_t help_context = 0;
   // The window's title in the language in force (an exported chart shows it
   // on its bottom bar).

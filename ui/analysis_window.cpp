@@ -41,6 +41,9 @@ const std::function<void()>& NotepadOpener() { return TheNotepadOpener(); }
 
 TAnalysisWindow::TAnalysisWindow(const Rect& bounds, const std::string& windowTitle) : TDataDialog(bounds, windowTitle) {
   options |= ofCentered | ofValidate;
+  // The report pane grows with the window: an analysis window can be zoomed
+  // and resized to read a long report whole.
+  flags |= wfGrow | wfZoom;
   selectedCommands.Add(cmPrintResults);
 }
 
@@ -51,7 +54,9 @@ void TAnalysisWindow::AddLabel(const Rect& bounds, const std::string& text, View
 Button* TAnalysisWindow::AddButton(int row, int labelKey, std::uint16_t command, std::uint8_t buttonFlags) {
   Point b = Size();
   Rect r(b.x - kButtonWidth - 1, b.y - row, b.x - 1, b.y - row + 2);
-  return Insert(std::make_unique<Button>(r, GetStr(labelKey), command, buttonFlags));
+  Button* button = Insert(std::make_unique<Button>(r, GetStr(labelKey), command, buttonFlags));
+  button->growMode = gfGrowLoX | gfGrowHiX;  // the column stays at the right edge
+  return button;
 }
 
 void TAnalysisWindow::InitFrame(const Rect& outBounds, bool withGraph) {
@@ -59,6 +64,11 @@ void TAnalysisWindow::InitFrame(const Rect& outBounds, bool withGraph) {
   Rect pane(outBounds.a.x, outBounds.a.y, outBounds.b.x - 15, outBounds.b.y - 2);
   auto* vbar = Insert(std::make_unique<ScrollBar>(Rect(pane.b.x, pane.a.y, pane.b.x + 1, pane.b.y)));
   auto* hbar = Insert(std::make_unique<ScrollBar>(Rect(pane.a.x, pane.b.y, pane.b.x, pane.b.y + 1)));
+  vbar->growMode = gfGrowLoX | gfGrowHiX | gfGrowHiY;
+  hbar->growMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
+  // The window may shrink until the pane keeps three rows, and no narrower
+  // than it was built.
+  minSize_ = {Size().x, Size().y - std::max(0, pane.Height() - 3)};
   pane_ = Insert(std::make_unique<OutputPane>(pane, hbar, vbar, output_));
   // Tab order: fields, compute, the pane, then the other buttons.
   MoveBefore(pane_, vbar);
@@ -221,11 +231,24 @@ void TAnalysisWindow::HandleEvent(Event& ev) {
   TDataDialog::HandleEvent(ev);
 }
 
+void TAnalysisWindow::SizeLimits(Point& min, Point& max) const {
+  TDataDialog::SizeLimits(min, max);
+  min = {std::max(min.x, minSize_.x), std::max(min.y, minSize_.y)};
+}
+
 TAnalysisWindow* OpenAnalysisWindow(std::unique_ptr<TAnalysisWindow> window, std::uint16_t helpContext) {
   Application* app = Application::Current();
   Desktop* desktop = app ? app->GetDesktop() : nullptr;
   if (!desktop || !window) return nullptr;
   window->helpCtx = helpContext;
+  // On a desktop shorter than the window (a 24-row terminal), the pane gives
+  // up the rows that do not fit.
+  const Point room = desktop->Size();
+  if (window->Size().y > room.y) {
+    Rect r = window->GetBounds();
+    r.b.y = r.a.y + std::max(room.y, window->MinimumSize().y);
+    window->ChangeBounds(r);
+  }
   window->ClearForm();
   window->SetData();
   TAnalysisWindow* w = desktop->Insert(std::move(window));

@@ -143,6 +143,10 @@ class TAnalysisWindow : public TDataDialog {
 
   void HandleEvent(Event& ev) override;
   bool Valid(std::uint16_t command) override;
+  // No narrower than built, and tall enough for the fields and three rows of
+  // the pane.
+  void SizeLimits(Point& min, Point& max) const override;
+  Point MinimumSize() const { return minSize_; }
 
   ::GraphText GraphText;
 
@@ -169,6 +173,7 @@ class TAnalysisWindow : public TDataDialog {
   OutputBuffer output_;
   OutputPane* pane_ = nullptr;
   ComputeGuard guard_;
+  Point minSize_{0, 0};
   bool closing_cleared_ = false;
   const AnalysisDescriptor* descriptor_ = nullptr;
   FormViews form_;

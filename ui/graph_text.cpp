@@ -43,7 +43,11 @@ const std::string& GraphText::operator[](int slot) const {
   return ValidSlot(slot) ? slots_[slot] : empty;
 }
 
-std::optional<long double> GraphText::Value(int slot) const {
+void GraphText::Clear() {
+  for (auto& s : slots_) s.clear();
+}
+
+std::optional<long double> GraphText::Number(int slot) const {
   std::string digits;
   for (char ch : (*this)[slot])
     if (ch != ' ') digits += ch;
@@ -53,8 +57,4 @@ std::optional<long double> GraphText::Value(int slot) const {
   const long double value = std::strtold(digits.c_str(), &end);
   if (end != digits.c_str() + digits.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
   return value;
-}
-
-void GraphText::Clear() {
-  for (auto& s : slots_) s.clear();
 }

@@ -22,10 +22,10 @@ class GraphText {
   void SetReal(int slot, long double value, int width, int decimals);
   // The text of `slot`; empty when unset or outside 1..70.
   const std::string& operator[](int slot) const;
-  // The number `slot` holds, or nothing for an empty slot or a text that
-  // is not a number (such as GetStr(513)). Read without StrToReal, whose
+  // The number the text of `slot` holds (spaces ignored), or nothing for an
+  // empty slot or a text such as GetStr(513). Read without StrToReal, whose
   // beep belongs to typed input.
-  std::optional<long double> Value(int slot) const;
+  std::optional<long double> Number(int slot) const;
   // Every slot emptied.
   void Clear();
 

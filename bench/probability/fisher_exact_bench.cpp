@@ -1,9 +1,9 @@
-// Fisher's exact test on large tables: the enumeration's running product
-// and tail sums grow with the counts.
+// Fisher's exact test on large tables: the tails cost the few thousand
+// terms that matter, a table far from independence only its own few.
 
 #include <benchmark/benchmark.h>
 
-#include "probability/fisher_exact.h"
+#include "ui/fisher_exact.h"
 #include "ui/quiet_interaction.h"
 
 namespace {
@@ -19,6 +19,8 @@ void FisherTable(benchmark::State& state, std::int32_t a, std::int32_t b, std::i
 
 }  // namespace
 
-BENCHMARK_CAPTURE(FisherTable, every_cell_999999, 999999, 999999, 999999, 999999)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FisherTable, unequal_margins, 500123, 499877, 498765, 501235)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FisherTable, every_cell_999999, 999999, 999999, 999999, 999999)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FisherTable, unequal_margins, 500123, 499877, 498765, 501235)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FisherTable, diagonal_999999, 999999, 1, 1, 999999)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FisherTable, far_from_independence, 500000, 300000, 200000, 400000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FisherTable, small_table, 10, 90, 5, 95)->Unit(benchmark::kMicrosecond);

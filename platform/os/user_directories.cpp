@@ -17,20 +17,29 @@ std::string ProgramDirectory() {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string ConfigDirectory() {
-  // The XDG base-directory rules ignore a relative XDG_CONFIG_HOME.
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+namespace {
+
+// $variable/kestravo/, or $HOME/fallback/kestravo/; the XDG base-directory
+// rules ignore a relative value.
+std::string XdgDirectory(const char* variable, const char* fallback) {
+  const char* xdg = std::getenv(variable);
   std::string base;
   if (xdg && xdg[0] == '/') {
     base = xdg;
   } else if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
-    base = std::string(home) + "/.config";
+    base = std::string(home) + "/" + fallback;
   } else {
     return {};
   }
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   return base + "/kestravo/";
 }
+
+}  // namespace
+
+std::string ConfigDirectory() { return XdgDirectory("XDG_CONFIG_HOME", ".config"); }
+
+std::string StateDirectory() { return XdgDirectory("XDG_STATE_HOME", ".local/state"); }
 
 bool MakeDirectories(const std::string& dir, std::string* error) {
   std::string partial;

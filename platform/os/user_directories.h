@@ -12,6 +12,11 @@ std::string ProgramDirectory();
 // Ends in "/"; empty when neither variable gives a place.
 std::string ConfigDirectory();
 
+// Where the program keeps what it must not lose between runs (text rescued
+// from a session ended by a signal): $XDG_STATE_HOME/kestravo, or
+// $HOME/.local/state/kestravo. Ends in "/"; empty when neither gives a place.
+std::string StateDirectory();
+
 // Creates `dir` and its missing parents (mode 0700 for the ones it makes).
 // True when the directory exists afterwards; otherwise *error says why.
 bool MakeDirectories(const std::string& dir, std::string* error);

@@ -9,18 +9,27 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <clocale>
 #include <cstring>
+#include <string>
 
 namespace {
 
 // Set by the signal handlers; a byte on the pipe wakes poll().
 volatile sig_atomic_t resizePending = 0;
-volatile sig_atomic_t endRequested = 0;
+volatile sig_atomic_t endSignal = 0;
 int wakePipe[2] = {-1, -1};
+
+// What gives the terminal back when the program cannot unwind: the modes
+// it started in and the bytes that end the alternate screen, mouse
+// reporting and hidden cursor, kept where a signal handler can use them.
+termios startModes{};
+bool haveStartModes = false;
+char restoreBytes[128] = "";
 
 void Wake() {
   if (wakePipe[1] >= 0) {
@@ -34,11 +43,30 @@ void OnWinch(int) {
   Wake();
 }
 
-// SIGTERM and SIGHUP end input, so the program unwinds normally and gives
-// the terminal back in a usable state instead of dying in raw mode.
-void OnEnd(int) {
-  endRequested = 1;
+// The signals that end a program by default and can be caught end input
+// instead, so the program unwinds normally, keeps what can be kept and gives
+// the terminal back in a usable state instead of dying in raw mode; it then
+// exits 128 + the signal.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+// Faults cannot unwind: the terminal is restored there and then, and the
+// signal does what it would have done.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void OnEnd(int signo) {
+  if (endSignal == 0) endSignal = signo;
   Wake();
+}
+
+void RestoreTerminalNow() {
+  [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, restoreBytes, std::strlen(restoreBytes));
+  if (haveStartModes) tcsetattr(STDIN_FILENO, TCSAFLUSH, &startModes);
+}
+
+void OnFault(int signo) {
+  RestoreTerminalNow();
+  signal(signo, SIG_DFL);
+  raise(signo);
 }
 
 // PC colour numbers (blue = 1, red = 4) to curses numbers (red = 1, blue = 4).
@@ -83,6 +111,7 @@ bool NcursesTerminal::Usable() {
 NcursesTerminal::NcursesTerminal() {
   std::setlocale(LC_ALL, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  haveStartModes = tcgetattr(STDIN_FILENO, &startModes) == 0;
   if (pipe(wakePipe) == 0) {
     fcntl(wakePipe[0], F_SETFL, O_NONBLOCK);
     fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
@@ -108,8 +137,16 @@ NcursesTerminal::NcursesTerminal() {
   sigemptyset(&sa.sa_mask);
   sigaction(SIGWINCH, &sa, nullptr);
   sa.sa_handler = OnEnd;
-  sigaction(SIGTERM, &sa, nullptr);
-  sigaction(SIGHUP, &sa, nullptr);
+  for (int signo : kEndingSignals) sigaction(signo, &sa, nullptr);
+  // The end of the alternate screen as this terminal writes it, then the
+  // mouse, the cursor and the colours back to normal.
+  const char* rmcup = tigetstr(const_cast<char*>("rmcup"));
+  std::string restore = rmcup && rmcup != reinterpret_cast<char*>(-1) ? rmcup : "";
+  restore += std::string(kMouseOff) + "\x1b[?25h\x1b[0m\r\n";
+  if (restore.size() < sizeof restoreBytes) std::memcpy(restoreBytes, restore.c_str(), restore.size() + 1);
+  sa.sa_handler = OnFault;
+  sa.sa_flags = SA_RESETHAND;
+  for (int signo : kFaultSignals) sigaction(signo, &sa, nullptr);
   size_ = QuerySize();
   resize_term(size_.y, size_.x);
 }
@@ -118,8 +155,9 @@ NcursesTerminal::~NcursesTerminal() {
   Stop();
   endwin();
   signal(SIGWINCH, SIG_DFL);
-  signal(SIGTERM, SIG_DFL);
-  signal(SIGHUP, SIG_DFL);
+  for (int signo : kEndingSignals) signal(signo, SIG_DFL);
+  for (int signo : kFaultSignals) signal(signo, SIG_DFL);
+  restoreBytes[0] = '\0';
   for (int& fd : wakePipe) {
     if (fd >= 0) close(fd);
     fd = -1;
@@ -142,6 +180,8 @@ void NcursesTerminal::Stop() {
   curs_set(1);
   lastCursorMode_ = -1;
 }
+
+int NcursesTerminal::EndSignal() const { return endSignal; }
 
 void NcursesTerminal::Suspend() {
   Stop();
@@ -255,7 +295,7 @@ PollResult NcursesTerminal::Poll(Event& ev, int timeoutMs) {
       }
       return PollResult::kEvent;
     }
-    if (endRequested) closed_ = true;
+    if (endSignal) closed_ = true;
     if (closed_) return PollResult::kClosed;
     long long left = deadline - NowMs();
     if (left < 0) left = 0;

@@ -23,6 +23,10 @@ class NcursesTerminal : public Terminal {
   // terminal type (TERM) is unknown.
   static bool Usable();
 
+  // The signal that ended input (SIGTERM, SIGHUP, SIGINT...), 0 while none
+  // did: the program then unwinds, keeps unsaved text and exits 128 + it.
+  int EndSignal() const;
+
   Point Size() const override { return size_; }
   PollResult Poll(Event& ev, int timeoutMs) override;
   void Suspend() override;

@@ -179,8 +179,12 @@ void Application::GetEvent(Event& ev) {
     mouseButtons_ = ev.mouse.buttons;
   }
   if (tooSmall_ && (ev.what & (evMouse | evKeyboard))) {  // nothing can be seen: drop it
-    ev.Clear();
-    return;
+    const bool kept = ev.what == evKeyDown &&
+                      std::find(tooSmallKeys_.begin(), tooSmallKeys_.end(), ev.key.code) != tooSmallKeys_.end();
+    if (!kept) {
+      ev.Clear();
+      return;
+    }
   }
   dirty_ = true;
   if (statusLine_ && ((ev.what & evKeyDown) ||

@@ -87,6 +87,9 @@ class Application : public Group {
   // A smaller terminal gets a message instead of the application until it
   // is enlarged again (default 80 x 25).
   void SetMinimumScreenSize(Point size);
+  // Keys that still reach the status line while the terminal is too small
+  // (the ones that quit), so the program can always be left.
+  void SetKeysWhileTooSmall(std::vector<std::uint16_t> keys) { tooSmallKeys_ = std::move(keys); }
   bool ScreenTooSmall() const { return tooSmall_; }
   void RequestRedraw() { dirty_ = true; }
   // Paints the screen now.
@@ -138,6 +141,7 @@ class Application : public Group {
   bool initialised_ = false;
   bool dirty_ = true;
   bool tooSmall_ = false;
+  std::vector<std::uint16_t> tooSmallKeys_;
   bool inputClosed_ = false;
   Application* previous_ = nullptr;
 };

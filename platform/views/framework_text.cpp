@@ -17,7 +17,8 @@ std::string English(FrameworkText which) {
     case FrameworkText::kNo: return "~N~o";
     case FrameworkText::kOK: return "O~K~";
     case FrameworkText::kCancel: return "Cancel";
-    case FrameworkText::kScreenTooSmall: return "Please enlarge the terminal to at least %w x %h characters.";
+    case FrameworkText::kScreenTooSmall:
+      return "Please enlarge the terminal to at least %w x %h characters. F10 or Alt-X quits.";
   }
   return {};
 }

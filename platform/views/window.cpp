@@ -38,8 +38,12 @@ void Window::Zoom() {
   SizeLimits(min, max);
   if (!(size_ == max)) {
     zoomRect = GetBounds();
+    // A zoomed window follows its owner when the terminal grows or shrinks.
+    unzoomedGrowMode_ = growMode;
+    growMode = gfGrowHiX | gfGrowHiY;
     Locate(Rect({0, 0}, max));
   } else {
+    growMode = unzoomedGrowMode_;
     Locate(zoomRect);
   }
 }

@@ -60,4 +60,5 @@ class Window : public Group {
 
  private:
   Frame* frame_ = nullptr;
+  std::uint8_t unzoomedGrowMode_ = 0;
 };

@@ -140,7 +140,7 @@ TEST_F(CaptureReportTest, StrataThatCannotBeEstimatedAreRefused) {
     EXPECT_EQ(Message(), "Invalid data: found by both must be > 0 and not above either source") << c.what;
     const std::string& text = report.Text();
     EXPECT_EQ(text.substr(text.size() - std::string(c.written).size()), c.written) << c.what;
-    EXPECT_EQ(graph.Value(kCapturePooledSlot), std::nullopt) << c.what;
+    EXPECT_EQ(graph.Number(kCapturePooledSlot), std::nullopt) << c.what;
   }
 }
 

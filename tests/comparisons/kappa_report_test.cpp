@@ -113,7 +113,7 @@ TEST_F(KappaReportTest, UndefinedKappaIsRefused) {
     EXPECT_EQ(RunRows(KappaReport, rows), ComputeOutcome::DataError);
     EXPECT_EQ(Message(), "Invalid data: \nNo row, column or group may be empty");
     EXPECT_EQ(report.Text().find("Kappa "), std::string::npos) << report.Text();
-    EXPECT_EQ(graph.Value(kKappaValueSlot), std::nullopt);
+    EXPECT_EQ(graph.Number(kKappaValueSlot), std::nullopt);
   }
 }
 

@@ -89,7 +89,7 @@ TEST_F(TrendReportTest, RefusedTablesKeepTheLevelTableAndNameTheRule) {
     EXPECT_EQ(Message(), std::string("Invalid data: ") + c.message) << c.what;
     EXPECT_EQ(report.Text().rfind(kTable, 0), 0u) << c.what;
     EXPECT_EQ(report.Text().find("Chi²"), std::string::npos) << c.what;
-    EXPECT_EQ(graph.Value(kTrendSlopeSlot), std::nullopt) << c.what;
+    EXPECT_EQ(graph.Number(kTrendSlopeSlot), std::nullopt) << c.what;
   }
 }
 

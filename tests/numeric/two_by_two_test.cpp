@@ -160,6 +160,9 @@ TEST(RateRatioDiff, SkippedResults) {
       {"A = 0", 0, 1000, 10, 2000, kNoRateRatioLimits, 0},
       {"C = 0", 10, 1000, 0, 2000, kNoRateRatio, 0},
       {"equal rates", 10, 1000, 20, 2000, kNoRateDifferenceLimits, 1},
+      // Cases in no unexposed person-time: the ratio was a division by zero
+      // that read 0 with limits 0, 0.
+      {"no unexposed time", 10, 1000, 5, 0, kNoRateDifference + kNoRateRatio, 0},
   };
   for (const auto& c : cases) {
     RateRatioDiffResult rate{7, 7, 7, 7, 7, 7, 7};

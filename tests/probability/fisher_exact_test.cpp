@@ -1,9 +1,12 @@
-#include "probability/fisher_exact.h"
+#include "ui/fisher_exact.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 #include "tests/support/scripted_interaction.h"
 
@@ -131,5 +134,113 @@ TEST(FisherExact2x2, CancelledRulerStopsWithoutAResult) {
     EXPECT_EQ(static_cast<int>(ui.markers.size()), cancel_at);
     EXPECT_EQ(kept_one, 0.25L);
     EXPECT_EQ(kept_two, 0.75L);
+  }
+}
+
+namespace {
+
+// Fisher's test summed over every table with the observed margins, the
+// independent way: each table's probability relative to the most probable
+// one by the ratio of successive terms, all of them normalised by their
+// total. Slow (a million terms for six-digit margins), but with no shortcut
+// of its own.
+struct ExhaustiveFisher {
+  // One-sided toward smaller and toward larger top-left cells; two-sided.
+  long double lower = 0, upper = 0, two = 0;
+
+  explicit ExhaustiveFisher(const Table& t) {
+    const std::int64_t r1 = t.a + t.b, c1 = t.a + t.c, n = std::int64_t{t.a} + t.b + t.c + t.d;
+    const std::int64_t lo = std::max<std::int64_t>(0, r1 + c1 - n), hi = std::min(r1, c1);
+    // P(x + 1) / P(x) for the table whose top-left cell is x.
+    auto up = [&](std::int64_t x) {
+      return static_cast<long double>(c1 - x) * static_cast<long double>(r1 - x) /
+             (static_cast<long double>(x + 1) * static_cast<long double>(n - r1 - c1 + x + 1));
+    };
+    std::int64_t mode = lo;
+    while (mode < hi && up(mode) >= 1) ++mode;
+    std::vector<long double> term(static_cast<std::size_t>(hi - lo + 1));
+    auto at = [&](std::int64_t x) -> long double& { return term[static_cast<std::size_t>(x - lo)]; };
+    at(mode) = 1;
+    for (std::int64_t x = mode; x < hi; ++x) at(x + 1) = at(x) * up(x);
+    for (std::int64_t x = mode; x > lo; --x) at(x - 1) = at(x) / up(x - 1);
+    long double total = 0, small = 0;
+    const long double observed = at(t.a);
+    for (std::int64_t x = lo; x <= hi; ++x) {
+      total += at(x);
+      if (x <= t.a) lower += at(x);
+      if (x >= t.a) upper += at(x);
+      if (at(x) <= observed * (1 + 1e-7L)) small += at(x);
+    }
+    lower = std::min(lower / total, 1.0L);
+    upper = std::min(upper / total, 1.0L);
+    const bool symmetric = r1 == n - r1 || c1 == n - c1;
+    // The one-sided tail runs away from independence: toward smaller cells
+    // when ad < bc, larger when ad > bc (either when they are equal).
+    const long double ad = static_cast<long double>(t.a) * t.d, bc = static_cast<long double>(t.b) * t.c;
+    two = symmetric ? std::min(2 * (ad <= bc ? lower : upper), 1.0L) : std::min(small / total, 1.0L);
+  }
+};
+
+// A small deterministic generator: the same tables on every platform.
+class Tables {
+ public:
+  std::int64_t Below(std::int64_t n) { return static_cast<std::int64_t>(engine_() % static_cast<std::uint64_t>(n)); }
+
+  // A table of up to six-digit counts whose top-left cell lies about z
+  // standard deviations from the centre of its distribution.
+  Table AtDeviation(long double z) {
+    for (;;) {
+      const std::int64_t r1 = 1 + Below(999999), r2 = 1 + Below(999999), n = r1 + r2;
+      const std::int64_t c1 = 1 + Below(n - 1);
+      const long double mean = static_cast<long double>(r1) * c1 / n;
+      const long double sd = std::sqrt(mean * (n - c1) / n * r2 / n);
+      const std::int64_t lo = std::max<std::int64_t>(0, r1 + c1 - n), hi = std::min(r1, c1);
+      const std::int64_t x = std::clamp<std::int64_t>(std::llround(mean + z * sd), lo, hi);
+      const Table t{static_cast<std::int32_t>(x), static_cast<std::int32_t>(r1 - x),
+                    static_cast<std::int32_t>(c1 - x), static_cast<std::int32_t>(r2 - (c1 - x))};
+      if (t.c <= 999999 && t.d <= 999999 && (t.a == 0) + (t.b == 0) + (t.c == 0) + (t.d == 0) < 2) return t;
+    }
+  }
+
+ private:
+  std::mt19937_64 engine_{20261224};
+};
+
+}  // namespace
+
+TEST(FisherExact2x2, AgreesWithTheSumOverEveryTable) {
+  Tables gen;
+  std::vector<Table> tables;
+  // Near the centre, in the tails, and so far out that the probabilities
+  // are beyond the range of a double (but not of a long double).
+  for (long double z : {0.0L, 0.4L, -0.7L, 1.5L, -2.0L, 3.0L, -4.5L, 8.0L, -12.0L, 30.0L, -60.0L, 120.0L})
+    tables.push_back(gen.AtDeviation(z));
+  // Ties: x = a and x = a + 1 are exactly as probable when b*c = (a+1)(d+1),
+  // here with a + 1 = uv, d + 1 = wz, b = uw, c = vz (a the smallest cell).
+  for (int i = 0; i < 4; ++i) {
+    const auto u = static_cast<std::int32_t>(20 + gen.Below(280)), v = static_cast<std::int32_t>(20 + gen.Below(280));
+    const auto w = static_cast<std::int32_t>(300 + gen.Below(700)), z = static_cast<std::int32_t>(300 + gen.Below(700));
+    tables.push_back({u * v - 1, u * w, v * z, w * z - 1});
+  }
+  // Small tables, where ties of every kind are common, and medium ones.
+  for (int i = 0; i < 40; ++i) {
+    const std::int64_t most = i < 30 ? 12 : 5000;
+    const Table t{static_cast<std::int32_t>(gen.Below(most)), static_cast<std::int32_t>(gen.Below(most)),
+                  static_cast<std::int32_t>(gen.Below(most)), static_cast<std::int32_t>(gen.Below(most))};
+    if ((t.a == 0) + (t.b == 0) + (t.c == 0) + (t.d == 0) < 2) tables.push_back(t);
+  }
+  for (const Table& t : tables) {
+    const ExhaustiveFisher expected(t);
+    ScriptedInteraction ui;
+    long double one = -1, two = -1;
+    ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two, ui), kFisherComputed);
+    const auto near = [](long double x, long double y) { return std::fabs(x - y) <= 1e-12L * std::fabs(y); };
+    const long double ad = static_cast<long double>(t.a) * t.d, bc = static_cast<long double>(t.b) * t.c;
+    const bool one_ok = (ad <= bc && near(one, expected.lower)) || (ad >= bc && near(one, expected.upper));
+    const bool two_ok = near(two, expected.two) || (ad == bc && near(two, std::min(2 * expected.upper, 1.0L)));
+    EXPECT_TRUE(one_ok && two_ok) << t.a << " " << t.b << " / " << t.c << " " << t.d << ": "
+                                  << static_cast<double>(one) << " " << static_cast<double>(two)
+                                  << ", every table gives " << static_cast<double>(expected.lower) << " or "
+                                  << static_cast<double>(expected.upper) << ", " << static_cast<double>(expected.two);
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/commands.h"
+#include "ui/analysis_commands.h"
 #include "platform/terminal/key_codes.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
@@ -61,8 +62,8 @@ TEST_F(MenuDefinition, LanguageItemsShowPresentFilesAndTheirMarks) {
 TEST_F(MenuDefinition, EveryAnalysisAndShellCommandIsReachable) {
   auto tree = MenuTree({true, true, true}, Settings{});
   EXPECT_EQ(tree[0].name, "~≡~");
-  for (std::uint16_t command :
-       {cmAbout, cmHelp, cmResize, cmCalculator, cmDosShell, cmOpenFile, cmCloseAll, cmSaveAndExit,
+  for (std::uint16_t command : std::initializer_list<std::uint16_t>{
+           cmAbout, cmHelp, cmResize, cmCalculator, cmDosShell, cmOpenFile, cmCloseAll, cmSaveAndExit,
         cmSurveyProportion, cmSurveyProportionScore, cmClusterSurvey, cmSurveyMean, cmMedianRank,
         cmSeveralPercentages, cmChiSquareRxC, cmTrend, cmRidit, cmSeveralRates, cmKappa, cmCaptureRecapture,
         cmMeans, cmTwoVariances, cmCohort2x2, cmPersonTime, cmStratifiedCohort, cmStratifiedPersonTime,

@@ -205,10 +205,30 @@ TEST_F(StatAppTest, TooSmallATerminalIsToldInTheLanguageInForce) {
   term_.PushKey(AltKey('o'));
   term_.PushText("lf");
   term_.PushResize(60, 20);
-  At([&] { EXPECT_NE(term_.Text().find("Agrandissez le terminal à au moins 80 x 25"), std::string::npos) << term_.Text(); });
+  At([&] { EXPECT_NE(term_.Text().find("Agrandissez le terminal à au moins 80 x 24"), std::string::npos) << term_.Text(); });
   term_.PushResize(80, 25);
   At([&] { EXPECT_TRUE(RowStarts(0, " ≡  Enquêtes")) << Row(0); });
   app_->Run();
+}
+
+// 80 x 24 is the default size of most terminals: the program runs there, one
+// row shorter; below it F10 (or Alt-X) still saves and quits.
+TEST_F(StatAppTest, RunsAt80x24AndQuitsWithF10WhenSmaller) {
+  for (std::uint16_t quit : {kbF10, kbAltX}) {
+    app_.reset();  // one application at a time
+    Start();
+    term_.PushResize(80, 24);
+    At([&] {
+      EXPECT_TRUE(RowStarts(0, " ≡  Surveys")) << Row(0);
+      EXPECT_TRUE(RowStarts(23, " F1-Help")) << Row(23);
+      EXPECT_FALSE(app_->ScreenTooSmall());
+    });
+    term_.PushResize(79, 23);
+    At([&] { EXPECT_TRUE(app_->ScreenTooSmall()); });
+    term_.PushKey(quit);
+    app_->Run();  // returns: the key quit the program
+    EXPECT_EQ(app_->ExitCode(), 0);
+  }
 }
 
 TEST_F(StatAppTest, MenuOpensByItselfWhenNoWindowIsLeft) {

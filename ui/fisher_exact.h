@@ -1,7 +1,8 @@
 #pragma once
 // Fisher's exact test of a two-by-two table of counts: the one-sided and
 // two-sided probabilities of the table's hypergeometric distribution given
-// its margins.
+// its margins. Shared by every two-by-two analysis and the exact test of
+// the probability menu.
 
 #include <cstdint>
 

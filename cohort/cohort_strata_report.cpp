@@ -1,0 +1,152 @@
+#include "cohort/cohort_strata_report.h"
+
+#include <cstdint>
+#include <string>
+
+#include "cohort/strata_slots.h"
+#include "cohort/whole_text.h"
+#include "numeric/distributions.h"
+#include "numeric/mantel_haenszel_risk.h"
+#include "numeric/ratio_homogeneity.h"
+#include "numeric/two_by_two.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+const std::string& NotComputed() { return GetStr(513); }
+
+// The rates and the risk ratio of one row into its five texts. The ratio's
+// limits are not computed when a cell a or c is 0.
+void SetRow(GraphText& g, int row, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+            const RiskRatioDiffResult& risk, NumericStatus flags) {
+  if (a + b != 0) g.SetReal(StrataSlot(row, kStrataExposed), static_cast<long double>(a) * 100 / (a + b), 1, 1);
+  if (c + d != 0) g.SetReal(StrataSlot(row, kStrataUnexposed), static_cast<long double>(c) * 100 / (c + d), 1, 1);
+  const bool ratio = (flags & kNoRiskRatio) == 0, limits = ratio && (flags & kNoRiskRatioLimits) == 0;
+  if (ratio) g.SetReal(StrataSlot(row, kStrataRatio), risk.RR, 1, 2); else g.Set(StrataSlot(row, kStrataRatio), NotComputed());
+  if (limits) {
+    g.SetReal(StrataSlot(row, kStrataUpper), risk.RRUpper, 1, 2);
+    g.SetReal(StrataSlot(row, kStrataLower), risk.RRLower, 1, 2);
+  } else {
+    g.Set(StrataSlot(row, kStrataUpper), NotComputed());
+    g.Set(StrataSlot(row, kStrataLower), NotComputed());
+  }
+}
+
+// "lower, upper" of a row's texts, or GetStr(513) alone.
+std::string RowLimits(const GraphText& g, int row, const char* separator) {
+  const std::string& lower = g[StrataSlot(row, kStrataLower)];
+  if (lower == NotComputed()) return NotComputed();
+  return lower + separator + g[StrataSlot(row, kStrataUpper)];
+}
+
+std::string Count(std::int32_t n, int width) { return PadLeft(IntToStr(n), width); }
+
+std::string Value(long double v) { return PadLeft(RealToStr(v, 6, 6), 14); }
+
+}  // namespace
+
+ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
+  const Settings& settings = CurrentSettings();
+  const int k = static_cast<int>(values.rows.size());
+  g.SetReal(kStrataCountSlot, k, 1, 0);
+
+  report.Write("\n" + GetStr(492) + "\n\n" + GetStr(498) + "\n" + GetStr(499) + "    RR      " +
+               settings.ConfidenceText + " CI\n" + Replicate("-", 56) + "\n");
+
+  MantelHaenszelRisk mh;
+  RatioHomogeneity homogeneity;
+  std::int32_t ta = 0, tb = 0, tc = 0, td = 0;
+  for (int i = 1; i <= k; ++i) {
+    const auto& row = values.rows[static_cast<std::size_t>(i - 1)];
+    const auto a = static_cast<std::int32_t>(row.at(0)), b = static_cast<std::int32_t>(row.at(1));
+    const auto c = static_cast<std::int32_t>(row.at(2)), d = static_cast<std::int32_t>(row.at(3));
+    RiskRatioDiffResult risk;
+    const NumericStatus flags = RiskRatioDiff(a, b, c, d, settings.ZValue, risk);
+    SetRow(g, i, a, b, c, d, risk, flags);
+    if ((flags & (kNoRiskRatio | kNoRiskRatioLimits)) == 0) {
+      // Katz's variance of ln RR, the stratum's weight in the homogeneity test.
+      const long double n1 = static_cast<long double>(a) + b, n0 = static_cast<long double>(c) + d;
+      homogeneity.Add(risk.RR, b / (a * n1) + d / (c * n0));
+    }
+    ta += a, tb += b, tc += c, td += d;
+    mh.Add(a, b, c, d);
+    report.Write(PadRight("# " + IntToStr(i), 5) + Count(a, 7) + Count(b, 8) + Count(c, 8) + Count(d, 8) +
+                 PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 8) + PadLeftWhole(RowLimits(g, i, ","), 12) + "\n");
+  }
+
+  const int pooled = k + 1;
+  RiskRatioDiffResult crude;
+  const NumericStatus crude_flags = RiskRatioDiff(ta, tb, tc, td, settings.ZValue, crude);
+  SetRow(g, pooled, ta, tb, tc, td, crude, crude_flags);
+  report.Write(Replicate("-", 56) + "\nTotal" + Count(ta, 7) + Count(tb, 8) + Count(tc, 8) + Count(td, 8) + "\n\n");
+
+  const Estimate ratio = mh.TestBased(settings.ZValue);
+  long double chi = 0, p = 1;
+  if (!ratio.computed || !mh.ChiSquare(chi) || ChiSquareProb(chi, 1, p) != kComputed) {
+    for (int slot = SummarySlot(k); slot <= SummaryUpperSlot(k); ++slot) g.Set(slot, NotComputed());
+    report.Write(GetStr(350) + "\n");
+    return ComputeOutcome::Reported;
+  }
+  g.SetReal(SummarySlot(k), ratio.value, 4, 2);
+  if (ratio.limits) {
+    g.SetReal(SummaryLowerSlot(k), ratio.lower, 4, 2);
+    g.SetReal(SummaryUpperSlot(k), ratio.upper, 4, 2);
+  } else {
+    g.Set(SummaryLowerSlot(k), NotComputed());
+    g.Set(SummaryUpperSlot(k), NotComputed());
+  }
+
+  report.Write(GetStr(624) + "\n\n");
+  report.Write(PadRight(GetStr(526) + " " + GetStr(200), 35) + Value(chi) + "\n");
+  report.Write(PadRight("p " + GetStr(623), 35) + Value(p) + "\n\n");
+  report.Number("chi_square", chi);
+  report.Number("chi_square_p", p);
+
+  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write(PadRight(GetStr(523), 35) + PadLeftWhole(g[StrataSlot(pooled, kStrataRatio)], 7) +
+               PadLeftWhole(RowLimits(g, pooled, ", "), 14) + "\n");
+  if ((crude_flags & kNoRiskRatio) == 0) report.Number("crude_risk_ratio", crude.RR);
+  if ((crude_flags & (kNoRiskRatio | kNoRiskRatioLimits)) == 0) {
+    report.Number("crude_risk_ratio_lower", crude.RRLower);
+    report.Number("crude_risk_ratio_upper", crude.RRUpper);
+  }
+  const std::string summary_limits =
+      ratio.limits ? g[SummaryLowerSlot(k)] + ", " + g[SummaryUpperSlot(k)] : NotComputed();
+  report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + PadLeftWhole(g[SummarySlot(k)], 7) +
+               PadLeftWhole(summary_limits, 14) + "\n");
+  report.Number("mh_risk_ratio", ratio.value);
+  if (ratio.limits) {
+    report.Number("mh_risk_ratio_lower", ratio.lower);
+    report.Number("mh_risk_ratio_upper", ratio.upper);
+  }
+
+  // Beyond the summary: limits from the variance of ln RRmh, which need no
+  // chi-square (Greenland and Robins 1985), and whether the strata share one
+  // risk ratio at all (inverse-variance chi-square on ln RR).
+  const Estimate gr = mh.GreenlandRobins(settings.ZValue);
+  const std::string gr_limits =
+      gr.limits ? RealToStr(gr.lower, 4, 2) + ", " + RealToStr(gr.upper, 4, 2) : NotComputed();
+  report.Write(PadRight(GetStr(804), 35) + PadLeftWhole(gr_limits, 21) + "\n\n");
+  if (gr.limits) {
+    report.Number("mh_risk_ratio_gr_lower", gr.lower);
+    report.Number("mh_risk_ratio_gr_upper", gr.upper);
+  }
+
+  report.Write(GetStr(805) + "\n");
+  long double q = 0, q_p = 1;
+  int df = 0;
+  if (homogeneity.ChiSquare(q, df) && ChiSquareProb(q, df, q_p) == kComputed) {
+    report.Write(PadRight("  " + GetStr(200) + " (" + IntToStr(df) + " " + GetStr(806) + ")", 35) + Value(q) + "\n");
+    report.Write(PadRight("  p " + GetStr(623), 35) + Value(q_p) + "\n");
+    report.Number("homogeneity_chi_square", q);
+    report.Number("homogeneity_df", df);
+    report.Number("homogeneity_p", q_p);
+  } else {
+    // Fewer than two strata with the limits of their ratio.
+    report.Write(PadRight("  " + GetStr(200), 35) + PadLeft(NotComputed(), 14) + "\n");
+  }
+  return ComputeOutcome::Reported;
+}

@@ -1,0 +1,50 @@
+#include "cohort/person_time_descriptor.h"
+
+#include <string>
+
+#include "cohort/cohort_chart.h"
+#include "cohort/person_time_report.h"
+#include "platform/commands.h"
+#include "ui/language_strings.h"
+
+AnalysisDescriptor PersonTimeDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "person-time";
+  d.summary = "person-time table: incidence rates, exact test, rate ratio and difference, fraction";
+  d.command = cmPersonTime;
+  d.help_context = 27;
+  d.title = [] { return GetStr(394); };
+  d.form.layout = FormLayout::Fields;
+  d.form.width = 76;
+  d.form.height = 20;
+  // The cases sit in a box of fixed texts; the person-time stands to its
+  // right under GetStr(458).
+  d.form.texts = {{1, 1, [] { return "      " + GetStr(457) + "+     " + GetStr(457) + "-   " + GetStr(458); }},
+                  {1, 2, [] { return std::string("    ┌───────┬───────┐"); }},
+                  {1, 3, [] { return std::string("Exp+│       │   ─   │"); }},
+                  {1, 4, [] { return std::string("    ├───────┼───────┤"); }},
+                  {1, 5, [] { return std::string("Exp-│       │   ─   │"); }},
+                  {1, 6, [] { return std::string("    └───────┴───────┘"); }}};
+  d.form.output_y = 7;
+  d.form.fields = {
+      {"a", "exposed cases", 0, "", "#####", 0, 99999, true, 6, 3, 0, 0},
+      {"pt1", "exposed person-time", 0, "", "######.###", 0, 9999999999.0L, false, 22, 3, 0, 0},
+      {"c", "unexposed cases", 0, "", "#####", 0, 99999, true, 6, 5, 0, 0},
+      {"pt0", "unexposed person-time", 0, "", "######.###", 0, 9999999999.0L, false, 22, 5, 0, 0},
+  };
+  d.compute = PersonTimeReport;
+  d.chart = DrawPersonTimeChart;
+  d.chart_slots = {{"rate_ratio", kPtRatio},
+                   {"rate_ratio_lower", kPtRatioLower},
+                   {"rate_ratio_upper", kPtRatioUpper},
+                   {"rate_difference", kPtDifference},
+                   {"rate_difference_lower", kPtDifferenceLower},
+                   {"rate_difference_upper", kPtDifferenceUpper},
+                   {"rate_exposed", kPtExposedRate},
+                   {"rate_unexposed", kPtUnexposedRate},
+                   {"scale", kPtScale},
+                   {"fraction", kPtFraction},
+                   {"fraction_lower", kPtFractionLower},
+                   {"fraction_upper", kPtFractionUpper}};
+  return d;
+}

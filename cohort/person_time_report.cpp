@@ -1,0 +1,210 @@
+#include "cohort/person_time_report.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "cohort/rate_scale.h"
+#include "cohort/record_estimate.h"
+#include "cohort/whole_text.h"
+#include "numeric/binomial.h"
+#include "numeric/distributions.h"
+#include "numeric/exact_limits.h"
+#include "numeric/two_by_two.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+const std::string& NotComputed() { return GetStr(513); }
+
+std::string Bracket(const std::string& lower, const std::string& upper) { return "[" + lower + ", " + upper + "]"; }
+
+// An estimate into three slots (1, 2); parts not computed read GetStr(513).
+void SetSlots(GraphText& g, int slot, const Estimate& e) {
+  if (e.computed) g.SetReal(slot, e.value, 1, 2); else g.Set(slot, NotComputed());
+  if (e.limits) {
+    g.SetReal(slot + 1, e.lower, 1, 2);
+    g.SetReal(slot + 2, e.upper, 1, 2);
+  } else {
+    g.Set(slot + 1, NotComputed());
+    g.Set(slot + 2, NotComputed());
+  }
+}
+
+// The fraction line: the fraction in percent and its limits, each reading
+// GetStr(513) when the ratio behind it was not computed.
+std::string FractionLine(int label, const GraphText& g, const Estimate& e, int limits_width) {
+  const std::string value = e.computed ? g[kPtFraction] + "%" : NotComputed();
+  const std::string limits = e.limits ? Bracket(g[kPtFractionLower], g[kPtFractionUpper]) : NotComputed();
+  return PadRight(GetStr(label), 25) + PadRightWhole(value, 12) + PadRightWhole(limits, limits_width) + "\n";
+}
+
+// A line of limits alone, in the columns of the estimate lines.
+std::string LimitsLine(int label, const std::string& value, const std::string& lower, const std::string& upper) {
+  return PadRight(GetStr(label), 25) + PadRightWhole(value, 12) + PadRightWhole(Bracket(lower, upper), 15) + "\n";
+}
+
+std::string Ratio(long double v) { return std::isinf(v) ? "∞" : RealToStr(v, 1, 2); }
+
+}  // namespace
+
+ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
+  const Settings& settings = CurrentSettings();
+  const long double a = values.fields.at(0), pt1 = values.fields.at(1);
+  const long double c = values.fields.at(2), pt0 = values.fields.at(3);
+  const long double time = pt1 + pt0;
+
+  // The table: cases and person-time of each row and of both.
+  auto row = [&](long double cases, long double pt) {
+    report.Write(PadLeft(IntToStr(static_cast<std::int32_t>(cases)), 8) + PadLeft(RealToStr(pt, 10, 2), 16) + "\n");
+  };
+  report.Write("\n");
+  row(a, pt1);
+  row(c, pt0);
+  row(a + c, time);
+  report.Write("\n\n" + GetStr(394) + "\n\n");
+
+  const long double k = pt0 * a * c * pt1 != 0 ? RateScale(a / pt1, c / pt0) : 100;
+  g.SetReal(kPtScale, k, 1, 0);
+  report.Number("scale", k);
+  const std::string per = "/" + g[kPtScale];
+
+  // The exact test: given the A + C cases, A is binomial with the exposed
+  // share of the person-time. Without person-time on one side there is
+  // nothing to test (the share would be 0 or 1).
+  BinomialProbabilities exact;
+  const bool has_exact = pt1 > 0 && pt0 > 0 && BinomialTerms(static_cast<std::int32_t>(a + c), static_cast<std::int32_t>(a),
+                                                    settings.AlphaRisk, pt1 / time, exact) == kComputed;
+
+  report.Write(GetStr(536) + "\n\n");
+  auto rate_line = [&](long double cases, long double pt, int label, int missing_label, int slot, const char* name) {
+    if (pt == 0) {
+      g.Set(slot, ": " + NotComputed());
+      return PadRight(StripTilde(GetStr(missing_label)), 25) + NotComputed() + "\n";
+    }
+    g.SetReal(slot, cases * k / pt, 5, 2);
+    report.Number(name, cases * k / pt);
+    return PadRight(StripTilde(GetStr(label)), 25) + PadLeftWhole(g[slot] + per, 15) + "\n";
+  };
+  report.Write(rate_line(a, pt1, 462, 409, kPtExposedRate, "rate_exposed"));
+  report.Write(rate_line(c, pt0, 571, 410, kPtUnexposedRate, "rate_unexposed") + "\n");
+  std::string total = PadLeft(NotComputed(), 15);
+  if (time != 0) {
+    total = PadLeftWhole(RealToStr((a + c) * k / time, 5, 2) + per, 15);
+    report.Number("rate_total", (a + c) * k / time);
+  }
+  report.Write(PadRight("Global", 25) + total + "\n\n");
+
+  report.Write(GetStr(624) + "\n\n");
+  const long double one_sided = exact.ge < exact.le ? exact.ge : exact.le;  // the smaller tail
+  const std::string one_text = has_exact ? RealToStr(one_sided, 1, 6) : NotComputed();
+  const std::string two_text = has_exact ? RealToStr(exact.two, 1, 6) : NotComputed();
+  report.Write(PadRight(GetStr(464) + ", exact", 29) + "p=" + one_text + "\n");
+  report.Write(PadRight(GetStr(465) + ", exact", 29) + "p=" + two_text + "\n");
+  if (has_exact) {
+    report.Number("exact_one_sided", one_sided);
+    report.Number("exact_two_sided", exact.two);
+  }
+
+  RateRatioDiffResult rate;
+  const NumericStatus flags = RateRatioDiff(a, pt1, c, pt0, settings.ZValue, rate);
+  Estimate ratio;
+  if ((flags & kNoRateRatio) == 0) {
+    ratio = (flags & kNoRateRatioLimits) == 0 ? Estimate::With(rate.RR, rate.RRLower, rate.RRUpper)
+                                              : Estimate::Of(rate.RR);
+  }
+  SetSlots(g, kPtRatio, ratio);
+
+  // The chi-square exists only with cases and person-time on both sides.
+  std::string chi_text = NotComputed(), p_text = NotComputed();
+  long double p = 0;
+  if ((flags & kNoRateDifference) == 0 && ChiSquareProb(rate.ZStat * rate.ZStat, 1, p) == kComputed) {
+    chi_text = RealToStr(rate.ZStat * rate.ZStat, 1, 2);
+    p_text = RealToStr(p, 1, 6);
+    report.Number("chi_square", rate.ZStat * rate.ZStat);
+    report.Number("chi_square_p", p);
+  }
+  report.Write(PadRight(GetStr(527), 20) + PadRightWhole(" X²=" + chi_text, 8) + PadLeft("p=" + p_text, 11) + "\n\n");
+
+  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  g.SetReal(kPtDifference, rate.RD * k, 1, 2);
+  g.SetReal(kPtDifferenceLower, rate.RDLower * k, 1, 2);
+  g.SetReal(kPtDifferenceUpper, rate.RDUpper * k, 1, 2);
+
+  if (!ratio.computed) {
+    report.Write(GetStr(514) + NotComputed() + "\n");
+  } else {
+    report.Write(PadRight(GetStr(514), 25) + PadRight(g[kPtRatio], 12) +
+                 (ratio.limits ? PadRightWhole(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
+    RecordEstimate(report, "rate_ratio", ratio);
+  }
+
+  if (rate.RD == 0) {
+    report.Write(GetStr(515) + NotComputed() + "\n");
+  } else {
+    report.Write(PadRight(GetStr(515), 25) + PadRightWhole(g[kPtDifference] + per, 12) +
+                 PadRightWhole(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
+    const bool diff_limits = (flags & kNoRateDifferenceLimits) == 0;
+    RecordEstimate(report, "rate_difference",
+           diff_limits ? Estimate::With(rate.RD * k, rate.RDLower * k, rate.RDUpper * k) : Estimate::Of(rate.RD * k));
+  }
+
+  // The fraction of a ratio not computed is not computed either (an
+  // infinite ratio is not a fraction of 0).
+  if (rate.RD != 0) {
+    Estimate fraction;
+    const bool harmful = rate.RD > 0;
+    if (ratio.computed) {
+      fraction = harmful ? Estimate::Of((1 - 1 / ratio.value) * 100) : Estimate::Of((1 - ratio.value) * 100);
+      if (ratio.limits) {
+        fraction = harmful ? Estimate::With(fraction.value, (1 - 1 / ratio.lower) * 100, (1 - 1 / ratio.upper) * 100)
+                           : Estimate::With(fraction.value, (1 - ratio.upper) * 100, (1 - ratio.lower) * 100);
+      }
+    }
+    SetSlots(g, kPtFraction, fraction);
+    report.Write(harmful ? FractionLine(517, g, fraction, 19) : FractionLine(516, g, fraction, 15));
+    RecordEstimate(report, harmful ? "attributable_fraction" : "preventive_fraction", fraction);
+  } else {
+    SetSlots(g, kPtFraction, {});
+  }
+
+  // Exact and mid-p limits of the rate ratio given the A + C cases: the
+  // limits pl, pu of the binomial proportion A / (A + C), turned into
+  // ratios p / (1 - p) PT0 / PT1 (Rothman and Greenland, Modern
+  // Epidemiology, 2nd ed. (1998), chapter 14; Rothman and Boice, 1979).
+  const auto cases = static_cast<std::int32_t>(a + c);
+  if (cases > 0 && pt1 > 0 && pt0 > 0) {
+    const long double odds_to_ratio = pt0 / pt1;
+    for (const bool mid_p : {false, true}) {
+      long double lower = 0, complement = 0;
+      if (BinomialLowerLimit(static_cast<std::int32_t>(a), cases, settings.AlphaRisk, mid_p, lower) != kComputed ||
+          BinomialLowerLimit(static_cast<std::int32_t>(c), cases, settings.AlphaRisk, mid_p, complement) !=
+              kComputed) {
+        continue;
+      }
+      // complement = 1 - pu, kept exact: pu / (1 - pu) = (1 - complement) / complement.
+      const long double lo = lower / (1 - lower) * odds_to_ratio;
+      const long double hi = complement > 0 ? (1 - complement) / complement * odds_to_ratio : INFINITY;
+      report.Write(LimitsLine(mid_p ? 801 : 800, "", Ratio(lo), Ratio(hi)));
+      const std::string name = mid_p ? "rate_ratio_mid_p" : "rate_ratio_exact";
+      report.Number(name + "_lower", lo);
+      if (std::isfinite(hi)) report.Number(name + "_upper", hi);
+    }
+  }
+
+  // Exact Poisson limits of each rate, per K (Garwood 1936).
+  auto poisson_line = [&](long double count, long double pt, int label, int slot, const char* name) {
+    long double lower = 0, upper = 0;
+    if (pt <= 0 || PoissonLimits(static_cast<std::int32_t>(count), settings.AlphaRisk, lower, upper) != kComputed) {
+      return;
+    }
+    report.Write(LimitsLine(label, g[slot] + per, RealToStr(lower * k / pt, 1, 2), RealToStr(upper * k / pt, 1, 2)));
+    RecordEstimate(report, name, Estimate::With(count * k / pt, lower * k / pt, upper * k / pt));
+  };
+  poisson_line(a, pt1, 802, kPtExposedRate, "rate_exposed_exact");
+  poisson_line(c, pt0, 803, kPtUnexposedRate, "rate_unexposed_exact");
+  return ComputeOutcome::Reported;
+}

@@ -1,0 +1,120 @@
+#include "cohort/person_time_strata_report.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "cohort/record_estimate.h"
+#include "cohort/strata_slots.h"
+#include "cohort/whole_text.h"
+#include "numeric/mantel_haenszel_rate.h"
+#include "numeric/two_by_two.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+const std::string& NotComputed() { return GetStr(513); }
+
+// The rates per 100 and the rate ratio of one row into its five texts. Only
+// the flags of the ratio hide it: equal rates (no difference limits) still
+// have a ratio.
+Estimate SetRow(GraphText& g, int row, long double a, long double pt1, long double c, long double pt0,
+                long double z) {
+  if (pt1 != 0) g.SetReal(StrataSlot(row, kStrataExposed), a * 100 / pt1, 1, 1);
+  if (pt0 != 0) g.SetReal(StrataSlot(row, kStrataUnexposed), c * 100 / pt0, 1, 1);
+  RateRatioDiffResult rate;
+  const NumericStatus flags = RateRatioDiff(a, pt1, c, pt0, z, rate);
+  Estimate ratio;
+  if ((flags & kNoRateRatio) == 0) {
+    ratio = (flags & kNoRateRatioLimits) == 0 ? Estimate::With(rate.RR, rate.RRLower, rate.RRUpper)
+                                              : Estimate::Of(rate.RR);
+  }
+  if (ratio.computed) g.SetReal(StrataSlot(row, kStrataRatio), ratio.value, 1, 2);
+  else g.Set(StrataSlot(row, kStrataRatio), NotComputed());
+  if (ratio.limits) {
+    g.SetReal(StrataSlot(row, kStrataUpper), ratio.upper, 1, 2);
+    g.SetReal(StrataSlot(row, kStrataLower), ratio.lower, 1, 2);
+  } else {
+    g.Set(StrataSlot(row, kStrataUpper), NotComputed());
+    g.Set(StrataSlot(row, kStrataLower), NotComputed());
+  }
+  return ratio;
+}
+
+std::string Limits(const Estimate& e, const std::string& lower, const std::string& upper, const char* separator) {
+  return e.limits ? lower + separator + upper : NotComputed();
+}
+
+std::string Whole(long double v) { return IntToStr(static_cast<std::int32_t>(std::trunc(v))); }
+
+}  // namespace
+
+ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
+  const Settings& settings = CurrentSettings();
+  const int k = static_cast<int>(values.rows.size());
+  g.SetReal(kStrataCountSlot, k, 1, 0);
+
+  report.Write("\n\n" + GetStr(493) + "\n\n" + GetStr(498) + "\n" + PadLeft(GetStr(457) + "+", 11) + "      P/T" +
+               PadLeft(GetStr(457) + "-", 6) + "      P/T    RR" + PadLeft(settings.ConfidenceText + " CI", 12) +
+               "\n" + Replicate("-", 54) + "\n");
+
+  MantelHaenszelRate mh;
+  long double ta = 0, tpt1 = 0, tc = 0, tpt0 = 0;
+  for (int i = 1; i <= k; ++i) {
+    const auto& row = values.rows[static_cast<std::size_t>(i - 1)];
+    const long double a = row.at(0), pt1 = row.at(1), c = row.at(2), pt0 = row.at(3);
+    if (pt1 * c == 0) {
+      report.Write(GetStr(350) + "\n");
+      return ComputeOutcome::Reported;
+    }
+    const Estimate ratio = SetRow(g, i, a, pt1, c, pt0, settings.ZValue);
+    ta += a, tpt1 += pt1, tc += c, tpt0 += pt0;
+    mh.Add(a, pt1, c, pt0);
+    report.Write(PadRight("# " + IntToStr(i), 5) + PadLeft(Whole(a), 6) + PadLeftWhole(RealToStr(pt1, 2, 2), 9) +
+                 PadLeft(Whole(c), 6) + PadLeftWhole(RealToStr(pt0, 2, 2), 9) + PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 6) +
+                 PadLeftWhole(Limits(ratio, g[StrataSlot(i, kStrataLower)], g[StrataSlot(i, kStrataUpper)], ","), 12) +
+                 "\n");
+  }
+
+  const int pooled = k + 1;
+  const Estimate crude = SetRow(g, pooled, ta, tpt1, tc, tpt0, settings.ZValue);
+  report.Write(Replicate("-", 54) + "\nTotal" + PadLeft(Whole(ta), 6) + PadLeftWhole(Whole(tpt1), 9) + PadLeft(Whole(tc), 6) +
+               PadLeftWhole(Whole(tpt0), 9) + "\n\n");
+
+  // The summary: 0 when no stratum has an exposed case (its limits then
+  // undefined), and without limits when the chi-square is 0 or has no
+  // variance.
+  const Estimate ratio = mh.TestBased(settings.ZValue);
+  if (ratio.computed) g.SetReal(SummarySlot(k), ratio.value, 4, 2); else g.Set(SummarySlot(k), NotComputed());
+  if (ratio.limits) {
+    g.SetReal(SummaryLowerSlot(k), ratio.lower, 4, 2);
+    g.SetReal(SummaryUpperSlot(k), ratio.upper, 4, 2);
+  } else {
+    g.Set(SummaryLowerSlot(k), NotComputed());
+    g.Set(SummaryUpperSlot(k), NotComputed());
+  }
+
+  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write(PadRight(GetStr(523), 32) + PadLeft(g[StrataSlot(pooled, kStrataRatio)], 12) +
+               PadLeftWhole(Limits(crude, g[StrataSlot(pooled, kStrataLower)], g[StrataSlot(pooled, kStrataUpper)], ", "),
+                       15) +
+               "\n");
+  RecordEstimate(report, "crude_rate_ratio", crude);
+  report.Write(PadRight(GetStr(526), 32) + PadLeft(g[SummarySlot(k)], 12) +
+               PadLeftWhole(Limits(ratio, g[SummaryLowerSlot(k)], g[SummaryUpperSlot(k)], ", "), 15) + "\n");
+  RecordEstimate(report, "mh_rate_ratio", ratio);
+
+  // Beyond the summary: limits from the variance of ln IRmh, which need no
+  // chi-square (Greenland and Robins 1985).
+  const Estimate gr = mh.GreenlandRobins(settings.ZValue);
+  report.Write(PadRight(GetStr(804), 32) + PadLeft("", 12) +
+               PadLeftWhole(Limits(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
+  if (gr.limits) {
+    report.Number("mh_rate_ratio_gr_lower", gr.lower);
+    report.Number("mh_rate_ratio_gr_upper", gr.upper);
+  }
+  return ComputeOutcome::Reported;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The stratified person-time analysis: 2 to 10 strata, each with a cases in
+// pt1 exposed person-time and c cases in pt0 unexposed person-time (cases 0
+// to 99999, person-time 0 to 99999999.9). Each stratum's two rates per 100
+// units of person-time and its rate ratio with log limits; the crude rate
+// ratio of the pooled data; the Mantel-Haenszel summary rate ratio with
+// test-based limits, then its Greenland-Robins limits.
+//
+// A stratum without exposed person-time or without unexposed cases ends the
+// report with GetStr(350) after the rows written before it.
+//
+// Numbers recorded: crude_rate_ratio, mh_rate_ratio (each with _lower and
+// _upper when computed), mh_rate_ratio_gr_lower, mh_rate_ratio_gr_upper.
+//
+// Graph texts: strata_slots.h.
+
+#include "ui/analysis_descriptor.h"
+
+ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
+                                      GraphText& graph);

@@ -1,0 +1,81 @@
+#include "cohort/strata_descriptor.h"
+
+#include <functional>
+#include <string>
+
+#include "cohort/cohort_strata_report.h"
+#include "cohort/person_time_strata_report.h"
+#include "cohort/strata_chart.h"
+#include "cohort/strata_slots.h"
+#include "platform/commands.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+// The form both share: 2 to 10 rows asked by the number-of-strata dialog,
+// the window 75 wide and 23 high with ten rows.
+AnalysisDescriptor StrataAnalysis(std::vector<FieldSpec> row, std::function<std::string()> second_head) {
+  AnalysisDescriptor d;
+  d.form.layout = FormLayout::Rows;
+  d.form.row_fields = std::move(row);
+  d.form.min_rows = 2;
+  d.form.max_rows = 10;
+  d.form.count_title_key = 495;
+  d.form.count_radio_y = 3;
+  // Two heads over the columns: exposed and unexposed, then each column's.
+  d.form.texts = {{1, 1, [] { return GetStr(498); }}, {1, 2, std::move(second_head)}};
+  d.form.width = 75;
+  d.form.height = 23;
+  d.form.output_y = 14;
+  // The slots of ten strata; with fewer the summary's sit lower (SummarySlot).
+  for (int row_index = 1; row_index <= 11; ++row_index) {
+    const std::string row_name = row_index == 11 ? "pooled" : "stratum" + std::to_string(row_index);
+    d.chart_slots.push_back({row_name + "_exposed", StrataSlot(row_index, kStrataExposed)});
+    d.chart_slots.push_back({row_name + "_unexposed", StrataSlot(row_index, kStrataUnexposed)});
+    d.chart_slots.push_back({row_name + "_ratio", StrataSlot(row_index, kStrataRatio)});
+    d.chart_slots.push_back({row_name + "_upper", StrataSlot(row_index, kStrataUpper)});
+    d.chart_slots.push_back({row_name + "_lower", StrataSlot(row_index, kStrataLower)});
+  }
+  d.chart_slots.push_back({"strata", kStrataCountSlot});
+  return d;
+}
+
+}  // namespace
+
+AnalysisDescriptor CohortStrataDescriptor() {
+  AnalysisDescriptor d = StrataAnalysis(
+      {
+          {"a", "exposed ill", 0, "", "#####", 0, 99999, true, 7, 3, 2, 0},
+          {"b", "exposed not ill", 0, "", "#####", 0, 99999, true, 15, 3, 0, 0},
+          {"c", "unexposed ill", 0, "", "#####", 0, 99999, true, 23, 3, 0, 0},
+          {"d", "unexposed not ill", 0, "", "#####", 0, 99999, true, 31, 3, 0, 0},
+      },
+      [] { return GetStr(499); });
+  d.name = "cohort-strata";
+  d.summary = "stratified cohort: stratum and crude risk ratios, Mantel-Haenszel summary and chi-square";
+  d.command = cmStratifiedCohort;
+  d.help_context = 29;
+  d.title = [] { return GetStr(492); };
+  d.compute = CohortStrataReport;
+  d.chart = DrawCohortStrataChart;
+  return d;
+}
+
+AnalysisDescriptor PersonTimeStrataDescriptor() {
+  AnalysisDescriptor d = StrataAnalysis(
+      {
+          {"a", "exposed cases", 0, "", "#####", 0, 99999, true, 7, 3, 2, 0},
+          {"pt1", "exposed person-time", 0, "", "#####.####", 0, 99999999.9L, false, 15, 3, 0, 0},
+          {"c", "unexposed cases", 0, "", "#####", 0, 99999, true, 28, 3, 0, 0},
+          {"pt0", "unexposed person-time", 0, "", "#####.####", 0, 99999999.9L, false, 36, 3, 0, 0},
+      },
+      [] { return GetStr(500) + "    RR"; });
+  d.name = "person-time-strata";
+  d.summary = "stratified person-time: stratum and crude rate ratios, Mantel-Haenszel summary";
+  d.command = cmStratifiedPersonTime;
+  d.help_context = 30;
+  d.title = [] { return GetStr(493); };
+  d.compute = PersonTimeStrataReport;
+  d.chart = DrawPersonTimeStrataChart;
+  return d;
+}

@@ -1,0 +1,28 @@
+#include "probability/binomial_descriptor.h"
+
+#include "platform/commands.h"
+#include "probability/binomial_report.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+
+AnalysisDescriptor BinomialDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "binomial";
+  d.summary = "binomial probabilities of k successes in n trials at an expected percentage";
+  d.command = cmBinomial;
+  d.help_context = 44;
+  d.title = [] { return StripTilde(GetStr(156)); };
+  d.form.layout = FormLayout::Fields;
+  d.form.width = 65;
+  d.form.height = 20;
+  // Labels from column 7, fields over columns 35 to 43.
+  d.form.fields = {
+      {"k", "successes observed (numerator)", 441, "", "######", 0, 999999, true, 35, 2, 7, 10},
+      {"n", "trials (denominator)", 606, "", "######", 0, 999999, true, 35, 3, 7, 100},
+      {"p", "expected percentage of successes", 442, "", "###.##", 0, 99.999L, false, 35, 4, 7, 10},
+  };
+  d.form.output_y = 6;
+  d.form.chart_button = false;
+  d.compute = BinomialReport;
+  return d;
+}

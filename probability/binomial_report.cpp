@@ -1,0 +1,88 @@
+#include "probability/binomial_report.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "numeric/binomial.h"
+#include "platform/message_box_option.h"
+#include "ui/conversions.h"
+#include "ui/interaction.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+std::string Label(int key) { return PadRight(StripTilde(GetStr(key)), 30) + ":"; }
+
+// A probability with 8 decimals kept to its first 9 characters.
+std::string Probability(long double p) { return PadLeft(RealToStr(p, 1, 8), 9); }
+
+// One line per problem of refused data, each after a line break.
+std::string Problems(NumericStatus status) {
+  std::string list;
+  if (status & kBinomialBadAlpha) list += "\n" + StripTilde(GetStr(446)) + " >0%, <100%";
+  if (status & kBinomialAboveTrials) list += "\n" + StripTilde(GetStr(441)) + " ≤ " + StripTilde(GetStr(606));
+  if (status & kBinomialBadProportion) list += "\n" + StripTilde(GetStr(442)) + " >0.0, <100.0";
+  if (status & kBinomialNoTrials) list += "\n" + StripTilde(GetStr(606)) + " >0";
+  return list;
+}
+
+}  // namespace
+
+ComputeOutcome BinomialReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText&) {
+  const Settings& settings = CurrentSettings();
+  const auto k = static_cast<std::int32_t>(values.fields.at(0));
+  const auto n = static_cast<std::int32_t>(values.fields.at(1));
+  const long double percent = values.fields.at(2);
+
+  BinomialProbabilities b;
+  const NumericStatus status = BinomialTerms(n, k, settings.AlphaRisk, percent / 100, b);
+  if (status != kComputed) {
+    const BoxBounds bounds{10, 5, 70, 20};
+    ui.MessageBox(GetStr(350) + Problems(status), mfError | mfOKButton, &bounds);
+    return ComputeOutcome::DataError;
+  }
+
+  report.Write("\n\n" + StripTilde(GetStr(156)) + "\n\n");
+  report.Write(Label(606) + PadLeft(IntToStr(n), 10) + "\n");
+  report.Write(Label(441) + PadLeft(IntToStr(k), 10) + "\n");
+  report.Write(Label(442) + PadLeft(RealToStr(percent, 1, 2), 10) + "\n");
+  const long double observed = static_cast<long double>(k) * 100 / n;
+  report.Write(Label(445) + PadLeft(RealToStr(observed, 1, 2), 10) + "\n\n");
+  report.Number("trials", n);
+  report.Number("successes", k);
+  report.Number("expected_percent", percent);
+  report.Number("observed_percent", observed);
+
+  // Each tail from its own sum: P(X < k) is not 1 - P(X >= k) rounded.
+  const std::string count = IntToStr(k);
+  const long double less = std::max<long double>(0, b.le - b.eq), more = std::max<long double>(0, b.ge - b.eq);
+  const struct {
+    const char* sign;
+    long double p;
+    const char* name;
+  } lines[] = {{"<", less, "p_less"},      {"≤", b.le, "p_at_most"}, {"=", b.eq, "p_equal"},
+               {"≥", b.ge, "p_at_least"}, {">", more, "p_more"}};
+  report.Write(PadRight(GetStr(444), 30) + "\n");
+  for (const auto& line : lines) {
+    report.Write(std::string("  ") + line.sign + " " + count + " = " + Probability(line.p) + "\n");
+    report.Number(line.name, line.p);
+  }
+  report.Write("\n" + GetStr(465) + ": " + RealToStr(b.two, 1, 8) + "\n");
+  report.Number("p_two_sided", b.two);
+
+  // The range at the observed proportion; with no success it is 0 to 0
+  // (a proportion of 0 has every count at 0).
+  std::int32_t low = 0, high = 0;
+  BinomialProbabilities at_observed;
+  if (k > 0 && BinomialTerms(n, k, settings.AlphaRisk, static_cast<long double>(k) / n, at_observed) == kComputed) {
+    low = at_observed.low;
+    high = at_observed.high;
+  }
+  report.Write(settings.ConfidenceText + GetStr(530) + ": " + IntToStr(low) + "-" + IntToStr(high) + "\n");
+  report.Number("range_low", low);
+  report.Number("range_high", high);
+  return ComputeOutcome::Reported;
+}

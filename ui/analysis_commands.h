@@ -1,0 +1,52 @@
+#pragma once
+// The menu commands of the analyses, by menu. Each analysis's descriptor
+// names its own; the shell's menus list them all, and a command with no
+// analysis of the list behind it is greyed.
+
+#include <cstdint>
+
+enum AnalysisCommand : std::uint16_t {
+  cmSurveyProportion = 1001,
+  cmSurveyProportionScore = 1076,
+  cmClusterSurvey = 1080,
+  cmSurveyMean = 1073,
+  cmMedianRank = 1074,
+  cmSeveralPercentages = 1072,
+  cmChiSquareRxC = 1005,
+  cmTrend = 1063,
+  cmRidit = 1082,
+  cmSeveralRates = 1078,
+  cmKappa = 1081,
+  cmCaptureRecapture = 1083,
+  cmMeans = 1026,
+  cmTwoVariances = 1067,
+  cmCohort2x2 = 1003,
+  cmPersonTime = 1023,
+  cmStratifiedCohort = 1069,
+  cmStratifiedPersonTime = 1071,
+  cmCaseControl2x2 = 1004,
+  cmMatched1to1 = 1021,
+  cmMatched1to2 = 1024,
+  cmStratifiedOddsRatio = 1070,
+  cmVaccineScreening = 1047,
+  cmCohortVaccine = 1054,
+  cmCaseControlVaccine = 1053,
+  cmMatched1to1Vaccine = 1055,
+  cmMatched1to2Vaccine = 1079,
+  cmScreeningTest = 1025,
+  cmSurveySampleSize = 1050,
+  cmSampleSizePercentages = 1092,
+  cmSampleSizeCohort = 1048,
+  cmSampleSizeCaseControl = 1049,
+  cmPowerCohort = 1060,
+  cmPowerCaseControl = 1061,
+  cmRandomTable = 1087,
+  cmRandomSample = 1088,
+  cmChiSquareProbability = 1022,
+  cmStudentTProbability = 1068,
+  cmBinomial = 1046,
+  cmPoisson = 1051,
+  cmNormal = 1052,
+  cmFisherExact = 1006,
+  cmPermutations = 1062,
+};
