@@ -29,7 +29,8 @@ class TTableWindow : public TAnalysisWindow {
   // columns and Rows + 16 rows; cells hold 0 to 9999999.
   TTableWindow(int rows, int cols, int cellWidth, const std::string& title);
   // The CountTable window of `descriptor` with `rows` rows; the cells are
-  // as wide as the widest mask plus 2.
+  // as wide as the widest mask plus 3 (its field's two margins and the
+  // cell's border).
   TTableWindow(const AnalysisDescriptor& descriptor, int rows);
 
   int Rows() const { return rows_; }
