@@ -1,5 +1,6 @@
 #include "cli/analysis_list.h"
 
+#include "casecontrol/casecontrol_descriptors.h"
 #include "cohort/cohort_descriptor.h"
 #include "cohort/person_time_descriptor.h"
 #include "cohort/strata_descriptor.h"
@@ -9,6 +10,8 @@
 #include "comparisons/trend_descriptor.h"
 #include "probability/binomial_descriptor.h"
 #include "probability/fisher_descriptor.h"
+#include "probability/survey_analyses.h"
+#include "samplesize/samplesize_analyses.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
   static const std::vector<AnalysisDescriptor> list = {
@@ -19,11 +22,33 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       PersonTimeDescriptor(),
       PersonTimeStrataDescriptor(),
       BinomialDescriptor(),
+      StratifiedOddsDescriptor(),
+      CaseControlDescriptor(),
+      CaseControlVaccineDescriptor(),
+      MatchedPairsDescriptor(),
+      MatchedPairsVaccineDescriptor(),
+      Matched12Descriptor(),
+      Matched12VaccineDescriptor(),
+      VaccineScreeningDescriptor(),
+      ScreeningDescriptor(),
       TrendDescriptor(),
       KappaDescriptor(),
       ChiSquareProbabilityDescriptor(),
       StudentTProbabilityDescriptor(),
       CaptureDescriptor(),
+      SampleSizeCohortAnalysis(),
+      SampleSizeCaseControlAnalysis(),
+      SampleSizePercentsAnalysis(),
+      PowerCohortAnalysis(),
+      PowerCaseControlAnalysis(),
+      SurveySizeAnalysis(),
+      MeanIntervalAnalysis(),
+      MedianRankAnalysis(),
+      TwoMeansSizeAnalysis(),
+      TwoMeansPowerAnalysis(),
+      ProportionAnalysis(),
+      ProportionClusterAnalysis(),
+      ClusterRatioAnalysis(),
   };
   return list;
 }

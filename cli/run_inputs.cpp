@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "ui/conversions.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -76,8 +77,13 @@ std::string RangeText(const FieldSpec& field) {
 }
 
 std::string RowShape(const AnalysisDescriptor& analysis) {
-  const std::string names = Names(analysis.form.row_fields, ",");
-  return analysis.form.square ? "as many values as rows, of " + names : names;
+  const FormSpec& form = analysis.form;
+  std::string shape = Names(form.row_fields, ",");
+  if (form.square) return "as many values as rows, of " + shape;
+  if (form.max_columns > 0)
+    shape += " (the first " + std::to_string(form.min_columns) + " to " + std::to_string(form.max_columns) +
+             ", as many in every row)";
+  return shape;
 }
 
 std::string RowCountText(const FormSpec& form) {
@@ -133,11 +139,18 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
     const std::string& word = words[singles + r];
     const std::string row = "row " + std::to_string(r + 1);
     std::vector<std::string> parts = SplitCommas(word);
-    // A square table's rows hold as many values as there are rows.
-    const std::size_t width = form.square ? std::min(row_words, form.row_fields.size()) : form.row_fields.size();
+    // A square table's rows hold as many values as there are rows; a table
+    // whose columns are chosen takes them from its first row.
+    std::size_t width = form.row_fields.size();
+    if (form.square) {
+      width = std::min(row_words, form.row_fields.size());
+    } else if (form.max_columns > 0) {
+      const std::size_t first = SplitCommas(words[singles]).size();
+      if (first >= static_cast<std::size_t>(form.min_columns) && first <= static_cast<std::size_t>(form.max_columns))
+        width = first;
+    }
     if (parts.size() != width) {
-      refuse(row + " takes " + std::to_string(width) + " values (" +
-             RowShape(analysis) + "), not " +
+      refuse(row + " takes " + std::to_string(width) + " values (" + RowShape(analysis) + "), not " +
              std::to_string(parts.size()) + ": \"" + word + "\"");
       continue;
     }
@@ -152,7 +165,8 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
     inputs.values.rows.push_back(std::move(values));
   }
 
-  for (const auto& c : form.choices) inputs.values.choices.push_back(c.default_index);
+  for (const auto& c : form.choices)
+    inputs.values.choices.push_back(c.confidence_level ? CurrentSettings().AlphaIndex : c.default_index);
   for (const auto& c : form.checks) inputs.values.checks.push_back(c.default_on);
   for (const auto& [option, value] : options) {
     for (std::size_t i = 0; i < form.choices.size(); ++i) {

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "cohort/rate_scale.h"
 #include "numeric/distributions.h"
 #include "numeric/two_by_two.h"
+#include "ui/chi_square_line.h"
 #include "ui/fisher_exact.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/rate_scale.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 
@@ -25,13 +26,6 @@ void RecordEstimate(ReportSink& report, const std::string& name, const Estimate&
   if (!with_limits) return;
   report.Number(name + "_lower", e.lower);
   report.Number(name + "_upper", e.upper);
-}
-
-// The scale K of attack rates and differences (see rate_scale.h); 100 when
-// a rate is 0 or a row empty.
-long double Scale(long double a, long double b, long double c, long double d) {
-  if (a * (a + b) * c * (c + d) == 0) return 100;
-  return RateScale(a / (a + b), c / (c + d));
 }
 
 // The attributable fraction in percent of a risk ratio; a ratio of 0 (not
@@ -67,23 +61,6 @@ std::string EstimateColumns(const GraphText& g, int slot, bool has_value, bool h
          (has_limits ? Limits(g[slot + 1], g[slot + 2], 15) : PadLeft(NotComputed(), 15));
 }
 
-// One chi-square line, its statistic and probability into two slots.
-void ChiSquareLine(NumericStatus status, long double chi, int label, int slot, const char* name,
-                   const char* p_name, ReportSink& report, GraphText& g) {
-  long double p = 0;
-  if (status == kComputed && ChiSquareProb(chi, 1, p) == kComputed) {
-    g.SetReal(slot, chi, 1, 2);
-    g.SetReal(slot + 1, p, 1, 6);
-    report.Number(name, chi);
-    report.Number(p_name, p);
-  } else {
-    g.Set(slot, NotComputed());
-    g.Set(slot + 1, NotComputed());
-  }
-  report.Write(PadRight(GetStr(label), 20) + PadRight(" X²:" + g[slot], 11) + PadLeft("p:" + g[slot + 1], 12) +
-               "\n");
-}
-
 }  // namespace
 
 std::string CohortTitle(char Mode) { return Mode == kOrdinaryMode ? GetStr(393) : GetStr(421) + GetStr(459); }
@@ -114,7 +91,7 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
   const Estimate rr{risk.RR, risk.RRLower, risk.RRUpper};
   SetEstimate(g, 1, rr, has_ratio, has_ratio_limits, 2);
 
-  const long double k = Scale(a, b, c, d);
+  const long double k = RateScale(a, a + b, c, c + d);
   g.SetReal(10, k, 1, 0);
   report.Number("scale", k);
   // The rate of an empty row reads GetStr(513) alone in the report (not

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cohort/rate_scale.h"
+#include "ui/rate_scale.h"
 #include "cohort/record_estimate.h"
 #include "cohort/whole_text.h"
 #include "numeric/binomial.h"

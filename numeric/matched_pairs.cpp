@@ -23,9 +23,11 @@ NumericStatus Matched12OR(std::int32_t n1, std::int32_t n2, std::int32_t n3, std
   if (e3 + e4 <= 0) return kMainNotComputed;
   result.OR = (e1 + 2 * e2) / (e4 + 2 * e3);
   const long double t = e1 + 2 * e2 - 2 * e3 - e4;
-  // The half is taken off before the absolute value, as the statistic was
-  // defined for this design.
-  result.ZStat = std::fabs(t - 0.5L) / std::sqrt(2 * (e1 + e2 + e3 + e4));
+  // The continuity correction takes the half off |T|, so the same sets coded
+  // the other way round (exposure and non-exposure exchanged) give the same
+  // statistic; a T of 0 gives 0, not a negative distance.
+  const long double corrected = std::fabs(t) > 0.5L ? std::fabs(t) - 0.5L : 0;
+  result.ZStat = corrected / std::sqrt(2 * (e1 + e2 + e3 + e4));
   if (t == 0 || result.OR <= 0) {
     // No test-based limits: at T = 0 the exponents are undefined, and a power
     // of a zero ratio is 0 or infinite depending on the exponent's sign.

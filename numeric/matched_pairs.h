@@ -22,9 +22,10 @@ NumericStatus MatchedPairsOR(std::int32_t b, std::int32_t c, long double& odds_r
 struct Matched12Result {
   long double OR = 0, Upper = 0, Lower = 0, ZStat = 0;
 };
-// OR = (N1 + 2 N2)/(N4 + 2 N3); ZStat = |T - 1/2| / sqrt(2 (N1+N2+N3+N4))
+// OR = (N1 + 2 N2)/(N4 + 2 N3); ZStat = (|T| - 1/2) / sqrt(2 (N1+N2+N3+N4))
 // with T = N1 + 2 N2 - 2 N3 - N4, whose square the caller refers to the
-// chi-square with one degree of freedom. Upper and Lower are the test-based
+// chi-square with one degree of freedom; the correction comes off |T|, so
+// mirrored data (N1, N2, N3, N4 read as N4, N3, N2, N1) give the same ZStat. Upper and Lower are the test-based
 // limits OR^(1 +- Z/ZStat), Upper the upper one on both sides of 1. When
 // T = 0 or OR = 0 (N1 = N2 = 0) there are no limits and both are set to 0.
 // kMainNotComputed when N3 + N4 <= 0, nothing written.

@@ -99,6 +99,12 @@ struct ChoiceSpec {
   std::vector<int> item_keys;       // GetStr keys of the button texts; empty: the values
   int default_index = 0;
   int x = 0, y = 0;                 // the buttons' top-left corner in the window
+  int rows = 0;                     // rows of buttons, the rest in further columns; 0: one column
+  // The choice is the confidence level (one button per row of
+  // numeric/conf_level.h): a cleared form and the runner start it at the
+  // level in force (AlphaIndex) instead of default_index, so the runner's
+  // --conf sets it.
+  bool confidence_level = false;
 };
 
 // A check box; on the command line `--option` alone.
@@ -132,7 +138,7 @@ struct TextSpec {
 // How the window lays out the form.
 enum class FormLayout {
   Fields,     // labelled fields at their places (x, y)
-  Table2x2,   // the boxed two-by-two table (fields a, b, c, d)
+  Table2x2,   // the boxed two-by-two table (fields a, b, c, d; any after them at their places)
   CountTable, // an r x c table of counts (rows of row_fields, all alike)
   Rows,       // 1 to max_rows rows of row_fields under column heads
 };
@@ -150,9 +156,21 @@ struct FormSpec {
   // opens with max_rows rows.
   int count_title_key = 0, count_label_key = 0;
   std::vector<int> column_head_keys;  // GetStr keys over the row columns
+  // Rows past the first rows_per_group continue in the next group of
+  // columns, group_step columns to the right (0: one column of rows).
+  int rows_per_group = 0, group_step = 0;
   // The row-count dialog's height, the columns of its label (from, to) and
   // the top row of its radio buttons (to count_radio_y + 9).
   int count_height = 15, count_label_x = 8, count_label_end = 49, count_radio_y = 4;
+  // CountTable whose columns are chosen as well (max_columns > 0):
+  // row_fields holds max_columns cells, and a table has min_columns to
+  // max_columns of them, as many in every row. The size dialog then asks
+  // the rows and the columns together, titled count_title_key, with the
+  // heading count_label_key over its two groups of buttons.
+  int min_columns = 0, max_columns = 0;
+  // Rows: the label of row r (from 0) left of its first field, with its hot
+  // key; empty: "# ~N~".
+  std::function<std::string(int)> row_label;
   std::vector<ChoiceSpec> choices;
   std::vector<CheckSpec> checks;
   std::vector<TextSpec> texts;        // fixed texts (heads) of the window

@@ -44,19 +44,21 @@ TFormWindow::TFormWindow(const AnalysisDescriptor& descriptor, int rows)
           Rect(column.x, column.y - 1, column.x + std::max(1, HotTextWidth(head)), column.y), head));
     }
     for (int r = 0; r < rows; ++r) {
+      const int group = form.rows_per_group > 0 ? r / form.rows_per_group : 0;
+      const int dx = group * form.group_step, dy = r - group * form.rows_per_group;
       TNumericField* lead = nullptr;
       for (const FieldSpec& column : form.row_fields) {
         FieldSpec cell = column;
         cell.label_key = 0;
         cell.label.clear();
-        TNumericField* field = FormViews::InsertField(*this, cell, column.x, column.y + r);
+        TNumericField* field = FormViews::InsertField(*this, cell, column.x + dx, column.y + dy);
         if (!lead) lead = field;
         Form().AddRowField(static_cast<std::size_t>(r), field, column.initial + r * column.initial_step);
       }
       if (first.label_x < first.x)
-        Insert(std::make_unique<Label>(Rect(first.label_x, first.y + r, first.x, first.y + r + 1),
-                                       "# ~" + IntToStr(r + 1) + "~", lead));
-      lowest = std::max(lowest, first.y + r);
+        Insert(std::make_unique<Label>(Rect(first.label_x + dx, first.y + dy, first.x + dx, first.y + dy + 1),
+                                       form.row_label ? form.row_label(r) : "# ~" + IntToStr(r + 1) + "~", lead));
+      lowest = std::max(lowest, first.y + dy);
     }
   }
   Form().InsertExtras(*this, form, rows);
@@ -70,7 +72,19 @@ TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor) {
   if (!desktop) return nullptr;
   const FormSpec& form = descriptor.form;
   int rows = form.max_rows;
-  if (form.max_rows > 0 && form.count_title_key != 0) {
+  int cols = form.max_columns > 0 ? form.max_columns : static_cast<int>(form.row_fields.size());
+  if (form.layout == FormLayout::CountTable && form.max_columns > 0 && form.count_title_key != 0) {
+    TableSizeDialog ask;
+    ask.title = StripTilde(GetStr(form.count_title_key));
+    ask.heading = form.count_label_key != 0 ? GetStr(form.count_label_key) : std::string();
+    ask.help_context = descriptor.help_context;
+    ask.min_count = std::max(form.min_rows, form.min_columns);
+    ask.max_count = std::min(form.max_rows, form.max_columns);
+    std::optional<TableSize> chosen = AskTableSize(*desktop, ask);
+    if (!chosen) return nullptr;
+    rows = chosen->rows;
+    cols = chosen->cols;
+  } else if (form.max_rows > 0 && form.count_title_key != 0) {
     GroupCountDialog ask;
     ask.title = StripTilde(GetStr(form.count_title_key));
     ask.label = form.count_label_key != 0 ? GetStr(form.count_label_key) : std::string();
@@ -88,7 +102,7 @@ TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor) {
   std::unique_ptr<TAnalysisWindow> window;
   switch (form.layout) {
     case FormLayout::Table2x2: window = std::make_unique<T2x2Window>(descriptor); break;
-    case FormLayout::CountTable: window = std::make_unique<TTableWindow>(descriptor, rows); break;
+    case FormLayout::CountTable: window = std::make_unique<TTableWindow>(descriptor, rows, cols); break;
     case FormLayout::Fields:
     case FormLayout::Rows: window = std::make_unique<TFormWindow>(descriptor, rows); break;
   }

@@ -4,8 +4,8 @@
 //
 // Fields: each field at its place (x, y), its label at label_x.
 // Rows: `rows` rows of the form's row fields, row r (from 0) on the row
-// fields' y + r, each row numbered "# ~N~" at the first row field's
-// label_x (when left of it), the column heads (column_head_keys) on the
+// fields' y + r, each row labelled "# ~N~" (or form.row_label(r)) at the
+// first row field's label_x (when left of it), the column heads (column_head_keys) on the
 // row above the first row, each over its column. The form's single fields,
 // if any, stand at their places as in Fields.
 //
@@ -22,7 +22,8 @@ class TFormWindow : public TAnalysisWindow {
 };
 
 // Opens the window of `descriptor` on the desktop: with rows and a
-// count_title_key, AskGroupCount first (nothing opens on cancel); then the
+// count_title_key, AskGroupCount first (AskTableSize for a table whose
+// columns are chosen too; nothing opens on cancel); then the
 // window of its layout with the chosen (or the most) rows, its help
 // context, cleared. Returns the window, owned by the desktop, or nullptr.
 TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor);

@@ -37,9 +37,12 @@ TTableWindow::TTableWindow(int rows, int cols, int cellWidth, const std::string&
 
 namespace {
 
-// The table's columns: its row fields, or as many as its rows when square.
-int ColumnsOf(const FormSpec& form, int rows) {
-  return form.square ? rows : static_cast<int>(form.row_fields.size());
+// The table's columns: as many as its rows when square, `cols` of its row
+// fields when they are chosen, or all of them.
+int ColumnsOf(const FormSpec& form, int rows, int cols) {
+  if (form.square) return rows;
+  const int all = static_cast<int>(form.row_fields.size());
+  return cols > 0 && cols < all ? cols : all;
 }
 
 int CellWidthOf(const FormSpec& form) {
@@ -50,10 +53,10 @@ int CellWidthOf(const FormSpec& form) {
 
 }  // namespace
 
-TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows)
-    : TTableWindow(Rect(0, 0, CountTableLayout(rows, ColumnsOf(descriptor.form, rows), CellWidthOf(descriptor.form)).Width(),
-                        CountTableLayout(rows, ColumnsOf(descriptor.form, rows), CellWidthOf(descriptor.form)).Height()),
-                   rows, ColumnsOf(descriptor.form, rows), CellWidthOf(descriptor.form),
+TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows, int cols)
+    : TTableWindow(Rect(0, 0, CountTableLayout(rows, ColumnsOf(descriptor.form, rows, cols), CellWidthOf(descriptor.form)).Width(),
+                        CountTableLayout(rows, ColumnsOf(descriptor.form, rows, cols), CellWidthOf(descriptor.form)).Height()),
+                   rows, ColumnsOf(descriptor.form, rows, cols), CellWidthOf(descriptor.form),
                    descriptor.title ? descriptor.title() : std::string()) {
   UseDescriptor(descriptor);
   CountTableLayout layout(rows_, cols_, cell_width_);

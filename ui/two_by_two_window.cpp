@@ -1,6 +1,7 @@
 #include "ui/two_by_two_window.h"
 
 #include "platform/views/static_text.h"
+#include "ui/form_views.h"
 #include "ui/two_by_two_table.h"
 
 namespace {
@@ -31,6 +32,9 @@ T2x2Window::T2x2Window(const AnalysisDescriptor& descriptor)
   const auto& fields = descriptor.form.fields;
   for (int i = 0; i < 4 && i < static_cast<int>(fields.size()); ++i)
     AddCell(i / 2, i % 2, CellBounds(i / 2, i % 2), fields[static_cast<std::size_t>(i)]);
+  // Fields after the four cells are labelled fields at their places.
+  for (std::size_t i = 4; i < fields.size(); ++i)
+    Form().AddField(FormViews::InsertField(*this, fields[i], fields[i].x, fields[i].y), fields[i].initial);
   Form().InsertExtras(*this, descriptor.form, 2);
   InitFrame(Rect(2, 8, descriptor.form.width - 5, descriptor.form.height), descriptor.form.chart_button);
 }

@@ -32,10 +32,10 @@ TEST(Matched12OR, LimitsOnBothSidesOfOne) {
     std::int32_t n1, n2, n3, n4;
     double odds_ratio, zstat, upper, lower;
   };
-  // OR = (N1 + 2 N2)/(N4 + 2 N3); ZStat = |T - 0.5| / sqrt(2 (N1+N2+N3+N4));
+  // OR = (N1 + 2 N2)/(N4 + 2 N3); ZStat = (|T| - 0.5) / sqrt(2 (N1+N2+N3+N4));
   // limits OR^(1 +- 1.96/ZStat), worked by hand.
   const double z1 = 12.5 / std::sqrt(40.0);
-  const double z2 = 17.5 / std::sqrt(40.0);
+  const double z2 = 16.5 / std::sqrt(40.0);
   const Case cases[] = {
       {10, 5, 2, 3, 20.0 / 7.0, z1, std::pow(20.0 / 7.0, 1 + 1.96 / z1),
        std::pow(20.0 / 7.0, 1 - 1.96 / z1)},
@@ -51,14 +51,27 @@ TEST(Matched12OR, LimitsOnBothSidesOfOne) {
     EXPECT_GT(r.Upper, r.OR);
     EXPECT_LT(r.Lower, r.OR);
   }
-  // The rounded figures: 2.857 (8.09, 1.009) and 0.32 (0.717, 0.143).
+  // The rounded figures: 2.857 (8.09, 1.009) and 0.32 (0.753, 0.136).
   Matched12Result r;
   Matched12OR(10, 5, 2, 3, 1.96L, r);
   EXPECT_NEAR(static_cast<double>(r.Upper), 8.09, 0.005);
   EXPECT_NEAR(static_cast<double>(r.Lower), 1.009, 0.0005);
   Matched12OR(2, 3, 10, 5, 1.96L, r);
-  EXPECT_NEAR(static_cast<double>(r.Upper), 0.717, 0.0005);
-  EXPECT_NEAR(static_cast<double>(r.Lower), 0.143, 0.0005);
+  EXPECT_NEAR(static_cast<double>(r.Upper), 0.753, 0.0005);
+  EXPECT_NEAR(static_cast<double>(r.Lower), 0.136, 0.0005);
+}
+
+// Exchanging exposure and non-exposure (N1..N4 read backwards) inverts the
+// ratio and leaves the test unchanged, whichever way the sets are coded.
+TEST(Matched12OR, MirroredSetsGiveTheSameTest) {
+  const std::int32_t sets[][4] = {{10, 5, 2, 3}, {3, 2, 5, 10}, {4, 0, 1, 1}, {1, 1, 1, 3}};
+  for (const auto& s : sets) {
+    Matched12Result direct, mirrored;
+    ASSERT_EQ(Matched12OR(s[0], s[1], s[2], s[3], 1.96L, direct), kComputed);
+    ASSERT_EQ(Matched12OR(s[3], s[2], s[1], s[0], 1.96L, mirrored), kComputed);
+    EXPECT_EQ(direct.ZStat, mirrored.ZStat) << s[0] << s[1] << s[2] << s[3];
+    EXPECT_NEAR(static_cast<double>(direct.OR * mirrored.OR), 1, 1e-15);
+  }
 }
 
 TEST(Matched12OR, NoLimitsOrNoRatio) {

@@ -1,0 +1,118 @@
+#include "casecontrol/case_control_report.h"
+
+#include "casecontrol/exact_limits.h"
+#include "numeric/exact_odds_ratio.h"
+#include "numeric/two_by_two.h"
+#include "ui/chi_square_line.h"
+#include "ui/conversions.h"
+#include "ui/estimate_slots.h"
+#include "ui/fisher_exact.h"
+#include "ui/interaction.h"
+#include "ui/language_strings.h"
+#include "ui/rate_scale.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+// Exposure among `exposed` of `total` per K into `slot`, or GetStr(513) for
+// an empty column; returns the report's value column.
+std::string Exposure(int slot, long double exposed, long double total, long double k, const char* name,
+                     ReportSink& report, GraphText& g) {
+  if (total <= 0) {
+    g.Set(slot, GetStr(513));
+    return PadLeft(GetStr(513), 15);
+  }
+  g.SetReal(slot, exposed * k / total, 5, 2);
+  report.Number(name, exposed * k / total);
+  return PadLeft(g[slot] + "/" + g[10], 15);
+}
+
+}  // namespace
+
+std::string VaccineTitle(int key) {
+  std::string vaccine = GetStr(421);
+  while (!vaccine.empty() && vaccine.back() == ' ') vaccine.pop_back();
+  return vaccine + " " + GetStr(key);
+}
+
+std::string CaseControlTitle(Reading reading) {
+  return reading == Reading::Vaccine ? VaccineTitle(395) : GetStr(395);
+}
+
+ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32,
+                                 Reading reading, ReportSink& report, Interaction& ui, GraphText& g) {
+  const Settings& settings = CurrentSettings();
+  const long double a = a32, b = b32, c = c32, d = d32;
+  report.Write("\n\n" + GetStr(395) + "\n\n");
+
+  long double one = 0, two = 0;
+  const bool fisher = FisherExact2x2(a32, b32, c32, d32, one, two, ui) == kFisherComputed;
+  if (fisher) {
+    g.SetReal(9, two, 1, 6);
+    g.SetReal(70, one, 1, 6);
+  } else {
+    g.Set(9, GetStr(513));
+    g.Set(70, GetStr(513));
+  }
+
+  OddsRatioResult woolf;
+  const NumericStatus or_status = OddsRatioCI(a, b, c, d, settings.ZValue, woolf);
+  Estimate odds;
+  if (or_status != kMainNotComputed) odds = Estimate::Of(woolf.OR);
+  if (or_status == kComputed) odds = Estimate::With(woolf.OR, woolf.Lower, woolf.Upper);
+
+  const long double k = RateScale(a, a + c, b, b + d);
+  g.SetReal(10, k, 1, 0);
+  report.Number("scale", k);
+  SetEstimateSlots(g, 1, odds, 4, 2);
+  const OddsFraction fraction = FractionOfOddsRatio(odds, reading);
+  SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
+  const std::string estimates =
+      PadRight(GetStr(519) + ":", 25) + ValueColumn(g, 1, odds, "", 12) + LimitsColumn(g, 1, odds, 15) + "\n" +
+      PadRight(GetStr(fraction.label_key), 25) + ValueColumn(g, 4, fraction.fraction, "%", 12) +
+      LimitsColumn(g, 4, fraction.fraction, 15) + "\n";
+
+  const bool vaccine = reading == Reading::Vaccine;
+  const std::string cases_line = Exposure(7, a, a + c, k, "exposure_cases", report, g);
+  const std::string controls_line = Exposure(8, b, b + d, k, "exposure_controls", report, g);
+  report.Write(PadRight(GetStr(520), 25) + "\n\n");
+  report.Write(PadRight(vaccine ? GetStr(531) : StripTilde(GetStr(642)), 28) + cases_line + "\n");
+  report.Write(PadRight(vaccine ? GetStr(532) : GetStr(643), 28) + controls_line + "\n\n");
+
+  report.Write(GetStr(624) + "\n\n");
+  report.Write(PadRight(GetStr(464) + "(Fisher):", 35) + g[70] + "\n");
+  report.Write(PadRight(GetStr(465) + "(Fisher):", 35) + g[9] + "\n");
+  if (fisher) {
+    report.Number("fisher_one_sided", one);
+    report.Number("fisher_two_sided", two);
+  }
+  long double chi = 0, yates = 0;
+  const NumericStatus chi_status = ChiSquareUncorrected(a, b, c, d, chi);
+  ChiSquareLine(chi_status, chi, 527, 13, "chi_square", "chi_square_p", report, g);
+  const NumericStatus yates_status = ChiSquareYates(a, b, c, d, yates);
+  ChiSquareLine(yates_status, yates, 528, 15, "yates_chi_square", "yates_p", report, g);
+  report.Write("\n" + GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write(estimates);
+  RecordEstimate(report, "odds_ratio", odds);
+  RecordEstimate(report, fraction.name, fraction.fraction);
+
+  // Exact limits of the one table; the odds ratio, when there is one,
+  // places the first trial point.
+  const TExactStratum stratum[] = {ExactStratumFromCells(a32, b32, c32, d32)};
+  ExactOddsRatio exact;
+  SetUpExactForReport(exact);
+  if (exact.ExactCheck(stratum) != kExactChecked) {
+    report.Write(GetStr(564) + "\n");
+    return ComputeOutcome::Reported;
+  }
+  int step = 0;
+  ui.ShowProgress(++step, 6);
+  exact.ExactBuild(stratum);
+  const ExactLimitsResult limits = SolveExactLimits(exact, odds.computed ? odds.value : 1,
+                                                    1 - settings.AlphaRisk, [&] { ui.ShowProgress(++step, 6); });
+  ui.ShowProgress(6, 6);
+  exact.Release();
+  WriteExactLimits(limits, report);
+  return ComputeOutcome::Reported;
+}

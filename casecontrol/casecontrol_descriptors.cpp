@@ -1,0 +1,276 @@
+#include "casecontrol/casecontrol_descriptors.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "casecontrol/case_control_chart.h"
+#include "casecontrol/case_control_report.h"
+#include "casecontrol/matched_report.h"
+#include "casecontrol/screening_report.h"
+#include "casecontrol/stratified_odds_chart.h"
+#include "casecontrol/stratified_odds_report.h"
+#include "casecontrol/vaccine_screening_chart.h"
+#include "casecontrol/vaccine_screening_report.h"
+#include "graphics/graphics.h"
+#include "platform/commands.h"
+#include "ui/conversions.h"
+#include "ui/count_table.h"
+#include "ui/language_strings.h"
+#include "ui/settings.h"
+#include "ui/two_by_two_table.h"
+
+namespace {
+
+// A count of a two-by-two window: the six digits of its mask.
+FieldSpec Cell(const char* name, std::string description) {
+  FieldSpec f;
+  f.name = name;
+  f.description = std::move(description);
+  f.mask = "######";
+  f.min = 0;
+  f.max = 999999;
+  return f;
+}
+
+std::int32_t Count(long double v) { return static_cast<std::int32_t>(v); }
+
+// The four cells a, b, c, d of a Table2x2 form, with their heads: the
+// column heads over the box and the row heads beside it.
+void TwoByTwoForm(AnalysisDescriptor& d, std::array<std::string, 4> cells, std::function<std::string()> columns,
+                  std::string row_plus, std::string row_minus) {
+  d.form.layout = FormLayout::Table2x2;
+  d.form.fields = {Cell("a", cells[0]), Cell("b", cells[1]), Cell("c", cells[2]), Cell("d", cells[3])};
+  d.form.texts = {{7, 1, std::move(columns)},
+                  {1, 3, [row_plus] { return row_plus; }},
+                  {1, 5, [row_minus] { return row_minus; }}};
+  d.form.width = 75;
+  d.form.height = 20;
+}
+
+std::vector<ChartSlot> EstimateSlots(const std::string& name, int slot) {
+  return {{name, slot}, {name + "_lower", slot + 1}, {name + "_upper", slot + 2}};
+}
+
+std::vector<ChartSlot> OddsAndFractionSlots() {
+  std::vector<ChartSlot> slots = EstimateSlots("odds_ratio", kSlotOddsRatio);
+  for (const ChartSlot& s : EstimateSlots("fraction", kSlotFraction)) slots.push_back(s);
+  return slots;
+}
+
+AnalysisDescriptor CaseControl(Reading reading) {
+  const bool vaccine = reading == Reading::Vaccine;
+  AnalysisDescriptor d;
+  d.name = vaccine ? "case-control-vaccine" : "case-control";
+  d.summary = vaccine ? "case-control table read as vaccine efficacy"
+                      : "case-control two-by-two table: exposure, odds ratio, fraction, exact limits";
+  d.command = vaccine ? cmCaseControlVaccine : cmCaseControl2x2;
+  d.help_context = vaccine ? 76 : 32;
+  d.title = [reading] { return CaseControlTitle(reading); };
+  const std::string r = vaccine ? "vaccinated" : "exposed";
+  const std::string head = vaccine ? "Vac" : "Exp";
+  TwoByTwoForm(d, {r + " cases", r + " controls", "un" + r + " cases", "un" + r + " controls"},
+               [] { return GetStr(457) + "+    " + GetStr(457) + "-"; }, head + "+", head + "-");
+  d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
+    const std::int32_t a = Count(v.fields.at(0)), b = Count(v.fields.at(1)), c = Count(v.fields.at(2)),
+                       dd = Count(v.fields.at(3));
+    Write2x2Table(a, b, c, dd, report);
+    return CaseControlReport(a, b, c, dd, reading, report, ui, graph);
+  };
+  d.chart = [reading](const GraphText& graph, Canvas& canvas) { DrawCaseControlChart(graph, reading, canvas); };
+  d.chart_slots = OddsAndFractionSlots();
+  d.chart_slots.insert(d.chart_slots.end(), {{"exposure_cases", kSlotExposureCases},
+                                             {"exposure_controls", kSlotExposureControls},
+                                             {"fisher_two_sided", 9},
+                                             {"scale", kSlotScale},
+                                             {"chi_square", 13},
+                                             {"chi_square_p", 14},
+                                             {"yates_chi_square", 15},
+                                             {"yates_p", 16},
+                                             {"fisher_one_sided", 70}});
+  return d;
+}
+
+AnalysisDescriptor MatchedPairs(Reading reading) {
+  const bool vaccine = reading == Reading::Vaccine;
+  AnalysisDescriptor d;
+  d.name = vaccine ? "matched-pairs-vaccine" : "matched-pairs";
+  d.summary = vaccine ? "1:1 matched pairs read as vaccine efficacy"
+                      : "1:1 matched case-control pairs: odds ratio, McNemar test, fraction";
+  d.command = vaccine ? cmMatched1to1Vaccine : cmMatched1to1;
+  d.help_context = vaccine ? 77 : 34;
+  d.title = [vaccine] { return vaccine ? VaccineTitle(396) : GetStr(396); };
+  const std::string r = vaccine ? "vaccinated" : "exposed";
+  TwoByTwoForm(d, {"pairs both " + r, "pairs, case " + r + " and control not", "pairs, control " + r + " and case not",
+                   "pairs neither " + r},
+               [] { return std::string("Ctrl+   Ctrl-"); }, "Cas+", "Cas-");
+  d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
+    Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)), report);
+    return MatchedPairsReport(v, reading, report, ui, graph);
+  };
+  d.chart = [reading](const GraphText& graph, Canvas& canvas) {
+    DrawMatchedChart(graph, reading, GetStr(396), canvas);
+  };
+  d.chart_slots = OddsAndFractionSlots();
+  return d;
+}
+
+// The 1:2 sets: two rows (the case exposed, unexposed) of three columns
+// (both controls exposed, one, neither).
+AnalysisDescriptor Matched12(Reading reading) {
+  const bool vaccine = reading == Reading::Vaccine;
+  AnalysisDescriptor d;
+  d.name = vaccine ? "matched-1to2-vaccine" : "matched-1to2";
+  d.summary = vaccine ? "1:2 matched sets read as vaccine efficacy"
+                      : "1:2 matched sets (one case, two controls): odds ratio, test, fraction";
+  d.command = vaccine ? cmMatched1to2Vaccine : cmMatched1to2;
+  d.help_context = vaccine ? 37 : 36;
+  d.title = [vaccine] { return vaccine ? VaccineTitle(397) : GetStr(397); };
+  const std::string r = vaccine ? "vaccinated" : "exposed";
+  FieldSpec cell = Cell("", "");
+  cell.mask = "#######";
+  cell.max = 9999999;
+  d.form.layout = FormLayout::CountTable;
+  d.form.row_fields = {cell, cell, cell};
+  d.form.row_fields[0].name = "both";
+  d.form.row_fields[0].description = "sets with both controls " + r;
+  d.form.row_fields[1].name = "one";
+  d.form.row_fields[1].description = "sets with one control " + r;
+  d.form.row_fields[2].name = "none";
+  d.form.row_fields[2].description = "sets with no control " + r;
+  d.form.min_rows = 2;
+  d.form.max_rows = 2;
+  d.form.texts = {{5, 1, [] { return std::string("Ctrl 2+  Ctrl 1+1-  Ctrl 2-"); }},
+                  {1, 2, [] { return std::string("Case"); }},
+                  {1, 3, [] { return std::string("+"); }},
+                  {1, 5, [] { return std::string("-"); }}};
+  d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
+    std::array<std::int32_t, 6> counts{};
+    AnalysisValues sets;
+    for (std::size_t i = 0; i < 6; ++i) {
+      counts[i] = Count(v.rows.at(i / 3).at(i % 3));
+      sets.fields.push_back(v.rows.at(i / 3).at(i % 3));
+    }
+    WriteCountTable(counts, 2, 3, 9, report);
+    return Matched12Report(sets, reading, report, ui, graph);
+  };
+  d.chart = [reading](const GraphText& graph, Canvas& canvas) {
+    DrawMatchedChart(graph, reading, GetStr(397), canvas);
+  };
+  d.chart_slots = OddsAndFractionSlots();
+  return d;
+}
+
+}  // namespace
+
+AnalysisDescriptor StratifiedOddsDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "case-control-strata";
+  d.summary = "stratified case-control study: stratum and Mantel-Haenszel odds ratios, exact estimate";
+  d.command = cmStratifiedOddsRatio;
+  d.help_context = 38;
+  d.title = [] { return GetStr(494); };
+  FormSpec& f = d.form;
+  f.layout = FormLayout::Rows;
+  const char* names[] = {"a", "b", "c", "d"};
+  const char* descriptions[] = {"exposed cases", "exposed controls", "unexposed cases", "unexposed controls"};
+  for (int j = 0; j < 4; ++j) {
+    FieldSpec cell = Cell(names[j], descriptions[j]);
+    cell.mask = "#####";
+    cell.max = 99999;
+    cell.x = 7 + 8 * j;
+    cell.y = 3;
+    cell.label_x = 2;
+    f.row_fields.push_back(cell);
+  }
+  f.min_rows = 2;
+  f.max_rows = 10;
+  f.count_title_key = 495;
+  f.count_height = 15;
+  f.count_radio_y = 3;
+  f.texts = {{1, 1, [] { return GetStr(498); }},
+             {1, 2, [] { return GetStr(499) + "    OR " + CurrentSettings().ConfidenceText + "CI"; }}};
+  f.width = 75;
+  f.height = 10 + 13;
+  f.output_y = 10 + 4;
+  d.questions = {{"exact", "conditional estimate with exact and mid-p limits", true}};
+  d.compute = StratifiedOddsReport;
+  d.chart = DrawStratifiedOddsChart;
+  d.chart_slots = {{"strata", kSlotStrata}};
+  return d;
+}
+
+AnalysisDescriptor CaseControlDescriptor() { return CaseControl(Reading::Ordinary); }
+AnalysisDescriptor CaseControlVaccineDescriptor() { return CaseControl(Reading::Vaccine); }
+AnalysisDescriptor MatchedPairsDescriptor() { return MatchedPairs(Reading::Ordinary); }
+AnalysisDescriptor MatchedPairsVaccineDescriptor() { return MatchedPairs(Reading::Vaccine); }
+AnalysisDescriptor Matched12Descriptor() { return Matched12(Reading::Ordinary); }
+AnalysisDescriptor Matched12VaccineDescriptor() { return Matched12(Reading::Vaccine); }
+
+AnalysisDescriptor VaccineScreeningDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "vaccine-screening";
+  d.summary = "vaccine efficacy by the screening method, from PPV and PCV";
+  d.command = cmVaccineScreening;
+  d.help_context = 74;
+  d.title = [] { return StripTilde(GetStr(421)); };
+  auto percent = [](const char* name, const char* description, int key, int y) {
+    FieldSpec f;
+    f.name = name;
+    f.description = description;
+    f.label_key = key;
+    f.mask = "###.##";
+    f.min = 0;
+    f.max = 99.999L;
+    f.integer = false;
+    f.x = 39;
+    f.y = y;
+    f.label_x = 2;
+    return f;
+  };
+  d.form.layout = FormLayout::Fields;
+  d.form.fields = {percent("ppv", "percent of the population vaccinated", 422, 2),
+                   percent("pcv", "percent of the cases vaccinated", 423, 4)};
+  d.form.width = 65;
+  d.form.height = 15;
+  d.form.output_y = 6;
+  d.compute = VaccineScreeningReport;
+  d.chart = DrawVaccineScreeningChart;
+  d.chart_slots = {{"ppv", 1}, {"pcv", 2}, {"vaccine_efficacy", 3}};
+  return d;
+}
+
+AnalysisDescriptor ScreeningDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "screening";
+  d.summary = "screening test: sensitivity, specificity, predictive values, likelihood ratios";
+  d.command = cmScreeningTest;
+  d.help_context = 78;
+  d.title = [] { return GetStr(398); };
+  TwoByTwoForm(d, {"test positive, diseased", "test positive, not diseased", "test negative, diseased",
+                   "test negative, not diseased"},
+               [] { return GetStr(443) + "+    " + GetStr(443) + "-"; }, "Tst+", "Tst-");
+  FieldSpec prevalence;
+  prevalence.name = "prevalence";
+  prevalence.description = "a prevalence in percent for the predictive values (0: none)";
+  prevalence.label_key = 857;
+  prevalence.mask = "##.##";
+  prevalence.min = 0;
+  prevalence.max = 99.99L;
+  prevalence.integer = false;
+  prevalence.x = 44;
+  prevalence.y = 3;
+  prevalence.label_x = 27;
+  d.form.fields.push_back(prevalence);
+  d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
+    Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)), report);
+    return ScreeningReport(v, report, ui, graph);
+  };
+  d.chart = [](const GraphText& graph, Canvas& canvas) {
+    (void)graph;
+    ShowNotImplemented(canvas);
+  };
+  d.chart_slots = {{"sensitivity", 1}, {"specificity", 4}, {"positive_predictive_value", 7},
+                   {"negative_predictive_value", 10}};
+  return d;
+}

@@ -1,0 +1,135 @@
+#include "casecontrol/matched_report.h"
+
+#include <cstdint>
+#include <string>
+
+#include "numeric/binomial.h"
+#include "numeric/distributions.h"
+#include "numeric/matched_pairs.h"
+#include "numeric/proportion.h"
+#include "ui/conversions.h"
+#include "ui/estimate_slots.h"
+#include "ui/interaction.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+std::int32_t Count(const AnalysisValues& values, std::size_t i) {
+  return static_cast<std::int32_t>(values.fields.at(i));
+}
+
+// "value, [lower, upper]" or, for a value or limits not computed, GetStr(513)
+// in their place.
+std::string Bracketed(const GraphText& g, int slot, const Estimate& e, const std::string& unit) {
+  return (e.computed ? g[slot] + unit : UndefinedText()) + ", [" +
+         (e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : UndefinedText()) + "]";
+}
+
+// "value, [lower, upper]" below each other, as the 1:2 report sets them.
+std::string Stacked(const std::string& label, const GraphText& g, int slot, const Estimate& e,
+                    const std::string& unit) {
+  return PadRight(label, 24) + PadLeft(e.computed ? g[slot] + unit : UndefinedText(), 10) + "\n" +
+         PadLeft("[" + (e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : UndefinedText()) + "]", 34) +
+         "\n";
+}
+
+void Refuse(const std::string& what, const BoxBounds& bounds, ReportSink& report, Interaction& ui) {
+  ui.MessageBox(what, mfError | mfOKButton, &bounds);
+  report.Write("\n");
+}
+
+}  // namespace
+
+ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading, ReportSink& report,
+                                  Interaction& ui, GraphText& g) {
+  const Settings& settings = CurrentSettings();
+  const std::int32_t b = Count(values, 1), c = Count(values, 2);
+  report.Write("\n\n" + GetStr(396) + "\n\n");
+  long double ratio = 0, chi = 0;
+  if (MatchedPairsOR(b, c, ratio, chi) != kComputed) {
+    Refuse("\x03" + GetStr(350) + "b+c <> 0", {10, 5, 70, 13}, report, ui);
+    return ComputeOutcome::DataError;
+  }
+  long double p = 1;
+  ChiSquareProb(chi, 1, p);
+
+  // Limits of the odds b/c from the score limits of the proportion
+  // b/(b + c): an odds limit is p/(1 - p) of a proportion limit.
+  long double p_lower = 0, p_upper = 1;
+  ProportionCI(b, b + c, 1, settings.ZValue, p_lower, p_upper);
+  Estimate odds;
+  std::string ratio_text;
+  if (c == 0) {
+    // An infinite ratio: the lower limit alone is finite.
+    const long double lower = p_lower / (1 - p_lower);
+    g.Set(1, GetStr(513));
+    g.SetReal(2, lower, 4, 2);
+    g.Set(3, "∞");
+    ratio_text = UndefinedText() + ", [" + g[2] + ", " + g[3] + "]";
+    report.Number("odds_ratio_lower", lower);
+  } else {
+    const long double lower = b == 0 ? 0 : p_lower / (1 - p_lower);
+    odds = Estimate::With(ratio, lower, p_upper / (1 - p_upper));
+    SetEstimateSlots(g, 1, odds, 4, 2);
+    if (b == 0) g.Set(2, "0.0");
+    ratio_text = Bracketed(g, 1, odds, "");
+  }
+  const OddsFraction fraction = FractionOfOddsRatio(odds, reading);
+  SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
+
+  report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 35) + PadLeft(RealToStr(chi, 10, 2), 14) +
+               "\n" + PadRight("P " + GetStr(623), 35) + PadLeft(RealToStr(p, 10, 8), 14) + "\n\n" + GetStr(529) +
+               settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write(PadRight(GetStr(519), 25) + PadLeft(ratio_text, 24) + "\n" + PadRight(GetStr(fraction.label_key), 25) +
+               PadLeft(Bracketed(g, 4, fraction.fraction, "%"), 24) + "\n\n\n");
+  report.Number("mcnemar_chi_square", chi);
+  report.Number("mcnemar_p", p);
+  RecordEstimate(report, "odds_ratio", odds);
+  RecordEstimate(report, fraction.name, fraction.fraction);
+
+  // The exact McNemar test: given the b + c discordant pairs, b is binomial
+  // with probability one half under no association (McNemar, Psychometrika
+  // 12 (1947) 153-157; Agresti, Categorical Data Analysis, 2nd ed. (2002),
+  // 10.1.4).
+  BinomialProbabilities exact;
+  if (BinomialTerms(b + c, b, 0.05L, 0.5L, exact) == kComputed) {
+    report.Write(PadRight(GetStr(853), 35) + PadLeft(RealToStr(exact.two, 10, 8), 14) + "\n");
+    report.Number("exact_mcnemar_p", exact.two);
+  } else {
+    report.Write(PadRight(GetStr(853), 35) + PadLeft(UndefinedText(), 14) + "\n");
+  }
+  return ComputeOutcome::Reported;
+}
+
+ComputeOutcome Matched12Report(const AnalysisValues& values, Reading reading, ReportSink& report,
+                               Interaction& ui, GraphText& g) {
+  const Settings& settings = CurrentSettings();
+  report.Write("\n\n" + GetStr(397) + "\n\n");
+  Matched12Result sets;
+  if (Matched12OR(Count(values, 1), Count(values, 2), Count(values, 3), Count(values, 4), settings.ZValue, sets) !=
+      kComputed) {
+    Refuse(GetStr(350) + "d + e <> 0", {10, 5, 70, 20}, report, ui);
+    return ComputeOutcome::DataError;
+  }
+  const long double chi = sets.ZStat * sets.ZStat;
+  long double p = 1;
+  ChiSquareProb(chi, 1, p);
+  // Without a test (T = 0) or with a ratio of 0 there are no test-based limits.
+  const bool limits = sets.Upper != 0 || sets.Lower != 0;
+  const Estimate odds = limits ? Estimate::With(sets.OR, sets.Lower, sets.Upper) : Estimate::Of(sets.OR);
+  SetEstimateSlots(g, 1, odds, 4, 2);
+  const OddsFraction fraction = FractionOfOddsRatio(odds, reading);
+  SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
+
+  report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 24) + PadLeft(RealToStr(chi, 10, 2), 10) +
+               "\n" + PadRight("P " + GetStr(623), 24) + PadLeft(RealToStr(p, 10, 8), 10) + "\n\n");
+  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n" + Stacked(GetStr(519), g, 1, odds, "") +
+               Stacked(GetStr(fraction.label_key), g, 4, fraction.fraction, "%"));
+  report.Number("chi_square", chi);
+  report.Number("chi_square_p", p);
+  RecordEstimate(report, "odds_ratio", odds);
+  RecordEstimate(report, fraction.name, fraction.fraction);
+  return ComputeOutcome::Reported;
+}

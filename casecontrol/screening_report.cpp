@@ -1,0 +1,107 @@
+#include "casecontrol/screening_report.h"
+
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "numeric/proportion.h"
+#include "numeric/two_by_two.h"
+#include "ui/conversions.h"
+#include "ui/estimate_slots.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+struct Measure {
+  int key;               // label
+  int slot;              // graph slot of the value
+  NumericStatus flag;    // TestAccuracy's flag of its denominator
+  std::int32_t x, n;     // the proportion x/n
+  const char* name;
+};
+
+// The ratio of two proportions x1/n1 over y2/n2 with its log limits
+// exp(ln r -+ z sqrt(1/x1 - 1/n1 + 1/y2 - 1/n2)) (Simel, Samsa and Matchar,
+// J Clin Epidemiol 44 (1991) 763-770): LR+ = sensitivity/(1 - specificity)
+// = (a/(a+c)) / (b/(b+d)), LR- = (1 - sensitivity)/specificity =
+// (c/(a+c)) / (d/(b+d)). Not computed when a denominator is 0; no limits
+// when x1 is 0.
+Estimate LikelihoodRatio(long double x1, long double n1, long double y2, long double n2, long double z) {
+  if (n1 <= 0 || n2 <= 0 || y2 <= 0) return {};
+  const long double ratio = (x1 / n1) / (y2 / n2);
+  if (x1 <= 0) return Estimate::Of(ratio);
+  const long double half = z * std::sqrt(1 / x1 - 1 / n1 + 1 / y2 - 1 / n2);
+  return Estimate::With(ratio, ratio * std::exp(-half), ratio * std::exp(half));
+}
+
+std::string LineOf(int key, const std::string& value, const std::string& limits) {
+  return PadRight(GetStr(key), 28) + PadLeft(value, 7) + (limits.empty() ? "" : PadLeft(limits, 15)) + "\n";
+}
+
+}  // namespace
+
+ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& g) {
+  (void)ui;
+  const Settings& settings = CurrentSettings();
+  auto count = [&](std::size_t i) { return static_cast<std::int32_t>(values.fields.at(i)); };
+  const std::int32_t a = count(0), b = count(1), c = count(2), d = count(3);
+  const long double prevalence = values.fields.size() > 4 ? values.fields[4] : 0;
+  report.Write("\n\n" + GetStr(398) + "\n\n" + GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+
+  TestAccuracyResult accuracy;
+  const NumericStatus flags = TestAccuracy(a, b, c, d, accuracy);
+  const Measure measures[] = {
+      {468, 1, kNoSensitivity, a, a + c, "sensitivity"},
+      {469, 4, kNoSpecificity, d, b + d, "specificity"},
+      {470, 7, kNoPositivePredictive, a, a + b, "positive_predictive_value"},
+      {471, 10, kNoNegativePredictive, d, c + d, "negative_predictive_value"},
+  };
+  for (const Measure& m : measures) {
+    if ((flags & m.flag) != 0) {
+      for (int k = 0; k < 3; ++k) g.Set(m.slot + k, GetStr(513));
+      report.Write(GetStr(m.key) + GetStr(513) + "\n");
+      continue;
+    }
+    long double lower = 0, upper = 1;
+    ProportionCI(m.x, m.n, 1, settings.ZValue, lower, upper);
+    const long double share = static_cast<long double>(m.x) / m.n;
+    g.SetReal(m.slot, share * 100, 4, 1);
+    g.SetReal(m.slot + 1, lower * 100, 1, 1);
+    g.SetReal(m.slot + 2, upper * 100, 1, 1);
+    report.Write(LineOf(m.key, g[m.slot] + "%", g[m.slot + 1] + ", " + g[m.slot + 2]));
+    RecordEstimate(report, m.name, Estimate::With(share * 100, lower * 100, upper * 100));
+  }
+
+  // How much a result moves the odds of disease, and the test's overall
+  // worth (Youden, Cancer 3 (1950) 32-35: sensitivity + specificity - 1).
+  report.Write("\n");
+  const Estimate positive = LikelihoodRatio(a, a + c, b, b + d, settings.ZValue);
+  const Estimate negative = LikelihoodRatio(c, a + c, d, b + d, settings.ZValue);
+  for (const auto& [key, e, name] : {std::tuple{854, positive, "positive_likelihood_ratio"},
+                                     std::tuple{855, negative, "negative_likelihood_ratio"}}) {
+    report.Write(LineOf(key, e.computed ? RealToStr(e.value, 4, 2) : UndefinedText(),
+                        e.limits ? RealToStr(e.lower, 1, 2) + ", " + RealToStr(e.upper, 1, 2) : UndefinedText()));
+    RecordEstimate(report, name, e);
+  }
+  const bool both = (flags & (kNoSensitivity | kNoSpecificity)) == 0;
+  const long double youden = both ? accuracy.Sens + accuracy.Spec - 1 : 0;
+  report.Write(LineOf(856, both ? RealToStr(youden, 4, 3) : UndefinedText(), ""));
+  if (both) report.Number("youden_index", youden);
+
+  // Predictive values at another prevalence, by Bayes' theorem.
+  if (prevalence > 0) {
+    const long double pi = prevalence / 100;
+    report.Write("\n" + GetStr(858) + RealToStr(prevalence, 1, 2) + "%\n\n");
+    const long double pos = both ? accuracy.Sens * pi + (1 - accuracy.Spec) * (1 - pi) : 0;
+    const long double neg = both ? accuracy.Spec * (1 - pi) + (1 - accuracy.Sens) * pi : 0;
+    const long double ppv = pos > 0 ? accuracy.Sens * pi / pos * 100 : 0;
+    const long double npv = neg > 0 ? accuracy.Spec * (1 - pi) / neg * 100 : 0;
+    report.Write(LineOf(470, pos > 0 ? RealToStr(ppv, 4, 1) + "%" : UndefinedText(), ""));
+    report.Write(LineOf(471, neg > 0 ? RealToStr(npv, 4, 1) + "%" : UndefinedText(), ""));
+    if (pos > 0) report.Number("predictive_value_positive_at_prevalence", ppv);
+    if (neg > 0) report.Number("predictive_value_negative_at_prevalence", npv);
+  }
+  return ComputeOutcome::Reported;
+}

@@ -1,0 +1,115 @@
+#include "casecontrol/stratified_odds_chart.h"
+
+#include <algorithm>
+#include <string>
+
+#include "casecontrol/stratified_odds_report.h"
+#include "graphics/graphics.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+// The plane's layout: the percentage bars from L, the odds ratios from Rx,
+// W long; the first row at T.
+constexpr long double kLeft = 100, kRatioLeft = 800, kTop = 100, kWidth = 650;
+
+class StrataChart {
+ public:
+  StrataChart(const GraphText& g, Canvas& canvas)
+      : g_(g), canvas_(canvas), colors_(ChartColorsFor(canvas)),
+        n_(std::clamp(static_cast<int>(g.Number(kSlotStrata).value_or(0)), 0, 10)),
+        bar_(40 - 2 * n_), pitch_(130 - 7 * n_) {
+    // One scale for every ratio shown: the largest upper limit, and 1 at
+    // least so that the line at 1 stays in the plane.
+    scale_ = 1;
+    for (int i = 0; i < n_; ++i) Widen(5 * i + 4);
+    Widen(5 * n_ + 4);
+    Widen(5 * n_ + 12);
+  }
+
+  void Draw() {
+    canvas_.SetColor(colors_.ChartLineColor);
+    ScaledText(canvas_, 750, 0, HorizontalAlign::Center, VerticalAlign::Top, GetStr(494));
+    ScaledText(canvas_, kLeft, kTop, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(520));
+    ScaledText(canvas_, kRatioLeft, kTop, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(519));
+    for (int i = 0; i < n_; ++i) {
+      const long double y = kTop + i * pitch_;
+      canvas_.SetColor(colors_.ChartLineColor);
+      ScaledText(canvas_, 5, y + bar_, HorizontalAlign::Left, VerticalAlign::Center, "#" + IntToStr(i + 1));
+      Row(y, 5 * i + 1);
+      Ratio(y, 5 * i + 3, 5 * i + 5, 5 * i + 4);
+    }
+    const long double totals = kTop + 50 + n_ * pitch_;
+    canvas_.SetColor(colors_.ChartLineColor);
+    ScaledText(canvas_, kLeft, totals, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(524));
+    ScaledText(canvas_, kRatioLeft, totals, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(525));
+    Row(totals, 5 * n_ + 1);
+    Ratio(totals, 5 * n_ + 3, 5 * n_ + 5, 5 * n_ + 4);
+    const long double summary = kTop + 100 + (n_ + 1) * pitch_;
+    canvas_.SetColor(colors_.ChartLineColor);
+    ScaledText(canvas_, kRatioLeft, summary, HorizontalAlign::Left, VerticalAlign::Bottom,
+               GetStr(526) + " " + GetStr(519));
+    Ratio(summary, 5 * n_ + 10, 5 * n_ + 11, 5 * n_ + 12);
+    Axes();
+  }
+
+ private:
+  void Widen(int slot) {
+    if (auto upper = g_.Number(slot)) scale_ = std::max(scale_, *upper);
+  }
+
+  long double RatioX(long double v) const { return kRatioLeft + kWidth * v / scale_; }
+
+  void Fill(int color, bool dotted) { canvas_.SetFill(dotted ? FillPattern::CloseDots : FillPattern::Solid, color); }
+
+  // The two percentage bars of a row: cases from y, controls under them.
+  void Row(long double y, int slot) {
+    auto bar = [&](long double top, int percent_slot, int color) {
+      Fill(color, true);
+      ScaledBar(canvas_, kLeft, top, kLeft + kWidth, top + bar_);
+      if (auto p = g_.Number(percent_slot)) {
+        Fill(color, false);
+        ScaledBar(canvas_, kLeft, top, kLeft + kWidth * *p / 100, top + bar_);
+      }
+    };
+    bar(y, slot, colors_.ChartMarkColor);
+    bar(y + bar_, slot + 1, colors_.ChartAltColor);
+  }
+
+  // A dotted bar to the ratio, two bars high, and a solid one between its
+  // limits over its middle.
+  void Ratio(long double y, int ratio_slot, int lower_slot, int upper_slot) {
+    if (auto ratio = g_.Number(ratio_slot)) {
+      Fill(colors_.ChartAltColor, true);
+      ScaledBar(canvas_, kRatioLeft, y, RatioX(*ratio), y + 2 * bar_);
+    }
+    const auto lower = g_.Number(lower_slot), upper = g_.Number(upper_slot);
+    if (lower && upper) {
+      Fill(colors_.ChartMarkColor, false);
+      ScaledBar(canvas_, RatioX(*lower), y + bar_ / 2, RatioX(*upper), y + 3 * bar_ / 2);
+    }
+  }
+
+  void Axes() {
+    const long double bottom = kTop + 110 + (n_ + 2) * pitch_;
+    canvas_.SetColor(colors_.ChartLineColor);
+    canvas_.SetLine(LineStyle::Dotted, LineThickness::Normal);
+    ScaledLine(canvas_, RatioX(1), bottom, RatioX(1), kTop);
+    canvas_.SetLine(LineStyle::Solid, LineThickness::Normal);
+    ScaledLine(canvas_, kRatioLeft, bottom, kRatioLeft + kWidth, bottom);
+    ScaledLine(canvas_, kRatioLeft, bottom, kRatioLeft, kTop);
+    ScaledText(canvas_, RatioX(1), bottom + 2, HorizontalAlign::Center, VerticalAlign::Top, "1");
+  }
+
+  const GraphText& g_;
+  Canvas& canvas_;
+  const ChartColors colors_;
+  const int n_;
+  const long double bar_, pitch_;
+  long double scale_ = 1;
+};
+
+}  // namespace
+
+void DrawStratifiedOddsChart(const GraphText& graph, Canvas& canvas) { StrataChart(graph, canvas).Draw(); }

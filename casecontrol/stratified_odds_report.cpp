@@ -1,0 +1,192 @@
+#include "casecontrol/stratified_odds_report.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "casecontrol/exact_limits.h"
+#include "numeric/distributions.h"
+#include "numeric/exact_odds_ratio.h"
+#include "numeric/mantel_haenszel_odds.h"
+#include "numeric/two_by_two.h"
+#include "ui/conversions.h"
+#include "ui/estimate_slots.h"
+#include "ui/interaction.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+// `text` right-justified in `width`, or whole after a space when it is
+// wider: a number is never cut, nor run into its neighbour.
+std::string Column(const std::string& text, int width) {
+  const std::string padded = PadLeft(text, width);
+  return padded.empty() || padded[0] != ' ' ? " " + text : padded;
+}
+
+// A percentage of `part` in `total` into `slot`, GetStr(513) when total = 0.
+void Percent(GraphText& g, int slot, long double part, long double total) {
+  if (total > 0) g.SetReal(slot, 100 * part / total, 1, 1); else g.Set(slot, GetStr(513));
+}
+
+// The odds ratio of one table with its logit limits, into `slot` (ratio),
+// `slot` + 1 (upper) and `slot` + 2 (lower), as the chart reads them.
+Estimate TableOddsRatio(const OddsStratum& s, long double z, GraphText& g, int slot) {
+  OddsRatioResult woolf;
+  const NumericStatus status = OddsRatioCI(s.a, s.b, s.c, s.d, z, woolf);
+  Estimate e;
+  if (status != kMainNotComputed) e = Estimate::Of(woolf.OR);
+  if (status == kComputed) e = Estimate::With(woolf.OR, woolf.Lower, woolf.Upper);
+  if (e.computed) g.SetReal(slot, e.value, 1, 2); else g.Set(slot, GetStr(513));
+  if (e.limits) {
+    g.SetReal(slot + 1, e.upper, 1, 2);
+    g.SetReal(slot + 2, e.lower, 1, 2);
+  } else {
+    g.Set(slot + 1, GetStr(513));
+    g.Set(slot + 2, GetStr(513));
+  }
+  return e;
+}
+
+// A summary line: the label in 35, the value in 12, "lower, upper" in 15.
+std::string SummaryLine(const std::string& label, const std::string& value, const Estimate& e,
+                        const std::string& lower, const std::string& upper) {
+  return PadRight(label, 35) + PadRight(e.computed ? value : UndefinedText(), 12) +
+         PadRight(e.limits ? lower + ", " + upper : UndefinedText(), 15) + "\n";
+}
+
+// The exact part: the conditional estimate and the exact and mid-p limits,
+// or GetStr(564) when the user declines or the strata cannot be handled.
+void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Interaction& ui) {
+  std::vector<TExactStratum> exact_strata;
+  for (const OddsStratum& s : strata)
+    exact_strata.push_back(ExactStratumFromCells(static_cast<std::int32_t>(s.a), static_cast<std::int32_t>(s.b),
+                                                 static_cast<std::int32_t>(s.c), static_cast<std::int32_t>(s.d)));
+  const bool wanted = ui.Ask("exact", GetStr(598), true);
+  ExactOddsRatio exact;
+  SetUpExactForReport(exact);
+  if (!wanted || exact.ExactCheck(exact_strata) != kExactChecked) {
+    report.Write(GetStr(564) + "\n");
+    return;
+  }
+  int step = 0;
+  ui.ShowProgress(++step, 7);
+  exact.ExactBuild(exact_strata);
+  ui.ShowProgress(++step, 7);
+  long double cmle = 0;
+  const int cmle_err = exact.ExactCMLE(1, cmle);
+  const ExactLimitsResult limits = SolveExactLimits(exact, cmle_err == 0 ? cmle : 1, 1 - CurrentSettings().AlphaRisk,
+                                                    [&] { ui.ShowProgress(++step, 7); });
+  ui.ShowProgress(7, 7);
+  exact.Release();
+  std::string estimate = RealToStr(cmle, 0, 4);
+  if (cmle_err != 0) estimate = UndefinedText();
+  else if (cmle >= ExactOddsRatio::kDefaultInfinity) estimate = "inf.";
+  else report.Number("cmle_odds_ratio", cmle);
+  report.Write(PadRight(GetStr(566), 35) + PadLeft(estimate, 12) + "\n");
+  WriteExactLimits(limits, report);
+}
+
+}  // namespace
+
+ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
+                                    GraphText& g) {
+  const Settings& settings = CurrentSettings();
+  const long double z = settings.ZValue;
+  const int n = static_cast<int>(values.rows.size());
+  std::vector<OddsStratum> strata;
+  for (const auto& row : values.rows) strata.push_back({row.at(0), row.at(1), row.at(2), row.at(3)});
+
+  report.Write("\n" + GetStr(494) + "\n\n" + GetStr(498) + "\n" + GetStr(499) + "    OR " +
+               PadRight(settings.ConfidenceText + " CI", 10) + "\n" + Replicate("-", 57) + "\n");
+
+  g.Set(kSlotStrata, IntToStr(n));
+  OddsStratum total;
+  for (int i = 0; i < n; ++i) {
+    const OddsStratum& s = strata[i];
+    const int slot = 5 * i + 1;
+    Percent(g, slot, s.a, s.a + s.c);
+    Percent(g, slot + 1, s.b, s.b + s.d);
+    const Estimate odds = TableOddsRatio(s, z, g, slot + 2);
+    total.a += s.a;
+    total.b += s.b;
+    total.c += s.c;
+    total.d += s.d;
+    report.Write(PadRight(" # " + IntToStr(i + 1), 7) + Column(IntToStr(static_cast<std::int32_t>(s.a)), 5) +
+                 Column(IntToStr(static_cast<std::int32_t>(s.b)), 8) +
+                 Column(IntToStr(static_cast<std::int32_t>(s.c)), 8) +
+                 Column(IntToStr(static_cast<std::int32_t>(s.d)), 8) +
+                 Column(odds.computed ? g[slot + 2] : UndefinedText(), 7) +
+                 (odds.limits ? Column(g[slot + 4], 6) + "," + Column(g[slot + 3], 7) : Column(UndefinedText(), 14)) +
+                 "\n");
+    RecordEstimate(report, "stratum_" + IntToStr(i + 1) + "_odds_ratio", odds);
+  }
+
+  const int t = 5 * n;
+  Percent(g, t + 1, total.a, total.a + total.c);
+  Percent(g, t + 2, total.b, total.b + total.d);
+  const Estimate crude = TableOddsRatio(total, z, g, t + 3);
+  const long double cells[] = {total.a, total.b, total.c, total.d};
+  for (int k = 0; k < 4; ++k) g.Set(t + 6 + k, IntToStr(static_cast<std::int32_t>(cells[k])));
+  report.Write(Replicate("-", 57) + "\n" + "Total  " + PadLeft(g[t + 6], 5) + PadLeft(g[t + 7], 8) +
+               PadLeft(g[t + 8], 8) + PadLeft(g[t + 9], 8) + "\n\n");
+
+  const MantelHaenszelOddsSums sums = SumOddsStrata(strata);
+  long double chi = 0, p = 1;
+  Estimate mh;
+  const bool summary = sums.S > 0 && MantelHaenszelChi(sums, chi) == kComputed;
+  if (summary) {
+    ChiSquareProb(chi, 1, p);
+    mh = TestBasedLimits(sums.R / sums.S, chi, z);
+    g.SetReal(t + 10, mh.value, 4, 2);
+    if (mh.limits) {
+      g.SetReal(t + 11, mh.lower, 4, 2);
+      g.SetReal(t + 12, mh.upper, 4, 2);
+    }
+  }
+  if (!mh.limits) {
+    g.Set(t + 11, GetStr(513));
+    g.Set(t + 12, GetStr(513));
+  }
+  if (!summary) {
+    g.Set(t + 10, GetStr(513));
+    report.Write(GetStr(350) + (sums.S > 0 ? "Var(Σ a) = 0" : "Σ b·c = 0") + "\n\n");
+  } else {
+    report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(526) + " " + GetStr(200), 35) +
+                 PadLeft(RealToStr(chi, 6, 6), 14) + "\n" + PadRight("p " + GetStr(623), 35) +
+                 PadLeft(RealToStr(p, 6, 6), 14) + "\n\n");
+    report.Number("mh_chi_square", chi);
+    report.Number("mh_chi_square_p", p);
+    report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+    report.Write(SummaryLine(GetStr(525), g[t + 3], crude, g[t + 5], g[t + 4]));
+    report.Write(SummaryLine(GetStr(526) + " " + GetStr(519), g[t + 10], mh, g[t + 11], g[t + 12]) + "\n");
+    RecordEstimate(report, "crude_odds_ratio", crude);
+    RecordEstimate(report, "mh_odds_ratio", mh);
+  }
+
+  ExactPart(strata, report, ui);
+
+  // Beyond the summary: limits from the estimator's variance, defined where
+  // the test-based ones are not (chi-square 0), and whether one common odds
+  // ratio fits the strata at all.
+  const Estimate rbg = RobinsBreslowGreenland(sums, z);
+  report.Write("\n" + PadRight(GetStr(850), 35) + PadRight(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
+               (rbg.limits ? RealToStr(rbg.lower, 4, 2) + ", " + RealToStr(rbg.upper, 4, 2) : UndefinedText()) + "\n");
+  if (rbg.limits) {
+    report.Number("rbg_odds_ratio_lower", rbg.lower);
+    report.Number("rbg_odds_ratio_upper", rbg.upper);
+  }
+  HomogeneityTest homogeneity;
+  if (rbg.computed && BreslowDayTarone(strata, rbg.value, homogeneity) == kComputed) {
+    report.Write(PadRight(GetStr(851), 35) + PadLeft(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
+                 PadRight(GetStr(852), 35) + PadLeft(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
+                 PadRight("p " + GetStr(623), 35) + PadLeft(RealToStr(homogeneity.p, 6, 6), 14) + "\n");
+    report.Number("homogeneity_chi_square", homogeneity.chi);
+    report.Number("homogeneity_df", static_cast<long double>(homogeneity.df));
+    report.Number("homogeneity_p", homogeneity.p);
+  } else {
+    report.Write(PadRight(GetStr(851), 35) + PadLeft(UndefinedText(), 14) + "\n");
+  }
+  return ComputeOutcome::Reported;
+}

@@ -1,0 +1,39 @@
+#include "ui/estimate_slots.h"
+
+#include "ui/conversions.h"
+#include "ui/graph_text.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+
+void SetEstimateSlots(GraphText& g, int slot, const Estimate& e, int width, int decimals) {
+  if (e.computed) g.SetReal(slot, e.value, width, decimals); else g.Set(slot, GetStr(513));
+  if (e.computed && e.limits) {
+    g.SetReal(slot + 1, e.lower, width, decimals);
+    g.SetReal(slot + 2, e.upper, width, decimals);
+  } else {
+    g.Set(slot + 1, GetStr(513));
+    g.Set(slot + 2, GetStr(513));
+  }
+}
+
+std::string ValueColumn(const GraphText& g, int slot, const Estimate& e, std::string_view unit, int width) {
+  return PadLeft(e.computed ? g[slot] + std::string(unit) : GetStr(513), width);
+}
+
+std::string LimitsColumn(const GraphText& g, int slot, const Estimate& e, int width) {
+  return PadLeft(e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : GetStr(513), width);
+}
+
+std::string UndefinedText() {
+  const std::string& text = GetStr(513);
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? text : text.substr(first);
+}
+
+void RecordEstimate(ReportSink& report, const std::string& name, const Estimate& e) {
+  if (!e.computed) return;
+  report.Number(name, e.value);
+  if (!e.limits) return;
+  report.Number(name + "_lower", e.lower);
+  report.Number(name + "_upper", e.upper);
+}
