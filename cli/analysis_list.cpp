@@ -12,6 +12,7 @@
 #include "probability/fisher_descriptor.h"
 #include "probability/survey_analyses.h"
 #include "samplesize/samplesize_analyses.h"
+#include "probability/tool_descriptors.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
   static const std::vector<AnalysisDescriptor> list = {
@@ -49,6 +50,11 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       ProportionAnalysis(),
       ProportionClusterAnalysis(),
       ClusterRatioAnalysis(),
+      PoissonDescriptor(),
+      NormalDescriptor(),
+      RandomTableDescriptor(),
+      RandomSampleDescriptor(),
+      PermCombDescriptor(),
   };
   return list;
 }

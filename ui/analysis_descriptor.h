@@ -88,6 +88,10 @@ struct FieldSpec {
   // A row field's initial value grows by this much from one row to the
   // next (row r, from 0, shows initial + r x initial_step).
   long double initial_step = 0;
+  // Non-empty: on the command line the field is optional, typed after the
+  // values as `--option VALUE` ("--seed 12345"), and `initial` when left
+  // out. The window shows it as any other field.
+  std::string option = {};
 };
 
 // A group of radio buttons; on the command line `--option VALUE`.
@@ -141,6 +145,8 @@ enum class FormLayout {
   Table2x2,   // the boxed two-by-two table (fields a, b, c, d; any after them at their places)
   CountTable, // an r x c table of counts (rows of row_fields, all alike)
   Rows,       // 1 to max_rows rows of row_fields under column heads
+  NotepadForm,  // labelled fields in a dialog without output pane, each
+                // computation written into the notepad (ui/notepad_form.h)
 };
 
 struct FormSpec {

@@ -10,6 +10,7 @@
 #include "ui/ask_group_count.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/notepad_form.h"
 #include "ui/numeric_field.h"
 #include "ui/two_by_two_window.h"
 
@@ -71,6 +72,10 @@ TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor) {
   Desktop* desktop = app ? app->GetDesktop() : nullptr;
   if (!desktop) return nullptr;
   const FormSpec& form = descriptor.form;
+  if (form.layout == FormLayout::NotepadForm) {
+    OpenNotepadForm(descriptor);
+    return nullptr;
+  }
   int rows = form.max_rows;
   int cols = form.max_columns > 0 ? form.max_columns : static_cast<int>(form.row_fields.size());
   if (form.layout == FormLayout::CountTable && form.max_columns > 0 && form.count_title_key != 0) {
@@ -104,7 +109,8 @@ TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor) {
     case FormLayout::Table2x2: window = std::make_unique<T2x2Window>(descriptor); break;
     case FormLayout::CountTable: window = std::make_unique<TTableWindow>(descriptor, rows, cols); break;
     case FormLayout::Fields:
-    case FormLayout::Rows: window = std::make_unique<TFormWindow>(descriptor, rows); break;
+    case FormLayout::Rows:
+    case FormLayout::NotepadForm: window = std::make_unique<TFormWindow>(descriptor, rows); break;
   }
   return OpenAnalysisWindow(std::move(window), descriptor.help_context);
 }

@@ -25,5 +25,6 @@ class TFormWindow : public TAnalysisWindow {
 // count_title_key, AskGroupCount first (AskTableSize for a table whose
 // columns are chosen too; nothing opens on cancel); then the
 // window of its layout with the chosen (or the most) rows, its help
-// context, cleared. Returns the window, owned by the desktop, or nullptr.
+// context, cleared. Returns the window, owned by the desktop, or nullptr
+// (also for a NotepadForm, whose dialog is no analysis window).
 TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor);
