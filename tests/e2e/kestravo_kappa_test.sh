@@ -77,6 +77,9 @@ for line in "Kappa                    :0.547692" "Standard error           :0.08
   grep -qF "$line"$'\r' "$printer" || fail "the printout lacks \"$line\": $(cat -A "$printer")"
 done
 grep -qF $'        26        23        21 |         70\r' "$printer" || fail "no table echo in the printout"
+wait_for "Printout appended to"
+keys Enter
+wait_gone "Printout appended to"
 
 # The notepad opens with the report at its cursor, after its last line.
 click_on "Notepad"
