@@ -5,6 +5,10 @@
 #include "cohort/person_time_descriptor.h"
 #include "cohort/strata_descriptor.h"
 #include "probability/binomial_descriptor.h"
+#include "comparisons/capture_descriptor.h"
+#include "comparisons/distribution_probability_descriptor.h"
+#include "comparisons/kappa_descriptor.h"
+#include "comparisons/trend_descriptor.h"
 #include "probability/fisher_descriptor.h"
 #include "probability/tool_descriptors.h"
 
@@ -26,6 +30,11 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       Matched12VaccineDescriptor(),
       VaccineScreeningDescriptor(),
       ScreeningDescriptor(),
+      TrendDescriptor(),
+      KappaDescriptor(),
+      ChiSquareProbabilityDescriptor(),
+      StudentTProbabilityDescriptor(),
+      CaptureDescriptor(),
       PoissonDescriptor(),
       NormalDescriptor(),
       RandomTableDescriptor(),

@@ -1,5 +1,6 @@
 #include "cli/run_inputs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -82,7 +83,15 @@ std::string RangeText(const FieldSpec& field) {
   return kind + " from " + RealToStr(field.min, 0, decimals) + " to " + RealToStr(field.max, 0, decimals);
 }
 
-std::string RowShape(const AnalysisDescriptor& analysis) { return Names(analysis.form.row_fields, ","); }
+std::string RowShape(const AnalysisDescriptor& analysis) {
+  const FormSpec& form = analysis.form;
+  std::string shape = Names(form.row_fields, ",");
+  if (form.square) return "as many values as rows, of " + shape;
+  if (form.max_columns > 0)
+    shape += " (the first " + std::to_string(form.min_columns) + " to " + std::to_string(form.max_columns) +
+             ", as many in every row)";
+  return shape;
+}
 
 std::string RowCountText(const FormSpec& form) {
   if (form.min_rows == form.max_rows) return std::to_string(form.max_rows);
@@ -146,9 +155,19 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
     const std::string& word = words[singles + r];
     const std::string row = "row " + std::to_string(r + 1);
     std::vector<std::string> parts = SplitCommas(word);
-    if (parts.size() != form.row_fields.size()) {
-      refuse(row + " takes " + std::to_string(form.row_fields.size()) + " values (" + RowShape(analysis) +
-             "), not " + std::to_string(parts.size()) + ": \"" + word + "\"");
+    // A square table's rows hold as many values as there are rows; a table
+    // whose columns are chosen takes them from its first row.
+    std::size_t width = form.row_fields.size();
+    if (form.square) {
+      width = std::min(row_words, form.row_fields.size());
+    } else if (form.max_columns > 0) {
+      const std::size_t first = SplitCommas(words[singles]).size();
+      if (first >= static_cast<std::size_t>(form.min_columns) && first <= static_cast<std::size_t>(form.max_columns))
+        width = first;
+    }
+    if (parts.size() != width) {
+      refuse(row + " takes " + std::to_string(width) + " values (" + RowShape(analysis) + "), not " +
+             std::to_string(parts.size()) + ": \"" + word + "\"");
       continue;
     }
     std::vector<long double> values;

@@ -43,7 +43,8 @@ void WriteErrorLines(const std::string& error, const std::string& prefix, std::o
 
 // "a whole number from 0 to 999999", "a number from 0.0100 to 99.9900", "any number".
 std::string RangeText(const FieldSpec& field);
-// The field names of one row joined by commas: "a,b,c,d".
+// The field names of one row joined by commas: "a,b,c,d"; for a square
+// table "as many values as rows, of a,b,c,d,e,f".
 std::string RowShape(const AnalysisDescriptor& analysis);
 // "2 to 10" rows, or "3" when only one count is allowed.
 std::string RowCountText(const FormSpec& form);

@@ -85,6 +85,9 @@ struct FieldSpec {
   int x = 0, y = 0;
   int label_x = 0;
   long double initial = 0;  // the value a cleared form shows
+  // A row field's initial value grows by this much from one row to the
+  // next (row r, from 0, shows initial + r x initial_step).
+  long double initial_step = 0;
   // Non-empty: on the command line the field is optional, typed after the
   // values as `--option VALUE` ("--seed 12345"), and `initial` when left
   // out. The window shows it as any other field.
@@ -125,6 +128,9 @@ struct QuestionSpec {
 struct TextSpec {
   int x = 0, y = 0;
   std::function<std::string()> text;
+  // Shown only in a window of at least this many rows (the head of a row
+  // or column that fewer rows do not have).
+  int min_rows = 0;
 };
 
 // How the window lays out the form.
@@ -142,6 +148,9 @@ struct FormSpec {
   std::vector<FieldSpec> fields;      // the single values, in order
   std::vector<FieldSpec> row_fields;  // the columns of one row
   int min_rows = 0, max_rows = 0;     // rows allowed; 0 and 0: no rows
+  // A CountTable with as many columns as rows: its rows hold the first
+  // `rows` of the row fields (a square table, two observers' categories).
+  bool square = false;
   // With rows: the dialog that asks their number before the window opens
   // (the number-of-strata or number-of-groups dialog); 0: none, the window
   // opens with max_rows rows.
@@ -150,10 +159,20 @@ struct FormSpec {
   // The row-count dialog's height, the columns of its label (from, to) and
   // the top row of its radio buttons (to count_radio_y + 9).
   int count_height = 15, count_label_x = 8, count_label_end = 49, count_radio_y = 4;
+  // CountTable whose columns are chosen as well (max_columns > 0):
+  // row_fields holds max_columns cells, and a table has min_columns to
+  // max_columns of them, as many in every row. The size dialog then asks
+  // the rows and the columns together, titled count_title_key, with the
+  // heading count_label_key over its two groups of buttons.
+  int min_columns = 0, max_columns = 0;
+  // Rows: the label of row r (from 0) left of its first field, with its hot
+  // key; empty: "# ~N~".
+  std::function<std::string(int)> row_label;
   std::vector<ChoiceSpec> choices;
   std::vector<CheckSpec> checks;
   std::vector<TextSpec> texts;        // fixed texts (heads) of the window
   int width = 75, height = 20;        // window size for max_rows rows
+  int min_height = 0;                 // the least height, however few the rows
   // Top row of the output pane for max_rows rows; 0: two rows under the
   // lowest field.
   int output_y = 0;

@@ -25,3 +25,18 @@ struct GroupCountDialog {
 
 // The count chosen (min_count to max_count), or nothing on cancel.
 std::optional<int> AskGroupCount(Group& desktop, const GroupCountDialog& dialog);
+
+// The size of a table of counts, rows and columns each 2 to 6: a centred
+// dialog of 40 x 10 titled `title`, the `heading` on row 2 from column 6,
+// the row counts from (5, 3) and the column counts from (15, 3), OK at
+// (27, 4) and cancel GetStr(213) at (27, 6). Both start at 2 every time.
+struct TableSizeDialog {
+  std::string title;
+  std::string heading;
+  std::uint16_t help_context = 0;
+  int min_count = 2, max_count = 6;
+};
+struct TableSize {
+  int rows = 0, cols = 0;
+};
+std::optional<TableSize> AskTableSize(Group& desktop, const TableSizeDialog& dialog);

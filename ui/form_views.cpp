@@ -45,8 +45,9 @@ void FormViews::AddRowField(std::size_t row, TNumericField* field, long double i
   rows_[row].push_back({field, initial});
 }
 
-void FormViews::InsertExtras(Group& window, const FormSpec& form) {
+void FormViews::InsertExtras(Group& window, const FormSpec& form, int rows) {
   for (const TextSpec& t : form.texts) {
+    if (t.min_rows > rows) continue;
     const std::string text = t.text ? t.text() : std::string();
     window.Insert(std::make_unique<StaticText>(Rect(t.x, t.y, t.x + TextWidth(text), t.y + 1), text));
   }

@@ -22,7 +22,7 @@ int Shrink(const FormSpec& form, int rows) {
 }
 
 Rect WindowBounds(const AnalysisDescriptor& d, int rows) {
-  return Rect(0, 0, d.form.width, d.form.height - Shrink(d.form, rows));
+  return Rect(0, 0, d.form.width, std::max(d.form.min_height, d.form.height - Shrink(d.form, rows)));
 }
 
 }  // namespace
@@ -52,15 +52,15 @@ TFormWindow::TFormWindow(const AnalysisDescriptor& descriptor, int rows)
         cell.label.clear();
         TNumericField* field = FormViews::InsertField(*this, cell, column.x, column.y + r);
         if (!lead) lead = field;
-        Form().AddRowField(static_cast<std::size_t>(r), field, column.initial);
+        Form().AddRowField(static_cast<std::size_t>(r), field, column.initial + r * column.initial_step);
       }
       if (first.label_x < first.x)
         Insert(std::make_unique<Label>(Rect(first.label_x, first.y + r, first.x, first.y + r + 1),
-                                       "# ~" + IntToStr(r + 1) + "~", lead));
+                                       form.row_label ? form.row_label(r) : "# ~" + IntToStr(r + 1) + "~", lead));
       lowest = std::max(lowest, first.y + r);
     }
   }
-  Form().InsertExtras(*this, form);
+  Form().InsertExtras(*this, form, rows);
   const int out_y = form.output_y > 0 ? form.output_y - Shrink(form, rows) : lowest + 2;
   InitFrame(Rect(2, out_y, Size().x - 1, Size().y), form.chart_button);
 }
@@ -75,7 +75,19 @@ TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor) {
     return nullptr;
   }
   int rows = form.max_rows;
-  if (form.max_rows > 0 && form.count_title_key != 0) {
+  int cols = form.max_columns > 0 ? form.max_columns : static_cast<int>(form.row_fields.size());
+  if (form.layout == FormLayout::CountTable && form.max_columns > 0 && form.count_title_key != 0) {
+    TableSizeDialog ask;
+    ask.title = StripTilde(GetStr(form.count_title_key));
+    ask.heading = form.count_label_key != 0 ? GetStr(form.count_label_key) : std::string();
+    ask.help_context = descriptor.help_context;
+    ask.min_count = std::max(form.min_rows, form.min_columns);
+    ask.max_count = std::min(form.max_rows, form.max_columns);
+    std::optional<TableSize> chosen = AskTableSize(*desktop, ask);
+    if (!chosen) return nullptr;
+    rows = chosen->rows;
+    cols = chosen->cols;
+  } else if (form.max_rows > 0 && form.count_title_key != 0) {
     GroupCountDialog ask;
     ask.title = StripTilde(GetStr(form.count_title_key));
     ask.label = form.count_label_key != 0 ? GetStr(form.count_label_key) : std::string();
@@ -93,7 +105,7 @@ TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor) {
   std::unique_ptr<TAnalysisWindow> window;
   switch (form.layout) {
     case FormLayout::Table2x2: window = std::make_unique<T2x2Window>(descriptor); break;
-    case FormLayout::CountTable: window = std::make_unique<TTableWindow>(descriptor, rows); break;
+    case FormLayout::CountTable: window = std::make_unique<TTableWindow>(descriptor, rows, cols); break;
     case FormLayout::Fields:
     case FormLayout::Rows:
     case FormLayout::NotepadForm: window = std::make_unique<TFormWindow>(descriptor, rows); break;

@@ -55,7 +55,7 @@ TNotepadForm::TNotepadForm(const AnalysisDescriptor& descriptor)
     if (!first_) first_ = field;
     form_.AddField(field, f.initial);
   }
-  form_.InsertExtras(*this, form);
+  form_.InsertExtras(*this, form, 0);
   const int row = Size().y - 4;
   const std::uint16_t commands[] = {cmToNotepad, cmClearForm, cmCancel};
   const int labels[] = {210, 211, 212};

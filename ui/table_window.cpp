@@ -37,6 +37,14 @@ TTableWindow::TTableWindow(int rows, int cols, int cellWidth, const std::string&
 
 namespace {
 
+// The table's columns: as many as its rows when square, `cols` of its row
+// fields when they are chosen, or all of them.
+int ColumnsOf(const FormSpec& form, int rows, int cols) {
+  if (form.square) return rows;
+  const int all = static_cast<int>(form.row_fields.size());
+  return cols > 0 && cols < all ? cols : all;
+}
+
 int CellWidthOf(const FormSpec& form) {
   std::size_t widest = 1;
   for (const FieldSpec& f : form.row_fields) widest = std::max(widest, f.mask.size());
@@ -45,12 +53,10 @@ int CellWidthOf(const FormSpec& form) {
 
 }  // namespace
 
-TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows)
-    : TTableWindow(Rect(0, 0, CountTableLayout(rows, static_cast<int>(descriptor.form.row_fields.size()),
-                                               CellWidthOf(descriptor.form)).Width(),
-                        CountTableLayout(rows, static_cast<int>(descriptor.form.row_fields.size()),
-                                         CellWidthOf(descriptor.form)).Height()),
-                   rows, static_cast<int>(descriptor.form.row_fields.size()), CellWidthOf(descriptor.form),
+TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows, int cols)
+    : TTableWindow(Rect(0, 0, CountTableLayout(rows, ColumnsOf(descriptor.form, rows, cols), CellWidthOf(descriptor.form)).Width(),
+                        CountTableLayout(rows, ColumnsOf(descriptor.form, rows, cols), CellWidthOf(descriptor.form)).Height()),
+                   rows, ColumnsOf(descriptor.form, rows, cols), CellWidthOf(descriptor.form),
                    descriptor.title ? descriptor.title() : std::string()) {
   UseDescriptor(descriptor);
   CountTableLayout layout(rows_, cols_, cell_width_);
@@ -62,7 +68,7 @@ TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows)
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < cols_; ++c)
       AddCell(r, c, ToRect(layout.Field(r, c)), descriptor.form.row_fields[static_cast<std::size_t>(c)]);
-  Form().InsertExtras(*this, descriptor.form);
+  Form().InsertExtras(*this, descriptor.form, rows_);
   InitFrame(ToRect(layout.OutBounds()), descriptor.form.chart_button);
 }
 

@@ -28,9 +28,10 @@ class TTableWindow : public TAnalysisWindow {
   // A window of CellWidth x Cols + 34 (2 columns), + 24 (3) or + 18
   // columns and Rows + 16 rows; cells hold 0 to 9999999.
   TTableWindow(int rows, int cols, int cellWidth, const std::string& title);
-  // The CountTable window of `descriptor` with `rows` rows; the cells are
-  // as wide as the widest mask plus 2.
-  TTableWindow(const AnalysisDescriptor& descriptor, int rows);
+  // The CountTable window of `descriptor` with `rows` rows of `cols` cells
+  // (the first `cols` row fields; all of them when cols is 0); the cells
+  // are as wide as the widest mask plus 2.
+  TTableWindow(const AnalysisDescriptor& descriptor, int rows, int cols = 0);
 
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }

@@ -134,7 +134,7 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
   };
   static const Case cases[] = {
       {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true}, {cmPoisson, true},
-      {cmMeans, false},    {cmKappa, false},      {cmTrend, false},
+      {cmMeans, false},    {cmRidit, false},
       // F5 prints the selected window; with none open it is greyed.
       {cmPrintResults, false},
   };

@@ -69,6 +69,50 @@ TEST(AskGroupCount, ChoosesFromTheFirstCountOrCancels) {
   }
 }
 
+// Tab moves from the row counts to the column counts.
+TEST(AskTableSize, ChoosesRowsAndColumnsOrCancels) {
+  struct Case {
+    std::vector<std::uint16_t> keys;
+    std::optional<std::pair<int, int>> chosen;
+  };
+  const Case cases[] = {
+      {{kbEnter}, std::pair{2, 2}},
+      {{kbDown, kbTab, kbDown, kbDown, kbEnter}, std::pair{3, 4}},
+      {{kbUp, kbTab, kbUp, kbEnter}, std::pair{6, 6}},
+      {{kbDown, kbEsc}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    for (std::uint16_t k : c.keys) s.term.PushKey(k);
+    TableSizeDialog dialog;
+    dialog.title = "Chi-square";
+    dialog.heading = "Rows     Columns";
+    const std::optional<TableSize> size = AskTableSize(s.desktop(), dialog);
+    ASSERT_EQ(size.has_value(), c.chosen.has_value()) << c.keys.size();
+    if (size) {
+      EXPECT_EQ(std::pair(size->rows, size->cols), *c.chosen) << c.keys.size();
+    }
+  }
+}
+
+// A table whose columns are chosen opens with the rows and columns asked.
+TEST(FormWindow, TableOfChosenColumnsAsksBoth) {
+  AnalysisDescriptor d = Counts();
+  d.form.min_rows = 2;
+  d.form.max_rows = 6;
+  d.form.row_fields.assign(6, d.form.row_fields[0]);
+  d.form.min_columns = 2;
+  d.form.max_columns = 6;
+  d.form.count_title_key = 200;
+  Screen s;
+  for (std::uint16_t k : {kbDown, kbTab, kbDown, kbDown, kbDown, kbEnter}) s.term.PushKey(k);
+  auto* w = dynamic_cast<TTableWindow*>(OpenDescriptorWindow(d));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Rows(), 3);
+  EXPECT_EQ(w->Cols(), 5);
+  EXPECT_EQ(w->Form().Rows(), 3u);
+}
+
 TEST(FormWindow, RowsAskedFirstAreLaidOutAndComputed) {
   Screen s;
   s.term.PushKey(kbDown);  // three groups

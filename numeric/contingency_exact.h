@@ -1,0 +1,40 @@
+#pragma once
+// The exact test of independence of an R x C table of counts given its
+// margins (the Freeman-Halton extension of Fisher's exact test): the sum of
+// the probabilities of every table with the observed margins that is no
+// more probable than the observed one.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "numeric/status.h"
+
+// Status of FreemanHaltonExact, beside kComputed.
+inline constexpr NumericStatus kExactTooLarge = 200;  // the enumeration would pass its budget
+inline constexpr NumericStatus kExactCancelled = 201; // `progress` asked to stop
+
+// Tests `counts` (rows x cols, row by row, every count >= 0; 2 <= rows,
+// cols <= 6; no row or column total 0) into `p`.
+//
+// The tables are enumerated column by column as paths through a network
+// whose nodes are the row totals still to fill (G. H. Freeman and J. H.
+// Halton, Biometrika 38 (1951) 141-149; C. R. Mehta and N. R. Patel, A
+// network algorithm for performing Fisher's exact test in r x c
+// contingency tables, JASA 78 (1983) 427-434). Nodes with the same
+// remaining totals in any order are one node; paths that reach a node with
+// the same past probability are merged; a node whose every completion is no
+// more probable than the observed table adds the whole of its completions
+// at once (their sum has a closed form), and one whose every completion is
+// more probable is dropped. The bounds of a node's completions relax the
+// row totals column by column. Probabilities within a relative 1e-7 of the
+// observed one count as equal, as floating-point ties.
+//
+// `progress` is called now and then with the share done (0 to 1); when it
+// returns false the enumeration stops with kExactCancelled. When more than
+// `budget` paths would be carried from one node to the next (about a
+// second's work per 10 million), the test stops with kExactTooLarge. On any
+// status but kComputed `p` is left as it was.
+NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows, int cols, long double& p,
+                                 const std::function<bool(long double)>& progress,
+                                 std::size_t budget = 20000000);
