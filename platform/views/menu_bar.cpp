@@ -323,7 +323,12 @@ void MenuBar::HandleEvent(Event& ev) {
     if (ev.what == evKeyDown && ev.key.code != 0) {
       std::uint16_t code = ev.key.code;
       MenuItem* item = Find(menus_, [code](const MenuItem& m) { return !m.isSubMenu && m.keyCode == code; });
-      if (item && item->Enabled()) ev = Event::Command(item->command);
+      // Queued, as a command chosen from a box is: the application sees it
+      // as any other command, whichever phase of the event this is.
+      if (item && item->Enabled()) {
+        ClearEvent(ev);
+        chosen = item->command;
+      }
     }
   } else if (ev.what == evCommand && ev.message.command == cmMenu) {
     ClearEvent(ev);

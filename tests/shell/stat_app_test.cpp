@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "accessories/calculator_window.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/desktop.h"
@@ -133,7 +134,7 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
     bool enabled;
   };
   static const Case cases[] = {
-      {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true}, {cmPoisson, true},
+      {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true}, {cmPoisson, true}, {cmCalculator, true},
       {cmMeans, false},    {cmRidit, false},
       // F5 prints the selected window; with none open it is greyed.
       {cmPrintResults, false},
@@ -444,4 +445,24 @@ TEST_F(StatAppTest, AboutBoxStaysOverTheBannerOnALargerScreen) {
     });
     app.Run();
   }
+}
+
+TEST_F(StatAppTest, F7OpensTheCalculatorWithItsHelpContext) {
+  Start();
+  term_.PushKey(kbEsc);
+  term_.PushKey(kbF7);
+  At([&] {
+    auto* calc = dynamic_cast<TDeskCalc*>(app_->GetDesktop()->Current());
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->helpCtx, 9);
+  });
+  term_.PushText("200+10%");
+  At([&] {
+    auto* calc = dynamic_cast<TDeskCalc*>(app_->GetDesktop()->Current());
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->Display()->Calc().Display(), "220");
+    EXPECT_NE(Row(6).find("║                220   ║"), std::string::npos) << Row(6);
+  });
+  term_.PushKey(kbAltX);
+  app_->Run();
 }
