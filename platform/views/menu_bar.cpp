@@ -240,6 +240,16 @@ bool MenuBar::HandleKey(const Event& ev, std::uint16_t& result, bool& done) {
     default:
       break;
   }
+  // A key bound to an item anywhere in the tree (F7, F2...) chooses it, as
+  // it does while the bar is closed.
+  if (code != kbNoKey) {
+    const MenuItem* bound = Find(menus_, [code](const MenuItem& m) { return !m.isSubMenu && m.keyCode == code; });
+    if (bound && bound->Enabled()) {
+      result = bound->command;
+      done = true;
+      return true;
+    }
+  }
   // Alt + a title's hot key opens that menu.
   if (int title = TitleForAltKey(menus_, code); title >= 0) {
     OpenTitle(title);
