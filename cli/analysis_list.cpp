@@ -10,6 +10,8 @@
 #include "comparisons/kappa_descriptor.h"
 #include "comparisons/trend_descriptor.h"
 #include "probability/fisher_descriptor.h"
+#include "probability/survey_analyses.h"
+#include "samplesize/samplesize_analyses.h"
 #include "probability/tool_descriptors.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
@@ -35,6 +37,19 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       ChiSquareProbabilityDescriptor(),
       StudentTProbabilityDescriptor(),
       CaptureDescriptor(),
+      SampleSizeCohortAnalysis(),
+      SampleSizeCaseControlAnalysis(),
+      SampleSizePercentsAnalysis(),
+      PowerCohortAnalysis(),
+      PowerCaseControlAnalysis(),
+      SurveySizeAnalysis(),
+      MeanIntervalAnalysis(),
+      MedianRankAnalysis(),
+      TwoMeansSizeAnalysis(),
+      TwoMeansPowerAnalysis(),
+      ProportionAnalysis(),
+      ProportionClusterAnalysis(),
+      ClusterRatioAnalysis(),
       PoissonDescriptor(),
       NormalDescriptor(),
       RandomTableDescriptor(),

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "ui/conversions.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -181,7 +182,8 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
     inputs.values.rows.push_back(std::move(values));
   }
 
-  for (const auto& c : form.choices) inputs.values.choices.push_back(c.default_index);
+  for (const auto& c : form.choices)
+    inputs.values.choices.push_back(c.confidence_level ? CurrentSettings().AlphaIndex : c.default_index);
   for (const auto& c : form.checks) inputs.values.checks.push_back(c.default_on);
   for (const auto& [option, value] : options) {
     for (std::size_t i = 0; i < form.fields.size(); ++i) {

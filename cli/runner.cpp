@@ -248,6 +248,8 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     err << "kestravo: --csv belongs to --input\n";
     return kRefused;
   }
+  // The level first: a choice of confidence level starts at it.
+  if (!SetConfidence(options.confidence, err)) return kRefused;
   RunInputs inputs;
   std::string error;
   if (!ReadRunInputs(*analysis, {options.positional.begin() + 1, options.positional.end()},

@@ -103,6 +103,12 @@ struct ChoiceSpec {
   std::vector<int> item_keys;       // GetStr keys of the button texts; empty: the values
   int default_index = 0;
   int x = 0, y = 0;                 // the buttons' top-left corner in the window
+  int rows = 0;                     // rows of buttons, the rest in further columns; 0: one column
+  // The choice is the confidence level (one button per row of
+  // numeric/conf_level.h): a cleared form and the runner start it at the
+  // level in force (AlphaIndex) instead of default_index, so the runner's
+  // --conf sets it.
+  bool confidence_level = false;
 };
 
 // A check box; on the command line `--option` alone.
@@ -156,6 +162,9 @@ struct FormSpec {
   // opens with max_rows rows.
   int count_title_key = 0, count_label_key = 0;
   std::vector<int> column_head_keys;  // GetStr keys over the row columns
+  // Rows past the first rows_per_group continue in the next group of
+  // columns, group_step columns to the right (0: one column of rows).
+  int rows_per_group = 0, group_step = 0;
   // The row-count dialog's height, the columns of its label (from, to) and
   // the top row of its radio buttons (to count_radio_y + 9).
   int count_height = 15, count_label_x = 8, count_label_end = 49, count_radio_y = 4;

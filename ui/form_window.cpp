@@ -45,19 +45,21 @@ TFormWindow::TFormWindow(const AnalysisDescriptor& descriptor, int rows)
           Rect(column.x, column.y - 1, column.x + std::max(1, HotTextWidth(head)), column.y), head));
     }
     for (int r = 0; r < rows; ++r) {
+      const int group = form.rows_per_group > 0 ? r / form.rows_per_group : 0;
+      const int dx = group * form.group_step, dy = r - group * form.rows_per_group;
       TNumericField* lead = nullptr;
       for (const FieldSpec& column : form.row_fields) {
         FieldSpec cell = column;
         cell.label_key = 0;
         cell.label.clear();
-        TNumericField* field = FormViews::InsertField(*this, cell, column.x, column.y + r);
+        TNumericField* field = FormViews::InsertField(*this, cell, column.x + dx, column.y + dy);
         if (!lead) lead = field;
         Form().AddRowField(static_cast<std::size_t>(r), field, column.initial + r * column.initial_step);
       }
       if (first.label_x < first.x)
-        Insert(std::make_unique<Label>(Rect(first.label_x, first.y + r, first.x, first.y + r + 1),
+        Insert(std::make_unique<Label>(Rect(first.label_x + dx, first.y + dy, first.x + dx, first.y + dy + 1),
                                        form.row_label ? form.row_label(r) : "# ~" + IntToStr(r + 1) + "~", lead));
-      lowest = std::max(lowest, first.y + r);
+      lowest = std::max(lowest, first.y + dy);
     }
   }
   Form().InsertExtras(*this, form, rows);

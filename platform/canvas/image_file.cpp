@@ -1,15 +1,15 @@
 #include "platform/canvas/image_file.h"
 
-#include <cairo-svg.h>
-#include <cairo.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
 
-#include "platform/canvas/cairo_canvas.h"
+#include "platform/canvas/cairo_module.h"
+#include "platform/os/user_directories.h"
 
 namespace {
 
@@ -19,9 +19,38 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-bool Fail(const std::string& path, const std::string& why, std::string* error) {
-  if (error) *error = path + ": " + why;
-  return false;
+// The cairo module's entry point, loaded on the first call: from the
+// program's own directory (a build tree), then from the library directory
+// beside it (an installation moved under another root), then from the one
+// the program was installed with. On failure, *why lists what was tried.
+WriteImageEntry CairoModule(std::string* why) {
+  static std::once_flag once;
+  static WriteImageEntry entry = nullptr;
+  static std::string failure;
+  std::call_once(once, [] {
+    const std::string program = ProgramDirectory();
+    std::vector<std::string> places;
+    if (!program.empty()) {
+      places.push_back(program + kCairoModuleFile);
+      places.push_back(program + KESTRAVO_LIB_DIR_FROM_BIN "/" + kCairoModuleFile);
+    }
+    places.push_back(std::string(KESTRAVO_LIB_DIR "/") + kCairoModuleFile);
+    failure = "cannot load the PNG and SVG writer " + std::string(kCairoModuleFile) + ":";
+    for (const std::string& place : places) {
+      void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (!module) {
+        const char* reason = dlerror();
+        failure += std::string("\n  ") + (reason ? reason : place);
+        continue;
+      }
+      entry = reinterpret_cast<WriteImageEntry>(dlsym(module, kCairoModuleEntry));
+      if (entry) return;
+      failure += "\n  " + place + ": no " + kCairoModuleEntry;
+      dlclose(module);
+    }
+  });
+  if (!entry && why) *why = failure;
+  return entry;
 }
 
 }  // namespace
@@ -44,32 +73,15 @@ std::optional<ImageFormat> ImageFormatOf(std::string_view path) {
 
 bool WriteImageFile(const std::string& path, ImageFormat format, int width, int height,
                     const std::function<void(Canvas&)>& draw, std::string* error) {
-  if (width < 1 || height < 1) return Fail(path, "empty picture", error);
-  // Written beside the target and renamed when complete, so a failure never
-  // leaves half a file nor destroys an older one.
-  const std::string part = path + ".part";
-  cairo_surface_t* surface = format == ImageFormat::Png
-                                 ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)
-                                 : cairo_svg_surface_create(part.c_str(), width, height);
-  cairo_status_t status = cairo_surface_status(surface);
-  if (status == CAIRO_STATUS_SUCCESS) {
-    CairoCanvas canvas(surface, width, height);
-    draw(canvas);
-    status = canvas.Status();
+  if (width < 1 || height < 1) {
+    if (error) *error = path + ": empty picture";
+    return false;
   }
-  if (status == CAIRO_STATUS_SUCCESS && format == ImageFormat::Png)
-    status = cairo_surface_write_to_png(surface, part.c_str());
-  cairo_surface_finish(surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    std::remove(part.c_str());
-    return Fail(path, cairo_status_to_string(status), error);
+  std::string why;
+  WriteImageEntry write = CairoModule(&why);
+  if (!write) {
+    if (error) *error = path + ": " + why;
+    return false;
   }
-  if (std::rename(part.c_str(), path.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
-    std::remove(part.c_str());
-    return Fail(path, why, error);
-  }
-  return true;
+  return write(path, format, width, height, draw, error);
 }

@@ -1,7 +1,6 @@
 #include "platform/os/file_search.h"
 
 #include <algorithm>
-
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -19,6 +18,14 @@ bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
   return true;
 }
 
+std::string AsciiCase(std::string s, bool upper) {
+  for (char& c : s) {
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
 bool IsRegularFile(const fs::path& p) {
   std::error_code ec;
   return fs::is_regular_file(p, ec);
@@ -28,6 +35,45 @@ std::string Absolute(const fs::path& p) {
   std::error_code ec;
   fs::path full = fs::absolute(p, ec);
   return (ec ? p : full.lexically_normal()).string();
+}
+
+// The files called `name` in `dirs`, at most one a directory, in the order
+// Find takes them; only the first when `first_only`.
+std::vector<std::string> Matches(const std::vector<std::string>& dirs, const std::string& name, bool first_only) {
+  std::vector<std::string> found;
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return found;
+  auto add = [&](const fs::path& p) {
+    std::string full = Absolute(p);
+    if (std::find(found.begin(), found.end(), full) == found.end()) found.push_back(std::move(full));
+    return first_only;
+  };
+  // The name as given, in capitals and in small letters: a look-up each,
+  // where reading a directory (PATH holds some of thousands of files) costs
+  // a thousand times more.
+  std::vector<std::string> variants{name};
+  for (std::string v : {AsciiCase(name, true), AsciiCase(name, false)}) {
+    if (std::find(variants.begin(), variants.end(), v) == variants.end()) variants.push_back(std::move(v));
+  }
+  for (const std::string& dir : dirs) {
+    if (dir.empty()) continue;  // not "the current directory" by accident
+    for (const std::string& v : variants) {
+      const fs::path candidate = fs::path(dir) / v;
+      if (!IsRegularFile(candidate)) continue;
+      if (add(candidate)) return found;
+      break;
+    }
+  }
+  if (!found.empty()) return found;
+  for (const std::string& dir : dirs) {
+    if (dir.empty()) continue;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      if (!SameIgnoringAsciiCase(it->path().filename().string(), name) || !IsRegularFile(it->path())) continue;
+      if (add(it->path())) return found;
+      break;
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -59,27 +105,12 @@ SearchPath SearchPath::FromEnvironment(const std::string& program_dir) {
 }
 
 std::string SearchPath::Find(const std::string& name) const {
-  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return {};
-  for (const std::string& dir : directories_) {
-    if (dir.empty()) continue;  // not "the current directory" by accident
-    fs::path exact = fs::path(dir) / name;
-    if (IsRegularFile(exact)) return Absolute(exact);
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-      if (SameIgnoringAsciiCase(it->path().filename().string(), name) && IsRegularFile(it->path()))
-        return Absolute(it->path());
-    }
-  }
-  return {};
+  std::vector<std::string> found = Matches(directories_, name, true);
+  return found.empty() ? std::string() : found.front();
 }
 
 std::vector<std::string> FindEvery(const SearchPath& search, const std::string& name) {
-  std::vector<std::string> found;
-  for (const std::string& dir : search.Directories()) {
-    std::string path = SearchPath({dir}).Find(name);
-    if (!path.empty() && std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
-  }
-  return found;
+  return Matches(search.Directories(), name, false);
 }
 
 std::string DirectoryOf(const std::string& path) {

@@ -17,9 +17,12 @@ class SearchPath {
   explicit SearchPath(std::vector<std::string> directories) : directories_(std::move(directories)) {}
 
   // The full path of the first file called `name` in the directories, or an
-  // empty text. A name is matched exactly first, then ignoring the case of
-  // ASCII letters, so "KestEng.RES" finds KESTENG.RES. A name holding a "/"
-  // is never searched (it would escape the directories) and is not found.
+  // empty text. The name as given, in capitals or in small letters is looked
+  // for in every directory in order first; only when none of them is found
+  // anywhere are the directories read for a name matching it in any mix of
+  // case, so "KestEng.RES" finds KESTENG.RES, and "KESTENG.RES" finds a
+  // "KestEng.res". A name holding a "/" is never searched (it would escape
+  // the directories) and is not found.
   std::string Find(const std::string& name) const;
 
   const std::vector<std::string>& Directories() const { return directories_; }
@@ -28,8 +31,10 @@ class SearchPath {
   std::vector<std::string> directories_;
 };
 
-// Every file called `name` along `search` (as Find matches it in each
-// directory), in search order: when the first is refused, the next.
+// Every file called `name` along `search`, at most one a directory, in the
+// order Find takes them (its first is Find's): when the first is refused,
+// the next. The names as given, in capitals or in small letters come first,
+// and only when there are none the names in any mix of case.
 std::vector<std::string> FindEvery(const SearchPath& search, const std::string& name);
 
 // The directory part of `path`, ending in "/" ("" when there is none).

@@ -134,12 +134,13 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
     bool enabled;
   };
   static const Case cases[] = {
-      {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true}, {cmPoisson, true}, {cmCalculator, true},
-      {cmMeans, false},    {cmRidit, false},
+      {cmSettings, true}, {cmNotepad, true}, {cmCalculator, true},
       // F5 prints the selected window; with none open it is greyed.
       {cmPrintResults, false},
   };
   for (const Case& c : cases) EXPECT_EQ(View::CommandEnabled(c.command), c.enabled) << c.command;
+  // Every analysis of the list is served.
+  for (const AnalysisDescriptor& d : AllAnalyses()) EXPECT_TRUE(View::CommandEnabled(d.command)) << d.name;
 }
 
 TEST_F(StatAppTest, EveryAnalysisOfTheListOpensItsWindowFromItsCommand) {

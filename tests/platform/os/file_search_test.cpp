@@ -30,6 +30,39 @@ TEST(SearchPath, FindsTheFirstMatchInDirectoryOrder) {
   for (const auto& c : cases) EXPECT_EQ(search.Find(c.name), c.found) << c.name;
 }
 
+TEST(SearchPath, CapitalsOrSmallLettersAnywhereComeBeforeAnyMixOfCase) {
+  TempDir first, second;
+  first.Write("KestFra.Res", "1");
+  second.Write("KESTFRA.RES", "2");
+  first.Write("KestIta.Res", "3");
+  second.Write("kestdeu.res", "4");
+  first.Write("KestNld.Res", "5");
+  second.Write("kestNLD.RES", "6");
+  SearchPath search({first.path(), second.path()});
+
+  struct Case {
+    const char* name;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"KESTFRA.RES", second / "KESTFRA.RES"},  // as given, in a later directory
+      {"kestfra.res", second / "KESTFRA.RES"},  // in capitals
+      {"KESTDEU.RES", second / "kestdeu.res"},  // in small letters
+      {"KESTITA.RES", first / "KestIta.Res"},   // only a mix of case is there
+      {"KESTNLD.RES", first / "KestNld.Res"},   // mixes in both: the earlier directory
+  };
+  for (const auto& c : cases) EXPECT_EQ(search.Find(c.name), c.found) << c.name;
+
+  // Every copy, in the same order: Find's first.
+  first.Write("KESTENG.RES", "7");
+  second.Write("kesteng.res", "8");
+  using Paths = std::vector<std::string>;
+  EXPECT_EQ(FindEvery(search, "KESTENG.RES"), (Paths{first / "KESTENG.RES", second / "kesteng.res"}));
+  EXPECT_EQ(FindEvery(search, "KESTFRA.RES"), Paths{second / "KESTFRA.RES"});
+  EXPECT_EQ(FindEvery(search, "KESTNLD.RES"), (Paths{first / "KestNld.Res", second / "kestNLD.RES"}));
+  EXPECT_EQ(FindEvery(search, "KESTXXX.RES"), Paths{});
+}
+
 TEST(SearchPath, AnEmptyDirectoryNameIsNotTheCurrentDirectory) {
   TempDir dir;
   dir.Write("KESTENG.RES", "1");

@@ -1,0 +1,18 @@
+#pragma once
+// The contract between the program and its cairo module: cairo and the
+// libraries behind it (fontconfig, freetype, png, X11) are loaded only when
+// a picture is first written to a file, from the module kCairoModuleFile,
+// whose one entry point kCairoModuleEntry has the type WriteImageEntry.
+
+#include <functional>
+#include <string>
+
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/image_file.h"
+
+inline constexpr char kCairoModuleFile[] = "kestravo-cairo.so";
+inline constexpr char kCairoModuleEntry[] = "KestravoWriteImageFile";
+
+// As WriteImageFile, once the module is loaded.
+using WriteImageEntry = bool (*)(const std::string& path, ImageFormat format, int width, int height,
+                                 const std::function<void(Canvas&)>& draw, std::string* error);
