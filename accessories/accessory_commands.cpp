@@ -1,5 +1,6 @@
 #include "accessories/accessory_commands.h"
 
+#include "accessories/calculator_window.h"
 #include "accessories/editor_dialogs.h"
 #include "accessories/notepad.h"
 #include "platform/editor/editor_view.h"
@@ -26,6 +27,7 @@ void AddAccessoryCommands(CommandTable& table) {
   table.Add(cmOpenFile, [] {
     if (Desktop* desktop = CurrentDesktop()) OpenTextFile(*desktop);
   });
+  table.Add(cmCalculator, [] { OpenCalculator(); });
   table.Add(cmNotepad, [] {
     if (Desktop* desktop = CurrentDesktop()) ShowNotepad(*desktop);
   });

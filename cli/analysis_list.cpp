@@ -5,7 +5,14 @@
 #include "cohort/person_time_descriptor.h"
 #include "cohort/strata_descriptor.h"
 #include "probability/binomial_descriptor.h"
+#include "comparisons/capture_descriptor.h"
+#include "comparisons/distribution_probability_descriptor.h"
+#include "comparisons/kappa_descriptor.h"
+#include "comparisons/trend_descriptor.h"
 #include "probability/fisher_descriptor.h"
+#include "probability/survey_analyses.h"
+#include "samplesize/samplesize_analyses.h"
+#include "probability/tool_descriptors.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
   static const std::vector<AnalysisDescriptor> list = {
@@ -25,6 +32,29 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       Matched12VaccineDescriptor(),
       VaccineScreeningDescriptor(),
       ScreeningDescriptor(),
+      TrendDescriptor(),
+      KappaDescriptor(),
+      ChiSquareProbabilityDescriptor(),
+      StudentTProbabilityDescriptor(),
+      CaptureDescriptor(),
+      SampleSizeCohortAnalysis(),
+      SampleSizeCaseControlAnalysis(),
+      SampleSizePercentsAnalysis(),
+      PowerCohortAnalysis(),
+      PowerCaseControlAnalysis(),
+      SurveySizeAnalysis(),
+      MeanIntervalAnalysis(),
+      MedianRankAnalysis(),
+      TwoMeansSizeAnalysis(),
+      TwoMeansPowerAnalysis(),
+      ProportionAnalysis(),
+      ProportionClusterAnalysis(),
+      ClusterRatioAnalysis(),
+      PoissonDescriptor(),
+      NormalDescriptor(),
+      RandomTableDescriptor(),
+      RandomSampleDescriptor(),
+      PermCombDescriptor(),
   };
   return list;
 }

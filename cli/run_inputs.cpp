@@ -1,11 +1,13 @@
 #include "cli/run_inputs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <ostream>
 
 #include "ui/conversions.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -54,6 +56,14 @@ std::string Refusal(const FieldSpec& field, const std::string& text) {
 
 bool HasRows(const FormSpec& form) { return form.max_rows > 0 && !form.row_fields.empty(); }
 
+// The single fields typed as values, not as options.
+std::vector<FieldSpec> PositionalFields(const FormSpec& form) {
+  std::vector<FieldSpec> fields;
+  for (const auto& f : form.fields)
+    if (f.option.empty()) fields.push_back(f);
+  return fields;
+}
+
 }  // namespace
 
 void WriteErrorLines(const std::string& error, const std::string& prefix, std::ostream& err) {
@@ -77,6 +87,7 @@ std::string RangeText(const FieldSpec& field) {
 std::string RowShape(const AnalysisDescriptor& analysis) {
   const FormSpec& form = analysis.form;
   std::string shape = Names(form.row_fields, ",");
+  if (form.square) return "as many values as rows, of " + shape;
   if (form.max_columns > 0)
     shape += " (the first " + std::to_string(form.min_columns) + " to " + std::to_string(form.max_columns) +
              ", as many in every row)";
@@ -89,6 +100,8 @@ std::string RowCountText(const FormSpec& form) {
 }
 
 OptionKind OptionKindOf(const AnalysisDescriptor& analysis, const std::string& option) {
+  for (const auto& f : analysis.form.fields)
+    if (!f.option.empty() && f.option == option) return OptionKind::Field;
   for (const auto& c : analysis.form.choices)
     if (c.option == option) return OptionKind::Choice;
   for (const auto& c : analysis.form.checks)
@@ -102,7 +115,8 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
                    const std::vector<std::pair<std::string, std::string>>& options, RunInputs& inputs,
                    std::string& error) {
   const FormSpec& form = analysis.form;
-  const std::size_t singles = form.fields.size();
+  const std::vector<FieldSpec> positional = PositionalFields(form);
+  const std::size_t singles = positional.size();
   const bool rows = HasRows(form);
   const std::size_t row_words = words.size() > singles ? words.size() - singles : 0;
   const bool count_ok = rows ? words.size() >= singles && row_words >= static_cast<std::size_t>(form.min_rows) &&
@@ -110,10 +124,10 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
                              : words.size() == singles;
   if (!count_ok) {
     error = analysis.name + " takes " + std::to_string(singles) + " values";
-    if (singles > 0) error += " (" + Names(form.fields, " ") + ")";
+    if (singles > 0) error += " (" + Names(positional, " ") + ")";
     if (rows) error += " then " + RowCountText(form) + " rows of " + RowShape(analysis);
     error += ", not " + std::to_string(words.size()) + ":\n";
-    for (const auto& f : form.fields) error += "  " + f.name + "  " + f.description + ", " + RangeText(f) + "\n";
+    for (const auto& f : positional) error += "  " + f.name + "  " + f.description + ", " + RangeText(f) + "\n";
     for (const auto& f : form.row_fields)
       if (rows) error += "  " + f.name + "  " + f.description + ", " + RangeText(f) + " (in each row)\n";
     return false;
@@ -125,20 +139,29 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
     error += analysis.name + ": " + line + "\n";
     ok = false;
   };
-  for (std::size_t i = 0; i < singles; ++i) {
-    auto value = ParseValue(form.fields[i], words[i]);
+  std::size_t next_word = 0;
+  for (const FieldSpec& field : form.fields) {
+    if (!field.option.empty()) {
+      inputs.values.fields.push_back(field.initial);
+      continue;
+    }
+    auto value = ParseValue(field, words[next_word]);
     if (value)
       inputs.values.fields.push_back(*value);
     else
-      refuse(Refusal(form.fields[i], words[i]));
+      refuse(Refusal(field, words[next_word]));
+    ++next_word;
   }
   for (std::size_t r = 0; r < row_words; ++r) {
     const std::string& word = words[singles + r];
     const std::string row = "row " + std::to_string(r + 1);
     std::vector<std::string> parts = SplitCommas(word);
-    // A table whose columns are chosen: its first row sets them for all.
+    // A square table's rows hold as many values as there are rows; a table
+    // whose columns are chosen takes them from its first row.
     std::size_t width = form.row_fields.size();
-    if (form.max_columns > 0) {
+    if (form.square) {
+      width = std::min(row_words, form.row_fields.size());
+    } else if (form.max_columns > 0) {
       const std::size_t first = SplitCommas(words[singles]).size();
       if (first >= static_cast<std::size_t>(form.min_columns) && first <= static_cast<std::size_t>(form.max_columns))
         width = first;
@@ -159,9 +182,19 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
     inputs.values.rows.push_back(std::move(values));
   }
 
-  for (const auto& c : form.choices) inputs.values.choices.push_back(c.default_index);
+  for (const auto& c : form.choices)
+    inputs.values.choices.push_back(c.confidence_level ? CurrentSettings().AlphaIndex : c.default_index);
   for (const auto& c : form.checks) inputs.values.checks.push_back(c.default_on);
   for (const auto& [option, value] : options) {
+    for (std::size_t i = 0; i < form.fields.size(); ++i) {
+      const FieldSpec& field = form.fields[i];
+      if (field.option.empty() || field.option != option) continue;
+      auto parsed = ParseValue(field, value);
+      if (parsed && i < inputs.values.fields.size())
+        inputs.values.fields[i] = *parsed;
+      else
+        refuse("--" + Refusal(field, value));
+    }
     for (std::size_t i = 0; i < form.choices.size(); ++i) {
       const ChoiceSpec& c = form.choices[i];
       if (c.option != option) continue;

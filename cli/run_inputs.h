@@ -6,6 +6,7 @@
 //   ROW...          then, for a multi-row analysis, one word per row: the
 //                   row's values separated by commas ("10,90,5,95"); the
 //                   number of rows follows from the words
+//   --FIELD VALUE   a field the form types as an option ("--seed 12345")
 //   --CHOICE VALUE  a radio choice, by one of its values ("--power 80")
 //   --CHECK         a check box, on ("--repeat")
 //   --QUESTION yes|no  the answer to a question the computation may ask
@@ -26,7 +27,7 @@ struct RunInputs {
 };
 
 // What `option` (without its "--") is to `analysis`.
-enum class OptionKind { None, Choice, Check, Question };
+enum class OptionKind { None, Field, Choice, Check, Question };
 OptionKind OptionKindOf(const AnalysisDescriptor& analysis, const std::string& option);
 
 // Reads `words` (the values and rows) and `options` (option name, without
@@ -42,7 +43,8 @@ void WriteErrorLines(const std::string& error, const std::string& prefix, std::o
 
 // "a whole number from 0 to 999999", "a number from 0.0100 to 99.9900", "any number".
 std::string RangeText(const FieldSpec& field);
-// The field names of one row joined by commas: "a,b,c,d".
+// The field names of one row joined by commas: "a,b,c,d"; for a square
+// table "as many values as rows, of a,b,c,d,e,f".
 std::string RowShape(const AnalysisDescriptor& analysis);
 // "2 to 10" rows, or "3" when only one count is allowed.
 std::string RowCountText(const FormSpec& form);

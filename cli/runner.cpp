@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/batch_run.h"
+#include "cli/calc_command.h"
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
@@ -11,6 +12,7 @@
 #include "cli/analysis_list.h"
 #include "numeric/conf_level.h"
 #include "platform/os/user_directories.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
@@ -163,12 +165,17 @@ void List(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
     out << analysis.name << "  " << analysis.summary << (analysis.chart ? "" : " (no chart)") << "\n";
     const FormSpec& form = analysis.form;
     for (const auto& field : form.fields)
-      out << "    " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
+      if (field.option.empty())
+        out << "    " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
     if (form.max_rows > 0 && !form.row_fields.empty()) {
       out << "    then " << RowCountText(form) << " rows, each " << RowShape(analysis) << ":\n";
       for (const auto& field : form.row_fields)
         out << "      " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
     }
+    for (const auto& field : form.fields)
+      if (!field.option.empty())
+        out << "    --" << field.option << " " << field.name << "  " << field.description << ", " << RangeText(field)
+            << " (default " << RealToStr(field.initial, 0, field.integer ? 0 : 4) << ")\n";
     for (const auto& choice : form.choices) {
       std::string values;
       for (const auto& v : choice.values) values += (values.empty() ? "" : "|") + v;
@@ -241,6 +248,8 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     err << "kestravo: --csv belongs to --input\n";
     return kRefused;
   }
+  // The level first: a choice of confidence level starts at it.
+  if (!SetConfidence(options.confidence, err)) return kRefused;
   RunInputs inputs;
   std::string error;
   if (!ReadRunInputs(*analysis, {options.positional.begin() + 1, options.positional.end()},
@@ -288,7 +297,12 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const SearchPath& search) {
-  return RunCommandLine(args, out, err, search, AllAnalyses());
+  // The program's runner knows the desk calculator beside the analyses.
+  if (args.size() > 1 && args[0] == "run" && args[1] == "calc")
+    return RunCalculator({args.begin() + 2, args.end()}, out, err);
+  const int code = RunCommandLine(args, out, err, search, AllAnalyses());
+  if (code == kDone && args.size() == 1 && args[0] == "list") out << kCalculatorListing;
+  return code;
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

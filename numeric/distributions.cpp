@@ -322,6 +322,22 @@ NumericStatus ChiSquareProb(long double x, long df, long double& p) {
   return status;
 }
 
+void RegularizedGamma(long double a, long double y, long double& lower, long double& upper) {
+  if (!(y > 0)) {
+    lower = 0;
+    upper = 1;
+  } else if (std::isinf(y)) {
+    lower = 1;
+    upper = 0;
+  } else if (y < a + 1) {
+    lower = ClampProbability(LowerGammaSeries(a, y));
+    upper = 1 - lower;
+  } else {
+    upper = ClampProbability(UpperGammaFraction(a, y));
+    lower = 1 - upper;
+  }
+}
+
 long double StudentTProb(long double t_value, long df) {
   // cos^2 and sin^2 of theta = arctan(t / sqrt(df)), finite for infinite t.
   const long double t_squared = t_value * t_value;

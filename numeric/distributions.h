@@ -18,6 +18,13 @@ long double Power(long double base, long double exponent);
 // df < 1, when `p` is left as it was (raised to 0 if it was negative).
 NumericStatus ChiSquareProb(long double x, long df, long double& p);
 
+// The regularized incomplete gamma functions P(a, y) into `lower` and
+// Q(a, y) = 1 - P(a, y) into `upper`, for a > 0 and y >= 0. The smaller of
+// the two is computed directly (series or continued fraction), the other as
+// its complement, so both keep their relative precision down to the
+// smallest extended value; below it they are 0, never negative.
+void RegularizedGamma(long double a, long double y, long double& lower, long double& upper);
+
 // Two-sided tail P(|t| >= |t_value|) of Student's t with df >= 1 degrees of
 // freedom. A caller that wants one tail halves it.
 long double StudentTProb(long double t_value, long df);

@@ -60,6 +60,7 @@ enum Command : std::uint16_t {
   // Utilities.
   cmAbout = 1008,
   cmCalculator = 1009,
+  cmCalcButton = 100,    // broadcast: a calculator button was pressed (infoPtr: the button)
   cmDosShell = 1014,
   cmCloseAll = 1032,
   cmOpenFile = 1040,

@@ -105,11 +105,13 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(635, cmSampleSizePercentages, 82),
                       Item(237, cmSampleSizeCohort, 84),
                       Item(238, cmSampleSizeCaseControl, 86),
+                      Item(1029, cmSampleSizeMeans, 1000),
                   }),
               Sub(239, 88,
                   {
                       Item(237, cmPowerCohort, 89),
                       Item(238, cmPowerCaseControl, 91),
+                      Item(1029, cmPowerMeans, 1000),
                   }),
               Item(586, cmRandomTable, 71),
               Item(587, cmRandomSample, 72),

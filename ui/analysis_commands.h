@@ -40,6 +40,8 @@ enum AnalysisCommand : std::uint16_t {
   cmSampleSizeCaseControl = 1049,
   cmPowerCohort = 1060,
   cmPowerCaseControl = 1061,
+  cmSampleSizeMeans = 1093,
+  cmPowerMeans = 1094,
   cmRandomTable = 1087,
   cmRandomSample = 1088,
   cmChiSquareProbability = 1022,

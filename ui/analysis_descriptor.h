@@ -85,6 +85,13 @@ struct FieldSpec {
   int x = 0, y = 0;
   int label_x = 0;
   long double initial = 0;  // the value a cleared form shows
+  // A row field's initial value grows by this much from one row to the
+  // next (row r, from 0, shows initial + r x initial_step).
+  long double initial_step = 0;
+  // Non-empty: on the command line the field is optional, typed after the
+  // values as `--option VALUE` ("--seed 12345"), and `initial` when left
+  // out. The window shows it as any other field.
+  std::string option = {};
 };
 
 // A group of radio buttons; on the command line `--option VALUE`.
@@ -96,6 +103,12 @@ struct ChoiceSpec {
   std::vector<int> item_keys;       // GetStr keys of the button texts; empty: the values
   int default_index = 0;
   int x = 0, y = 0;                 // the buttons' top-left corner in the window
+  int rows = 0;                     // rows of buttons, the rest in further columns; 0: one column
+  // The choice is the confidence level (one button per row of
+  // numeric/conf_level.h): a cleared form and the runner start it at the
+  // level in force (AlphaIndex) instead of default_index, so the runner's
+  // --conf sets it.
+  bool confidence_level = false;
 };
 
 // A check box; on the command line `--option` alone.
@@ -121,6 +134,9 @@ struct QuestionSpec {
 struct TextSpec {
   int x = 0, y = 0;
   std::function<std::string()> text;
+  // Shown only in a window of at least this many rows (the head of a row
+  // or column that fewer rows do not have).
+  int min_rows = 0;
 };
 
 // How the window lays out the form.
@@ -129,6 +145,8 @@ enum class FormLayout {
   Table2x2,   // the boxed two-by-two table (fields a, b, c, d; any after them at their places)
   CountTable, // an r x c table of counts (rows of row_fields, all alike)
   Rows,       // 1 to max_rows rows of row_fields under column heads
+  NotepadForm,  // labelled fields in a dialog without output pane, each
+                // computation written into the notepad (ui/notepad_form.h)
 };
 
 struct FormSpec {
@@ -136,11 +154,17 @@ struct FormSpec {
   std::vector<FieldSpec> fields;      // the single values, in order
   std::vector<FieldSpec> row_fields;  // the columns of one row
   int min_rows = 0, max_rows = 0;     // rows allowed; 0 and 0: no rows
+  // A CountTable with as many columns as rows: its rows hold the first
+  // `rows` of the row fields (a square table, two observers' categories).
+  bool square = false;
   // With rows: the dialog that asks their number before the window opens
   // (the number-of-strata or number-of-groups dialog); 0: none, the window
   // opens with max_rows rows.
   int count_title_key = 0, count_label_key = 0;
   std::vector<int> column_head_keys;  // GetStr keys over the row columns
+  // Rows past the first rows_per_group continue in the next group of
+  // columns, group_step columns to the right (0: one column of rows).
+  int rows_per_group = 0, group_step = 0;
   // The row-count dialog's height, the columns of its label (from, to) and
   // the top row of its radio buttons (to count_radio_y + 9).
   int count_height = 15, count_label_x = 8, count_label_end = 49, count_radio_y = 4;
@@ -157,6 +181,7 @@ struct FormSpec {
   std::vector<CheckSpec> checks;
   std::vector<TextSpec> texts;        // fixed texts (heads) of the window
   int width = 75, height = 20;        // window size for max_rows rows
+  int min_height = 0;                 // the least height, however few the rows
   // Top row of the output pane for max_rows rows; 0: two rows under the
   // lowest field.
   int output_y = 0;

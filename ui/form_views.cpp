@@ -11,6 +11,7 @@
 #include "ui/enter_radio_buttons.h"
 #include "ui/language_strings.h"
 #include "ui/numeric_field.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -45,8 +46,9 @@ void FormViews::AddRowField(std::size_t row, TNumericField* field, long double i
   rows_[row].push_back({field, initial});
 }
 
-void FormViews::InsertExtras(Group& window, const FormSpec& form) {
+void FormViews::InsertExtras(Group& window, const FormSpec& form, int rows) {
   for (const TextSpec& t : form.texts) {
+    if (t.min_rows > rows) continue;
     const std::string text = t.text ? t.text() : std::string();
     window.Insert(std::make_unique<StaticText>(Rect(t.x, t.y, t.x + TextWidth(text), t.y + 1), text));
   }
@@ -56,13 +58,15 @@ void FormViews::InsertExtras(Group& window, const FormSpec& form) {
       items.push_back(i < c.item_keys.size() ? GetStr(c.item_keys[i]) : c.values[i]);
     int width = 0;
     for (const auto& item : items) width = std::max(width, HotTextWidth(item) + 6);
+    const int count = static_cast<int>(items.size());
+    const int rows = c.rows > 0 ? std::min(c.rows, count) : count;
     auto* buttons = window.Insert(std::make_unique<TEnterRadioButtons>(
-        Rect(c.x, c.y, c.x + width, c.y + static_cast<int>(items.size())), items));
+        Rect(c.x, c.y, c.x + width * ((count + rows - 1) / rows), c.y + rows), items));
     if (c.label_key != 0) {
       const std::string label = GetStr(c.label_key);
       window.Insert(std::make_unique<Label>(Rect(c.x, c.y - 1, c.x + TextWidth(label) + 1, c.y), label, buttons));
     }
-    choices_.emplace_back(buttons, c.default_index);
+    choices_.emplace_back(buttons, c.confidence_level ? -1 : c.default_index);
   }
   for (const CheckSpec& c : form.checks) {
     const std::string text = GetStr(c.label_key);
@@ -90,7 +94,7 @@ void FormViews::Clear() {
   for (const auto& row : rows_)
     for (const Entry& e : row) e.field->SetValue(e.initial);
   for (const auto& [buttons, index] : choices_) {
-    const auto v = static_cast<std::uint16_t>(index);
+    const auto v = static_cast<std::uint16_t>(index < 0 ? CurrentSettings().AlphaIndex : index);
     buttons->SetData(&v);
   }
   for (auto& [box, on] : checks_) {

@@ -10,6 +10,7 @@
 #include "ui/ask_group_count.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/notepad_form.h"
 #include "ui/numeric_field.h"
 #include "ui/two_by_two_window.h"
 
@@ -21,7 +22,7 @@ int Shrink(const FormSpec& form, int rows) {
 }
 
 Rect WindowBounds(const AnalysisDescriptor& d, int rows) {
-  return Rect(0, 0, d.form.width, d.form.height - Shrink(d.form, rows));
+  return Rect(0, 0, d.form.width, std::max(d.form.min_height, d.form.height - Shrink(d.form, rows)));
 }
 
 }  // namespace
@@ -44,22 +45,24 @@ TFormWindow::TFormWindow(const AnalysisDescriptor& descriptor, int rows)
           Rect(column.x, column.y - 1, column.x + std::max(1, HotTextWidth(head)), column.y), head));
     }
     for (int r = 0; r < rows; ++r) {
+      const int group = form.rows_per_group > 0 ? r / form.rows_per_group : 0;
+      const int dx = group * form.group_step, dy = r - group * form.rows_per_group;
       TNumericField* lead = nullptr;
       for (const FieldSpec& column : form.row_fields) {
         FieldSpec cell = column;
         cell.label_key = 0;
         cell.label.clear();
-        TNumericField* field = FormViews::InsertField(*this, cell, column.x, column.y + r);
+        TNumericField* field = FormViews::InsertField(*this, cell, column.x + dx, column.y + dy);
         if (!lead) lead = field;
-        Form().AddRowField(static_cast<std::size_t>(r), field, column.initial);
+        Form().AddRowField(static_cast<std::size_t>(r), field, column.initial + r * column.initial_step);
       }
       if (first.label_x < first.x)
-        Insert(std::make_unique<Label>(Rect(first.label_x, first.y + r, first.x, first.y + r + 1),
+        Insert(std::make_unique<Label>(Rect(first.label_x + dx, first.y + dy, first.x + dx, first.y + dy + 1),
                                        form.row_label ? form.row_label(r) : "# ~" + IntToStr(r + 1) + "~", lead));
-      lowest = std::max(lowest, first.y + r);
+      lowest = std::max(lowest, first.y + dy);
     }
   }
-  Form().InsertExtras(*this, form);
+  Form().InsertExtras(*this, form, rows);
   const int out_y = form.output_y > 0 ? form.output_y - Shrink(form, rows) : lowest + 2;
   InitFrame(Rect(2, out_y, Size().x - 1, Size().y), form.chart_button);
 }
@@ -69,6 +72,10 @@ TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor) {
   Desktop* desktop = app ? app->GetDesktop() : nullptr;
   if (!desktop) return nullptr;
   const FormSpec& form = descriptor.form;
+  if (form.layout == FormLayout::NotepadForm) {
+    OpenNotepadForm(descriptor);
+    return nullptr;
+  }
   int rows = form.max_rows;
   int cols = form.max_columns > 0 ? form.max_columns : static_cast<int>(form.row_fields.size());
   if (form.layout == FormLayout::CountTable && form.max_columns > 0 && form.count_title_key != 0) {
@@ -102,7 +109,8 @@ TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor) {
     case FormLayout::Table2x2: window = std::make_unique<T2x2Window>(descriptor); break;
     case FormLayout::CountTable: window = std::make_unique<TTableWindow>(descriptor, rows, cols); break;
     case FormLayout::Fields:
-    case FormLayout::Rows: window = std::make_unique<TFormWindow>(descriptor, rows); break;
+    case FormLayout::Rows:
+    case FormLayout::NotepadForm: window = std::make_unique<TFormWindow>(descriptor, rows); break;
   }
   return OpenAnalysisWindow(std::move(window), descriptor.help_context);
 }

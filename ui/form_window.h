@@ -9,7 +9,8 @@
 // row above the first row, each over its column. The form's single fields,
 // if any, stand at their places as in Fields.
 //
-// The window is form.width wide and form.height - (max_rows - rows) high;
+// The window is form.width wide and form.height - (max_rows - rows) high
+// (at least form.min_height);
 // the output pane starts at form.output_y (moved up the same way), or two
 // rows under the lowest field.
 
@@ -24,5 +25,6 @@ class TFormWindow : public TAnalysisWindow {
 // count_title_key, AskGroupCount first (AskTableSize for a table whose
 // columns are chosen too; nothing opens on cancel); then the
 // window of its layout with the chosen (or the most) rows, its help
-// context, cleared. Returns the window, owned by the desktop, or nullptr.
+// context, cleared. Returns the window, owned by the desktop, or nullptr
+// (also for a NotepadForm, whose dialog is no analysis window).
 TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor);

@@ -37,8 +37,10 @@ TTableWindow::TTableWindow(int rows, int cols, int cellWidth, const std::string&
 
 namespace {
 
-// The columns of a window of the form: `cols` of its row fields, or all.
-int ColumnsOf(const FormSpec& form, int cols) {
+// The table's columns: as many as its rows when square, `cols` of its row
+// fields when they are chosen, or all of them.
+int ColumnsOf(const FormSpec& form, int rows, int cols) {
+  if (form.square) return rows;
   const int all = static_cast<int>(form.row_fields.size());
   return cols > 0 && cols < all ? cols : all;
 }
@@ -52,9 +54,9 @@ int CellWidthOf(const FormSpec& form) {
 }  // namespace
 
 TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows, int cols)
-    : TTableWindow(Rect(0, 0, CountTableLayout(rows, ColumnsOf(descriptor.form, cols), CellWidthOf(descriptor.form)).Width(),
-                        CountTableLayout(rows, ColumnsOf(descriptor.form, cols), CellWidthOf(descriptor.form)).Height()),
-                   rows, ColumnsOf(descriptor.form, cols), CellWidthOf(descriptor.form),
+    : TTableWindow(Rect(0, 0, CountTableLayout(rows, ColumnsOf(descriptor.form, rows, cols), CellWidthOf(descriptor.form)).Width(),
+                        CountTableLayout(rows, ColumnsOf(descriptor.form, rows, cols), CellWidthOf(descriptor.form)).Height()),
+                   rows, ColumnsOf(descriptor.form, rows, cols), CellWidthOf(descriptor.form),
                    descriptor.title ? descriptor.title() : std::string()) {
   UseDescriptor(descriptor);
   CountTableLayout layout(rows_, cols_, cell_width_);
@@ -66,7 +68,7 @@ TTableWindow::TTableWindow(const AnalysisDescriptor& descriptor, int rows, int c
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < cols_; ++c)
       AddCell(r, c, ToRect(layout.Field(r, c)), descriptor.form.row_fields[static_cast<std::size_t>(c)]);
-  Form().InsertExtras(*this, descriptor.form);
+  Form().InsertExtras(*this, descriptor.form, rows_);
   InitFrame(ToRect(layout.OutBounds()), descriptor.form.chart_button);
 }
 

@@ -35,7 +35,7 @@ T2x2Window::T2x2Window(const AnalysisDescriptor& descriptor)
   // Fields after the four cells are labelled fields at their places.
   for (std::size_t i = 4; i < fields.size(); ++i)
     Form().AddField(FormViews::InsertField(*this, fields[i], fields[i].x, fields[i].y), fields[i].initial);
-  Form().InsertExtras(*this, descriptor.form);
+  Form().InsertExtras(*this, descriptor.form, 2);
   InitFrame(Rect(2, 8, descriptor.form.width - 5, descriptor.form.height), descriptor.form.chart_button);
 }
 

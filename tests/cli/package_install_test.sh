@@ -30,7 +30,8 @@ cd "$work/elsewhere"
 export PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 out=$("$root/usr/bin/kestravo" run cohort 10 90 5 95)
 grep -q "2.00" <<< "$out" || { echo "unexpected report:"; echo "$out"; exit 1; }
-"$root/usr/bin/kestravo" list | grep -q '^cohort ' || { echo "list lacks cohort"; exit 1; }
+list=$("$root/usr/bin/kestravo" list)
+grep -q '^cohort ' <<< "$list" || { echo "list lacks cohort"; exit 1; }
 zcat "$root/usr/share/man/man1/kestravo.1.gz" | grep -q '^\.TH KESTRAVO 1' || { echo "bad manual page"; exit 1; }
 bash -n "$root/usr/share/bash-completion/completions/kestravo"
 echo "package ok: $(basename "$deb")"

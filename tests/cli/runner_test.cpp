@@ -177,3 +177,50 @@ TEST(Runner, ChartIntoAMissingFolderFails) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("/nonexistent/folder/c.png"), std::string::npos) << r.err;
 }
+
+TEST(Runner, FieldsTypedAsOptionsAreOptionalAndRangeChecked) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* text;  // in the output (code 0) or the errors
+  };
+  const Case cases[] = {
+      {{"run", "random-sample", "3", "1", "10", "--seed", "42"}, 0, "Seed of this draw: 42\n"},
+      // Without the option the seed is a fresh one, and shown.
+      {{"run", "random-sample", "3", "1", "10"}, 0, "Seed of this draw: "},
+      {{"run", "random-sample", "3", "1", "10", "--seed", "-1"}, 2,
+       "--seed (seed of the draw, 0 for a fresh one) must be a whole number from 0 to 999999999, not \"-1\""},
+      {{"run", "random-sample", "3", "1", "10", "--seed"}, 2, "--seed needs a value"},
+      // The seed is no value of its own: three values, not four.
+      {{"run", "random-sample", "3", "1", "10", "42"}, 2, "takes 3 values (count low high), not 4"},
+  };
+  for (const Case& c : cases) {
+    Result r = Kestravo(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args.back() << r.err;
+    EXPECT_NE((c.code == 0 ? r.out : r.err).find(c.text), std::string::npos) << r.out << r.err;
+  }
+  EXPECT_NE(Kestravo({"list"}).out.find("    --seed seed  seed of the draw"), std::string::npos);
+}
+
+TEST(Runner, CalcTakesTheCalculatorsKeysAsOneWord) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* out;
+  };
+  const Case cases[] = {
+      {{"run", "calc", "200+10%"}, 0, "220\n"},
+      {{"run", "calc", "0S"}, 0, "0\n"},
+      {{"run", "calc", "1/0="}, 0, "Error\n"},
+      {{"run", "calc", "7\"", "--json"}, 0,
+       "{\n  \"analysis\": \"calc\",\n  \"keys\": \"7\\\"\",\n  \"display\": \"7\"\n}\n"},
+      {{"run", "calc"}, 2, ""},
+      {{"run", "calc", "1", "2"}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    Result r = Kestravo(c.args);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  EXPECT_NE(Kestravo({"list"}).out.find("calc  The desk calculator"), std::string::npos);
+}

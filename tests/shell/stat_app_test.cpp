@@ -18,6 +18,7 @@
 #include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/notepad_form.h"
 
 namespace {
 
@@ -132,12 +133,13 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
     bool enabled;
   };
   static const Case cases[] = {
-      {cmCohort2x2, true}, {cmFisherExact, true}, {cmSettings, true}, {cmNotepad, true},
-      {cmMeans, false},    {cmCalculator, false}, {cmPoisson, false},
+      {cmSettings, true}, {cmNotepad, true},
       // F5 prints the selected window; with none open it is greyed.
       {cmPrintResults, false},
   };
   for (const Case& c : cases) EXPECT_EQ(View::CommandEnabled(c.command), c.enabled) << c.command;
+  // Every analysis of the list is served.
+  for (const AnalysisDescriptor& d : AllAnalyses()) EXPECT_TRUE(View::CommandEnabled(d.command)) << d.name;
 }
 
 TEST_F(StatAppTest, EveryAnalysisOfTheListOpensItsWindowFromItsCommand) {
@@ -146,6 +148,14 @@ TEST_F(StatAppTest, EveryAnalysisOfTheListOpensItsWindowFromItsCommand) {
     EXPECT_TRUE(View::CommandEnabled(analysis.command)) << analysis.name;
     if (analysis.form.count_title_key != 0) continue;  // asks its row count first
     ASSERT_TRUE(app_->Commands().Run(analysis.command)) << analysis.name;
+    if (analysis.form.layout == FormLayout::NotepadForm) {
+      auto* dialog = dynamic_cast<TNotepadForm*>(app_->GetDesktop()->Current());
+      ASSERT_NE(dialog, nullptr) << analysis.name;
+      EXPECT_EQ(dialog->Descriptor(), &analysis);
+      EXPECT_EQ(dialog->helpCtx, analysis.help_context) << analysis.name;
+      EXPECT_EQ(dialog->title, analysis.title()) << analysis.name;
+      continue;
+    }
     auto* window = dynamic_cast<TAnalysisWindow*>(app_->GetDesktop()->Current());
     ASSERT_NE(window, nullptr) << analysis.name;
     EXPECT_EQ(window->Descriptor(), &analysis);

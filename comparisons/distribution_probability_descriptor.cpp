@@ -1,0 +1,51 @@
+#include "comparisons/distribution_probability_descriptor.h"
+
+#include "comparisons/distribution_probability_chart.h"
+#include "comparisons/distribution_probability_report.h"
+#include "platform/commands.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+// The window both share: the statistic on line 2 and the degrees of
+// freedom on line 4, each labelled from column 7.
+AnalysisDescriptor StatisticWindow(int title, int value_label, const char* value_name, const char* value_text) {
+  AnalysisDescriptor d;
+  d.title = [title] { return GetStr(title); };
+  d.form.layout = FormLayout::Fields;
+  d.form.fields = {
+      {value_name, value_text, value_label, "", "###.##", 0, 999999, false, 27, 2, 7, 0},
+      {"df", "degrees of freedom", 192, "", "###", 1, 255, true, 28, 4, 7, 1},
+  };
+  d.form.width = 65;
+  d.form.height = 15;
+  d.form.output_y = 6;
+  d.chart_slots = {{"value", kDistributionValueSlot},
+                   {"df", kDistributionDfSlot},
+                   {"upper_tail", kDistributionTailSlot}};
+  return d;
+}
+
+}  // namespace
+
+AnalysisDescriptor ChiSquareProbabilityDescriptor() {
+  AnalysisDescriptor d = StatisticWindow(199, 191, "x", "chi-square value");
+  d.name = "chi2-prob";
+  d.summary = "upper-tail probability of a chi-square value";
+  d.command = cmChiSquareProbability;
+  d.help_context = 40;
+  d.compute = ChiSquareProbabilityReport;
+  d.chart = DrawChiSquareProbabilityChart;
+  return d;
+}
+
+AnalysisDescriptor StudentTProbabilityDescriptor() {
+  AnalysisDescriptor d = StatisticWindow(502, 501, "t", "Student t value");
+  d.name = "t-prob";
+  d.summary = "two-sided and upper-tail probabilities of a Student t value";
+  d.command = cmStudentTProbability;
+  d.help_context = 41;
+  d.compute = StudentTProbabilityReport;
+  d.chart = DrawStudentTProbabilityChart;
+  return d;
+}

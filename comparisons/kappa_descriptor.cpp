@@ -1,0 +1,53 @@
+#include "comparisons/kappa_descriptor.h"
+
+#include <string>
+
+#include "comparisons/kappa_chart.h"
+#include "comparisons/kappa_report.h"
+#include "platform/commands.h"
+#include "ui/language_strings.h"
+
+AnalysisDescriptor KappaDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "kappa";
+  d.summary = "agreement of two observers on 2 to 6 categories: kappa, weighted kappas, their limits";
+  d.command = cmKappa;
+  d.help_context = 68;
+  d.title = [] { return GetStr(548); };
+  FormSpec& f = d.form;
+  f.layout = FormLayout::CountTable;
+  f.square = true;
+  // Cells 10 wide (an eight-digit mask), categories A to F: observer 1
+  // over the columns, observer 2 beside the rows.
+  for (int j = 0; j < 6; ++j) {
+    const char letter = static_cast<char>('A' + j);
+    f.row_fields.push_back({std::string(1, static_cast<char>('a' + j)),
+                            std::string("observer 1 said ") + letter, 0, "", "########", 0, 9999999, true, 0, 0, 0, 0, 0});
+    f.texts.push_back({11 + 10 * j, 1, [letter] { return std::string(1, letter); }, j + 1});
+    f.texts.push_back({1, 3 + 2 * j, [letter] { return std::string(1, letter); }, j + 1});
+  }
+  f.texts.push_back({1, 1, [] { return GetStr(627) + " Nº1"; }, 0});
+  f.texts.push_back({1, 2, [] { return std::string("Nº2"); }, 0});
+  f.min_rows = 2;
+  f.max_rows = 6;
+  f.count_title_key = 575;
+  f.count_label_key = 626;
+  f.count_height = 10;
+  f.count_label_x = 6;
+  f.count_label_end = 35;
+  f.count_radio_y = 3;
+  d.compute = KappaReport;
+  d.chart = DrawKappaChart;
+  d.chart_slots = {{"kappa", kKappaValueSlot},
+                   {"kappa_lower", kKappaLowerSlot},
+                   {"kappa_upper", kKappaUpperSlot},
+                   {"observed_agreement", kKappaObservedSlot},
+                   {"expected_agreement", kKappaExpectedSlot},
+                   {"linear_kappa", kKappaLinearSlot},
+                   {"linear_kappa_lower", kKappaLinearLowerSlot},
+                   {"linear_kappa_upper", kKappaLinearUpperSlot},
+                   {"quadratic_kappa", kKappaQuadraticSlot},
+                   {"quadratic_kappa_lower", kKappaQuadraticLowerSlot},
+                   {"quadratic_kappa_upper", kKappaQuadraticUpperSlot}};
+  return d;
+}

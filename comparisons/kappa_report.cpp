@@ -1,0 +1,118 @@
+#include "comparisons/kappa_report.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "comparisons/data_error_box.h"
+#include "numeric/distributions.h"
+#include "numeric/kappa.h"
+#include "ui/conversions.h"
+#include "ui/count_table.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+constexpr int kCellWidth = 10;
+
+// "Label                    :0.600000"
+std::string Line(const std::string& label, const std::string& value) { return PadRight(label, 25) + ":" + PadLeft(value, 8); }
+
+// Z and its one-sided probability from P(chi-square 1 df >= Z^2): P/2 for
+// Z >= 0, 1 - P/2 below. A standard error of 0 leaves both GetStr(513).
+void WriteTest(long double kappa, long double se, const std::string& prefix, ReportSink& report) {
+  if (se <= 0) {
+    report.Write(Line("Z ", GetStr(513)) + "\n" + Line(GetStr(464), GetStr(513)));
+    return;
+  }
+  const long double z = kappa / se;
+  long double p = 0;
+  ChiSquareProb(z * z, 1, p);
+  const long double one_sided = z >= 0 ? p / 2 : 1 - p / 2;
+  report.Write(Line("Z ", RealToStr(z, 4, 2)) + "\n" + Line(GetStr(464), RealToStr(one_sided, 8, 6)));
+  report.Number(prefix + "z", z);
+  report.Number(prefix + "p_one_sided", one_sided);
+}
+
+// The standard error around the estimate and kappa +- Z SE at the
+// confidence level in force, into three slots.
+void WriteInterval(long double kappa, long double se, const std::string& prefix, int slot, ReportSink& report,
+                   GraphText& graph) {
+  const Settings& settings = CurrentSettings();
+  const long double lower = kappa - settings.ZValue * se, upper = kappa + settings.ZValue * se;
+  report.Write(Line(GetStr(953), RealToStr(se, 4, 6)) + "\n" +
+               Line(settings.ConfidenceText + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
+               Line(settings.ConfidenceText + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n");
+  report.Number(prefix + "se_nonnull", se);
+  report.Number(prefix + "lower", lower);
+  report.Number(prefix + "upper", upper);
+  graph.SetReal(slot, kappa, 1, 3);
+  graph.SetReal(slot + 1, lower, 1, 3);
+  graph.SetReal(slot + 2, upper, 1, 3);
+}
+
+void WriteWeighted(std::span<const long double> counts, int k, KappaWeights weights, int heading, const char* name,
+                   int slot, ReportSink& report, GraphText& graph) {
+  WeightedKappaResult w;
+  if (WeightedKappa(counts, k, weights, w) != kComputed) return;
+  const std::string prefix = std::string(name) + "_";
+  report.Write("\n" + GetStr(heading) + "\n\n" + Line(GetStr(630), RealToStr(w.Kappa, 4, 6)) + "\n" +
+               Line(GetStr(631), RealToStr(w.NullSE, 4, 6)) + "\n");
+  report.Number(name, w.Kappa);
+  report.Number(prefix + "se", w.NullSE);
+  WriteTest(w.Kappa, w.NullSE, prefix, report);
+  report.Write("\n");
+  WriteInterval(w.Kappa, w.SE, prefix, slot, report, graph);
+}
+
+}  // namespace
+
+ComputeOutcome KappaReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph) {
+  graph.Clear();
+  const int k = static_cast<int>(values.rows.size());
+  std::vector<std::int32_t> cells;
+  std::vector<long double> counts;
+  // Row i holds the first k of its values; a shorter row is read as zeros.
+  for (const auto& row : values.rows)
+    for (std::size_t j = 0; j < static_cast<std::size_t>(k); ++j) {
+      const long double count = j < row.size() ? row[j] : 0;
+      cells.push_back(static_cast<std::int32_t>(count));
+      counts.push_back(count);
+    }
+  WriteCountTable(cells, k, k, kCellWidth, report);
+  report.Write("\n" + GetStr(548) + "\n\n");
+
+  KappaResult kappa;
+  const NumericStatus status = KappaStat(counts, k, kappa);
+  if (status == kMainNotComputed) {
+    ShowDataError(ui, "\n" + GetStr(194));
+    return ComputeOutcome::DataError;
+  }
+  report.Write(Line(GetStr(629), RealToStr(kappa.Po, 4, 6)) + "\n" + Line(GetStr(628), RealToStr(kappa.Pe, 4, 6)) +
+               "\n" + Line(GetStr(630), RealToStr(kappa.Kappa, 4, 6)) + "\n" +
+               Line(GetStr(631), RealToStr(kappa.SE, 4, 6)) + "\n");
+  report.Number("observed_agreement", kappa.Po);
+  report.Number("expected_agreement", kappa.Pe);
+  report.Number("kappa", kappa.Kappa);
+  report.Number("kappa_se", kappa.SE);
+  WriteTest(kappa.Kappa, kappa.SE, "", report);
+  report.Write("\n");
+  graph.SetReal(kKappaObservedSlot, kappa.Po, 1, 3);
+  graph.SetReal(kKappaExpectedSlot, kappa.Pe, 1, 3);
+
+  // Beyond the chance-agreement test: the interval of kappa from its
+  // standard error around the estimate (Fleiss, Cohen and Everitt 1969),
+  // and for ordered categories the weighted kappas (Cohen 1968).
+  WeightedKappaResult around;
+  WeightedKappa(counts, k, KappaWeights::Identity, around);
+  report.Write("\n");
+  WriteInterval(kappa.Kappa, around.SE, "kappa_", kKappaValueSlot, report, graph);
+  if (k >= 3) {
+    WriteWeighted(counts, k, KappaWeights::Linear, 955, "linear_kappa", kKappaLinearSlot, report, graph);
+    WriteWeighted(counts, k, KappaWeights::Quadratic, 956, "quadratic_kappa", kKappaQuadraticSlot, report, graph);
+  }
+  return ComputeOutcome::Reported;
+}

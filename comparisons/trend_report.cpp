@@ -1,0 +1,170 @@
+#include "comparisons/trend_report.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "comparisons/data_error_box.h"
+#include "numeric/distributions.h"
+#include "numeric/linear_trend.h"
+#include "numeric/two_by_two.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+struct Level {
+  long double score = 0;
+  std::int32_t plus = 0, minus = 0;
+};
+
+std::vector<Level> LevelsOf(const AnalysisValues& values) {
+  std::vector<Level> levels;
+  for (const auto& row : values.rows)
+    levels.push_back({row.at(0), static_cast<std::int32_t>(row.at(1)), static_cast<std::int32_t>(row.at(2))});
+  return levels;
+}
+
+std::string Rule() { return "  " + std::string(36, '-') + "\n"; }
+
+std::string Interval(long double lower, long double upper) {
+  return "[" + RealToStr(lower, 1, 2) + "," + RealToStr(upper, 1, 2) + "]";
+}
+
+void RecordLimits(ReportSink& report, const std::string& name, long double value, long double lower,
+                  long double upper) {
+  report.Number(name, value);
+  report.Number(name + "_lower", lower);
+  report.Number(name + "_upper", upper);
+}
+
+void WriteTable(const std::vector<Level>& levels, ReportSink& report) {
+  report.Write(GetStr(202) + "\n\n" + PadRight(GetStr(203), 11) + PadLeft(GetStr(457) + "+", 8) +
+               PadLeft(GetStr(457) + "-", 8) + "|" + PadLeft("Total", 10) + "\n" + Rule());
+  long double plus = 0, minus = 0;
+  for (const Level& l : levels) {
+    report.Write(PadLeft(RealToStr(l.score, 8, 2), 10) + PadLeft(IntToStr(l.plus), 8) + PadLeft(IntToStr(l.minus), 8) +
+                 " |" + PadLeft(RealToStr(static_cast<long double>(l.plus) + l.minus, 1, 0), 10) + "\n");
+    plus += l.plus;
+    minus += l.minus;
+  }
+  report.Write(Rule() + PadLeft(RealToStr(plus, 1, 0), 18) + PadLeft(RealToStr(minus, 1, 0), 8) + " |" +
+               PadLeft(RealToStr(plus + minus, 1, 0), 10) + "\n\n");
+}
+
+// Each level against the first: the relative risk and the odds ratio with
+// their limits. A ratio or limits that cannot be computed read GetStr(513).
+void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
+  const Settings& settings = CurrentSettings();
+  const std::string ci = PadRight(settings.ConfidenceText + " CI", 15);
+  report.Write(GetStr(514) + " & " + GetStr(519) + ":\n\n" + PadRight(GetStr(203), 10) + " RR  " + ci + "  OR  " +
+               ci + "\n\n");
+  const Level& ref = levels.front();
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const Level& l = levels[i];
+    const bool first = i == 0;
+    const std::string level = std::to_string(i + 1);
+    std::string row = PadRight(RealToStr(l.score, 8, 2), 10);
+
+    RiskRatioDiffResult risk;
+    const NumericStatus flags = RiskRatioDiff(l.plus, l.minus, ref.plus, ref.minus, settings.ZValue, risk);
+    if ((flags & kNoRiskRatio) != 0) {
+      row += PadRight(GetStr(513), 20);
+    } else if ((flags & kNoRiskRatioLimits) != 0) {
+      row += PadRight(RealToStr(risk.RR, 1, 2), 5) + PadRight(GetStr(513), 15);
+      if (!first) report.Number("risk_ratio_" + level, risk.RR);
+    } else {
+      row += PadRight(RealToStr(risk.RR, 1, 2), 5) +
+             PadRight(first ? std::string("Reference") : Interval(risk.RRLower, risk.RRUpper), 15);
+      if (!first) RecordLimits(report, "risk_ratio_" + level, risk.RR, risk.RRLower, risk.RRUpper);
+    }
+
+    OddsRatioResult odds;
+    if (OddsRatioCI(l.plus, l.minus, ref.plus, ref.minus, settings.ZValue, odds) != kComputed) {
+      row += " " + GetStr(513);
+    } else {
+      row += PadRight(RealToStr(odds.OR, 1, 2), 5) +
+             PadRight(first ? std::string("Reference") : Interval(odds.Lower, odds.Upper), 15);
+      if (!first) RecordLimits(report, "odds_ratio_" + level, odds.OR, odds.Lower, odds.Upper);
+    }
+    report.Write(row + "\n");
+  }
+}
+
+// "Chi²<label>          :      4.76, p=0.029096, df: 1"
+void WriteChiSquare(const std::string& label, long double chi, long df, const char* name, const char* p_name,
+                    ReportSink& report) {
+  long double p = 0;
+  ChiSquareProb(chi, df, p);
+  report.Write(PadRight("Chi²" + label, 20) + ":" + PadLeft(RealToStr(chi, 4, 2), 10) + ", p=" + RealToStr(p, 8, 6) +
+               ", " + GetStr(420) + ": " + IntToStr(static_cast<std::int32_t>(df)) + "\n");
+  report.Number(name, chi);
+  report.Number(p_name, p);
+}
+
+void FillGraph(const std::vector<Level>& levels, const LinearTrendResult& trend, GraphText& graph) {
+  long double n = 0, cases = 0, nx = 0;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const Level& l = levels[i];
+    const long double total = static_cast<long double>(l.plus) + l.minus;
+    const int slot = kTrendFirstLevelSlot + 2 * static_cast<int>(i);
+    graph.SetReal(slot, l.score, 1, 2);
+    graph.SetReal(slot + 1, l.plus / total, 1, 4);
+    n += total;
+    cases += l.plus;
+    nx += total * l.score;
+  }
+  graph.SetReal(kTrendSlopeSlot, trend.Slope, 1, 6);
+  graph.SetReal(kTrendMeanScoreSlot, nx / n, 1, 4);
+  graph.SetReal(kTrendProportionSlot, cases / n, 1, 4);
+  graph.SetReal(kTrendLevelCountSlot, static_cast<long double>(levels.size()), 1, 0);
+}
+
+}  // namespace
+
+ComputeOutcome TrendReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph) {
+  graph.Clear();
+  const std::vector<Level> levels = LevelsOf(values);
+  WriteTable(levels, report);
+  WriteRatios(levels, report);
+
+  std::vector<long double> scores, cases, totals;
+  for (const Level& l : levels) {
+    scores.push_back(l.score);
+    cases.push_back(l.plus);
+    totals.push_back(static_cast<long double>(l.plus) + l.minus);
+  }
+  LinearTrendResult trend;
+  switch (LinearTrend(scores, cases, totals, trend)) {
+    case kTrendEmptyLevel:
+      ShowDataError(ui, "\n" + StripTilde(GetStr(194)));
+      return ComputeOutcome::DataError;
+    case kTrendNoVariation:
+      ShowDataError(ui, "\n" + GetStr(950));
+      return ComputeOutcome::DataError;
+    case kTrendEqualScores:
+      ShowDataError(ui, "\n" + StripTilde(GetStr(203)) + " <>");
+      return ComputeOutcome::DataError;
+    default:
+      break;
+  }
+
+  const long k = static_cast<long>(levels.size());
+  report.Write("\n");
+  WriteChiSquare("", trend.Association, k - 1, "chi_square", "chi_square_p", report);
+  if (k > 2) {
+    WriteChiSquare(GetStr(614), trend.Departure, k - 2, "departure_chi_square", "departure_p", report);
+    WriteChiSquare(GetStr(615), trend.Trend, 1, "trend_chi_square", "trend_p", report);
+    report.Write(PadRight(GetStr(180), 20) + ":" + PadLeft(RealToStr(trend.Slope, 4, 2), 10) + "\n");
+    report.Number("slope", trend.Slope);
+    // The trend chi-square above divides by N (Armitage); Mantel's
+    // extension of the Mantel-Haenszel test divides by N - 1.
+    report.Write("\n" + GetStr(951) + "\n");
+    WriteChiSquare(GetStr(952), trend.MantelTrend, 1, "mantel_trend_chi_square", "mantel_trend_p", report);
+  }
+  FillGraph(levels, trend, graph);
+  return ComputeOutcome::Reported;
+}

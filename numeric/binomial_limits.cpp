@@ -1,0 +1,76 @@
+#include "numeric/binomial_limits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/binomial.h"
+#include "numeric/incomplete_beta.h"
+#include "numeric/root_finder.h"
+
+namespace {
+
+constexpr int kMaxSteps = 200;
+constexpr long double kTolerance = 1e-12L;  // relative, on the limit
+
+}  // namespace
+
+int BinomialLimit(bool lower, bool mid_p, std::int32_t x, std::int32_t n, long double alpha,
+                  const std::function<bool()>& go_on, long double& limit) {
+  if (lower && x == 0) {
+    limit = 0;
+    return kLimitFound;
+  }
+  if (!lower && x == n) {
+    limit = 1;
+    return kLimitFound;
+  }
+  const long double h = mid_p ? 0.5L : 0, half = alpha / 2;
+  // The tail at the ends of the bracket, where BinomialTerms is not asked:
+  // at p = 0 all the mass is on 0, at p = 1 on n.
+  const auto at_end = [&](long double p) {
+    const long double point = p <= 0 ? x == 0 : x == n;  // P(X = x)
+    const long double tail = lower ? (p <= 0 ? 0 : 1) : (p <= 0 ? 1 : 0);
+    return tail - h * point - half;
+  };
+  bool stopped = false, failed = false;
+  const auto f = [&](long double p) -> long double {
+    if (p <= 0 || p >= 1) return at_end(p);
+    if (stopped || !go_on()) {
+      stopped = true;
+      return 0;  // ends the search at once
+    }
+    BinomialProbabilities b;
+    if (BinomialTerms(n, x, alpha, p, b) != kComputed) {
+      failed = true;
+      return 0;
+    }
+    return (lower ? b.ge : b.le) - h * b.eq - half;
+  };
+  long double root = 0;
+  const int err = FindRoot(0, 1, at_end(0), at_end(1), kMaxSteps, kTolerance, f, root);
+  if (stopped) return kLimitStopped;
+  if (failed || err != kRootFound || root <= 0 || root >= 1) return kLimitNotSolved;
+  limit = root;
+  return kLimitFound;
+}
+
+Estimate WilsonInterval(std::int32_t x, std::int32_t n32, long double z) {
+  const long double n = n32, p = x / n, z2 = z * z;
+  const long double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+  const long double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+  return Estimate::With(p, std::max(centre - half, 0.0L), std::min(centre + half, 1.0L));
+}
+
+Estimate AgrestiCoullInterval(std::int32_t x, std::int32_t n32, long double z) {
+  const long double n = n32, z2 = z * z, size = n + z2;
+  const long double centre = (x + z2 / 2) / size;
+  const long double half = z * std::sqrt(centre * (1 - centre) / size);
+  return Estimate::With(x / n, std::max(centre - half, 0.0L), std::min(centre + half, 1.0L));
+}
+
+Estimate JeffreysInterval(std::int32_t x, std::int32_t n, long double alpha) {
+  const long double a = x + 0.5L, b = n - x + 0.5L;
+  const long double lower = x == 0 ? 0 : BetaQuantile(a, b, alpha / 2);
+  const long double upper = x == n ? 1 : BetaQuantile(a, b, 1 - alpha / 2);
+  return Estimate::With(static_cast<long double>(x) / n, lower, upper);
+}

@@ -1,0 +1,58 @@
+#include "probability/cluster_ratio_report.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "numeric/cluster_ratio.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_lines.h"
+#include "ui/report_sink.h"
+#include "ui/settings.h"
+
+namespace {
+
+std::string Line(const std::string& label, const std::string& value) { return ValueLine(label, value, 30, 10); }
+
+}  // namespace
+
+ComputeOutcome ClusterRatioReport(const AnalysisValues& values, ReportSink& report, Interaction& ui) {
+  const Settings& settings = CurrentSettings();
+  std::vector<std::pair<std::int32_t, std::int32_t>> clusters;
+  for (const auto& row : values.rows)
+    clusters.emplace_back(static_cast<std::int32_t>(row.at(0)), static_cast<std::int32_t>(row.at(1)));
+
+  ClusterRatioResult r;
+  const NumericStatus status = ClusterRatio(clusters, settings.ZValue, r);
+  if (status != kComputed) {
+    std::vector<std::string> problems;
+    if (status & kClusterFewerThanTwo) problems.push_back(GetStr(545) + " >1");
+    if (status & kClusterNoNumerator) problems.push_back(StripTilde(GetStr(441)) + " >0");
+    if (status & kClusterAboveDenominator)
+      problems.push_back(StripTilde(GetStr(441)) + " < " + StripTilde(GetStr(606)) + " (" + GetStr(1007) + " " +
+                         std::to_string(r.first_above) + ")");
+    ShowDataErrors(ui, problems);
+    return ComputeOutcome::DataError;
+  }
+
+  report.Write("\n" + GetStr(542) + "\n\n");
+  report.Write(Line(GetStr(440), RealToStr(r.p * 100, 4, 4)));
+  report.Write(PadRight(settings.ConfidenceText + " CI", 30) + ":" +
+               PadLeft(RealToStr(r.lower * 100, 4, 4) + ", " + RealToStr(r.upper * 100, 4, 4), 20) + "\n");
+  report.Write(Line("N", RealToStr(r.total, 1, 0)));
+  report.Write(Line(GetStr(545), RealToStr(r.clusters, 1, 0)) + "\n");
+  report.Write(Line(GetStr(543), RealToStr(r.var_srs, 10, 6)));
+  report.Write(Line(GetStr(544), RealToStr(r.var_cluster, 10, 6)));
+  report.Write(Line(GetStr(419), r.has_deff ? RealToStr(r.deff, 4, 2) : GetStr(513)));
+  report.Number("proportion", r.p * 100);
+  report.Number("proportion_lower", r.lower * 100);
+  report.Number("proportion_upper", r.upper * 100);
+  report.Number("persons", r.total);
+  report.Number("clusters", r.clusters);
+  report.Number("variance_srs", r.var_srs);
+  report.Number("variance_cluster", r.var_cluster);
+  if (r.has_deff) report.Number("design_effect", r.deff);
+  return ComputeOutcome::Reported;
+}

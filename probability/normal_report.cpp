@@ -1,0 +1,59 @@
+#include "probability/normal_report.h"
+
+#include <string>
+
+#include "numeric/normal_area.h"
+#include "platform/commands.h"
+#include "ui/conversions.h"
+#include "ui/interaction.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+
+namespace {
+
+constexpr BoxBounds kErrorBox{10, 5, 70, 20};
+
+std::string NoSpaces(std::string text) {
+  RemoveSpaces(text);
+  return text;
+}
+
+}  // namespace
+
+ComputeOutcome NormalReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph) {
+  const long double mean = values.fields.at(0), sd = values.fields.at(1);
+  const long double x1 = values.fields.at(2), x2 = values.fields.at(3);
+  std::string problems;
+  if (x2 < x1) problems += "\n" + StripTilde(GetStr(454)) + " <= " + StripTilde(GetStr(455));
+  if (!(sd > 0)) problems += "\n" + StripTilde(GetStr(453)) + " >0";
+  if (!problems.empty()) {
+    ui.MessageBox(GetStr(350) + problems, mfError | mfOKButton, &kErrorBox);
+    return ComputeOutcome::DataError;
+  }
+
+  report.Write("\n\n" + StripTilde(GetStr(158)) + "\n\n");
+  const int labels[] = {452, 453, 454, 455};
+  for (int i = 0; i < 4; ++i)
+    report.Write(PadRight(StripTilde(GetStr(labels[i])), 30) + PadLeft(RealToStr(values.fields[i], 6, 2), 10) + "\n");
+
+  // The areas are whole: nothing far out in either tail is left uncounted.
+  const NormalAreas areas = NormalAreasOf(sd, mean, x1, x2);
+  const std::string x1Text = NoSpaces(RealToStr(x1, 0, 2)), x2Text = NoSpaces(RealToStr(x2, 0, 2));
+  auto line = [&](const std::string& label, long double area, const char* name) {
+    report.Write(PadRight(label, 25) + "= " + PadLeft(RealToStr(area, 6, 5), 10) + "\n");
+    report.Number(name, area);
+  };
+  report.Write(GetStr(456) + "\n\n");
+  line(" ≤ " + x1Text, areas.below, "area_below");
+  if (x1 != x2) line(" > " + x1Text + " & ≤ " + x2Text, areas.middle, "area_between");
+  line(" > " + x2Text, areas.above, "area_above");
+
+  graph.Set(kNormalMean, NoSpaces(RealToStr(mean, 0, 2)));
+  graph.Set(kNormalSd, NoSpaces(RealToStr(sd, 0, 2)));
+  graph.Set(kNormalX1, x1Text);
+  graph.Set(kNormalX2, x2Text);
+  graph.Set(kNormalBelow, NoSpaces(RealToStr(areas.below * 100, 0, 1)) + "%");
+  graph.Set(kNormalMiddle, NoSpaces(RealToStr(areas.middle * 100, 0, 1)) + "%");
+  graph.Set(kNormalAbove, NoSpaces(RealToStr(areas.above * 100, 0, 1)) + "%");
+  return ComputeOutcome::Reported;
+}

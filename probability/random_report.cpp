@@ -1,0 +1,74 @@
+#include "probability/random_report.h"
+
+#include <string>
+
+#include "numeric/random_draws.h"
+#include "platform/commands.h"
+#include "ui/conversions.h"
+#include "ui/interaction.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+
+namespace {
+
+// Numbers per line of the table, by number of digits.
+constexpr int kPerLine[] = {30, 20, 15, 12, 10, 8, 7, 6, 6};
+
+void WriteSeed(ReportSink& report, std::uint32_t seed) {
+  report.Write(GetStr(1050) + " " + IntToStr(static_cast<std::int32_t>(seed)) + "\n");
+  report.Number("seed", seed);
+}
+
+}  // namespace
+
+std::uint32_t SeedOf(long double typed) {
+  if (typed >= 1 && typed <= kMaxSeed) return static_cast<std::uint32_t>(typed);
+  return FreshSeed();
+}
+
+ComputeOutcome RandomTableReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText&) {
+  const auto count = static_cast<std::int64_t>(values.fields.at(0));
+  const int digits = static_cast<int>(values.fields.at(1));
+  const std::uint32_t seed = SeedOf(values.fields.at(2));
+  const int perLine = kPerLine[digits - 1];
+  const std::int64_t lines = (count + perLine - 1) / perLine;
+  const auto numbers = RandomTable(lines * perLine, digits, seed);
+  std::string line;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    line += PadLeftWith(RealToStr(static_cast<long double>(numbers[i]), 0, 0), "0", digits) + " ";
+    if ((i + 1) % static_cast<std::size_t>(perLine) == 0) {
+      report.Write(line + "\n");
+      line.clear();
+    }
+  }
+  WriteSeed(report, seed);
+  return ComputeOutcome::Reported;
+}
+
+ComputeOutcome RandomSampleReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText&) {
+  const auto count = static_cast<std::int64_t>(values.fields.at(0));
+  const auto lowest = static_cast<std::int64_t>(values.fields.at(1));
+  const auto highest = static_cast<std::int64_t>(values.fields.at(2));
+  const bool repeat = values.checks.at(0);
+  if (highest < lowest) {
+    ui.MessageBox(GetStr(350) + "\n" + StripTilde(GetStr(610)) + " <= " + StripTilde(GetStr(611)),
+                  mfError | mfOKButton);
+    return ComputeOutcome::DataError;
+  }
+  if (!repeat && count > highest - lowest + 1) {
+    ui.MessageBox(GetStr(617), mfError | mfOKButton);
+    return ComputeOutcome::DataError;
+  }
+  const std::uint32_t seed = SeedOf(values.fields.at(3));
+  const auto sample = RandomSample(count, lowest, highest, repeat, seed);
+  std::string line;
+  for (std::size_t i = 0; i < sample.size(); ++i) {
+    line += PadLeft(RealToStr(static_cast<long double>(sample[i]), 0, 0), 10);
+    if ((i + 1) % 6 == 0 || i + 1 == sample.size()) {
+      report.Write(line + "\n");
+      line.clear();
+    }
+  }
+  WriteSeed(report, seed);
+  return ComputeOutcome::Reported;
+}

@@ -1,0 +1,81 @@
+#include "probability/survey_analyses.h"
+
+#include "ui/analysis_commands.h"
+#include "probability/cluster_ratio_report.h"
+#include "probability/proportion_report.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+FieldSpec Field(const char* name, const char* description, int label_key, const char* mask, long double max,
+                bool integer, int x, int y, int label_x, long double initial = 0) {
+  FieldSpec f;
+  f.name = name;
+  f.description = description;
+  f.label_key = label_key;
+  f.mask = mask;
+  f.min = 0;
+  f.max = max;
+  f.integer = integer;
+  f.x = x;
+  f.y = y;
+  f.label_x = label_x;
+  f.initial = initial;
+  return f;
+}
+
+AnalysisDescriptor Proportion(SurveySampling sampling) {
+  const bool cluster = sampling == SurveySampling::Cluster;
+  AnalysisDescriptor d;
+  d.name = cluster ? "proportion-cluster" : "proportion";
+  d.summary = cluster ? "Proportion from a cluster sample, limits on the effective size"
+                      : "Proportion from a simple random sample: score, exact, mid-p and other limits";
+  d.command = cluster ? cmSurveyProportionScore : cmSurveyProportion;
+  d.help_context = cluster ? 17 : 15;
+  d.title = [sampling] { return ProportionTitle(sampling); };
+  d.form.fields = {Field("x", "numerator (with the characteristic)", 441, "######", 999999, true, 35, 2, 7),
+                   Field("n", "denominator (in the sample)", 606, "######", 999999, true, 35, 3, 7)};
+  if (cluster)
+    d.form.fields.push_back(Field("deff", "design effect", 419, "##.##", 99.9999L, false, 35, 4, 7, 1));
+  d.form.width = 65;
+  d.form.height = cluster ? 15 : 17;
+  d.form.output_y = cluster ? 6 : 5;
+  d.form.chart_button = false;
+  d.compute = [sampling](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
+    return ProportionReport(sampling, v, report, ui);
+  };
+  return d;
+}
+
+}  // namespace
+
+AnalysisDescriptor ProportionAnalysis() { return Proportion(SurveySampling::Simple); }
+
+AnalysisDescriptor ProportionClusterAnalysis() { return Proportion(SurveySampling::Cluster); }
+
+AnalysisDescriptor ClusterRatioAnalysis() {
+  AnalysisDescriptor d;
+  d.name = "cluster-ratio";
+  d.summary = "Proportion from a cluster survey as a ratio estimate, with the design effect";
+  d.command = cmClusterSurvey;
+  d.help_context = 19;
+  d.title = [] { return GetStr(542); };
+  d.form.layout = FormLayout::Rows;
+  // Four groups of twelve clusters: "# n" at 14 g + 2, the numerator at
+  // 14 g + 7, the denominator at 14 g + 12.
+  d.form.row_fields = {Field("num", "respondents with the characteristic", 0, "###", 999, true, 7, 2, 2),
+                       Field("den", "respondents examined", 0, "###", 999, true, 12, 2, 12)};
+  d.form.min_rows = 1;
+  d.form.max_rows = kClusterRows;
+  d.form.rows_per_group = 12;
+  d.form.group_step = 14;
+  d.form.texts = {{2, 1, [] { return std::string("Clust Num  Den      Num  Den      Num  Den      Num  Den"); }}};
+  d.form.width = 75;
+  d.form.height = 22;
+  d.form.output_y = 15;
+  d.form.chart_button = false;
+  d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
+    return ClusterRatioReport(v, report, ui);
+  };
+  return d;
+}

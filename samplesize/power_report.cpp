@@ -1,0 +1,93 @@
+#include "samplesize/power_report.h"
+
+#include <string>
+#include <vector>
+
+#include "numeric/conf_level.h"
+#include "numeric/two_group_size.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_lines.h"
+#include "ui/report_sink.h"
+
+namespace {
+
+std::string Line(const std::string& label, const std::string& value) { return ValueLine(label, value, 35, 10); }
+
+// The power of n subjects in group 1 at ratio r, into `percent`; false
+// when the study is too small for the continuity correction.
+bool Power(PowerDesign design, long double n, long double r, long double effect, long double p0, long double za,
+           long double& percent) {
+  if (design == PowerDesign::CaseControl) {
+    const TwoGroups groups{p0 * effect / ((effect - 1) * p0 + 1), p0, r};
+    percent = PowerPercent(PooledPowerDeviate(groups, n, za));
+    return true;
+  }
+  long double zb = 0;
+  if (FleissPowerDeviate({effect * p0, p0, r}, n, za, zb) != kComputed) return false;
+  percent = PowerPercent(zb);
+  return true;
+}
+
+}  // namespace
+
+std::string PowerTitle(PowerDesign design) {
+  return StripTilde(GetStr(405)) + ", " + GetStr(design == PowerDesign::Cohort ? 459 : 395);
+}
+
+int PowerLabelKey(PowerDesign design, int line) {
+  static const int kCohort[4] = {409, 406, 407, 408};
+  static const int kCaseControl[4] = {411, 413, 414, 415};
+  return (design == PowerDesign::Cohort ? kCohort : kCaseControl)[line - 1];
+}
+
+ComputeOutcome PowerReport(PowerDesign design, const AnalysisValues& values, ReportSink& report,
+                           Interaction& ui) {
+  const bool cohort = design == PowerDesign::Cohort;
+  const long double n = values.fields.at(0), r = values.fields.at(1), effect = values.fields.at(2),
+                    percent = values.fields.at(3);
+  const long double p0 = percent / 100;
+  const auto label = [&](int line) { return StripTilde(GetStr(PowerLabelKey(design, line))); };
+
+  // Every input is checked before anything is computed from it.
+  std::vector<std::string> problems;
+  if (!cohort && n < 3) problems.push_back(label(1) + " >1");
+  if (effect == 1 || effect < 0.05L || effect > 50) problems.push_back(label(3) + " >0.05, <>1.0, <50.0");
+  if (r < 0.1L || r > 10) problems.push_back(label(2) + (cohort ? " >0.1, <10.0" : " >0.1, <10.0 "));
+  if (p0 <= 0 || p0 >= 1) problems.push_back(label(4) + " >0.0%, <100.0%");
+  if (cohort && problems.empty() && effect * p0 >= 1) problems.push_back(GetStr(1000));
+  if (!problems.empty()) {
+    ShowDataErrors(ui, problems);
+    return ComputeOutcome::DataError;
+  }
+
+  long double alpha = 0.05L, za = 1.96L;
+  std::string confidence = "95%";
+  GetConfLevel(values.choices.at(0), alpha, za, confidence);
+  const auto power_text = [](bool computed, long double power) {
+    return computed ? RealToStr(power, 4, 1) + "%" : GetStr(513);
+  };
+
+  report.Write("\n" + PowerTitle(design) + "\n\n\n");
+  report.Write(Line(label(1), RealToStr(n, 1, 0)));
+  report.Write(Line(label(2), TypedValue(r)));
+  report.Write(Line(label(3), TypedValue(effect)));
+  report.Write(Line(label(4), TypedValue(percent)));
+  report.Write(Line(GetStr(446), confidence));
+  report.Number("group_1", n);
+  report.Number("ratio", r);
+  report.Number(cohort ? "relative_risk" : "odds_ratio", effect);
+  report.Number(cohort ? "percent_unexposed" : "percent_controls", percent);
+  report.Number("confidence", 100 * (1 - alpha));
+
+  long double power = 0;
+  const bool computed = Power(design, n, r, effect, p0, za, power);
+  report.Write(Line(GetStr(405), power_text(computed, power)) + "\n");
+  if (computed) report.Number("power", power);
+  for (int j = 1; j <= 5; ++j) {
+    const bool at_ratio = Power(design, n, j, effect, p0, za, power);
+    report.Write(Line(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), power_text(at_ratio, power)));
+    if (at_ratio) report.Number("power_ratio_" + std::to_string(j), power);
+  }
+  return ComputeOutcome::Reported;
+}

@@ -1,0 +1,58 @@
+#include "samplesize/survey_size_report.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "numeric/conf_level.h"
+#include "numeric/survey_size.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_lines.h"
+#include "ui/report_sink.h"
+
+namespace {
+
+std::string Line(int key, const std::string& value) { return ValueLine(GetStr(key), value, 35, 10); }
+
+}  // namespace
+
+std::string SurveySizeTitle() { return StripTilde(GetStr(235) + ", " + GetStr(236)); }
+
+ComputeOutcome SurveySizeReport(const AnalysisValues& values, ReportSink& report, Interaction& ui) {
+  const auto population = static_cast<std::int32_t>(values.fields.at(0));
+  const long double precision = values.fields.at(1), prevalence = values.fields.at(2),
+                    deff = values.fields.at(3);
+  const long double d = precision / 100, p = prevalence / 100;
+
+  std::vector<std::string> problems;
+  if (population == 0) problems.push_back(StripTilde(GetStr(416)) + " >1");
+  if (d <= 0 || d >= 1) problems.push_back(StripTilde(GetStr(417)) + " >0.0%, <100.0%");
+  if (p <= 0 || p >= 1) problems.push_back(StripTilde(GetStr(418)) + " >0.0%, <100.0%");
+  if (deff < 0.05L || deff > 20) problems.push_back(StripTilde(GetStr(419)) + " >0.05, <20.0");
+  if (!problems.empty()) {
+    ShowDataErrors(ui, problems);
+    return ComputeOutcome::DataError;
+  }
+
+  long double alpha = 0.05L, z = 1.96L;
+  std::string confidence = "95%";
+  GetConfLevel(values.choices.at(0), alpha, z, confidence);
+  const SurveySize size = PrevalenceSurveySize(population, d, p, deff, z);
+
+  report.Write("\n\n" + SurveySizeTitle() + "\n\n");
+  report.Write(Line(416, RealToStr(population, 1, 0)));
+  report.Write(Line(417, RealToStr(precision, 2, 1)));
+  report.Write(Line(418, RealToStr(prevalence, 2, 1)));
+  report.Write(Line(419, RealToStr(deff, 2, 1)));
+  report.Write(Line(446, confidence));
+  report.Write("\n" + Line(235, RealToStr(size.subjects, 1, 0)));
+  if (size.capped) report.Write(GetStr(1002));
+  report.Number("population", population);
+  report.Number("precision", precision);
+  report.Number("prevalence", prevalence);
+  report.Number("design_effect", deff);
+  report.Number("confidence", 100 * (1 - alpha));
+  report.Number("sample_size", size.subjects);
+  return ComputeOutcome::Reported;
+}

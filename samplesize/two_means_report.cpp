@@ -1,0 +1,111 @@
+#include "samplesize/two_means_report.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "numeric/conf_level.h"
+#include "numeric/power_deviate.h"
+#include "numeric/two_means_size.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_lines.h"
+#include "ui/report_sink.h"
+
+namespace {
+
+std::string Line(const std::string& label, const std::string& value) { return ValueLine(label, value, 35, 10); }
+
+// The design's five values from `first` on: r, mean 1, mean 2, SD 1, SD 2.
+constexpr int kDesignLabels[5] = {633, 1022, 1023, 1024, 1025};
+constexpr const char* kDesignNames[5] = {"ratio", "mean_1", "mean_2", "sd_1", "sd_2"};
+
+TwoMeans Design(const AnalysisValues& v, std::size_t first) {
+  return {v.fields.at(first + 1) - v.fields.at(first + 2), v.fields.at(first + 3), v.fields.at(first + 4),
+          v.fields.at(first)};
+}
+
+std::vector<std::string> DesignProblems(const AnalysisValues& v, std::size_t first) {
+  std::vector<std::string> problems;
+  const auto label = [](int i) { return StripTilde(GetStr(kDesignLabels[i])); };
+  const long double r = v.fields.at(first);
+  if (r < 0.1L || r > 10) problems.push_back(label(0) + " >0.1, <10.0");
+  if (v.fields.at(first + 1) == v.fields.at(first + 2)) problems.push_back(GetStr(1028));
+  if (v.fields.at(first + 3) <= 0) problems.push_back(label(3) + " >0");
+  if (v.fields.at(first + 4) <= 0) problems.push_back(label(4) + " >0");
+  return problems;
+}
+
+void DesignLines(const AnalysisValues& v, std::size_t first, ReportSink& report) {
+  for (int i = 0; i < 5; ++i) {
+    const long double value = v.fields.at(first + i);
+    report.Write(Line(GetStr(kDesignLabels[i]), i == 0 ? TypedValue(value) : RealToStr(value, 1, 3)));
+    report.Number(kDesignNames[i], value);
+  }
+}
+
+}  // namespace
+
+std::string TwoMeansSizeTitle() { return StripTilde(GetStr(235)) + ", " + GetStr(1021); }
+std::string TwoMeansPowerTitle() { return StripTilde(GetStr(405)) + ", " + GetStr(1021); }
+
+ComputeOutcome TwoMeansSizeReport(const AnalysisValues& values, ReportSink& report, Interaction& ui) {
+  const std::vector<std::string> problems = DesignProblems(values, 0);
+  if (!problems.empty()) {
+    ShowDataErrors(ui, problems);
+    return ComputeOutcome::DataError;
+  }
+  long double alpha = 0.05L, za = 1.96L, zb = 0.842L;
+  std::string confidence = "95%", power = "80%";
+  GetConfLevel(values.choices.at(0), alpha, za, confidence);
+  PowerDeviate(values.choices.at(1), zb, power);
+  const GroupSizes sizes = TwoMeansSizes(Design(values, 0), za, zb);
+
+  report.Write("\n\n" + TwoMeansSizeTitle() + "\n\n\n");
+  DesignLines(values, 0, report);
+  report.Write(Line(GetStr(405), power));
+  report.Write(Line(GetStr(446), confidence));
+  report.Write(Line(GetStr(634) + "1", RealToStr(sizes.group1, 1, 0)));
+  report.Write(Line(GetStr(634) + "2", RealToStr(sizes.group2, 1, 0)));
+  report.Write(Line("Total #", RealToStr(sizes.total, 1, 0)));
+  report.Number("power", std::stold(power));
+  report.Number("confidence", 100 * (1 - alpha));
+  report.Number("group_1", sizes.group1);
+  report.Number("group_2", sizes.group2);
+  report.Number("total", sizes.total);
+  return ComputeOutcome::Reported;
+}
+
+ComputeOutcome TwoMeansPowerReport(const AnalysisValues& values, ReportSink& report, Interaction& ui) {
+  const long double n = values.fields.at(0);
+  std::vector<std::string> problems;
+  if (n < 2) problems.push_back(StripTilde(GetStr(1026)) + " >1");
+  const std::vector<std::string> design = DesignProblems(values, 1);
+  problems.insert(problems.end(), design.begin(), design.end());
+  if (!problems.empty()) {
+    ShowDataErrors(ui, problems);
+    return ComputeOutcome::DataError;
+  }
+  long double alpha = 0.05L, za = 1.96L;
+  std::string confidence = "95%";
+  GetConfLevel(values.choices.at(0), alpha, za, confidence);
+
+  report.Write("\n" + TwoMeansPowerTitle() + "\n\n\n");
+  report.Write(Line(GetStr(1026), RealToStr(n, 1, 0)));
+  report.Number("group_1", n);
+  DesignLines(values, 1, report);
+  report.Write(Line(GetStr(446), confidence));
+  report.Number("confidence", 100 * (1 - alpha));
+
+  TwoMeans d = Design(values, 1);
+  const long double power = PowerPercent(TwoMeansPowerDeviate(d, n, za));
+  report.Write(Line(GetStr(405), RealToStr(power, 4, 1) + "%") + "\n");
+  report.Number("power", power);
+  for (int j = 1; j <= 5; ++j) {
+    d.ratio = j;
+    const long double at_ratio = PowerPercent(TwoMeansPowerDeviate(d, n, za));
+    report.Write(Line(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), RealToStr(at_ratio, 4, 1) + "%"));
+    report.Number("power_ratio_" + std::to_string(j), at_ratio);
+  }
+  return ComputeOutcome::Reported;
+}

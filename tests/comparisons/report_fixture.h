@@ -1,0 +1,63 @@
+#pragma once
+// Runs a comparison analysis's computation on rows or fields of values in a
+// language of the source tree, keeping its report, its messages and its
+// graph texts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/language_file.h"
+#include "tests/support/scripted_interaction.h"
+#include "ui/analysis_descriptor.h"
+#include "ui/language_strings.h"
+#include "ui/settings.h"
+#include "ui/text_report.h"
+
+// EXPECT_NEAR on extended-precision values, compared as doubles.
+#define EXPECT_CLOSE(a, b, tolerance) \
+  EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b), static_cast<double>(tolerance))
+
+class ReportTest : public ::testing::Test {
+ protected:
+  using Compute = ComputeOutcome (*)(const AnalysisValues&, ReportSink&, Interaction&, GraphText&);
+
+  void SetUp() override { UseLanguage("KESTENG.RES"); }
+  void TearDown() override {
+    SetCurrentStrings(StringList());
+    CurrentSettings() = Settings();
+  }
+
+  ComputeOutcome RunRows(Compute compute, std::vector<std::vector<long double>> rows) {
+    AnalysisValues values;
+    values.rows = std::move(rows);
+    return Run(compute, values);
+  }
+  ComputeOutcome RunFields(Compute compute, std::vector<long double> fields) {
+    AnalysisValues values;
+    values.fields = std::move(fields);
+    return Run(compute, values);
+  }
+  // The one message box shown, or "" when none was.
+  std::string Message() const {
+    EXPECT_LE(ui.boxes.size(), 1u);
+    return ui.boxes.empty() ? "" : ui.boxes.front().msg;
+  }
+  long double Number(const char* name) const {
+    const long double* value = report.Find(name);
+    EXPECT_NE(value, nullptr) << name;
+    return value ? *value : -1;
+  }
+
+  TextReport report;
+  ScriptedInteraction ui;
+  GraphText graph;
+
+ private:
+  ComputeOutcome Run(Compute compute, const AnalysisValues& values) {
+    report = TextReport();
+    ui.boxes.clear();
+    return compute(values, report, ui, graph);
+  }
+};

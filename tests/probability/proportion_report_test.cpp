@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "probability/survey_analyses.h"
+#include "tests/support/language_file.h"
+#include "tests/support/report_run.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+class ProportionReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { UseLanguage("KESTENG.RES"); }
+  void TearDown() override { SetCurrentStrings(StringList()); }
+};
+
+}  // namespace
+
+// Exact and mid-p limits: R 4.2 binom.test(5, 50)$conf.int and uniroot on
+// pbinom - dbinom / 2; the other intervals as in the numeric tests.
+TEST_F(ProportionReportTest, SimpleRandomSample) {
+  struct Case {
+    long double x, n;
+    const char* text;
+  };
+  static const Case cases[] = {
+      {5, 50, R"(
+Proportion, confidence limits
+Simple random sample
+
+Numerator                     :         5
+Denominator                   :        50
+Proportion                    :  10.0000%
+
+Wilson score 95% CI         [3.7404-22.5914]
+Exact 95% CI                [3.3275-21.8135]
+Mid-P 95% CI                [3.7572-20.7791]
+Wilson no corr. 95% CI      [4.3475-21.3605]
+Agresti-Coull 95% CI        [3.9140-21.7941]
+Jeffreys 95% CI             [3.9194-20.5355]
+)"},
+      // X = N: the upper limits are 100% without a search
+      {50, 50, R"(
+Proportion, confidence limits
+Simple random sample
+
+Numerator                     :        50
+Denominator                   :        50
+Proportion                    : 100.0000%
+
+Wilson score 95% CI         [91.1122-100.0000]
+Exact 95% CI                [92.8878-100.0000]
+Mid-P 95% CI                [94.1845-100.0000]
+Wilson no corr. 95% CI      [92.8650-100.0000]
+Agresti-Coull 95% CI        [91.4781-100.0000]
+Jeffreys 95% CI             [95.1242-100.0000]
+)"},
+  };
+  for (const auto& c : cases) {
+    ReportRun run(ProportionAnalysis(), {c.x, c.n});
+    EXPECT_EQ(run.outcome, ComputeOutcome::Reported);
+    EXPECT_EQ(run.report.Text(), c.text) << c.x << "/" << c.n;
+    EXPECT_FALSE(run.ui.markers.empty());
+  }
+}
+
+// Limits below 0.0001 (1 of 10 000) are found, at full precision in the
+// numbers: R 4.2 binom.test(1, 10000)$conf.int.
+TEST_F(ProportionReportTest, FarTailLimitsRecorded) {
+  ReportRun run(ProportionAnalysis(), {1, 10000});
+  ASSERT_NE(run.report.Find("exact_lower"), nullptr);
+  EXPECT_NEAR(static_cast<double>(*run.report.Find("exact_lower")), 2.53177759347469e-04, 1e-12);
+  EXPECT_NEAR(static_cast<double>(*run.report.Find("exact_upper")), 5.57036997947047e-02, 1e-10);
+  EXPECT_NEAR(static_cast<double>(*run.report.Find("mid_p_lower")), 5.00203388759822e-04, 1e-12);
+}
+
+TEST_F(ProportionReportTest, CancelGivesTheNoteAndKeepsTheRest) {
+  ReportRun run(ProportionAnalysis(), {5, 50}, {}, [](ScriptedInteraction& ui) { ui.cancel_after_steps = 20; });
+  EXPECT_EQ(run.ui.ruler_titles, std::vector<std::string>{"Exact computation (may take a while)"});
+  EXPECT_EQ(run.report.Text(), R"(
+Proportion, confidence limits
+Simple random sample
+
+Numerator                     :         5
+Denominator                   :        50
+Proportion                    :  10.0000%
+
+Wilson score 95% CI         [3.7404-22.5914]
+
+Exact limits not computed.
+Wilson no corr. 95% CI      [4.3475-21.3605]
+Agresti-Coull 95% CI        [3.9140-21.7941]
+Jeffreys 95% CI             [3.9194-20.5355]
+)");
+  EXPECT_EQ(run.report.Find("exact_lower"), nullptr);
+}
+
+TEST_F(ProportionReportTest, ClusterSampleAndRefusals) {
+  ReportRun cluster(ProportionClusterAnalysis(), {5, 100, 2});
+  EXPECT_EQ(cluster.report.Text(), R"(
+Proportion, confidence limits
+Cluster sample
+
+Numerator                     :         5
+Denominator                   :       100
+Design effect                 :      2.00
+Effective sample size         :        50
+Proportion                    :   5.0000%
+
+Wilson score 95% CI         [1.1039-16.2173]
+)");
+  EXPECT_TRUE(cluster.ui.markers.empty());
+
+  struct Refused {
+    AnalysisDescriptor (*analysis)();
+    std::vector<long double> fields;
+    const char* message;
+  };
+  static const Refused refused[] = {
+      {ProportionAnalysis, {60, 50}, "Invalid data: \nDenominator > Numerator"},
+      {ProportionAnalysis, {0, 0}, "Invalid data: \nDenominator >0"},
+      {ProportionAnalysis, {3, 0}, "Invalid data: \nDenominator >0\nDenominator > Numerator"},
+      {ProportionClusterAnalysis, {5, 100, 0}, "Invalid data: \nDesign effect >0"},
+  };
+  for (const auto& r : refused) {
+    ReportRun run(r.analysis(), r.fields);
+    EXPECT_EQ(run.outcome, ComputeOutcome::DataError);
+    EXPECT_EQ(run.Message(), r.message);
+    EXPECT_EQ(run.report.Text(), "");
+  }
+}
+
+TEST_F(ProportionReportTest, FrenchAndSpanish) {
+  UseLanguage("KESTFRA.RES");
+  ReportRun fra(ProportionClusterAnalysis(), {5, 100, 2});
+  UseLanguage("KESTSPA.RES");
+  ReportRun spa(ProportionClusterAnalysis(), {5, 100, 2});
+  EXPECT_EQ(fra.report.Text(), R"(
+Proportion, (limites de confiance)
+Sondage en grappes
+
+Numérateur                    :         5
+Dénominateur                  :       100
+Effet de plan                 :      2.00
+Taille d'échantillon effective:        50
+Proportion                    :   5.0000%
+
+Score de Wilson 95% CI      [1.1039-16.2173]
+)");
+  EXPECT_EQ(spa.report.Text(), R"(
+Proporción, (límites de confianza)
+Muestreo por conglomerados
+
+Numerador                     :         5
+Denominador                   :       100
+Efecto de diseño              :      2.00
+Tamaño efectivo de muestra    :        50
+Proporción                    :   5.0000%
+
+Score de Wilson 95% CI      [1.1039-16.2173]
+)");
+}

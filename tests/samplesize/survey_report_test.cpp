@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "samplesize/samplesize_analyses.h"
+#include "tests/support/report_run.h"
+#include "tests/support/language_file.h"
+#include "ui/language_strings.h"
+#include "ui/settings.h"
+
+namespace {
+
+class SurveyReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = CurrentSettings();
+    UseLanguage("KESTENG.RES");
+  }
+  void TearDown() override {
+    CurrentSettings() = saved_;
+    SetCurrentStrings(StringList());
+  }
+  Settings saved_;
+};
+
+struct Case {
+  AnalysisDescriptor (*analysis)();
+  std::vector<long double> fields;
+  std::vector<int> choices;
+  const char* text;
+  const char* message;
+};
+
+void Check(const Case& c) {
+  const AnalysisDescriptor d = c.analysis();
+  ReportRun run(d, c.fields, c.choices);
+  const std::string what = d.name + " " + std::to_string(static_cast<double>(c.fields.at(0)));
+  EXPECT_EQ(run.report.Text(), c.text) << what;
+  EXPECT_EQ(run.Message(), c.message) << what;
+  EXPECT_EQ(run.outcome, *c.message ? ComputeOutcome::DataError : ComputeOutcome::Reported) << what;
+}
+
+}  // namespace
+
+TEST_F(SurveyReportTest, PrevalenceSurveySize) {
+  static const Case cases[] = {
+      {SurveySizeAnalysis, {999999, 5, 50, 2}, {1}, R"(
+
+Sample size, Prevalence survey
+
+Population size                    :    999999
+Desired precision (%)              :       5.0
+Expected prevalence (%)            :      50.0
+Design effect                      :       2.0
+Confidence level                   :       95%
+
+Sample size                        :       769
+)", ""},
+      // 160 subjects of 100 (R 4.2: 159.51): the whole population, said so
+      {SurveySizeAnalysis, {100, 5, 50, 2}, {1}, R"(
+
+Sample size, Prevalence survey
+
+Population size                    :       100
+Desired precision (%)              :       5.0
+Expected prevalence (%)            :      50.0
+Design effect                      :       2.0
+Confidence level                   :       95%
+
+Sample size                        :       100
+More subjects than the population: survey all of it.
+)", ""},
+      {SurveySizeAnalysis, {0, 0, 0, 25}, {1}, "", R"(Invalid data: 
+Population size >1
+Desired precision (%) >0.0%, <100.0%
+Expected prevalence (%) >0.0%, <100.0%
+Design effect >0.05, <20.0)"},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+TEST_F(SurveyReportTest, MeanInterval) {
+  static const Case cases[] = {
+      {MeanIntervalAnalysis, {10, 2, 100, 1000}, {}, R"(
+
+Confidence interval of a mean, Alpha= 5%
+
+Mean                          :         10.000
+Standard deviation            :          2.000
+
+Sample size                   :            100
+Population size               :           1000
+
+
+Confidence interval (95%)     :    9.63, 10.37
+)", ""},
+      {MeanIntervalAnalysis, {10, 2, 20, 999999999}, {}, R"(
+
+Confidence interval of a mean, Alpha= 5%
+
+Mean                          :         10.000
+Standard deviation            :          2.000
+
+Sample size                   :             20
+Population size               :      999999999
+
+
+Confidence interval (95%)     :    9.12, 10.88
+Sample smaller than 30: the interval is approximate.
+)", ""},
+      // a population smaller than the sample: unlimited, and that note only
+      {MeanIntervalAnalysis, {10, 2, 20, 10}, {}, R"(
+
+Confidence interval of a mean, Alpha= 5%
+
+Mean                          :         10.000
+Standard deviation            :          2.000
+
+Sample size                   :             20
+Population size               :             10
+
+
+Confidence interval (95%)     :    9.12, 10.88
+Population smaller than the sample: taken as unlimited.
+)", ""},
+      // a census of one: no sampling error (was 0 / 0)
+      {MeanIntervalAnalysis, {-3.5L, 2, 1, 1}, {}, R"(
+
+Confidence interval of a mean, Alpha= 5%
+
+Mean                          :         -3.500
+Standard deviation            :          2.000
+
+Sample size                   :              1
+Population size               :              1
+
+
+Confidence interval (95%)     :   -3.50, -3.50
+Sample smaller than 30: the interval is approximate.
+)", ""},
+      // the message names the standard deviation (was the controls' label)
+      {MeanIntervalAnalysis, {10, 0, 50, 1000}, {}, "", R"(Invalid data: 
+Standard deviation, Sample size, Population size <> 0)"},
+      {MeanIntervalAnalysis, {10, 2, 0, 1000}, {}, "", R"(Invalid data: 
+Standard deviation, Sample size, Population size <> 0)"},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+TEST_F(SurveyReportTest, MedianRanks) {
+  static const Case cases[] = {
+      {MedianRankAnalysis, {25}, {}, R"(
+
+Confidence interval of the median
+Alpha= 5%
+
+Sample size                   :             25
+
+Rank of the median            :          13.00
+Confidence interval (95%)     :    8.10, 17.90
+Ranks to read                 :          8, 18
+)", ""},
+      // 0.02 to 1.98 before clipping to the one rank there is
+      {MedianRankAnalysis, {1}, {}, R"(
+
+Confidence interval of the median
+Alpha= 5%
+
+Sample size                   :              1
+
+Rank of the median            :           1.00
+Confidence interval (95%)     :     1.00, 1.00
+Ranks to read                 :           1, 1
+)", ""},
+      {MedianRankAnalysis, {0}, {}, "", R"(Invalid data: 
+Sample size > 0)"},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+// The alpha risk keeps the decimals of the two highest levels.
+TEST_F(SurveyReportTest, AlphaOfTheLevelInForce) {
+  CurrentSettings().AlphaRisk = 0.001L;
+  CurrentSettings().ZValue = 3.29053L;
+  CurrentSettings().ConfidenceText = "99.9%";
+  ReportRun run(MedianRankAnalysis(), std::vector<long double>{25});
+  EXPECT_EQ(run.report.Text(), R"(
+
+Confidence interval of the median
+Alpha=0.1%
+
+Sample size                   :             25
+
+Rank of the median            :          13.00
+Confidence interval (99.9%)   :    4.77, 21.23
+Ranks to read                 :          4, 22
+)");
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Runs one descriptor's computation on typed values and keeps its
+// report, its message boxes and its outcome.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/scripted_interaction.h"
+#include "ui/analysis_descriptor.h"
+#include "ui/graph_text.h"
+#include "ui/text_report.h"
+
+struct ReportRun {
+  TextReport report;
+  ScriptedInteraction ui;
+  GraphText graph;
+  ComputeOutcome outcome = ComputeOutcome::Reported;
+
+  ReportRun(const AnalysisDescriptor& d, std::vector<long double> fields, std::vector<int> choices = {},
+            const std::function<void(ScriptedInteraction&)>& prepare = {}) {
+    AnalysisValues v;
+    v.fields = std::move(fields);
+    v.choices = std::move(choices);
+    if (prepare) prepare(ui);
+    outcome = d.compute(v, report, ui, graph);
+  }
+  ReportRun(const AnalysisDescriptor& d, std::vector<std::vector<long double>> rows) {
+    AnalysisValues v;
+    v.rows = std::move(rows);
+    outcome = d.compute(v, report, ui, graph);
+  }
+  // The one message shown, or "" when there was none.
+  std::string Message() const { return ui.boxes.empty() ? "" : ui.boxes.back().msg; }
+};

@@ -1,0 +1,29 @@
+#include "ui/report_lines.h"
+
+#include <cmath>
+
+#include "platform/message_box_option.h"
+#include "ui/conversions.h"
+#include "ui/interaction.h"
+#include "ui/language_strings.h"
+
+std::string ValueLine(std::string_view label, std::string_view value, int label_width, int value_width) {
+  return PadRight(StripTilde(label), label_width) + ":" + PadLeft(value, value_width) + "\n";
+}
+
+std::string TypedValue(long double value) {
+  int decimals = 1;
+  long double scaled = value * 10;
+  while (decimals < 3 && std::fabs(scaled - std::round(scaled)) > 1e-9L * std::fmax(1.0L, std::fabs(scaled))) {
+    ++decimals;
+    scaled *= 10;
+  }
+  return RealToStr(value, 2, decimals);
+}
+
+void ShowDataErrors(Interaction& ui, const std::vector<std::string>& problems) {
+  static constexpr BoxBounds kErrorBox{10, 5, 70, 20};
+  std::string msg = GetStr(350);
+  for (const std::string& p : problems) msg += "\n" + p;
+  ui.MessageBox(msg, mfError | mfOKButton, &kErrorBox);
+}
