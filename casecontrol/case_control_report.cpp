@@ -30,11 +30,13 @@ std::string Exposure(int slot, long double exposed, long double total, long doub
 
 }  // namespace
 
-std::string VaccineTitle(int key) {
+std::string VaccineEfficacy() {
   std::string vaccine = GetStr(421);
   while (!vaccine.empty() && vaccine.back() == ' ') vaccine.pop_back();
-  return vaccine + " " + GetStr(key);
+  return vaccine;
 }
+
+std::string VaccineTitle(int key) { return VaccineEfficacy() + " " + GetStr(key); }
 
 std::string CaseControlTitle(Reading reading) {
   return reading == Reading::Vaccine ? VaccineTitle(395) : GetStr(395);

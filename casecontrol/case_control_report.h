@@ -52,8 +52,9 @@ enum CaseControlSlot : int {
 // and GetStr(395).
 std::string CaseControlTitle(Reading reading);
 
-// A title of the vaccine reading: GetStr(421) (without its trailing space),
-// a space and GetStr(key).
+// GetStr(421), "Vaccine efficacy", without its trailing space.
+std::string VaccineEfficacy();
+// A title of the vaccine reading: VaccineEfficacy(), a space and GetStr(key).
 std::string VaccineTitle(int key);
 
 // Writes the report after the table's echo and fills `graph`.

@@ -7,12 +7,12 @@
 #include "casecontrol/case_control_chart.h"
 #include "casecontrol/case_control_report.h"
 #include "casecontrol/matched_report.h"
+#include "casecontrol/screening_chart.h"
 #include "casecontrol/screening_report.h"
 #include "casecontrol/stratified_odds_chart.h"
 #include "casecontrol/stratified_odds_report.h"
 #include "casecontrol/vaccine_screening_chart.h"
 #include "casecontrol/vaccine_screening_report.h"
-#include "graphics/graphics.h"
 #include "platform/commands.h"
 #include "ui/conversions.h"
 #include "ui/count_table.h"
@@ -127,8 +127,9 @@ AnalysisDescriptor Matched12(Reading reading) {
   d.help_context = vaccine ? 37 : 36;
   d.title = [vaccine] { return vaccine ? VaccineTitle(397) : GetStr(397); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
+  // Cells 10 wide, as the table's report lines need a pane of 34 columns.
   FieldSpec cell = Cell("", "");
-  cell.mask = "#######";
+  cell.mask = "########";
   cell.max = 9999999;
   d.form.layout = FormLayout::CountTable;
   d.form.row_fields = {cell, cell, cell};
@@ -140,8 +141,12 @@ AnalysisDescriptor Matched12(Reading reading) {
   d.form.row_fields[2].description = "sets with no control " + r;
   d.form.min_rows = 2;
   d.form.max_rows = 2;
-  d.form.texts = {{5, 1, [] { return std::string("Ctrl 2+  Ctrl 1+1-  Ctrl 2-"); }},
-                  {1, 2, [] { return std::string("Case"); }},
+  // The control heads over their columns, "Case" beside them (not over the
+  // box's corner), the case's exposure beside its row.
+  d.form.texts = {{1, 1, [] { return std::string("Case"); }},
+                  {6, 1, [] { return std::string("Ctrl 2+"); }},
+                  {14, 1, [] { return std::string("Ctrl 1+1-"); }},
+                  {26, 1, [] { return std::string("Ctrl 2-"); }},
                   {1, 3, [] { return std::string("+"); }},
                   {1, 5, [] { return std::string("-"); }}};
   d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
@@ -151,7 +156,7 @@ AnalysisDescriptor Matched12(Reading reading) {
       counts[i] = Count(v.rows.at(i / 3).at(i % 3));
       sets.fields.push_back(v.rows.at(i / 3).at(i % 3));
     }
-    WriteCountTable(counts, 2, 3, 9, report);
+    WriteCountTable(counts, 2, 3, 10, report);
     return Matched12Report(sets, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
@@ -213,7 +218,7 @@ AnalysisDescriptor VaccineScreeningDescriptor() {
   d.summary = "vaccine efficacy by the screening method, from PPV and PCV";
   d.command = cmVaccineScreening;
   d.help_context = 74;
-  d.title = [] { return StripTilde(GetStr(421)); };
+  d.title = VaccineEfficacy;
   auto percent = [](const char* name, const char* description, int key, int y) {
     FieldSpec f;
     f.name = name;
@@ -266,10 +271,7 @@ AnalysisDescriptor ScreeningDescriptor() {
     Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)), report);
     return ScreeningReport(v, report, ui, graph);
   };
-  d.chart = [](const GraphText& graph, Canvas& canvas) {
-    (void)graph;
-    ShowNotImplemented(canvas);
-  };
+  d.chart = DrawScreeningChart;
   d.chart_slots = {{"sensitivity", 1}, {"specificity", 4}, {"positive_predictive_value", 7},
                    {"negative_predictive_value", 10}};
   return d;

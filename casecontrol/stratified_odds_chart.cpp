@@ -28,33 +28,36 @@ class StrataChart {
     Widen(5 * n_ + 12);
   }
 
+  // The bars first, then every text over them, so that no bar covers a
+  // label on a coarse canvas.
   void Draw() {
+    for (int i = 0; i < n_; ++i) {
+      Row(Top(i), 5 * i + 1);
+      Ratio(Top(i), 5 * i + 3, 5 * i + 5, 5 * i + 4);
+    }
+    Row(TotalsTop(), 5 * n_ + 1);
+    Ratio(TotalsTop(), 5 * n_ + 3, 5 * n_ + 5, 5 * n_ + 4);
+    Ratio(SummaryTop(), 5 * n_ + 10, 5 * n_ + 11, 5 * n_ + 12);
+    Axes();
     canvas_.SetColor(colors_.ChartLineColor);
     ScaledText(canvas_, 750, 0, HorizontalAlign::Center, VerticalAlign::Top, GetStr(494));
     ScaledText(canvas_, kLeft, kTop, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(520));
     ScaledText(canvas_, kRatioLeft, kTop, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(519));
-    for (int i = 0; i < n_; ++i) {
-      const long double y = kTop + i * pitch_;
-      canvas_.SetColor(colors_.ChartLineColor);
-      ScaledText(canvas_, 5, y + bar_, HorizontalAlign::Left, VerticalAlign::Center, "#" + IntToStr(i + 1));
-      Row(y, 5 * i + 1);
-      Ratio(y, 5 * i + 3, 5 * i + 5, 5 * i + 4);
-    }
-    const long double totals = kTop + 50 + n_ * pitch_;
-    canvas_.SetColor(colors_.ChartLineColor);
-    ScaledText(canvas_, kLeft, totals, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(524));
-    ScaledText(canvas_, kRatioLeft, totals, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(525));
-    Row(totals, 5 * n_ + 1);
-    Ratio(totals, 5 * n_ + 3, 5 * n_ + 5, 5 * n_ + 4);
-    const long double summary = kTop + 100 + (n_ + 1) * pitch_;
-    canvas_.SetColor(colors_.ChartLineColor);
-    ScaledText(canvas_, kRatioLeft, summary, HorizontalAlign::Left, VerticalAlign::Bottom,
+    for (int i = 0; i < n_; ++i)
+      ScaledText(canvas_, 5, Top(i) + bar_, HorizontalAlign::Left, VerticalAlign::Center, "#" + IntToStr(i + 1));
+    ScaledText(canvas_, kLeft, TotalsTop(), HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(524));
+    ScaledText(canvas_, kRatioLeft, TotalsTop(), HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(525));
+    ScaledText(canvas_, kRatioLeft, SummaryTop(), HorizontalAlign::Left, VerticalAlign::Bottom,
                GetStr(526) + " " + GetStr(519));
-    Ratio(summary, 5 * n_ + 10, 5 * n_ + 11, 5 * n_ + 12);
-    Axes();
+    ScaledText(canvas_, RatioX(1), Bottom() + 2, HorizontalAlign::Center, VerticalAlign::Top, "1");
   }
 
  private:
+  long double Top(int i) const { return kTop + i * pitch_; }
+  long double TotalsTop() const { return kTop + 50 + n_ * pitch_; }
+  long double SummaryTop() const { return kTop + 100 + (n_ + 1) * pitch_; }
+  long double Bottom() const { return kTop + 110 + (n_ + 2) * pitch_; }
+
   void Widen(int slot) {
     if (auto upper = g_.Number(slot)) scale_ = std::max(scale_, *upper);
   }
@@ -92,14 +95,12 @@ class StrataChart {
   }
 
   void Axes() {
-    const long double bottom = kTop + 110 + (n_ + 2) * pitch_;
     canvas_.SetColor(colors_.ChartLineColor);
     canvas_.SetLine(LineStyle::Dotted, LineThickness::Normal);
-    ScaledLine(canvas_, RatioX(1), bottom, RatioX(1), kTop);
+    ScaledLine(canvas_, RatioX(1), Bottom(), RatioX(1), kTop);
     canvas_.SetLine(LineStyle::Solid, LineThickness::Normal);
-    ScaledLine(canvas_, kRatioLeft, bottom, kRatioLeft + kWidth, bottom);
-    ScaledLine(canvas_, kRatioLeft, bottom, kRatioLeft, kTop);
-    ScaledText(canvas_, RatioX(1), bottom + 2, HorizontalAlign::Center, VerticalAlign::Top, "1");
+    ScaledLine(canvas_, kRatioLeft, Bottom(), kRatioLeft + kWidth, Bottom());
+    ScaledLine(canvas_, kRatioLeft, Bottom(), kRatioLeft, kTop);
   }
 
   const GraphText& g_;

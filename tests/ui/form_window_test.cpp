@@ -12,6 +12,7 @@
 #include "support/groups_descriptor.h"
 #include "ui/ask_group_count.h"
 #include "ui/numeric_field.h"
+#include "ui/settings.h"
 #include "ui/table_window.h"
 
 namespace {
@@ -199,4 +200,59 @@ TEST(FormWindow, CountTableTakesItsRowsAndColumnMasks) {
   auto* cell = dynamic_cast<TNumericField*>(w->FirstThat([](View* v) { return dynamic_cast<TNumericField*>(v); }));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->Max(), 99999);
+}
+
+// A confidence-level choice opens at the level in force, not at its
+// default; its buttons stand in columns of `rows`; rows past rows_per_group
+// continue in the next group of columns.
+TEST(FormWindow, ConfidenceChoiceAndGroupedRows) {
+  AnalysisDescriptor d;
+  d.name = "clusters";
+  d.title = [] { return std::string("Clusters"); };
+  d.form.layout = FormLayout::Rows;
+  FieldSpec num{"num", "numerator", 0, "", "###", 0, 999, true, 7, 2, 2, 0};
+  FieldSpec den{"den", "denominator", 0, "", "###", 0, 999, true, 12, 2, 12, 0};
+  d.form.row_fields = {num, den};
+  d.form.min_rows = 1;
+  d.form.max_rows = 24;
+  d.form.rows_per_group = 12;
+  d.form.group_step = 14;
+  ChoiceSpec level;
+  level.option = "conf";
+  level.values = {"90", "95", "99", "99.9", "99.99"};
+  level.default_index = 1;
+  level.confidence_level = true;
+  level.x = 40;
+  level.y = 2;
+  level.rows = 3;
+  d.form.choices = {level};
+  d.form.width = 75;
+  d.form.height = 22;
+  d.form.output_y = 15;
+  d.compute = [](const AnalysisValues&, ReportSink&, Interaction&, GraphText&) { return ComputeOutcome::Reported; };
+
+  Screen s;
+  const std::uint16_t saved = CurrentSettings().AlphaIndex;
+  CurrentSettings().AlphaIndex = 3;
+  auto* w = OpenDescriptorWindow(d);
+  CurrentSettings().AlphaIndex = saved;
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Form().Values().choices, std::vector<int>{3});
+  EXPECT_EQ(w->Form().Values().rows.size(), 24u);
+
+  auto* buttons = dynamic_cast<RadioButtons*>(w->FirstThat([](View* v) { return dynamic_cast<RadioButtons*>(v); }));
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_EQ(buttons->Size().y, 3);
+  std::vector<Point> fields;
+  w->FirstThat([&](View* v) {
+    if (dynamic_cast<TNumericField*>(v)) fields.push_back(v->Origin());
+    return false;
+  });
+  ASSERT_EQ(fields.size(), 48u);
+  EXPECT_EQ(fields[0].x, 7);
+  EXPECT_EQ(fields[0].y, 2);
+  EXPECT_EQ(fields[23].y, 13);  // row 12's denominator, the last of the first group
+  EXPECT_EQ(fields[24].x, 21);  // row 13's numerator heads the second group
+  EXPECT_EQ(fields[24].y, 2);
+  EXPECT_EQ(fields[47].x, 26);
 }
