@@ -1,6 +1,6 @@
 #include "probability/survey_analyses.h"
 
-#include "platform/commands.h"
+#include "ui/analysis_commands.h"
 #include "probability/cluster_ratio_report.h"
 #include "probability/proportion_report.h"
 #include "ui/language_strings.h"

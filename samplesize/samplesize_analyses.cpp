@@ -1,7 +1,7 @@
 #include "samplesize/samplesize_analyses.h"
 
 #include "numeric/power_deviate.h"
-#include "platform/commands.h"
+#include "ui/analysis_commands.h"
 #include "samplesize/power_report.h"
 #include "samplesize/sample_size_report.h"
 #include "samplesize/survey_interval_report.h"

@@ -13,6 +13,7 @@
 #include "support/language_file.h"
 #include "ui/ask_group_count.h"
 #include "ui/numeric_field.h"
+#include "ui/settings.h"
 #include "ui/table_window.h"
 
 namespace {
@@ -219,4 +220,129 @@ TEST(FormWindow, CountTableTakesItsRowsAndColumnMasks) {
   auto* cell = dynamic_cast<TNumericField*>(w->FirstThat([](View* v) { return dynamic_cast<TNumericField*>(v); }));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->Max(), 99999);
+}
+
+// A square CountTable of two observers' categories: as many columns as the
+// rows asked for, and a letter over each column and beside each row that
+// the table has.
+const AnalysisDescriptor& Square() {
+  static const AnalysisDescriptor d = [] {
+    AnalysisDescriptor c;
+    c.name = "square";
+    c.title = [] { return std::string("Square"); };
+    c.form.layout = FormLayout::CountTable;
+    c.form.square = true;
+    for (int j = 0; j < 6; ++j) {
+      const std::string letter(1, static_cast<char>('A' + j));
+      c.form.row_fields.push_back({"c", "count", 0, "", "#######", 0, 9999999, true, 0, 0, 0, 0});
+      c.form.texts.push_back({11 + 10 * j, 1, [letter] { return letter; }, j + 1});
+    }
+    c.form.min_rows = 2;
+    c.form.max_rows = 6;
+    c.form.count_title_key = 575;
+    c.compute = [](const AnalysisValues& v, ReportSink& report, Interaction&, GraphText&) {
+      for (const auto& row : v.rows) report.Write(std::to_string(row.size()) + "\n");
+      return ComputeOutcome::Reported;
+    };
+    return c;
+  }();
+  return d;
+}
+
+TEST(FormWindow, SquareTableHasAColumnPerRowAndOnlyItsHeads) {
+  Screen s;
+  s.term.PushKey(kbDown);  // three categories
+  s.term.PushKey(kbEnter);
+  auto* w = dynamic_cast<TTableWindow*>(OpenDescriptorWindow(Square()));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Rows(), 3);
+  EXPECT_EQ(w->Cols(), 3);
+  // A seven-digit count fills its field without a scroll arrow.
+  s.term.PushText("9999999");
+  s.term.PushKey(kbEnter);
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.Run();
+  EXPECT_EQ(std::string(w->Output().Report()), " 3\n3\n3\n");
+  const std::string screen = s.Text();
+  EXPECT_NE(screen.find("│ 9999999 │ 0       │ 0       │"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("►│"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("C         "), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(" D "), std::string::npos) << screen;
+}
+
+TEST(FormWindow, RowInitialValuesStepAndShortFormsKeepTheirLeastHeight) {
+  AnalysisDescriptor d = GroupsDescriptor();
+  d.form.count_title_key = 0;  // no dialog: the most rows
+  d.form.row_fields[0].initial = 1;
+  d.form.row_fields[0].initial_step = 1;
+  Screen s;
+  auto* w = OpenDescriptorWindow(d);
+  ASSERT_NE(w, nullptr);
+  s.term.PushEvent(Event::Command(cmClearForm));
+  s.Run();
+  const AnalysisValues cleared = w->Form().Values();
+  ASSERT_EQ(cleared.rows.size(), 10u);
+  for (std::size_t r = 0; r < cleared.rows.size(); ++r) EXPECT_EQ(cleared.rows[r][0], r + 1.0L) << r;
+
+  d.form.count_title_key = 390;
+  d.form.min_height = 16;
+  s.term.PushKey(kbEnter);  // two groups: 22 - 8 rows, raised to 16
+  auto* short_window = OpenDescriptorWindow(d);
+  ASSERT_NE(short_window, nullptr);
+  EXPECT_EQ(short_window->Size().y, 16);
+}
+
+// A confidence-level choice opens at the level in force, not at its
+// default; its buttons stand in columns of `rows`; rows past rows_per_group
+// continue in the next group of columns.
+TEST(FormWindow, ConfidenceChoiceAndGroupedRows) {
+  AnalysisDescriptor d;
+  d.name = "clusters";
+  d.title = [] { return std::string("Clusters"); };
+  d.form.layout = FormLayout::Rows;
+  FieldSpec num{"num", "numerator", 0, "", "###", 0, 999, true, 7, 2, 2, 0};
+  FieldSpec den{"den", "denominator", 0, "", "###", 0, 999, true, 12, 2, 12, 0};
+  d.form.row_fields = {num, den};
+  d.form.min_rows = 1;
+  d.form.max_rows = 24;
+  d.form.rows_per_group = 12;
+  d.form.group_step = 14;
+  ChoiceSpec level;
+  level.option = "conf";
+  level.values = {"90", "95", "99", "99.9", "99.99"};
+  level.default_index = 1;
+  level.confidence_level = true;
+  level.x = 40;
+  level.y = 2;
+  level.rows = 3;
+  d.form.choices = {level};
+  d.form.width = 75;
+  d.form.height = 22;
+  d.form.output_y = 15;
+  d.compute = [](const AnalysisValues&, ReportSink&, Interaction&, GraphText&) { return ComputeOutcome::Reported; };
+
+  Screen s;
+  const std::uint16_t saved = CurrentSettings().AlphaIndex;
+  CurrentSettings().AlphaIndex = 3;
+  auto* w = OpenDescriptorWindow(d);
+  CurrentSettings().AlphaIndex = saved;
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Form().Values().choices, std::vector<int>{3});
+  EXPECT_EQ(w->Form().Values().rows.size(), 24u);
+
+  auto* buttons = dynamic_cast<RadioButtons*>(w->FirstThat([](View* v) { return dynamic_cast<RadioButtons*>(v); }));
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_EQ(buttons->Size().y, 3);
+  std::vector<Point> fields;
+  w->FirstThat([&](View* v) {
+    if (dynamic_cast<TNumericField*>(v)) fields.push_back(v->Origin());
+    return false;
+  });
+  ASSERT_EQ(fields.size(), 48u);
+  EXPECT_EQ(fields[0].x, 7);
+  EXPECT_EQ(fields[0].y, 2);
+  EXPECT_EQ(fields[23].y, 13);  // row 12's denominator, the last of the first group
+  EXPECT_EQ(fields[24].x, 21);  // row 13's numerator heads the second group
+  EXPECT_EQ(fields[24].y, 2);
+  EXPECT_EQ(fields[47].x, 26);
 }
