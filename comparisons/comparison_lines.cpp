@@ -6,7 +6,6 @@
 #include "comparisons/data_error_box.h"
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
-#include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 

@@ -9,7 +9,6 @@
 #include "numeric/distributions.h"
 #include "numeric/group_means.h"
 #include "ui/conversions.h"
-#include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
