@@ -3,9 +3,9 @@
 # their values, read from the program's own `kestravo list`.
 # Usage: completion_test.sh PROGRAM SOURCE_DIR
 set -euo pipefail
-program=$1
+kestravo_binary=$1
 source "$2/cli/kestravo.bash-completion"
-kestravo() { "$program" "$@"; }
+kestravo() { "$kestravo_binary" "$@"; }
 complete_words() {
   COMP_WORDS=("$@")
   COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
