@@ -78,9 +78,8 @@ done
 keys Enter
 wait_for "p Probability                          0.967297"
 
-# F5 prints the whole report, with CR LF line ends.
+# F5 prints the whole report, with CR LF line ends, and says where it went.
 keys F5
-# The printout is confirmed with the file it went to.
 wait_for "Printout appended to"
 keys Enter
 wait_gone "Printout appended to"

@@ -22,14 +22,14 @@ wait_for "Rows     Columns"
 keys Down Tab Down Down Enter
 wait_for "Chi-square test, r x c table"
 wait_for "Compute"
-cells=$(screen_text | grep -oE "│ 0 +" | wc -l || true)
+cells=$(screen_text | grep -oE "│ 0 +►?" | wc -l || true)
 [[ "$cells" == 12 ]] || fail "expected 3 x 4 cells, saw $cells"
 
 for count in 20 10 5 1 15 25 4 3 10 12 3 4; do keys "$count" Tab; done
 keys Enter
 wait_for "Exact p (Freeman-Halton)"
 wait_for "2.28     -2.09      0.75"
-screen_text | grep -qE "│ 10 +│ 12 +│ 3 +│ 4 +│" || fail "the last row is not as typed"
+screen_text | sed "s/►//g" > "$E2E_HOME/rows"; grep -qE "│ 10 +│ 12 +│ 3 +│ 4 +│" "$E2E_HOME/rows" || fail "the last row is not as typed: $(grep "│ 10" "$E2E_HOME/rows")"
 
 # The chart: the result line over the bars; Enter returns to the window.
 keys M-g
