@@ -57,12 +57,13 @@ for count in 10 90 5 95 20 80 10 90 0 5 3 10; do keys "$count" Tab; done
 keys Enter
 wait_for "Exact computation (may take a while) ?"
 keys Enter
-# The report opens at its first line; Ctrl-PgDn goes to its end, whose last
-# line is the homogeneity test's probability.
-wait_for "Stratum Ill+    Ill-    Ill+    Ill-    OR 95% CI"
-keys C-NPage
-wait_for "p Probability                            0.268620"
+# The report opens at its first line: read at its end.
+wait_for_at_end "p Probability                            0.268620"
 keys F5
+# The printout is confirmed with the file it went to.
+wait_for "Printout appended to"
+keys Enter
+wait_gone "Printout appended to"
 for _ in $(seq 50); do [[ -s "$printer" ]] && break; sleep 0.2; done
 [[ -s "$printer" ]] || fail "nothing printed to $printer"
 sleep 0.3

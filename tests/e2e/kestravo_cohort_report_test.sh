@@ -35,10 +35,8 @@ open_cohort_table
 
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
-# The report opens at its first line; Ctrl-PgDn shows its end.
-wait_for "Attack rates"
-keys C-NPage
-wait_for "Odds ratio                       2.11     0.69, 6.42"
+# The report opens at its first line: read at its end.
+wait_for_at_end "Odds ratio                       2.11     0.69, 6.42"
 report=$(screen_text)
 for line in "Relative risk                    2.00     0.71, 5.64" \
             "Risk difference              5.00/100   -2.27, 12.27" \
@@ -59,6 +57,10 @@ wait_for "Odds ratio                       2.11     0.69, 6.42"
 
 # F5 prints the report, up to its end, with CR LF line ends.
 keys F5
+# The printout is confirmed with the file it went to.
+wait_for "Printout appended to"
+keys Enter
+wait_gone "Printout appended to"
 for _ in $(seq 50); do [[ -s "$printer" ]] && break; sleep 0.2; done
 [[ -s "$printer" ]] || fail "nothing printed to $printer"
 sleep 0.3

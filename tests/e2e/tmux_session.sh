@@ -14,7 +14,11 @@ e2e_begin() {
 
 e2e_end() {
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
-  [[ -n "$E2E_HOME" ]] && rm -rf "$E2E_HOME"
+  [[ -n "$E2E_HOME" ]] || return 0
+  # A program hung up by the server's end may still be saving its settings
+  # into the home: try again until it is done.
+  for _ in $(seq 50); do rm -rf "$E2E_HOME" 2>/dev/null && return 0; sleep 0.1; done
+  rm -rf "$E2E_HOME"
 }
 
 fail() {
@@ -51,6 +55,19 @@ wait_for() {
     sleep 0.2
     waited=$((waited + 1))
     ((waited < limit * 5)) || fail "did not see \"$text\""
+  done
+}
+
+# wait_for_at_end TEXT [SECONDS]: a report opens at its first line, so this
+# goes to the end of the pane (Ctrl-PgDn) until TEXT is on the screen; the
+# key is sent again while the computation may still be running.
+wait_for_at_end() {
+  local text=$1 limit=${2:-10} waited=0
+  until screen_text | grep -qF -- "$text"; do
+    keys C-NPage
+    sleep 0.2
+    waited=$((waited + 1))
+    ((waited < limit * 5)) || fail "did not see \"$text\" at the end of the report"
   done
 }
 
