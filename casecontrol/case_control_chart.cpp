@@ -1,16 +1,14 @@
 #include "casecontrol/case_control_chart.h"
 
 #include "casecontrol/case_control_report.h"
+#include "graphics/estimate_panel.h"
 #include "graphics/graphics.h"
 #include "ui/language_strings.h"
 
 namespace {
 
 // One panel's horizontal scale: x(v) = 100 + 1000 v / span.
-struct Axis {
-  long double span;
-  long double X(long double v) const { return 100 + 1000 * v / span; }
-};
+using Axis = EstimateScale;
 
 class OddsChart {
  public:
@@ -65,35 +63,16 @@ class OddsChart {
  private:
   void Fill(int color, bool dotted) { canvas_.SetFill(dotted ? FillPattern::CloseDots : FillPattern::Solid, color); }
 
-  // A dotted bar from the axis to the estimate, 100 units high from `top`,
-  // and a solid one between its limits, each drawn when its texts are
-  // numbers; the limits are written at the solid bar's two ends.
+  // The estimate of `slot` with its limits in the two slots after it
+  // (graphics/estimate_panel.h).
   void EstimateBars(const Axis& axis, long double top, int slot, const std::string& unit) {
-    if (auto v = g_.Number(slot)) {
-      Fill(colors_.ChartAltColor, true);
-      ScaledBar(canvas_, 100, top, axis.X(*v), top + 100);
-    }
-    const auto lower = g_.Number(slot + 1), upper = g_.Number(slot + 2);
-    if (!lower || !upper) return;
-    Fill(colors_.ChartMarkColor, false);
-    ScaledBar(canvas_, axis.X(*lower), top + 25, axis.X(*upper), top + 75);
-    // A lower limit left of the plane keeps its label in sight at the left edge.
-    const long double lower_x = axis.X(*lower);
-    ScaledText(canvas_, lower_x < 0 ? 0 : lower_x, top, lower_x < 0 ? HorizontalAlign::Left : HorizontalAlign::Right,
-               VerticalAlign::Bottom, g_[slot + 1] + unit);
-    ScaledText(canvas_, axis.X(*upper), top, HorizontalAlign::Left, VerticalAlign::Bottom, g_[slot + 2] + unit);
+    ::EstimateBars(canvas_, colors_, axis, top, top + 75, g_.Number(slot), g_.Number(slot + 1), g_.Number(slot + 2),
+                   g_[slot + 1] + unit, g_[slot + 2] + unit);
   }
 
-  // The panel's axes and its reference line at `mark`, labelled below.
   void Axes(const Axis& axis, long double top, long double bottom, long double mark, bool dotted_mark,
             const char* label) {
-    canvas_.SetLine(LineStyle::Solid, LineThickness::Normal);
-    ScaledLine(canvas_, 100, top, 100, bottom);
-    ScaledLine(canvas_, 100, bottom, 1100, bottom);
-    canvas_.SetLine(dotted_mark ? LineStyle::Dotted : LineStyle::Solid, LineThickness::Normal);
-    ScaledLine(canvas_, axis.X(mark), bottom, axis.X(mark), top);
-    canvas_.SetLine(LineStyle::Solid, LineThickness::Normal);
-    ScaledText(canvas_, axis.X(mark), bottom + 5, HorizontalAlign::Center, VerticalAlign::Top, label);
+    EstimateAxes(canvas_, axis, top, bottom, mark, dotted_mark, label);
   }
 
   const GraphText& g_;

@@ -1,22 +1,19 @@
 #include "cohort/cohort_chart.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "cohort/cohort_report.h"
+#include "graphics/estimate_panel.h"
 #include "graphics/graphics.h"
 #include "ui/language_strings.h"
 
 namespace {
 
 // One section's horizontal scale: x(v) = 100 + 1000 v / S.
-struct Axis {
-  long double span;
-  long double X(long double v) const { return 100 + 1000 * v / span; }
-};
+using Axis = EstimateScale;
 
 // What tells the charts of the cohort table and of the person-time table
 // apart: their titles, the ratio's caption and the rows' name.
@@ -66,43 +63,16 @@ class CohortChart {
     return g_.Number(slot) ? g_[slot] + unit : g_[slot];
   }
 
-  // A dotted bar from the axis to the estimate, a solid one between the
-  // limits and a line marking the estimate, each drawn only when its texts
-  // are numbers.
+  // The estimate of `value_slot` with its limits (graphics/estimate_panel.h).
   void EstimateBars(const Axis& axis, long double top, int value_slot, int lower_slot, int upper_slot,
                     const std::string& lower_text, const std::string& upper_text, long double limit_bottom) {
-    if (auto v = g_.Number(value_slot)) {
-      Fill(colors_.ChartAltColor, true);
-      ScaledBar(canvas_, 100, top, axis.X(*v), top + 100);
-    }
-    auto lower = g_.Number(lower_slot), upper = g_.Number(upper_slot);
-    if (lower && upper) {
-      // A lower limit left of the axis starts the bar at the axis, its label
-      // beside the axis inside the plot.
-      Fill(colors_.ChartMarkColor, false);
-      ScaledBar(canvas_, std::max(axis.X(*lower), 100.0L), top + 25, axis.X(*upper), limit_bottom);
-      if (axis.X(*lower) < 100)
-        ScaledText(canvas_, 100, top, HorizontalAlign::Left, VerticalAlign::Bottom, lower_text);
-      else
-        ScaledText(canvas_, axis.X(*lower), top, HorizontalAlign::Right, VerticalAlign::Bottom, lower_text);
-      ScaledText(canvas_, axis.X(*upper), top, HorizontalAlign::Left, VerticalAlign::Bottom, upper_text);
-    }
-    // The estimate's mark, over the limits' bar, so that it stays in sight
-    // where the two bars overlap.
-    if (auto v = g_.Number(value_slot)) ScaledLine(canvas_, axis.X(*v), top, axis.X(*v), top + 100);
+    ::EstimateBars(canvas_, colors_, axis, top, limit_bottom, g_.Number(value_slot), g_.Number(lower_slot),
+                   g_.Number(upper_slot), lower_text, upper_text);
   }
 
-  // The section's axes: a vertical one at x = 100, a horizontal one along
-  // its bottom and a reference line at `mark`, labelled below.
   void Axes(const Axis& axis, long double top, long double bottom, long double mark, bool dotted_mark,
             const char* label) {
-    canvas_.SetLine(LineStyle::Solid, LineThickness::Normal);
-    ScaledLine(canvas_, 100, top, 100, bottom);
-    ScaledLine(canvas_, 100, bottom, 1100, bottom);
-    canvas_.SetLine(dotted_mark ? LineStyle::Dotted : LineStyle::Solid, LineThickness::Normal);
-    ScaledLine(canvas_, axis.X(mark), bottom, axis.X(mark), top);
-    canvas_.SetLine(LineStyle::Solid, LineThickness::Normal);
-    ScaledText(canvas_, axis.X(mark), bottom + 5, HorizontalAlign::Center, VerticalAlign::Top, label);
+    EstimateAxes(canvas_, axis, top, bottom, mark, dotted_mark, label);
   }
 
   void RiskRatio() {

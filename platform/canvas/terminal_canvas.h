@@ -6,11 +6,15 @@
 // covered by a solid fill becomes a full block, one wholly covered by a
 // patterned fill a shade block, and text is written as text cells, one
 // character per cell. Solid fills are rounded out to quarter cells, so bars
-// keep straight edges, and patterned fills shade every cell they cover by
-// half or more. A cell holds one colour besides its background, so
-// the last shape drawn in it sets the colour of its dots. Lines and partial
-// fills pass under text; only a fill of the whole cell covers it. A text
-// that would overwrite another moves to the next row when that row is free.
+// keep straight edges and are drawn in block characters; patterned fills
+// are drawn in shade characters only, in every cell they cover by half or
+// more (a fill thinner than that everywhere shades every cell it touches).
+// A cell holds one colour besides its background, so the last shape drawn
+// in it sets the colour of its dots. Lines and partial fills pass under
+// text; only a fill of the whole cell covers it. A text that would
+// overwrite another moves to the next row when that row is free; one whose
+// row lies just outside the clip, or that the clip's side would cut, moves
+// inside it.
 
 #include <string>
 #include <vector>

@@ -164,3 +164,45 @@ TEST_F(CaseControlChartTest, EveryChartReadsAt80x25) {
       EXPECT_NE(text.find(label), std::string::npos) << c.run.descriptor.name << ": " << label << "\n" << text;
   }
 }
+
+// The case-control chart at 80 x 25 on the terminal, whole, row by row:
+// every label and axis inside the screen, one glyph family per filled area.
+TEST_F(CaseControlChartTest, CaseControlOnTheTerminal) {
+  const std::vector<std::string> expected = {
+      "                               Case-control study                               ",
+      "                                                                                ",
+      "     Proportion exposed                                                         ",
+      "     ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄░░░░░░░░░░░░░░░░░                      ",
+      "     ███████████████████████████████████░░░░░░░░░░░░░░░░░░░Exp/Ill+= 66.67/100  ",
+      "     ██████████████████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
+      "     ██████████████████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░ Exp/Ill-= 33.33/100  ",
+      "                                                                                ",
+      "       1.20                                                                     ",
+      "     Odds ratio:4.00 ⡀                                    13.28                 ",
+      "     ▌░░░⠅▄▄▄▄▄▄▄▄▄▄▄▙▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▖                     ",
+      "     ▌░░░⠅███████████▌████████████████████████████████████▌                     ",
+      "     ▌░░░⠅░░░░░░░░░░░▘                                                          ",
+      "     ⠧⠤⠤⠤⠥⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠄                     ",
+      "         1                                                                      ",
+      "          17.0%                                                                 ",
+      "     Attributable fraction 75.0%             ⡀        92.5%                     ",
+      "     ▌░░░░░░░░███████████████████████████████▌████████▌   ▌                     ",
+      "     ▌░░░░░░░░███████████████████████████████▌████████▌   ▌                     ",
+      "     ▌░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░▘            ▌                     ",
+      "     ⠧⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠇                     ",
+      "                                                        100%                    ",
+      "                                                                                ",
+      "                                                                                ",
+      "█████████████████████████████Press Enter to return██████████████████████████████",
+  };
+  const GraphText graph = Compute({CaseControlDescriptor(), Fields({10, 20, 5, 40})});
+  TerminalCanvas canvas(80, 25);
+  BeginChart(canvas, "Press Enter to return");
+  CaseControlDescriptor().chart(graph, canvas);
+  const std::string text = CellGridText(canvas.Grid());
+  std::vector<std::string> rows;
+  for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+    rows.push_back(text.substr(from, end - from));
+  ASSERT_EQ(rows.size(), 25u);
+  for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r;
+}
