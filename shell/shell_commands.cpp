@@ -18,6 +18,8 @@
 namespace {
 
 constexpr std::uint16_t kPaletteCount = 3;
+// "This terminal does not change its size on request: ..."
+constexpr int kNoResizeKey = 1302;
 
 }  // namespace
 
@@ -48,7 +50,12 @@ void ShellCommands::ApplyStartupDisplay() {
   if (settings_.ScreenMode != kStartMode) {
     settings_.ScreenMode |= kStartMode;
     display_.tall = (settings_.ScreenMode & kTallScreenBit) != 0;
-    if (display_.tall) screen_.UseTallScreen(true);
+    // A terminal that keeps its size stays at 25 lines, and so does the
+    // setting.
+    if (display_.tall && !screen_.UseTallScreen(true)) {
+      display_.tall = false;
+      settings_.ScreenMode &= static_cast<std::uint16_t>(~kTallScreenBit);
+    }
   }
   // The editor commands wait for an editor window to open them.
   screen_.SetCommandsEnabled({cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain},
@@ -74,9 +81,15 @@ void ShellCommands::SelectPalette(PaletteKind palette) {
 }
 
 void ShellCommands::ToggleLines() {
+  const bool tall = !display_.tall;
+  if (!screen_.UseTallScreen(tall)) {
+    // Nothing would change on the screen: the user is told, and the
+    // setting stays what the screen has.
+    screen_.ShowMessage(FormatStr(GetStr(kNoResizeKey), tall ? "50" : "25"), mfInformation | mfOKButton);
+    return;
+  }
   settings_.ScreenMode ^= kTallScreenBit;
-  display_.tall = (settings_.ScreenMode & kTallScreenBit) != 0;
-  screen_.UseTallScreen(display_.tall);
+  display_.tall = tall;
   ApplyDisplayRules();
 }
 

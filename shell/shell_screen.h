@@ -17,7 +17,9 @@ class ShellScreen {
   // Display: the palette in use, 25 or 43/50 lines, the shadow width, and
   // whether commands can be chosen.
   virtual void UsePalette(PaletteKind palette) = 0;
-  virtual void UseTallScreen(bool tall) = 0;
+  // Asks the terminal for 43/50 lines or back; false when the request could
+  // not be made (a terminal that keeps its size), the screen unchanged.
+  virtual bool UseTallScreen(bool tall) = 0;
   virtual void UseShadowWidth(int columns) = 0;
   virtual void SetCommandsEnabled(const std::vector<std::uint16_t>& commands, bool enable) = 0;
   // Builds the menu bar and status line again from the language in force.

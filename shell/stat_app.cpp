@@ -145,14 +145,12 @@ void TStatApp::UsePalette(PaletteKind palette) {
   RequestRedraw();
 }
 
-void TStatApp::UseTallScreen(bool tall) {
+bool TStatApp::UseTallScreen(bool tall) {
   Point size = ScreenSize();
-  if (tall) {
-    rows_before_tall_ = size.y;
-    RequestTerminalSize(size.x, kTallRows);
-  } else {
-    RequestTerminalSize(size.x, rows_before_tall_ > 0 ? rows_before_tall_ : 25);
-  }
+  if (!tall) return RequestTerminalSize(size.x, rows_before_tall_ > 0 ? rows_before_tall_ : 25);
+  if (!RequestTerminalSize(size.x, kTallRows)) return false;
+  rows_before_tall_ = size.y;
+  return true;
 }
 
 void TStatApp::UseShadowWidth(int columns) { SetShadowSize({columns, 1}); }

@@ -40,7 +40,7 @@ class TStatApp : public Application, private ShellScreen {
 
  private:
   void UsePalette(PaletteKind palette) override;
-  void UseTallScreen(bool tall) override;
+  bool UseTallScreen(bool tall) override;
   void UseShadowWidth(int columns) override;
   void SetCommandsEnabled(const std::vector<std::uint16_t>& commands, bool enable) override;
   void ShowNewLanguage() override;

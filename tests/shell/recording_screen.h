@@ -13,7 +13,11 @@
 class RecordingScreen : public ShellScreen {
  public:
   void UsePalette(PaletteKind p) override { palette = p; }
-  void UseTallScreen(bool t) override { tall = t; }
+  bool UseTallScreen(bool t) override {
+    if (!resizes) return false;
+    tall = t;
+    return true;
+  }
   void UseShadowWidth(int columns) override { shadow = columns; }
   void SetCommandsEnabled(const std::vector<std::uint16_t>& commands, bool enable) override {
     for (auto c : commands) enabled[c] = enable;
@@ -50,6 +54,7 @@ class RecordingScreen : public ShellScreen {
 
   std::optional<PaletteKind> palette;
   bool tall = false;
+  bool resizes = true;  // the terminal takes a request for another height
   int shadow = 0;
   std::map<std::uint16_t, bool> enabled;
   int rebuilds = 0, outside = 0, close_all = 0;

@@ -21,7 +21,7 @@ class ShellCommandsTest : public ::testing::Test {
   void SetUp() override {
     langs_.Write("KESTENG.RES", "171\tEnglish\n593\tField epidemiology.\n581\tType exit to return.\n"
                                 "703\tThe settings could not be saved:\n704\tQuit without saving them?\n"
-                                "705\tThe shell %s could not be started.\n");
+                                "705\tThe shell %s could not be started.\n1302\tMake it %s lines high.\n");
     langs_.Write("KESTFRA.RES", "171\tAnglais\n");
     files_.search = SearchPath({langs_.path()});
     files_.config_path = home_ / "kestravo/KESTRAVO.CFG";
@@ -101,6 +101,25 @@ TEST_F(ShellCommandsTest, PaletteAndScreenHeightCloseEachOther) {
     EXPECT_EQ(screen.shadow, c.shadow) << name;
     EXPECT_EQ(screen.tall, c.shadow == 1) << name;
   }
+}
+
+// A terminal that keeps its size: the line switch says so and changes
+// nothing, neither the screen nor the setting saved; a tall setting saved
+// earlier falls back to 25 lines at start.
+TEST_F(ShellCommandsTest, LinesStayWhatTheTerminalHas) {
+  screen_.resizes = false;
+  table_.Run(cmToggleLines);
+  EXPECT_FALSE(screen_.tall);
+  EXPECT_EQ(settings_.ScreenMode & kTallScreenBit, 0);
+  EXPECT_EQ(screen_.shadow, 0);  // the display rules were not applied anew
+  ASSERT_EQ(screen_.ui.boxes.size(), 1u);
+  EXPECT_EQ(screen_.ui.boxes[0].msg, "Make it 50 lines high.");
+
+  settings_.ScreenMode = 269;
+  commands_.ApplyStartupDisplay();
+  EXPECT_FALSE(screen_.tall);
+  EXPECT_EQ(settings_.ScreenMode & kTallScreenBit, 0);
+  EXPECT_EQ(screen_.shadow, 2);
 }
 
 TEST_F(ShellCommandsTest, SavedDisplayIsAppliedAtStart) {
