@@ -137,7 +137,11 @@ void HarmfulLines(const CohortTable& t, const Estimate& rr, const Estimate& rd, 
   report.Write(PadRight(GetStr(515), 25) + PerScale(g[kSlotRiskDifference], g, 12) +
                Limits(g[kSlotRiskDifferenceLower], g[kSlotRiskDifferenceUpper], 15) + "\n");
   RecordEstimate(report, "risk_difference", rd);
-  const Estimate af{Attributable(rr.value), Attributable(rr.lower), Attributable(rr.upper), rr.computed, rr.limits};
+  // 1 - 1/RR formed exactly as (AD - BC)/(A (C + D)), which keeps its
+  // digits near the null where 1 - 1/RR of a rounded ratio does not.
+  const long double af_value =
+      t.a > 0 ? (t.a * t.d - t.b * t.c) / (t.a * (t.c + t.d)) * 100 : Attributable(rr.value);
+  const Estimate af{af_value, Attributable(rr.lower), Attributable(rr.upper), rr.computed, rr.limits};
   FractionLine(GetStr(517), "attributable_fraction", af, g, kSlotFraction, report);
   const Estimate prd = Scaled(rd, share_exposed);
   report.Write(PadRight(GetStr(594), 25) + PadLeft(RealToStr(prd.value, 4, 1) + "/" + g[kSlotScale], 12) +
@@ -153,7 +157,10 @@ void HarmfulLines(const CohortTable& t, const Estimate& rr, const Estimate& rd, 
 // share of the population exposed).
 void PreventedLines(const CohortTable& t, const Estimate& rr, ReportSink& report, GraphText& g) {
   const long double share_exposed = t.n > 0 ? (t.a + t.b) / t.n : 0;  // Pe
-  const Estimate pf{(1 - rr.value) * 100, (1 - rr.upper) * 100, (1 - rr.lower) * 100, rr.computed, rr.limits};
+  // 1 - RR formed exactly as (BC - AD)/(C (A + B)).
+  const long double pf_value =
+      t.c > 0 ? (t.b * t.c - t.a * t.d) / (t.c * (t.a + t.b)) * 100 : (1 - rr.value) * 100;
+  const Estimate pf{pf_value, (1 - rr.upper) * 100, (1 - rr.lower) * 100, rr.computed, rr.limits};
   FractionLine(t.vaccine ? GetStr(421) : GetStr(516), t.vaccine ? "vaccine_efficacy" : "preventive_fraction", pf,
                g, kSlotFraction, report);
   GraphText population;

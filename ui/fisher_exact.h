@@ -12,7 +12,7 @@ class Interaction;
 
 // Status of FisherExact2x2, in the numerical routines' vocabulary.
 inline constexpr NumericStatus kFisherComputed = kComputed;
-inline constexpr NumericStatus kFisherRefused = kMainNotComputed;         // two or more cells are 0
+inline constexpr NumericStatus kFisherRefused = kMainNotComputed;         // a row or a column is empty
 inline constexpr NumericStatus kFisherCancelled = kSecondaryNotComputed;  // cancel pressed on the ruler
 
 // Tests the table (first row a, b; second row c, d; every count >= 0).
