@@ -139,8 +139,7 @@ void HarmfulLines(const CohortTable& t, const Estimate& rr, const Estimate& rd, 
   RecordEstimate(report, "risk_difference", rd);
   // 1 - 1/RR formed exactly as (AD - BC)/(A (C + D)), which keeps its
   // digits near the null where 1 - 1/RR of a rounded ratio does not.
-  const long double af_value =
-      t.a > 0 ? (t.a * t.d - t.b * t.c) / (t.a * (t.c + t.d)) * 100 : Attributable(rr.value);
+  const long double af_value = t.a > 0 ? (t.a * t.d - t.b * t.c) / (t.a * (t.c + t.d)) * 100 : Attributable(rr.value);
   const Estimate af{af_value, Attributable(rr.lower), Attributable(rr.upper), rr.computed, rr.limits};
   FractionLine(GetStr(517), "attributable_fraction", af, g, kSlotFraction, report);
   const Estimate prd = Scaled(rd, share_exposed);
@@ -158,8 +157,7 @@ void HarmfulLines(const CohortTable& t, const Estimate& rr, const Estimate& rd, 
 void PreventedLines(const CohortTable& t, const Estimate& rr, ReportSink& report, GraphText& g) {
   const long double share_exposed = t.n > 0 ? (t.a + t.b) / t.n : 0;  // Pe
   // 1 - RR formed exactly as (BC - AD)/(C (A + B)).
-  const long double pf_value =
-      t.c > 0 ? (t.b * t.c - t.a * t.d) / (t.c * (t.a + t.b)) * 100 : (1 - rr.value) * 100;
+  const long double pf_value = t.c > 0 ? (t.b * t.c - t.a * t.d) / (t.c * (t.a + t.b)) * 100 : (1 - rr.value) * 100;
   const Estimate pf{pf_value, (1 - rr.upper) * 100, (1 - rr.lower) * 100, rr.computed, rr.limits};
   FractionLine(t.vaccine ? GetStr(421) : GetStr(516), t.vaccine ? "vaccine_efficacy" : "preventive_fraction", pf,
                g, kSlotFraction, report);

@@ -82,7 +82,7 @@ struct FieldSpec {
   std::string name;         // command-line name, short: "a", "pt1", "mean"
   std::string description;  // for `kestravo list` and range messages: "exposed ill"
   int label_key = 0;        // GetStr key of the window's label; 0: `label` as it stands
-  std::string label;        // literal label when label_key is 0 (may be empty)
+  std::string label;        // literal label, after the key's text when both are set (may be empty)
   std::string mask;         // picture mask of the field: "######", "###.##"
   long double min = 0;      // range, both ends included
   long double max = 0;

@@ -15,7 +15,8 @@
 
 namespace {
 
-std::string LabelOf(int key, const std::string& literal) { return key != 0 ? GetStr(key) : literal; }
+// The key's text followed by the literal ("Variance" + " Nº~1~: "), or either alone.
+std::string LabelOf(int key, const std::string& literal) { return key != 0 ? GetStr(key) + literal : literal; }
 
 int TextWidth(const std::string& text) { return std::max(1, HotTextWidth(text)); }
 
@@ -46,9 +47,9 @@ void FormViews::AddRowField(std::size_t row, TNumericField* field, long double i
   rows_[row].push_back({field, initial});
 }
 
-void FormViews::InsertExtras(Group& window, const FormSpec& form, int rows) {
+void FormViews::InsertExtras(Group& window, const FormSpec& form, int window_rows) {
   for (const TextSpec& t : form.texts) {
-    if (t.min_rows > rows) continue;
+    if (t.min_rows > window_rows) continue;
     const std::string text = t.text ? t.text() : std::string();
     window.Insert(std::make_unique<StaticText>(Rect(t.x, t.y, t.x + TextWidth(text), t.y + 1), text));
   }

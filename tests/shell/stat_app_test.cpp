@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "accessories/calculator_window.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/desktop.h"
@@ -135,7 +136,7 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
     bool enabled;
   };
   static const Case cases[] = {
-      {cmSettings, true}, {cmNotepad, true},
+      {cmSettings, true}, {cmNotepad, true}, {cmCalculator, true},
       // F5 prints the selected window; with none open it is greyed.
       {cmPrintResults, false},
   };
@@ -475,4 +476,24 @@ TEST_F(StatAppTest, AboutBoxStaysOverTheBannerOnALargerScreen) {
     });
     app.Run();
   }
+}
+
+TEST_F(StatAppTest, F7OpensTheCalculatorWithItsHelpContext) {
+  Start();
+  term_.PushKey(kbEsc);
+  term_.PushKey(kbF7);
+  At([&] {
+    auto* calc = dynamic_cast<TDeskCalc*>(app_->GetDesktop()->Current());
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->helpCtx, 9);
+  });
+  term_.PushText("200+10%");
+  At([&] {
+    auto* calc = dynamic_cast<TDeskCalc*>(app_->GetDesktop()->Current());
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->Display()->Calc().Display(), "220");
+    EXPECT_NE(Row(6).find("║                220   ║"), std::string::npos) << Row(6);
+  });
+  term_.PushKey(kbAltX);
+  app_->Run();
 }
