@@ -21,7 +21,8 @@ wait_for "Rows     Columns"
 # Three rows (one down), Tab to the columns, four of them (two down).
 keys Down Tab Down Down Enter
 wait_for "Chi-square test, r x c table"
-cells=$(screen_text | grep -oE "│ 0 +►?" | wc -l)
+wait_for "Compute"
+cells=$(screen_text | grep -oE "│ 0 +►?" | wc -l || true)
 [[ "$cells" == 12 ]] || fail "expected 3 x 4 cells, saw $cells"
 
 for count in 20 10 5 1 15 25 4 3 10 12 3 4; do keys "$count" Tab; done
