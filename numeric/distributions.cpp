@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <utility>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -148,9 +148,10 @@ long double LogOnePlusSmall(long double r) {
   }
 }
 
-// Gamma(a + 1/2) / (Gamma(a) sqrt(a)) for a >= 20, given y = 1/a, by its asymptotic
-// series in 1/a (the exponential of the difference of Stirling's series at
-// a + 1/2 and at a, expanded; the first term left out is below 1e-22).
+// Gamma(a + 1/2) / (Gamma(a) sqrt(a)) for a >= 20, given y = 1/a, by its
+// asymptotic series in 1/a (the exponential of the difference of Stirling's
+// series at a + 1/2 and at a, expanded; the first term left out is below
+// 1e-22).
 long double HalfGammaRatio(long double y) {
   static constexpr long double kCoefficients[] = {
       1.0000000000000000000000e+0L,  -1.2500000000000000000000e-1L, 7.8125000000000000000000e-3L,
@@ -182,11 +183,12 @@ constexpr long double kRootBernoulli[] = {
 };
 
 // The two-sided t tail I_x(a, 1/2), a = df/2, x = df/(df + t^2) = e^-u,
-// for a > 60 and u <= 0.75 (inverse_a = 1/a). With s = e^-v the integral of the incomplete
-// beta function becomes that of e^(-a v) v^(-1/2) sqrt(v / (1 - e^-v)) over
-// v >= u, and the series of the root gives, term by term, incomplete gamma
-// functions (Watson's lemma; the expansion of DiDonato and Morris, ACM TOMS
-// 18 (1992), Algorithm 708, for large a and small b):
+// for a > 60 and u <= 0.75 (inverse_a = 1/a). With s = e^-v the integral
+// of the incomplete beta function becomes that of
+// e^(-a v) v^(-1/2) sqrt(v / (1 - e^-v)) over v >= u, and the series of
+// the root gives, term by term, incomplete gamma functions (Watson's lemma;
+// the expansion of DiDonato and Morris, ACM TOMS 18 (1992), Algorithm 708,
+// for large a and small b):
 //   I = HalfGammaRatio(a) sum c(k) a^-k Gamma(k + 1/2, a u) / sqrt(pi).
 // Its terms fall at least as fast as (u / 2 pi)^k, so two dozen suffice.
 long double StudentTExpansion(long double a, long double inverse_a, long double u) {
