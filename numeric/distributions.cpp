@@ -16,8 +16,8 @@ constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
 constexpr long double kTiny = std::numeric_limits<long double>::min() / kEpsilon;
 constexpr int kMaxTerms = 100000;
 
-// Above this many degrees of freedom the finite t and F series, one term per
-// two degrees of freedom, cost more than the continued fraction of the
+// Above this many degrees of freedom the finite F series, one term per two
+// degrees of freedom, cost more than the continued fraction of the
 // incomplete beta function (a few dozen terms), which takes over; both agree
 // with the reference tables to better than 1e-12 either side of the switch.
 constexpr long kSeriesLimit = 1000;
