@@ -21,7 +21,6 @@
 #include "shell/startup.h"
 #include "ui/chart_hook.h"
 #include "ui/language_strings.h"
-#include "ui/notepad_link.h"
 
 int main(int argc, char** argv) {
   RequireLanguageKeys(ProgramLanguageKeys());
@@ -32,10 +31,11 @@ int main(int argc, char** argv) {
   if (!PrepareStartup(CurrentSettings(), files, &message, &detail)) {
     std::printf("%s\n", message.c_str());
     if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
-    return 0;
+    return 1;
   }
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "Kestravo needs a terminal: run it in one, 80 x 25 or larger.\n");
+  std::string unusable;
+  if (!NcursesTerminal::Usable(&unusable)) {
+    std::fprintf(stderr, "%s\n", unusable.c_str());
     return 1;
   }
   NcursesTerminal terminal;
@@ -49,11 +49,6 @@ int main(int argc, char** argv) {
     if (ShowChart(title, draw ? draw : ChartDrawing(ShowNotImplemented))) return true;
     MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
     return false;
-  });
-
-  // The analysis windows' copy to notepad opens one when none is open.
-  SetNotepadOpener([&app] {
-    if (app.GetDesktop()) OpenNotepad(*app.GetDesktop(), "", true);
   });
 
   app.Shell().ReportStartupProblems();

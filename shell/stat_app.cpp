@@ -63,7 +63,6 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   Rect r = GetExtent();
   indicator_ = Insert(std::make_unique<TMemIndicator>(Rect(r.b.x - TMemIndicator::kWidth, r.b.y - 1, r.b.x, r.b.y),
                                                       std::move(memory)));
-  StartModules(*GetDesktop());
   shell_.AddTo(table_);
   AddModuleCommands(table_);
   // The program's own menu commands (1000 and above) that nothing serves yet
@@ -174,8 +173,8 @@ void TStatApp::ShowNewLanguage() {
 
 bool TStatApp::RunSettingsDialog(std::uint16_t& alpha_index) { return ::RunSettingsDialog(*GetDesktop(), alpha_index); }
 
-bool TStatApp::RunPrinterDialog(std::uint16_t& port_index, std::string& init) {
-  return ::RunPrinterDialog(*GetDesktop(), port_index, init);
+bool TStatApp::RunPrinterDialog(std::uint16_t& port_index, std::string& file, std::string& init) {
+  return ::RunPrinterDialog(*GetDesktop(), port_index, file, init);
 }
 
 std::uint16_t TStatApp::ShowMessage(const std::string& msg, std::uint16_t kind, const BoxBounds* bounds) {
