@@ -24,11 +24,12 @@ constexpr long kSeriesLimit = 1000;
 // The t series costs a term per two degrees of freedom; above this many
 // the expansion and continued fraction of StudentTLargeDf, a few dozen
 // operations, take over.
-constexpr long kTSeriesLimit = 120;
+constexpr long kTSeriesLimit = 40;
 
-// (k - 1)/k for the t series, k = 2 .. kTSeriesLimit.
+// (k - 1)/k for the t series, k = 2 .. kTSeriesLimit, and on for the 64
+// terms of its far tail (each at most half the one before).
 constexpr auto kSeriesRatios = [] {
-  std::array<long double, kTSeriesLimit + 1> r{};
+  std::array<long double, kTSeriesLimit + 130> r{};
   for (std::size_t k = 1; k < r.size(); ++k) r[k] = static_cast<long double>(k - 1) / static_cast<long double>(k);
   return r;
 }();
@@ -183,7 +184,7 @@ constexpr long double kRootBernoulli[] = {
 };
 
 // The two-sided t tail I_x(a, 1/2), a = df/2, x = df/(df + t^2) = e^-u,
-// for a > 60 and u <= 0.75 (inverse_a = 1/a). With s = e^-v the integral
+// for a > 20 and u <= 0.75 (inverse_a = 1/a). With s = e^-v the integral
 // of the incomplete beta function becomes that of
 // e^(-a v) v^(-1/2) sqrt(v / (1 - e^-v)) over v >= u, and the series of
 // the root gives, term by term, incomplete gamma functions (Watson's lemma;
@@ -355,11 +356,26 @@ long double StudentTProb(long double t_value, long df) {
   const bool odd = IsOdd(df);
   long double sum = df == 1 ? 0 : 1;
   long double term = sum;
-  for (long k = odd ? 3 : 2; k < df; k += 2) {
-    term *= cos2 * kSeriesRatios[static_cast<std::size_t>(k)];
+  std::size_t k = odd ? 3 : 2;
+  for (; k < static_cast<std::size_t>(df); k += 2) {
+    term *= cos2 * kSeriesRatios[k];
     sum += term;
   }
   const long double sin_theta = std::sqrt(sin2);
+  if (cos2 < 0.5L) {
+    // Far out 1 - area would lose the digits: summed on without end the
+    // series tends to 1/sin(theta) (even df) or to (pi/2 - theta)/(sin(theta)
+    // cos(theta)) (odd), so the terms beyond the last one are the
+    // probability itself, and they fall at least as fast as c^k.
+    if (df == 1) return ClampProbability(2 / kPi * std::atan(1 / std::fabs(t_value)));
+    long double tail = 0;
+    for (; k < kSeriesRatios.size(); k += 2) {
+      term *= cos2 * kSeriesRatios[k];
+      tail += term;
+      if (!(term > kEpsilon / 4 * tail)) break;
+    }
+    return ClampProbability(odd ? 2 / kPi * sin_theta * std::sqrt(cos2) * tail : sin_theta * tail);
+  }
   const long double area = odd ? 2 / kPi * (theta + sin_theta * std::sqrt(cos2) * sum)
                                : sin_theta * sum;
   return ClampProbability(1 - area);
