@@ -23,7 +23,8 @@ constexpr int kMaxTerms = 100000;
 constexpr long kSeriesLimit = 1000;
 // The t series costs a term per two degrees of freedom; above this many
 // the expansion and continued fraction of StudentTLargeDf, a few dozen
-// operations, take over.
+// operations, take over. Up to it, where the series gives 1 - area (t^2 <=
+// df), the probability is above 1e-7, so the subtraction keeps 12 digits.
 constexpr long kTSeriesLimit = 40;
 
 // (k - 1)/k for the t series, k = 2 .. kTSeriesLimit, and on for the 64
