@@ -24,7 +24,9 @@ std::optional<long double> ParseValue(const FieldSpec& field, const std::string&
     if (ec != std::errc() || end != last) return std::nullopt;
     v = static_cast<long double>(n);
   } else {
-    double d = 0;
+    // In extended precision, as the window's fields read it: a double would
+    // put "99999999.9" above a range ending at 99999999.9L.
+    long double d = 0;
     auto [end, ec] = std::from_chars(first, last, d);
     if (ec != std::errc() || end != last || !std::isfinite(d)) return std::nullopt;
     v = d;

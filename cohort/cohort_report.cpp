@@ -169,7 +169,10 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
     // share of the ill who are exposed).
     report.Write(PadRight(GetStr(515), 25) + PerScale(g[4], g, 12) + Limits(g[5], g[6], 15) + "\n");
     RecordEstimate(report, "risk_difference", rd, true);
-    const Estimate af{Attributable(rr.value), Attributable(rr.lower), Attributable(rr.upper)};
+    // 1 - 1/RR formed exactly as (AD - BC)/(A (C + D)), which keeps its
+    // digits near the null where 1 - 1/RR of a rounded ratio does not.
+    const long double af_value = a > 0 ? (a * d - b * c) / (a * (c + d)) * 100 : Attributable(rr.value);
+    const Estimate af{af_value, Attributable(rr.lower), Attributable(rr.upper)};
     fraction_line(GetStr(517), "attributable_fraction", af, g);
     const Estimate prd{rd.value * share_exposed, rd.lower * share_exposed, rd.upper * share_exposed};
     report.Write(PadRight(GetStr(594), 25) + PadLeft(RealToStr(prd.value, 4, 1) + "/" + g[10], 12) +
@@ -182,7 +185,9 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
     // Protective exposure or vaccine: the prevented fraction among the
     // exposed (vaccine efficacy), lower limit first, and in the population
     // (times the share of the population exposed).
-    const Estimate pf{(1 - rr.value) * 100, (1 - rr.upper) * 100, (1 - rr.lower) * 100};
+    // 1 - RR formed exactly as (BC - AD)/(C (A + B)).
+    const long double pf_value = c > 0 ? (b * c - a * d) / (c * (a + b)) * 100 : (1 - rr.value) * 100;
+    const Estimate pf{pf_value, (1 - rr.upper) * 100, (1 - rr.lower) * 100};
     fraction_line(vaccine ? GetStr(421) : GetStr(516), vaccine ? "vaccine_efficacy" : "preventive_fraction", pf, g);
     const Estimate ppf{pf.value * share_exposed, pf.lower * share_exposed, pf.upper * share_exposed};
     fraction_line(vaccine ? GetStr(597) : GetStr(596), "population_preventive_fraction", ppf, population);

@@ -42,7 +42,7 @@ std::string RowLimits(const GraphText& g, int row, const char* separator) {
   return lower + separator + g[StrataSlot(row, kStrataUpper)];
 }
 
-std::string Count(std::int32_t n, int width) { return PadLeft(IntToStr(n), width); }
+std::string Count(std::int32_t n, int width) { return PadLeftWhole(IntToStr(n), width); }
 
 std::string Value(long double v) { return PadLeft(RealToStr(v, 6, 6), 14); }
 
@@ -51,6 +51,9 @@ std::string Value(long double v) { return PadLeft(RealToStr(v, 6, 6), 14); }
 ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
   const Settings& settings = CurrentSettings();
   const int k = static_cast<int>(values.rows.size());
+  // The chart reads only this report's texts: a report that stops early
+  // leaves the later rows empty, not as the last computation had them.
+  g.Clear();
   g.SetReal(kStrataCountSlot, k, 1, 0);
 
   report.Write("\n" + GetStr(492) + "\n\n" + GetStr(498) + "\n" + GetStr(499) + "    RR      " +

@@ -17,13 +17,16 @@ AnalysisDescriptor PersonTimeDescriptor() {
   d.form.layout = FormLayout::Fields;
   d.form.width = 76;
   d.form.height = 20;
-  // The cases sit in a box of fixed texts; the person-time stands to its
-  // right under GetStr(458).
+  // The cases sit in a box of fixed texts (broken around the case fields,
+  // which they must not cover); the person-time stands to its right under
+  // GetStr(458).
   d.form.texts = {{1, 1, [] { return "      " + GetStr(457) + "+     " + GetStr(457) + "-   " + GetStr(458); }},
                   {1, 2, [] { return std::string("    ┌───────┬───────┐"); }},
-                  {1, 3, [] { return std::string("Exp+│       │   ─   │"); }},
+                  {1, 3, [] { return std::string("Exp+│"); }},
+                  {13, 3, [] { return std::string("│   ─   │"); }},
                   {1, 4, [] { return std::string("    ├───────┼───────┤"); }},
-                  {1, 5, [] { return std::string("Exp-│       │   ─   │"); }},
+                  {1, 5, [] { return std::string("Exp-│"); }},
+                  {13, 5, [] { return std::string("│   ─   │"); }},
                   {1, 6, [] { return std::string("    └───────┴───────┘"); }}};
   d.form.output_y = 7;
   d.form.fields = {

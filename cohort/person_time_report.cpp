@@ -49,6 +49,42 @@ std::string LimitsLine(int label, const std::string& value, const std::string& l
 
 std::string Ratio(long double v) { return std::isinf(v) ? "∞" : RealToStr(v, 1, 2); }
 
+// Exact and mid-p limits of the rate ratio given the A + C cases: the limits
+// pl, pu of the binomial proportion A / (A + C), turned into ratios
+// p / (1 - p) PT0 / PT1 (Rothman and Greenland, Modern Epidemiology, 2nd ed.
+// (1998), chapter 14; Rothman and Boice, 1979). Without unexposed cases the
+// upper limit is infinite.
+void ExactRatioLines(long double a, long double pt1, long double c, long double pt0, long double alpha,
+                     ReportSink& report) {
+  const auto cases = static_cast<std::int32_t>(a + c);
+  if (cases <= 0 || pt1 <= 0 || pt0 <= 0) return;
+  const long double odds_to_ratio = pt0 / pt1;
+  for (const bool mid_p : {false, true}) {
+    // complement = 1 - pu, kept at full precision: pu / (1 - pu) = (1 - complement) / complement.
+    long double lower = 0, complement = 0;
+    if (BinomialLowerLimit(static_cast<std::int32_t>(a), cases, alpha, mid_p, lower) != kComputed ||
+        BinomialLowerLimit(static_cast<std::int32_t>(c), cases, alpha, mid_p, complement) != kComputed) {
+      continue;
+    }
+    const long double lo = lower / (1 - lower) * odds_to_ratio;
+    const long double hi = complement > 0 ? (1 - complement) / complement * odds_to_ratio : INFINITY;
+    report.Write(LimitsLine(mid_p ? 801 : 800, "", Ratio(lo), Ratio(hi)));
+    const std::string name = mid_p ? "rate_ratio_mid_p" : "rate_ratio_exact";
+    report.Number(name + "_lower", lo);
+    if (std::isfinite(hi)) report.Number(name + "_upper", hi);
+  }
+}
+
+// A rate per K with the exact Poisson limits of its count (Garwood,
+// Biometrika 28 (1936) 437-442); `rate` is the rate as the report shows it.
+void ExactRateLine(long double count, long double pt, long double k, int label, const std::string& rate,
+                   const char* name, long double alpha, ReportSink& report) {
+  long double lower = 0, upper = 0;
+  if (pt <= 0 || PoissonLimits(static_cast<std::int32_t>(count), alpha, lower, upper) != kComputed) return;
+  report.Write(LimitsLine(label, rate, RealToStr(lower * k / pt, 1, 2), RealToStr(upper * k / pt, 1, 2)));
+  RecordEstimate(report, name, Estimate::With(count * k / pt, lower * k / pt, upper * k / pt));
+}
+
 }  // namespace
 
 ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
@@ -149,7 +185,8 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
                  PadRightWhole(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
     const bool diff_limits = (flags & kNoRateDifferenceLimits) == 0;
     RecordEstimate(report, "rate_difference",
-           diff_limits ? Estimate::With(rate.RD * k, rate.RDLower * k, rate.RDUpper * k) : Estimate::Of(rate.RD * k));
+                   diff_limits ? Estimate::With(rate.RD * k, rate.RDLower * k, rate.RDUpper * k)
+                               : Estimate::Of(rate.RD * k));
   }
 
   // The fraction of a ratio not computed is not computed either (an
@@ -171,40 +208,8 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     SetSlots(g, kPtFraction, {});
   }
 
-  // Exact and mid-p limits of the rate ratio given the A + C cases: the
-  // limits pl, pu of the binomial proportion A / (A + C), turned into
-  // ratios p / (1 - p) PT0 / PT1 (Rothman and Greenland, Modern
-  // Epidemiology, 2nd ed. (1998), chapter 14; Rothman and Boice, 1979).
-  const auto cases = static_cast<std::int32_t>(a + c);
-  if (cases > 0 && pt1 > 0 && pt0 > 0) {
-    const long double odds_to_ratio = pt0 / pt1;
-    for (const bool mid_p : {false, true}) {
-      long double lower = 0, complement = 0;
-      if (BinomialLowerLimit(static_cast<std::int32_t>(a), cases, settings.AlphaRisk, mid_p, lower) != kComputed ||
-          BinomialLowerLimit(static_cast<std::int32_t>(c), cases, settings.AlphaRisk, mid_p, complement) !=
-              kComputed) {
-        continue;
-      }
-      // complement = 1 - pu, kept exact: pu / (1 - pu) = (1 - complement) / complement.
-      const long double lo = lower / (1 - lower) * odds_to_ratio;
-      const long double hi = complement > 0 ? (1 - complement) / complement * odds_to_ratio : INFINITY;
-      report.Write(LimitsLine(mid_p ? 801 : 800, "", Ratio(lo), Ratio(hi)));
-      const std::string name = mid_p ? "rate_ratio_mid_p" : "rate_ratio_exact";
-      report.Number(name + "_lower", lo);
-      if (std::isfinite(hi)) report.Number(name + "_upper", hi);
-    }
-  }
-
-  // Exact Poisson limits of each rate, per K (Garwood 1936).
-  auto poisson_line = [&](long double count, long double pt, int label, int slot, const char* name) {
-    long double lower = 0, upper = 0;
-    if (pt <= 0 || PoissonLimits(static_cast<std::int32_t>(count), settings.AlphaRisk, lower, upper) != kComputed) {
-      return;
-    }
-    report.Write(LimitsLine(label, g[slot] + per, RealToStr(lower * k / pt, 1, 2), RealToStr(upper * k / pt, 1, 2)));
-    RecordEstimate(report, name, Estimate::With(count * k / pt, lower * k / pt, upper * k / pt));
-  };
-  poisson_line(a, pt1, 802, kPtExposedRate, "rate_exposed_exact");
-  poisson_line(c, pt0, 803, kPtUnexposedRate, "rate_unexposed_exact");
+  ExactRatioLines(a, pt1, c, pt0, settings.AlphaRisk, report);
+  ExactRateLine(a, pt1, k, 802, g[kPtExposedRate] + per, "rate_exposed_exact", settings.AlphaRisk, report);
+  ExactRateLine(c, pt0, k, 803, g[kPtUnexposedRate] + per, "rate_unexposed_exact", settings.AlphaRisk, report);
   return ComputeOutcome::Reported;
 }

@@ -55,6 +55,9 @@ std::string Whole(long double v) { return IntToStr(static_cast<std::int32_t>(std
 ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
   const Settings& settings = CurrentSettings();
   const int k = static_cast<int>(values.rows.size());
+  // The chart reads only this report's texts: a report that stops early
+  // leaves the later rows empty, not as the last computation had them.
+  g.Clear();
   g.SetReal(kStrataCountSlot, k, 1, 0);
 
   report.Write("\n\n" + GetStr(493) + "\n\n" + GetStr(498) + "\n" + PadLeft(GetStr(457) + "+", 11) + "      P/T" +
@@ -73,15 +76,15 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     const Estimate ratio = SetRow(g, i, a, pt1, c, pt0, settings.ZValue);
     ta += a, tpt1 += pt1, tc += c, tpt0 += pt0;
     mh.Add(a, pt1, c, pt0);
-    report.Write(PadRight("# " + IntToStr(i), 5) + PadLeft(Whole(a), 6) + PadLeftWhole(RealToStr(pt1, 2, 2), 9) +
-                 PadLeft(Whole(c), 6) + PadLeftWhole(RealToStr(pt0, 2, 2), 9) + PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 6) +
+    report.Write(PadRight("# " + IntToStr(i), 5) + PadLeftWhole(Whole(a), 6) + PadLeftWhole(RealToStr(pt1, 2, 2), 9) +
+                 PadLeftWhole(Whole(c), 6) + PadLeftWhole(RealToStr(pt0, 2, 2), 9) + PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 6) +
                  PadLeftWhole(Limits(ratio, g[StrataSlot(i, kStrataLower)], g[StrataSlot(i, kStrataUpper)], ","), 12) +
                  "\n");
   }
 
   const int pooled = k + 1;
   const Estimate crude = SetRow(g, pooled, ta, tpt1, tc, tpt0, settings.ZValue);
-  report.Write(Replicate("-", 54) + "\nTotal" + PadLeft(Whole(ta), 6) + PadLeftWhole(Whole(tpt1), 9) + PadLeft(Whole(tc), 6) +
+  report.Write(Replicate("-", 54) + "\nTotal" + PadLeftWhole(Whole(ta), 6) + PadLeftWhole(Whole(tpt1), 9) + PadLeftWhole(Whole(tc), 6) +
                PadLeftWhole(Whole(tpt0), 9) + "\n\n");
 
   // The summary: 0 when no stratum has an exposed case (its limits then

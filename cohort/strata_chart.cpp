@@ -26,32 +26,33 @@ class StrataChart {
     }
   }
 
-  // `title`, the rates' heading `rates` and the summary's label.
+  // `title`, the rates' heading `rates` and the summary's label. The bars
+  // go first and every text over them, so that on a coarse canvas (a
+  // terminal's cells) no bar covers a label.
   void Draw(const std::string& title, const std::string& rates, const std::string& summary) {
+    const int pooled = k_ + 1;
+    const long double y_pooled = kT + 50 + k_ * pitch_;
+    const long double y_summary = kT + 100 + (k_ + 1) * pitch_;
+    for (int row = 1; row <= pooled; ++row) {
+      const long double y = row == pooled ? y_pooled : kT + (row - 1) * pitch_;
+      Rates(row, y);
+      Ratio(StrataSlot(row, kStrataRatio), StrataSlot(row, kStrataLower), StrataSlot(row, kStrataUpper), y);
+    }
+    Ratio(SummarySlot(k_), SummaryLowerSlot(k_), SummaryUpperSlot(k_), y_summary);
+    Axes();
+
     canvas_.SetColor(colors_.ChartLineColor);
     ScaledText(canvas_, 750, 0, HorizontalAlign::Center, VerticalAlign::Top, title);
     ScaledText(canvas_, kL, kT, HorizontalAlign::Left, VerticalAlign::Bottom, rates);
     ScaledText(canvas_, kRx, kT, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(514));
     for (int i = 1; i <= k_; ++i) {
-      const long double y = kT + (i - 1) * pitch_;
-      canvas_.SetColor(colors_.ChartLineColor);
-      ScaledText(canvas_, 5, y + bar_, HorizontalAlign::Left, VerticalAlign::Center, "#" + IntToStr(i));
-      Rates(i, y);
-      Ratio(StrataSlot(i, kStrataRatio), StrataSlot(i, kStrataLower), StrataSlot(i, kStrataUpper), y);
+      ScaledText(canvas_, 5, kT + (i - 1) * pitch_ + bar_, HorizontalAlign::Left, VerticalAlign::Center,
+                 "#" + IntToStr(i));
     }
-    const int pooled = k_ + 1;
-    const long double y_pooled = kT + 50 + k_ * pitch_;
-    canvas_.SetColor(colors_.ChartLineColor);
     ScaledText(canvas_, kL, y_pooled, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(522));
     ScaledText(canvas_, kRx, y_pooled, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(523));
-    Rates(pooled, y_pooled);
-    Ratio(StrataSlot(pooled, kStrataRatio), StrataSlot(pooled, kStrataLower), StrataSlot(pooled, kStrataUpper),
-          y_pooled);
-    const long double y_summary = kT + 100 + (k_ + 1) * pitch_;
-    canvas_.SetColor(colors_.ChartLineColor);
     ScaledText(canvas_, kRx, y_summary, HorizontalAlign::Left, VerticalAlign::Bottom, summary);
-    Ratio(SummarySlot(k_), SummaryLowerSlot(k_), SummaryUpperSlot(k_), y_summary);
-    Axes();
+    ScaledText(canvas_, X(1), kT + 112 + (k_ + 2) * pitch_, HorizontalAlign::Center, VerticalAlign::Top, "1");
   }
 
  private:
@@ -94,7 +95,6 @@ class StrataChart {
     canvas_.SetLine(LineStyle::Solid, LineThickness::Normal);
     ScaledLine(canvas_, kRx, bottom, kRx + kW, bottom);
     ScaledLine(canvas_, kRx, bottom, kRx, kT);
-    ScaledText(canvas_, X(1), kT + 112 + (k_ + 2) * pitch_, HorizontalAlign::Center, VerticalAlign::Top, "1");
   }
 
   const GraphText& g_;

@@ -11,16 +11,55 @@ constexpr long double kTieTolerance = 1e-7L;
 // A tail sum stops once its next term is below this fraction of the sum.
 constexpr long double kNegligible = 1e-22L;
 
+constexpr long double kTwoPi = 6.283185307179586476925286766559005768L;
+constexpr long double kLogSqrtTwoPi = 0.918938533204672741780329736405617639861L;
+
+// ln(m!) - ln(sqrt(2 pi m) (m/e)^m), the error of Stirling's formula, m >= 1:
+// from lgamma for small m, where it loses nothing, else from its asymptotic
+// series (Abramowitz and Stegun 6.1.41).
+long double StirlingError(long double m) {
+  if (m <= 15) return std::lgamma(m + 1) - (m + 0.5L) * std::log(m) + m - kLogSqrtTwoPi;
+  const long double m2 = m * m;
+  constexpr long double s0 = 1.0L / 12, s1 = 1.0L / 360, s2 = 1.0L / 1260, s3 = 1.0L / 1680, s4 = 1.0L / 1188;
+  if (m > 500) return (s0 - s1 / m2) / m;
+  if (m > 80) return (s0 - (s1 - s2 / m2) / m2) / m;
+  if (m > 35) return (s0 - (s1 - (s2 - s3 / m2) / m2) / m2) / m;
+  return (s0 - (s1 - (s2 - (s3 - s4 / m2) / m2) / m2) / m2) / m;
+}
+
+// x ln(x / mu) + mu - x, the deviance term, without the cancellation of its
+// plain form when x is near mu (by its series in v = (x - mu)/(x + mu)).
+long double Deviance(long double x, long double mu) {
+  if (std::fabs(x - mu) < 0.1L * (x + mu)) {
+    const long double v = (x - mu) / (x + mu);
+    long double sum = (x - mu) * v, term = 2 * x * v;
+    for (int j = 1; j < 1000; ++j) {
+      term *= v * v;
+      const long double next = sum + term / (2 * j + 1);
+      if (next == sum) break;
+      sum = next;
+    }
+    return sum;
+  }
+  return x * std::log(x / mu) + mu - x;
+}
+
 struct Binomial {
   std::int32_t n;
   long double p;
   long double q;
 
-  // ln P(X = j), 0 <= j <= n, 0 < p < 1.
+  // ln P(X = j), 0 <= j <= n, 0 < p < 1, by the saddle-point form of
+  // C. Loader, Fast and Accurate Computation of Binomial Probabilities
+  // (2000), which keeps full relative precision at any n where a difference
+  // of log-gammas would lose the digits of their size.
   long double LogTerm(std::int32_t j) const {
-    const long double nn = n, jj = j;
-    return std::lgamma(nn + 1) - std::lgamma(jj + 1) - std::lgamma(nn - jj + 1) + jj * std::log(p) +
-           (nn - jj) * std::log1p(-p);
+    const long double nn = n, x = j;
+    if (j == 0) return nn * std::log1p(-p);
+    if (j == n) return nn * std::log(p);
+    const long double y = nn - x;
+    return StirlingError(nn) - StirlingError(x) - StirlingError(y) - Deviance(x, nn * p) - Deviance(y, nn * q) -
+           0.5L * std::log(kTwoPi * x * y / nn);
   }
 
   // The most probable count, floor((n + 1) p): terms rise up to it and fall
@@ -71,13 +110,14 @@ struct Binomial {
   }
 
   // Smallest j in [lo, hi] for which `holds(j)`, given that holds is false
-  // then true over the range; hi + 1 when it never holds.
+  // then true over the range; hi + 1 when it never holds (computed in 64
+  // bits, as hi may be the largest 32-bit count).
   template <typename Pred>
-  static std::int32_t FirstTrue(std::int32_t lo, std::int32_t hi, Pred holds) {
-    std::int32_t first = hi + 1;
+  static std::int64_t FirstTrue(std::int64_t lo, std::int64_t hi, Pred holds) {
+    std::int64_t first = hi + 1;
     while (lo <= hi) {
-      const std::int32_t mid = lo + (hi - lo) / 2;
-      if (holds(mid)) {
+      const std::int64_t mid = lo + (hi - lo) / 2;
+      if (holds(static_cast<std::int32_t>(mid))) {
         first = mid;
         hi = mid - 1;
       } else {
@@ -93,10 +133,13 @@ struct Binomial {
     const long double limit = LogTerm(k) + std::log1p(kTieTolerance);
     const std::int32_t mode = Mode();
     const auto small = [&](std::int32_t j) { return LogTerm(j) <= limit; };
-    const std::int32_t l = FirstTrue(0, mode, [&](std::int32_t j) { return !small(j); }) - 1;
-    const std::int32_t u = FirstTrue(mode, n, small);
+    const std::int64_t l = FirstTrue(0, mode, [&](std::int32_t j) { return !small(j); }) - 1;
+    const std::int64_t u = FirstTrue(mode, n, small);
     if (l + 1 >= u) return 1;
-    return std::min<long double>(1, Lower(l) + Upper(u));
+    // l >= -1 and u <= n + 1, where the tails are 0.
+    const long double below = l < 0 ? 0 : Lower(static_cast<std::int32_t>(l));
+    const long double above = u > n ? 0 : Upper(static_cast<std::int32_t>(u));
+    return std::min<long double>(1, below + above);
   }
 };
 
@@ -123,8 +166,10 @@ NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, l
   r.le = b.Lower(k);
   r.two = b.TwoSided(k);
   const long double half = alpha / 2;
-  r.low = Binomial::FirstTrue(0, n, [&](std::int32_t j) { return b.Lower(j) >= half; });
-  r.high = Binomial::FirstTrue(0, n, [&](std::int32_t j) { return b.Upper(j) < half; }) - 1;
+  // Lower(n) = 1 >= alpha/2, so low <= n; Upper(0) = 1, so high >= 0.
+  r.low = static_cast<std::int32_t>(Binomial::FirstTrue(0, n, [&](std::int32_t j) { return b.Lower(j) >= half; }));
+  r.high =
+      static_cast<std::int32_t>(Binomial::FirstTrue(0, n, [&](std::int32_t j) { return b.Upper(j) < half; }) - 1);
   out = r;
   return kComputed;
 }

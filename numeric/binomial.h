@@ -1,10 +1,11 @@
 #pragma once
 // Exact binomial probabilities for k successes among n trials with success
 // probability p: the term P(X = k), both tails, the two-sided probability and
-// the central range of counts. Every result is computed in logarithms and
-// summed from the terms that decrease away from k, so far tails neither
-// underflow into a reversed result nor cost more than a few thousand terms
-// (n up to 2^31 - 1).
+// the central range of counts. Each term is computed in logarithms by
+// Loader's saddle-point form (as R's dbinom) and each tail summed from the
+// terms that decrease away from k, so far tails neither underflow into a
+// reversed result nor cost more than a few thousand terms, at full relative
+// precision for any n up to 2^31 - 1.
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include "numeric/two_by_two.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,7 +26,9 @@ NumericStatus ChiSquareYates(long double a, long double b, long double c, long d
   const long double margins = MarginProduct(a, b, c, d);
   if (margins == 0) return kMainNotComputed;
   const long double n = a + b + c + d;
-  const long double corrected = std::fabs(a * d - b * c) - n / 2;
+  // The correction never takes the difference past 0: a table closer to
+  // independence than half a case is as independent as it can be.
+  const long double corrected = std::max(0.0L, std::fabs(a * d - b * c) - n / 2);
   chi = n * corrected * corrected / margins;
   return kComputed;
 }
@@ -41,7 +44,9 @@ NumericStatus RiskRatioDiff(std::int32_t a, std::int32_t b, std::int32_t c, std:
   if (exposed <= 0 || unexposed <= 0) {
     status += kNoRiskDifference;
   } else {
-    result.RD = ea / exposed - ec / unexposed;
+    // A/Re - C/Ru formed as (AD - BC)/(Re Ru): the products of counts are
+    // exact, so a difference near 0 in a large table keeps its digits.
+    result.RD = (ea * ed - eb * ec) / (exposed * unexposed);
     const long double se = std::sqrt(ea * eb / (exposed * exposed * exposed) +
                                      ec * ed / (unexposed * unexposed * unexposed));
     result.RDUpper = result.RD + z * se;

@@ -20,9 +20,8 @@
 NumericStatus ChiSquareUncorrected(long double a, long double b, long double c, long double d,
                                    long double& chi);
 
-// N (|AD - BC| - N/2)^2 / (the same product); kMainNotComputed when the
-// product is 0. The corrected difference is not clipped at 0, so a table
-// with |AD - BC| < N/2 still gives a positive value.
+// N max(0, |AD - BC| - N/2)^2 / (the same product); kMainNotComputed when
+// the product is 0. A table with |AD - BC| <= N/2 gives 0 (p = 1).
 NumericStatus ChiSquareYates(long double a, long double b, long double c, long double d,
                              long double& chi);
 

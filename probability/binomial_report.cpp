@@ -3,29 +3,28 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "numeric/binomial.h"
-#include "platform/message_box_option.h"
 #include "ui/conversions.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
+#include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 
 namespace {
 
-std::string Label(int key) { return PadRight(StripTilde(GetStr(key)), 30) + ":"; }
-
 // A probability with 8 decimals kept to its first 9 characters.
 std::string Probability(long double p) { return PadLeft(RealToStr(p, 1, 8), 9); }
 
-// One line per problem of refused data, each after a line break.
-std::string Problems(NumericStatus status) {
-  std::string list;
-  if (status & kBinomialBadAlpha) list += "\n" + StripTilde(GetStr(446)) + " >0%, <100%";
-  if (status & kBinomialAboveTrials) list += "\n" + StripTilde(GetStr(441)) + " ≤ " + StripTilde(GetStr(606));
-  if (status & kBinomialBadProportion) list += "\n" + StripTilde(GetStr(442)) + " >0.0, <100.0";
-  if (status & kBinomialNoTrials) list += "\n" + StripTilde(GetStr(606)) + " >0";
+// The problems of refused data, one per flag.
+std::vector<std::string> Problems(NumericStatus status) {
+  std::vector<std::string> list;
+  if (status & kBinomialBadAlpha) list.push_back(StripTilde(GetStr(446)) + " >0%, <100%");
+  if (status & kBinomialAboveTrials) list.push_back(StripTilde(GetStr(441)) + " ≤ " + StripTilde(GetStr(606)));
+  if (status & kBinomialBadProportion) list.push_back(StripTilde(GetStr(442)) + " >0.0, <100.0");
+  if (status & kBinomialNoTrials) list.push_back(StripTilde(GetStr(606)) + " >0");
   return list;
 }
 
@@ -40,17 +39,16 @@ ComputeOutcome BinomialReport(const AnalysisValues& values, ReportSink& report, 
   BinomialProbabilities b;
   const NumericStatus status = BinomialTerms(n, k, settings.AlphaRisk, percent / 100, b);
   if (status != kComputed) {
-    const BoxBounds bounds{10, 5, 70, 20};
-    ui.MessageBox(GetStr(350) + Problems(status), mfError | mfOKButton, &bounds);
+    ShowDataErrors(ui, Problems(status));
     return ComputeOutcome::DataError;
   }
 
   report.Write("\n\n" + StripTilde(GetStr(156)) + "\n\n");
-  report.Write(Label(606) + PadLeft(IntToStr(n), 10) + "\n");
-  report.Write(Label(441) + PadLeft(IntToStr(k), 10) + "\n");
-  report.Write(Label(442) + PadLeft(RealToStr(percent, 1, 2), 10) + "\n");
+  report.Write(ValueLine(GetStr(606), IntToStr(n), 30, 10));
+  report.Write(ValueLine(GetStr(441), IntToStr(k), 30, 10));
+  report.Write(ValueLine(GetStr(442), RealToStr(percent, 1, 2), 30, 10));
   const long double observed = static_cast<long double>(k) * 100 / n;
-  report.Write(Label(445) + PadLeft(RealToStr(observed, 1, 2), 10) + "\n\n");
+  report.Write(ValueLine(GetStr(445), RealToStr(observed, 1, 2), 30, 10) + "\n");
   report.Number("trials", n);
   report.Number("successes", k);
   report.Number("expected_percent", percent);

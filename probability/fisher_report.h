@@ -10,7 +10,7 @@ class Interaction;
 class ReportSink;
 
 // Writes the report of the table (first row a, b; second row c, d). A table
-// with two or more empty cells is refused with an error box, a cancelled
+// with an empty row or column is refused with an error box, a cancelled
 // enumeration with a message box; neither writes a report.
 ComputeOutcome FisherReport(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report,
                             Interaction& ui);

@@ -32,10 +32,11 @@ int main(int argc, char** argv) {
   if (!PrepareStartup(CurrentSettings(), files, &message, &detail)) {
     std::printf("%s\n", message.c_str());
     if (!detail.empty()) std::fprintf(stderr, "%s\n", detail.c_str());
-    return 0;
+    return 1;
   }
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "Kestravo needs a terminal: run it in one, 80 x 25 or larger.\n");
+  std::string unusable;
+  if (!NcursesTerminal::Usable(&unusable)) {
+    std::fprintf(stderr, "%s\n", unusable.c_str());
     return 1;
   }
   NcursesTerminal terminal;

@@ -36,20 +36,24 @@ bool RunSettingsDialog(Group& desktop, std::uint16_t& alpha_index) {
   return true;
 }
 
-bool RunPrinterDialog(Group& desktop, std::uint16_t& port_index, std::string& init) {
-  auto dialog = CentredDialog(41, 11, GetStr(563), hcPrinterSetup);
-  auto* ports = dialog->Insert(
-      std::make_unique<RadioButtons>(Rect(10, 5, 22, 8), std::vector<std::string>{"LPT~1~", "LPT~2~", "LPT~3~"}));
-  dialog->Insert(std::make_unique<Label>(Rect(2, 4, 39, 5), "~P~ort", ports));
-  auto* line = dialog->Insert(std::make_unique<InputLine>(Rect(2, 3, 39, 4), kInitLength));
-  dialog->Insert(std::make_unique<Label>(Rect(2, 2, 39, 3), "Printer ~i~nitialization string", line));
-  dialog->Insert(std::make_unique<Button>(Rect(25, 5, 35, 7), "~O~K", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<Button>(Rect(25, 7, 35, 9), GetStr(213), cmCancel));
+bool RunPrinterDialog(Group& desktop, std::uint16_t& port_index, std::string& file, std::string& init) {
+  auto dialog = CentredDialog(52, 14, GetStr(563), hcPrinterSetup);
+  auto* ports = dialog->Insert(std::make_unique<RadioButtons>(
+      Rect(3, 6, 24, 10), std::vector<std::string>{"LPT~1~", "LPT~2~", "LPT~3~", GetStr(1207)}));
+  dialog->Insert(std::make_unique<Label>(Rect(2, 5, 24, 6), "~P~ort", ports));
+  auto* line = dialog->Insert(std::make_unique<InputLine>(Rect(2, 3, 50, 4), kInitLength));
+  dialog->Insert(std::make_unique<Label>(Rect(2, 2, 50, 3), "Printer ~i~nitialization string", line));
+  auto* path = dialog->Insert(std::make_unique<InputLine>(Rect(2, 11, 50, 12), kInitLength));
+  dialog->Insert(std::make_unique<Label>(Rect(2, 10, 50, 11), GetStr(1208), path));
+  dialog->Insert(std::make_unique<Button>(Rect(28, 6, 38, 8), "~O~K", cmOK, bfDefault));
+  dialog->Insert(std::make_unique<Button>(Rect(39, 6, 50, 8), GetStr(213), cmCancel));
   dialog->SelectFirst();
   ports->SetData(&port_index);
   line->SetText(init);
+  path->SetText(file);
   if (desktop.ExecView(dialog.get()) == cmCancel) return false;
   ports->GetData(&port_index);
   init = line->Text();
+  file = path->Text();
   return true;
 }

@@ -14,4 +14,4 @@ bool RunSettingsDialog(Group& desktop, std::uint16_t& alpha_index);
 // The printer set-up dialog: the port (0..2 for LPT1..LPT3) and the
 // initialisation string (at most 255 characters, as typed). False when
 // cancelled; else both hold what the user left in the dialog.
-bool RunPrinterDialog(Group& desktop, std::uint16_t& port_index, std::string& init);
+bool RunPrinterDialog(Group& desktop, std::uint16_t& port_index, std::string& file, std::string& init);

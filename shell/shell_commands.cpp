@@ -1,6 +1,8 @@
 #include "shell/shell_commands.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <cstdlib>
 
 #include "numeric/conf_level.h"
@@ -10,6 +12,7 @@
 #include "shell/configuration.h"
 #include "shell/language_resources.h"
 #include "ui/conversions.h"
+#include "ui/printer.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -85,11 +88,33 @@ void ShellCommands::OpenSettings() {
 }
 
 void ShellCommands::OpenPrinterSetup() {
-  std::uint16_t port = settings_.PrinterPortIndex <= 2 ? settings_.PrinterPortIndex : 0;
+  // The fourth choice is a file that printouts are appended to; the settings
+  // keep it as the port text, and the LPT index they had.
+  constexpr std::uint16_t kFileChoice = 3;
+  const bool toFile = IsFilePort(settings_.PrinterPort);
+  std::uint16_t port = toFile ? kFileChoice : settings_.PrinterPortIndex <= 2 ? settings_.PrinterPortIndex : 0;
+  std::string file = toFile ? settings_.PrinterPort : std::string();
   std::string init = settings_.PrinterInit;
-  if (!screen_.RunPrinterDialog(port, init) || port > 2) return;
-  settings_.PrinterPortIndex = port;
-  settings_.PrinterPort = "LPT" + IntToStr(port + 1);
+  if (!screen_.RunPrinterDialog(port, file, init) || port > kFileChoice) return;
+  if (port == kFileChoice) {
+    std::string path = Utf8Prefix(file, 255);
+    while (!path.empty() && path.back() == ' ') path.pop_back();
+    while (!path.empty() && path.front() == ' ') path.erase(0, 1);
+    if (path.empty()) {
+      screen_.ShowMessage(GetStr(1209), mfError | mfOKButton, nullptr);
+      return;
+    }
+    // A name without a folder is taken in the current one, so that the port
+    // text always names a file (it holds a "/").
+    if (!IsFilePort(path)) {
+      std::error_code ec;
+      path = (std::filesystem::current_path(ec) / path).string();
+    }
+    settings_.PrinterPort = path;
+  } else {
+    settings_.PrinterPortIndex = port;
+    settings_.PrinterPort = "LPT" + IntToStr(port + 1);
+  }
   settings_.PrinterInit = Utf8Prefix(init, 255);
 }
 

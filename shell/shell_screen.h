@@ -27,7 +27,7 @@ class ShellScreen {
   // else the index chosen is in `alpha_index`.
   virtual bool RunSettingsDialog(std::uint16_t& alpha_index) = 0;
   // The printer set-up dialog; false when cancelled.
-  virtual bool RunPrinterDialog(std::uint16_t& port_index, std::string& init) = 0;
+  virtual bool RunPrinterDialog(std::uint16_t& port_index, std::string& file, std::string& init) = 0;
 
   // A message box (a leading "\x03" centres a line), 50 x 9 centred or in
   // `bounds`; returns the command of the button chosen.

@@ -174,8 +174,8 @@ void TStatApp::ShowNewLanguage() {
 
 bool TStatApp::RunSettingsDialog(std::uint16_t& alpha_index) { return ::RunSettingsDialog(*GetDesktop(), alpha_index); }
 
-bool TStatApp::RunPrinterDialog(std::uint16_t& port_index, std::string& init) {
-  return ::RunPrinterDialog(*GetDesktop(), port_index, init);
+bool TStatApp::RunPrinterDialog(std::uint16_t& port_index, std::string& file, std::string& init) {
+  return ::RunPrinterDialog(*GetDesktop(), port_index, file, init);
 }
 
 std::uint16_t TStatApp::ShowMessage(const std::string& msg, std::uint16_t kind, const BoxBounds* bounds) {

@@ -45,7 +45,7 @@ class TStatApp : public Application, private ShellScreen {
   void SetCommandsEnabled(const std::vector<std::uint16_t>& commands, bool enable) override;
   void ShowNewLanguage() override;
   bool RunSettingsDialog(std::uint16_t& alpha_index) override;
-  bool RunPrinterDialog(std::uint16_t& port_index, std::string& init) override;
+  bool RunPrinterDialog(std::uint16_t& port_index, std::string& file, std::string& init) override;
   std::uint16_t ShowMessage(const std::string& msg, std::uint16_t kind, const BoxBounds* bounds) override;
   void RunOutsideScreen(const std::function<void()>& run) override;
   void CloseAllWindows() override;

@@ -206,7 +206,8 @@ std::uint8_t FisherExact2x2(std::int32_t a32, std::int32_t b32, std::int32_t c32
   auto reached = [&] { return ruler->Step(1 + 16 * stage++); };
 
   std::int64_t a = a32, b = b32, c = c32, d = d32;
-  if ((a == 0) + (b == 0) + (c == 0) + (d == 0) >= 2) return kFisherRefused;
+  // Only a table with an empty row or column has nothing to test.
+  if (a + b == 0 || c + d == 0 || a + c == 0 || b + d == 0) return kFisherRefused;
 
   // Arrange the table so that a is small and a*d <= b*c; the test is the
   // same for every arrangement, and the observed table's own tail falls

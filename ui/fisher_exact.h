@@ -11,7 +11,7 @@ class Interaction;
 // Status of FisherExact2x2.
 enum FisherStatus : std::uint8_t {
   kFisherComputed = 0,
-  kFisherRefused = 200,    // two or more cells are 0
+  kFisherRefused = 200,    // a row or a column is empty
   kFisherCancelled = 201,  // the user pressed cancel on the progress ruler
 };
 

@@ -9,7 +9,11 @@
 
 namespace {
 
+}  // namespace
+
 bool IsFilePort(std::string_view port) { return port.find('/') != std::string_view::npos; }
+
+namespace {
 
 bool IsSpoolerPort(std::string_view port) { return port == "LPT1" || port == "LPT2" || port == "LPT3"; }
 
@@ -90,8 +94,11 @@ bool PrintText(std::string_view text, Interaction& ui) {
   if (!CheckPrinter(ui)) return false;
   std::string job = DecodePrinterEscapes(CurrentSettings().PrinterInit) + WithCrLf(text);
   std::string error;
-  if (Send(job, &error)) return true;
   const std::string& port = CurrentSettings().PrinterPort;
+  if (Send(job, &error)) {
+    ui.MessageBox("\x03" + FormatStr(GetStr(IsFilePort(port) ? 1210 : 1211), port), mfInformation | mfOKButton);
+    return true;
+  }
   ui.MessageBox("\x03" + FormatStr(GetStr(577), port) + "\n\x03" + error, mfError | mfOKButton);
   return false;
 }

@@ -19,6 +19,9 @@ enum PrinterStatusFlag : std::uint8_t {
   psReady = psNotBusy | psSelected | psNoError,  // 7
 };
 
+// True when `port` (a PrinterPort text) names a file: it holds a "/".
+bool IsFilePort(std::string_view port);
+
 // The status of the printer at `port` (a PrinterPort text): ready (7) for
 // LPT1..LPT3 when the spooler is found on PATH and for a file that can be
 // appended to; 0 when there is no spooler or the port is unknown; 5 (not
@@ -41,6 +44,7 @@ std::string DecodePrinterEscapes(std::string_view s);
 bool SendPrinterString(std::string_view s, std::string* error);
 
 // Prints a report: checks the printer, then sends the initialisation string
-// and `text` (line ends made CR LF) as one job. A failure is shown in an
-// error box; returns whether the text was printed.
+// and `text` (line ends made CR LF) as one job, and says where it went (the
+// file it was appended to, or the spooler). A failure is shown in an error
+// box; returns whether the text was printed.
 bool PrintText(std::string_view text, Interaction& ui);

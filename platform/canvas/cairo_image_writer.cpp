@@ -4,8 +4,9 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/canvas/cairo_canvas.h"
@@ -13,22 +14,29 @@
 
 namespace {
 
-bool Fail(const std::string& path, const std::string& why, std::string* error) {
-  if (error) *error = path + ": " + why;
-  return false;
+// Cairo's stream writer: every byte to the descriptor, or a write error.
+cairo_status_t WriteToDescriptor(void* closure, const unsigned char* data, unsigned int length) {
+  const int fd = *static_cast<const int*>(closure);
+  while (length > 0) {
+    const ssize_t n = write(fd, data, length);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+    data += n;
+    length -= static_cast<unsigned int>(n);
+  }
+  return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) bool KestravoWriteImageFile(
-    const std::string& path, ImageFormat format, int width, int height, const std::function<void(Canvas&)>& draw,
+extern "C" __attribute__((visibility("default"))) bool KestravoWriteImage(
+    int fd, ImageFormat format, int width, int height, const std::function<void(Canvas&)>& draw,
     std::string* error) {
-  // Written beside the target and renamed when complete, so a failure never
-  // leaves half a file nor destroys an older one.
-  const std::string part = path + ".part";
   cairo_surface_t* surface = format == ImageFormat::Png
                                  ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)
-                                 : cairo_svg_surface_create(part.c_str(), width, height);
+                                 : cairo_svg_surface_create_for_stream(WriteToDescriptor, &fd, width, height);
   cairo_status_t status = cairo_surface_status(surface);
   if (status == CAIRO_STATUS_SUCCESS) {
     CairoCanvas canvas(surface, width, height);
@@ -36,21 +44,17 @@ extern "C" __attribute__((visibility("default"))) bool KestravoWriteImageFile(
     status = canvas.Status();
   }
   if (status == CAIRO_STATUS_SUCCESS && format == ImageFormat::Png)
-    status = cairo_surface_write_to_png(surface, part.c_str());
+    status = cairo_surface_write_to_png_stream(surface, WriteToDescriptor, &fd);
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::remove(part.c_str());
-    return Fail(path, cairo_status_to_string(status), error);
-  }
-  if (std::rename(part.c_str(), path.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
-    std::remove(part.c_str());
-    return Fail(path, why, error);
+    if (error) *error = status == CAIRO_STATUS_WRITE_ERROR && errno != 0 ? std::strerror(errno)
+                                                                         : cairo_status_to_string(status);
+    return false;
   }
   return true;
 }
 
 // Asserts that the entry point has the type the program calls it with.
-[[maybe_unused]] static constexpr WriteImageEntry kEntryHasItsType = &KestravoWriteImageFile;
+[[maybe_unused]] static constexpr WriteImageEntry kEntryHasItsType = &KestravoWriteImage;

@@ -11,8 +11,10 @@
 #include "platform/canvas/image_file.h"
 
 inline constexpr char kCairoModuleFile[] = "kestravo-cairo.so";
-inline constexpr char kCairoModuleEntry[] = "KestravoWriteImageFile";
+inline constexpr char kCairoModuleEntry[] = "KestravoWriteImage";
 
-// As WriteImageFile, once the module is loaded.
-using WriteImageEntry = bool (*)(const std::string& path, ImageFormat format, int width, int height,
+// Draws the picture and writes it as PNG or SVG to the open descriptor `fd`
+// (the program's temporary file, which it renames once complete); false
+// with *error set to cairo's reason.
+using WriteImageEntry = bool (*)(int fd, ImageFormat format, int width, int height,
                                  const std::function<void(Canvas&)>& draw, std::string* error);

@@ -3,12 +3,14 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/canvas/cairo_module.h"
+#include "platform/os/atomic_file.h"
 #include "platform/os/user_directories.h"
 
 namespace {
@@ -83,5 +85,22 @@ bool WriteImageFile(const std::string& path, ImageFormat format, int width, int 
     if (error) *error = path + ": " + why;
     return false;
   }
-  return write(path, format, width, height, draw, error);
+  // Written to a temporary file made beside the target (never through a
+  // link planted under a guessable name) and renamed when complete, so a
+  // failure never leaves half a file nor destroys an older one.
+  AtomicFile file;
+  if (!file.Open(path)) {
+    if (error) *error = file.Error();
+    return false;
+  }
+  errno = 0;
+  if (!write(file.Descriptor(), format, width, height, draw, &why)) {
+    if (error) *error = path + ": " + why;
+    return false;
+  }
+  if (!file.Commit()) {
+    if (error) *error = file.Error();
+    return false;
+  }
+  return true;
 }

@@ -167,7 +167,7 @@ class DemoApp : public Application {
 }  // namespace
 
 int main() {
-  if (!NcursesTerminal::Usable()) {
+  if (!NcursesTerminal::Usable(nullptr)) {
     std::fprintf(stderr, "kestravo_views_demo needs a terminal.\n");
     return 1;
   }

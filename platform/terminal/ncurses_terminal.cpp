@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -99,13 +100,31 @@ Point QuerySize() {
 
 }  // namespace
 
-bool NcursesTerminal::Usable() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+bool NcursesTerminal::Usable(std::string* why) {
+  auto refuse = [&](std::string text) {
+    if (why) *why = std::move(text);
+    return false;
+  };
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    return refuse("Kestravo needs a terminal: run it in one, 80 x 24 or larger.");
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0')
+    return refuse("TERM is not set: set it to the type of your terminal (for example TERM=xterm-256color).");
   // initscr() ends the program on an unknown terminal type; ask first.
   int status = 0;
-  bool known = setupterm(nullptr, STDOUT_FILENO, &status) == OK && status > 0;
-  if (cur_term) del_curterm(cur_term);  // initscr() sets the terminal up again
-  return known;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK || status <= 0)
+    return refuse(std::string("The terminal type \"") + term +
+                  "\" is unknown here: set TERM to a known type (xterm-256color, linux, screen) or install its "
+                  "description (Debian package ncurses-term).");
+  // A terminal that cannot move the cursor (TERM=dumb) cannot show a screen.
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  const bool addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);  // initscr() sets the terminal up again
+  if (!addressable)
+    return refuse(std::string("The terminal \"") + term +
+                  "\" cannot place the cursor: Kestravo needs a full-screen terminal (xterm, the Linux console, "
+                  "tmux, screen).");
+  return true;
 }
 
 NcursesTerminal::NcursesTerminal() {

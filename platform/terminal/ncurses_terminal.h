@@ -6,6 +6,7 @@
 // turned into kResized, and suspend/resume for running a shell.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/terminal/input_decoder.h"
@@ -19,9 +20,10 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
-  // False when standard input or output is not a terminal, or the
-  // terminal type (TERM) is unknown.
-  static bool Usable();
+  // False, with *why saying in plain words what is needed, when standard
+  // input or output is not a terminal, TERM is unset or unknown, or the
+  // terminal cannot place the cursor (TERM=dumb).
+  static bool Usable(std::string* why);
 
   // The signal that ended input (SIGTERM, SIGHUP, SIGINT...), 0 while none
   // did: the program then unwinds, keeps unsaved text and exits 128 + it.

@@ -159,6 +159,7 @@ TEST_F(FilesOnScreen, NotepadAndHelpPrintToTheConfiguredPort) {
   terminal.PushText("line 2");
   terminal.PushKey(kbCtrl | kbHome);  // the whole text prints wherever the cursor is
   terminal.PushKey(kbF5);             // the notepad menu's print key
+  terminal.PushKey(kbEnter);          // the box that says where the printout went
   terminal.PushIdle();
   terminal.PushCall([&] {
     EXPECT_EQ(ReadWholeFile(dir / "printer.out"), "\x1b" "Eline 1\r\nline 2") << app->Screen();

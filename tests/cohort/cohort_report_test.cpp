@@ -149,7 +149,8 @@ Preventive fraction            100.0%         undef.
 Pop. prevented fraction         50.0%         undef.
 Odds ratio                       0.00         undef.
 )"},
-      // equal attack rates: no difference line
+      // equal attack rates: no difference line, and a Yates chi-square of 0
+      // (the correction stops at independence, as in R's chisq.test)
       {10, 90, 10, 90, kOrdinaryMode, R"(
     10      90     100
     10      90     100
@@ -171,7 +172,7 @@ Statistical tests
 One-sided test (Fisher):         p:0.592851
 Two-sided test (Fisher):         p:1.000000
 Uncorrected          X²:0.00     p:1.000000
-Yates corrected      X²:0.06     p:0.813664
+Yates corrected      X²:0.00     p:1.000000
 
 Point estimates and 95% confidence limits
 

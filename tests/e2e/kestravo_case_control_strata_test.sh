@@ -60,6 +60,10 @@ keys Enter
 # The last line of the report: the homogeneity test's probability.
 wait_for "p Probability                            0.268620"
 keys F5
+# The printout is confirmed with the file it went to.
+wait_for "Printout appended to"
+keys Enter
+wait_gone "Printout appended to"
 for _ in $(seq 50); do [[ -s "$printer" ]] && break; sleep 0.2; done
 [[ -s "$printer" ]] || fail "nothing printed to $printer"
 sleep 0.3

@@ -56,6 +56,10 @@ wait_for "Odds ratio                       2.11     0.69, 6.42"
 
 # F5 prints the report, up to its end, with CR LF line ends.
 keys F5
+# The printout is confirmed with the file it went to.
+wait_for "Printout appended to"
+keys Enter
+wait_gone "Printout appended to"
 for _ in $(seq 50); do [[ -s "$printer" ]] && break; sleep 0.2; done
 [[ -s "$printer" ]] || fail "nothing printed to $printer"
 sleep 0.3

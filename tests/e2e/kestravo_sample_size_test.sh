@@ -62,6 +62,10 @@ wait_for "Total #                            :       438"
 screen_text | grep -qF "Unexposed                          :       219" || fail "no unexposed group"
 
 keys F5
+# The printout is confirmed with the file it went to.
+wait_for "Printout appended to"
+keys Enter
+wait_gone "Printout appended to"
 for _ in $(seq 50); do [[ -s "$printer" ]] && break; sleep 0.2; done
 [[ -s "$printer" ]] || fail "nothing printed to $printer"
 sleep 0.3

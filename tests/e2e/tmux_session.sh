@@ -14,7 +14,11 @@ e2e_begin() {
 
 e2e_end() {
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
-  [[ -n "$E2E_HOME" ]] && rm -rf "$E2E_HOME"
+  [[ -n "$E2E_HOME" ]] || return 0
+  # A program hung up by the server's end may still be saving its settings
+  # into the home: try again until it is done.
+  for _ in $(seq 50); do rm -rf "$E2E_HOME" 2>/dev/null && return 0; sleep 0.1; done
+  rm -rf "$E2E_HOME"
 }
 
 fail() {

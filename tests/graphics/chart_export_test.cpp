@@ -192,6 +192,29 @@ TEST_F(ChartExportTest, FailuresNameTheFileAndKeepWhatWasThere) {
   EXPECT_FALSE(ExportChart(SampleChart, "", blocked.string(), &error));
   EXPECT_TRUE(fs::exists(blocked / "inside"));
   EXPECT_FALSE(fs::exists(blocked.string() + ".part"));
+
+  // The reason is the system's, not a stream error.
+  EXPECT_FALSE(ExportChart(SampleChart, "", (dir_ / "missing/chart.png").string(), &error));
+  EXPECT_EQ(error, (dir_ / "missing/chart.png").string() + ": No such file or directory");
+}
+
+// In a folder others may write to, a link planted under the name a careless
+// writer would use for its temporary file must not make the export write
+// through it; a file of the user's own under that name stays too.
+TEST_F(ChartExportTest, APlantedLinkIsNeverWrittenThrough) {
+  const fs::path victim = dir_ / "victim";
+  std::ofstream(victim) << "keep me";
+  fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(victim, dir_ / "report.png.part");
+  std::ofstream(dir_ / "w.svg.part") << "the user's own";
+  std::string error;
+  ASSERT_TRUE(ExportChart(SampleChart, "", (dir_ / "report.png").string(), &error)) << error;
+  ASSERT_TRUE(ExportChart(SampleChart, "", (dir_ / "w.svg").string(), &error)) << error;
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+  std::ifstream own(dir_ / "w.svg.part");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(own), {}), "the user's own");
+  EXPECT_GT(fs::file_size(dir_ / "report.png"), 1000u);
 }
 
 }  // namespace

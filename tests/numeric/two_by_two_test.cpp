@@ -29,12 +29,18 @@ TEST(TwoByTwoChiSquare, MatchesR) {
   }
 }
 
-TEST(TwoByTwoChiSquare, YatesIsNotClippedAtZero) {
-  // |AD - BC| = 5 < N/2 = 10.5: R clips the correction to 0, this statistic
-  // keeps (5 - 10.5)^2 N / margins = 30.25 * 21 / 11000.
-  long double chi = -1;
-  EXPECT_EQ(ChiSquareYates(5, 5, 5, 6, chi), kComputed);
-  EXPECT_NEAR(D(chi), 30.25 * 21 / 12100, 1e-15);
+// |AD - BC| <= N/2: the correction stops at 0, as R's chisq.test does
+// (R 4.2: chisq.test(matrix(c(3,3,3,3), 2))$statistic is 0, p 1).
+TEST(TwoByTwoChiSquare, YatesIsClippedAtZero) {
+  struct Case {
+    long double a, b, c, d;
+  };
+  const Case cases[] = {{5, 5, 5, 6}, {3, 3, 3, 3}, {10, 90, 10, 90}, {1, 19, 1, 19}};
+  for (const Case& c : cases) {
+    long double chi = -1;
+    EXPECT_EQ(ChiSquareYates(c.a, c.b, c.c, c.d, chi), kComputed);
+    EXPECT_EQ(chi, 0) << D(c.a) << " " << D(c.b) << " " << D(c.c) << " " << D(c.d);
+  }
 }
 
 TEST(TwoByTwoChiSquare, EmptyMarginLeavesChi) {
@@ -115,6 +121,15 @@ TEST(RiskAndOddsRatio, LargeCountsDoNotOverflow) {
 // A = 20 cases in 1000 person-time, C = 10 in 2000: RR 4 with limits
 // 4 exp(+-1.96 sqrt(1/20 + 1/10)), RD 0.015, ZStat (20 - 10)/sqrt(6.667),
 // evaluated in R.
+// Near the null in a large table A/Re - C/Ru loses most of its digits to
+// cancellation; the difference is formed from exact products instead.
+// Reference: Python's fractions.Fraction, 921065/1211272 - 934522/1228969.
+TEST(RiskAndOddsRatio, ADifferenceNearTheNullKeepsItsDigits) {
+  RiskRatioDiffResult r;
+  RiskRatioDiff(921065, 290207, 934522, 294447, 1.96L, r);
+  EXPECT_NEAR(D(r.RD) / 6.71765032500575042276e-13, 1, 1e-15);
+}
+
 TEST(RateRatioDiff, PersonTimeTable) {
   RateRatioDiffResult rate;
   EXPECT_EQ(RateRatioDiff(20, 1000, 10, 2000, kZ, rate), kComputed);

@@ -96,8 +96,31 @@ TEST(FisherExact2x2, EqualMarginsGiveTwiceTheOneSidedProbability) {
   }
 }
 
-TEST(FisherExact2x2, RefusesTwoEmptyCellsAndLeavesTheOutputs) {
-  static const Table tables[] = {{0, 0, 3, 4}, {0, 3, 0, 4}, {0, 3, 4, 0}, {3, 0, 0, 4}, {3, 4, 0, 0}, {0, 0, 0, 7},
+// Two empty cells on a diagonal are among the most informative tables there
+// are; only an empty row or column leaves nothing to test.
+// References: R 4.2.2 fisher.test(matrix(c(a, b, c, d), 2, byrow = TRUE)),
+// the one-sided value its "less" or "greater" in the observed direction.
+TEST(FisherExact2x2, TwoEmptyCellsOnADiagonalAreTested) {
+  struct Case {
+    std::int32_t a, b, c, d;
+    long double one, two;
+  };
+  static const Case cases[] = {{10, 0, 0, 10, 5.41254411223451e-06L, 1.0825088224469e-05L},
+                               {0, 3, 4, 0, 0.0285714285714285L, 0.0285714285714286L},
+                               {3, 0, 0, 4, 0.0285714285714285L, 0.0285714285714286L},
+                               {5, 0, 0, 1, 0.166666666666667L, 0.166666666666667L},
+                               {0, 7, 3, 0, 0.00833333333333333L, 0.00833333333333333L}};
+  for (const Case& c : cases) {
+    ScriptedInteraction ui;
+    long double one = 0, two = 0;
+    ASSERT_EQ(FisherExact2x2(c.a, c.b, c.c, c.d, one, two, ui), kFisherComputed) << c.a << " " << c.b;
+    EXPECT_NEAR(static_cast<double>(one / c.one), 1, 1e-12) << c.a << " " << c.b << " / " << c.c << " " << c.d;
+    EXPECT_NEAR(static_cast<double>(two / c.two), 1, 1e-12) << c.a << " " << c.b << " / " << c.c << " " << c.d;
+  }
+}
+
+TEST(FisherExact2x2, RefusesAnEmptyRowOrColumnAndLeavesTheOutputs) {
+  static const Table tables[] = {{0, 0, 3, 4}, {0, 3, 0, 4}, {3, 4, 0, 0}, {3, 0, 4, 0}, {0, 0, 0, 7},
                                  {0, 0, 0, 0}};
   for (const Table& t : tables) {
     ScriptedInteraction ui;

@@ -25,10 +25,12 @@ class RecordingScreen : public ShellScreen {
     index = *settings_answer;
     return true;
   }
-  bool RunPrinterDialog(std::uint16_t& port, std::string& init) override {
+  bool RunPrinterDialog(std::uint16_t& port, std::string& file, std::string& init) override {
+    shown_printer = {port, file, init};
     if (!printer_answer) return false;
-    port = printer_answer->first;
-    init = printer_answer->second;
+    port = printer_answer->port;
+    file = printer_answer->file;
+    init = printer_answer->init;
     return true;
   }
   std::uint16_t ShowMessage(const std::string& msg, std::uint16_t options, const BoxBounds* bounds) override {
@@ -54,6 +56,12 @@ class RecordingScreen : public ShellScreen {
   std::optional<int> exit_code;
   std::optional<std::uint16_t> settings_answer;
   std::uint16_t shown_alpha_index = 99;
-  std::optional<std::pair<std::uint16_t, std::string>> printer_answer;
+  // What the printer dialog showed, and what the user answers in it.
+  struct PrinterChoice {
+    std::uint16_t port = 0;  // 0-2 LPT1-3, 3 a file
+    std::string file, init;
+  };
+  std::optional<PrinterChoice> shown_printer;
+  std::optional<PrinterChoice> printer_answer;
   ScriptedInteraction ui;
 };

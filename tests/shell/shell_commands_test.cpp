@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/commands.h"
 #include "recording_screen.h"
 #include "shell/banner.h"
@@ -145,7 +147,7 @@ TEST_F(ShellCommandsTest, LanguageSwitch) {
 }
 
 TEST_F(ShellCommandsTest, PrinterSetup) {
-  screen_.printer_answer = {{2, "\\027E"}};
+  screen_.printer_answer = {{2, "", "\\027E"}};
   table_.Run(cmPrinterSetup);
   EXPECT_EQ(settings_.PrinterPortIndex, 2);
   EXPECT_EQ(settings_.PrinterPort, "LPT3");
@@ -154,6 +156,41 @@ TEST_F(ShellCommandsTest, PrinterSetup) {
   screen_.printer_answer.reset();
   table_.Run(cmPrinterSetup);
   EXPECT_EQ(settings_.PrinterPort, "LPT3");
+}
+
+// A file port read from the settings is shown as the file choice and kept by
+// OK; the LPT index the settings had stays, as the settings file keeps it.
+TEST_F(ShellCommandsTest, PrinterSetupKeepsAFilePort) {
+  settings_.PrinterPort = "/tmp/printout.txt";
+  settings_.PrinterPortIndex = 1;
+  struct Case {
+    RecordingScreen::PrinterChoice answer;
+    std::string port;
+    std::uint16_t index;
+  };
+  const Case cases[] = {
+      {{3, "/tmp/printout.txt", ""}, "/tmp/printout.txt", 1},               // OK, nothing changed
+      {{3, "  /var/tmp/report.txt ", ""}, "/var/tmp/report.txt", 1},        // another file
+      {{3, "report.txt", ""}, (std::filesystem::current_path() / "report.txt").string(), 1},
+      {{0, "/var/tmp/report.txt", ""}, "LPT1", 0},                          // back to a printer
+  };
+  for (const Case& c : cases) {
+    screen_.printer_answer = c.answer;
+    table_.Run(cmPrinterSetup);
+    EXPECT_EQ(settings_.PrinterPort, c.port) << c.answer.file;
+    EXPECT_EQ(settings_.PrinterPortIndex, c.index) << c.answer.file;
+  }
+  settings_.PrinterPort = "/tmp/printout.txt";
+  screen_.printer_answer = {{3, "/tmp/other.txt", ""}};
+  table_.Run(cmPrinterSetup);
+  ASSERT_TRUE(screen_.shown_printer);
+  EXPECT_EQ(screen_.shown_printer->port, 3);
+  EXPECT_EQ(screen_.shown_printer->file, "/tmp/printout.txt");
+  // An empty file name is refused and the port stays.
+  screen_.printer_answer = {{3, "   ", ""}};
+  table_.Run(cmPrinterSetup);
+  EXPECT_EQ(settings_.PrinterPort, "/tmp/other.txt");
+  EXPECT_EQ(screen_.ui.boxes.size(), 1u);
 }
 
 TEST_F(ShellCommandsTest, ExitSavesTheSettingsWithThePaletteInUse) {

@@ -60,3 +60,28 @@ TEST(TwoByTwoTable, EchoesCountsAndMarginsWithoutCuttingThem) {
             "10000000 10000001 20000001\n"
             "\n");
 }
+
+// Charts read the texts back as numbers: a text that is not one (a value
+// not computed, an empty slot) gives none, so no bar is drawn from it.
+TEST(GraphText, NumbersReadBack) {
+  struct Case {
+    const char* text;
+    bool number;
+    long double value;
+  };
+  static const Case cases[] = {
+      {"  2.00", true, 2},   {"-41.1", true, -41.1L}, {"1.2E+14", true, 1.2e14L},
+      {" undef.", false, 0}, {"", false, 0},          {"inf", false, 0},
+      {": undef.", false, 0}, {"12.5/100", false, 0},
+  };
+  for (const auto& c : cases) {
+    GraphText g;
+    g.Set(5, c.text);
+    const auto value = g.Number(5);
+    ASSERT_EQ(value.has_value(), c.number) << c.text;
+    if (c.number) {
+      EXPECT_NEAR(static_cast<double>(*value), static_cast<double>(c.value), 1e-9) << c.text;
+    }
+  }
+  EXPECT_FALSE(GraphText().Number(71).has_value());
+}

@@ -82,7 +82,9 @@ TEST_F(Printer, AFilePortGetsTheInitStringThenTheTextWithCrLf) {
   ScriptedInteraction ui;
   ASSERT_TRUE(PrintText("Risk ratio 1.50\nEnd\r\n", ui));
   ASSERT_TRUE(PrintText("Second\n", ui));
-  EXPECT_TRUE(ui.boxes.empty());
+  // Each printout says where it went.
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  for (const auto& box : ui.boxes) EXPECT_EQ(box.options, mfInformation | mfOKButton);
   EXPECT_EQ(ReadWholeFile(tmp / "printout.txt"), "\x1b" "ERisk ratio 1.50\r\nEnd\r\n\x1b" "ESecond\r\n");
 }
 
