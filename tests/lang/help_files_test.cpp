@@ -1,0 +1,167 @@
+// The three help files against the program: every help context the program
+// can show (the menus' items and titles, the notepad's menus, the status
+// line's states, every analysis window, every other window and dialog) has
+// a topic of its own in each file; the files read without a problem (no
+// cross-reference to a missing topic, no context given twice); they hold
+// the same topics for the same contexts; every topic can be reached; and
+// every line fits the help window.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "accessories/note_window.h"
+#include "cli/analysis_list.h"
+#include "platform/help/help_topics.h"
+#include "platform/utf8.h"
+#include "platform/views/menu.h"
+#include "platform/views/status_line.h"
+#include "shell/menu_definition.h"
+#include "ui/help_contexts.h"
+#include "ui/settings.h"
+
+namespace {
+
+const char* const kHelpFiles[] = {"KESTENG.HLP", "KESTFRA.HLP", "KESTSPA.HLP"};
+
+// The help window is 78 columns wide: its frame leaves 76 for the text.
+constexpr std::size_t kHelpWidth = 76;
+
+std::string LangDir() {
+  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
+  return source ? std::string(source) + "/lang" : std::string("lang");
+}
+
+void AddMenuContexts(const std::vector<MenuItem>& items, const std::string& path,
+                     std::map<int, std::string>& contexts) {
+  for (const MenuItem& item : items) {
+    if (!item.isSubMenu && item.command == 0) continue;  // a separator line
+    const std::string where = path + "/" + std::to_string(item.helpCtx);
+    contexts.emplace(item.helpCtx, "menu item " + where);
+    AddMenuContexts(item.subMenu, where, contexts);
+  }
+}
+
+// Every help context the program can show, with where it comes from.
+std::map<int, std::string> ReachableContexts() {
+  std::map<int, std::string> contexts;
+  AddMenuContexts(MenuTree({true, true, true}, Settings{}), "menu bar", contexts);
+  AddMenuContexts(NoteMenus(), "notepad", contexts);
+  for (const StatusDef& def : StatusLineDefinitions()) {
+    if (def.minCtx == 0 && def.maxCtx == 0xFFFF) continue;  // the line of every other context
+    for (int c = def.minCtx; c <= def.maxCtx; ++c) contexts.emplace(c, "status line");
+  }
+  for (const AnalysisDescriptor& analysis : AllAnalyses())
+    contexts.emplace(analysis.help_context, "analysis " + analysis.name);
+  for (std::uint16_t c : kDialogHelpContexts) contexts.emplace(c, "window or dialog");
+  return contexts;
+}
+
+struct HelpFile {
+  std::string name;
+  HelpTopics topics;
+  std::vector<std::string> problems;
+  bool loaded = false;
+};
+
+class HelpFiles : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    files_ = new std::vector<HelpFile>;
+    for (const char* name : kHelpFiles) {
+      HelpFile file;
+      file.name = name;
+      file.loaded = file.topics.Load(LangDir() + "/" + name, &file.problems);
+      files_->push_back(std::move(file));
+    }
+  }
+  static void TearDownTestSuite() {
+    delete files_;
+    files_ = nullptr;
+  }
+  static const std::vector<HelpFile>& Files() { return *files_; }
+
+ private:
+  static std::vector<HelpFile>* files_;
+};
+
+std::vector<HelpFile>* HelpFiles::files_ = nullptr;
+
+bool Holds(const HelpTopic& topic, int context) {
+  for (int c : topic.contexts)
+    if (c == context) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(HelpFiles, ReadWithoutAProblem) {
+  for (const HelpFile& file : Files()) {
+    ASSERT_TRUE(file.loaded) << file.name;
+    for (const std::string& problem : file.problems) ADD_FAILURE() << file.name << ", " << problem;
+  }
+}
+
+TEST_F(HelpFiles, EveryContextTheProgramShowsHasATopicOfItsOwn) {
+  const std::map<int, std::string> contexts = ReachableContexts();
+  // The menu tree, the analyses and the dialogs were all gathered.
+  ASSERT_TRUE(contexts.count(25) && contexts.count(117) && contexts.count(114) && contexts.count(hcFileDialog));
+  for (const HelpFile& file : Files()) {
+    for (const auto& [context, where] : contexts) {
+      const HelpTopic& topic = file.topics.Topic(file.topics.TopicForContext(context));
+      EXPECT_TRUE(Holds(topic, context)) << file.name << " has no topic for help context " << context << " ("
+                                         << where << ")";
+    }
+  }
+}
+
+// A cross-reference by name that holds in one file holds in all, and F1
+// shows the same topic whatever the language.
+TEST_F(HelpFiles, HoldTheSameTopicsForTheSameContexts) {
+  const HelpTopics& english = Files()[0].topics;
+  for (const HelpFile& file : Files()) {
+    EXPECT_EQ(file.topics.Count(), english.Count()) << file.name;
+    for (std::size_t t = 0; t < english.Count(); ++t) {
+      const HelpTopic& topic = english.Topic(t);
+      std::size_t same = file.topics.TopicNamed(topic.name);
+      if (same == file.topics.Count()) {
+        ADD_FAILURE() << file.name << " has no topic " << topic.name;
+        continue;
+      }
+      EXPECT_EQ(std::set<int>(file.topics.Topic(same).contexts.begin(), file.topics.Topic(same).contexts.end()),
+                std::set<int>(topic.contexts.begin(), topic.contexts.end()))
+          << file.name << ", topic " << topic.name;
+    }
+  }
+}
+
+// A topic with no context that no other topic points to cannot be read.
+TEST_F(HelpFiles, EveryTopicCanBeReached) {
+  for (const HelpFile& file : Files()) {
+    std::vector<bool> reached(file.topics.Count(), false);
+    reached[0] = true;
+    for (std::size_t t = 0; t < file.topics.Count(); ++t) {
+      const HelpTopic& topic = file.topics.Topic(t);
+      if (!topic.contexts.empty()) reached[t] = true;
+      for (const HelpCrossRef& ref : topic.refs)
+        if (ref.topic != t) reached[ref.topic] = true;
+    }
+    for (std::size_t t = 0; t < reached.size(); ++t)
+      EXPECT_TRUE(reached[t]) << file.name << ": nothing leads to topic " << file.topics.Topic(t).name;
+  }
+}
+
+TEST_F(HelpFiles, EveryLineFitsTheHelpWindow) {
+  for (const HelpFile& file : Files()) {
+    for (std::size_t t = 0; t < file.topics.Count(); ++t) {
+      const HelpTopic& topic = file.topics.Topic(t);
+      for (std::size_t l = 0; l < topic.lines.size(); ++l)
+        EXPECT_LE(Utf8Length(topic.lines[l]), kHelpWidth)
+            << file.name << ", topic " << topic.name << ", line " << l + 1 << ": " << topic.lines[l];
+    }
+  }
+}
