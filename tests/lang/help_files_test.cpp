@@ -3,8 +3,8 @@
 // line's states, every analysis window, every other window and dialog) has
 // a topic of its own in each file; the files read without a problem (no
 // cross-reference to a missing topic, no context given twice); they hold
-// the same topics for the same contexts; every topic can be reached; and
-// every line fits the help window.
+// the same topics for the same contexts; and every topic can be reached.
+// (The width of the lines is checked with the help parser's tests.)
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include "accessories/note_window.h"
 #include "cli/analysis_list.h"
 #include "platform/help/help_topics.h"
-#include "platform/utf8.h"
 #include "platform/views/menu.h"
 #include "platform/views/status_line.h"
 #include "shell/menu_definition.h"
@@ -27,9 +26,6 @@
 namespace {
 
 const char* const kHelpFiles[] = {"KESTENG.HLP", "KESTFRA.HLP", "KESTSPA.HLP"};
-
-// The help window is 78 columns wide: its frame leaves 76 for the text.
-constexpr std::size_t kHelpWidth = 76;
 
 std::string LangDir() {
   const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
@@ -152,16 +148,5 @@ TEST_F(HelpFiles, EveryTopicCanBeReached) {
     }
     for (std::size_t t = 0; t < reached.size(); ++t)
       EXPECT_TRUE(reached[t]) << file.name << ": nothing leads to topic " << file.topics.Topic(t).name;
-  }
-}
-
-TEST_F(HelpFiles, EveryLineFitsTheHelpWindow) {
-  for (const HelpFile& file : Files()) {
-    for (std::size_t t = 0; t < file.topics.Count(); ++t) {
-      const HelpTopic& topic = file.topics.Topic(t);
-      for (std::size_t l = 0; l < topic.lines.size(); ++l)
-        EXPECT_LE(Utf8Length(topic.lines[l]), kHelpWidth)
-            << file.name << ", topic " << topic.name << ", line " << l + 1 << ": " << topic.lines[l];
-    }
   }
 }
