@@ -4,15 +4,16 @@
 #include "cohort/cohort_descriptor.h"
 #include "cohort/person_time_descriptor.h"
 #include "cohort/strata_descriptor.h"
-#include "probability/binomial_descriptor.h"
 #include "comparisons/capture_descriptor.h"
+#include "comparisons/comparison_descriptors.h"
 #include "comparisons/distribution_probability_descriptor.h"
 #include "comparisons/kappa_descriptor.h"
 #include "comparisons/trend_descriptor.h"
+#include "probability/binomial_descriptor.h"
 #include "probability/fisher_descriptor.h"
 #include "probability/survey_analyses.h"
-#include "samplesize/samplesize_analyses.h"
 #include "probability/tool_descriptors.h"
+#include "samplesize/samplesize_analyses.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
   static const std::vector<AnalysisDescriptor> list = {
@@ -32,6 +33,12 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       Matched12VaccineDescriptor(),
       VaccineScreeningDescriptor(),
       ScreeningDescriptor(),
+      MeansDescriptor(),
+      PercentagesDescriptor(),
+      RiditDescriptor(),
+      RatesDescriptor(),
+      VariancesDescriptor(),
+      RxCDescriptor(),
       TrendDescriptor(),
       KappaDescriptor(),
       ChiSquareProbabilityDescriptor(),

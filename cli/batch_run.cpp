@@ -52,22 +52,31 @@ std::string FirstInputName(const AnalysisDescriptor& analysis) {
   return {};
 }
 
+// How many cells a row of `rest` row cells takes: the row fields, or for a
+// square table k of k x k (0 when `rest` is no square).
+std::size_t RowWidth(const FormSpec& form, std::size_t rest) {
+  if (!form.square) return form.row_fields.size();
+  for (std::size_t k = 1; k * k <= rest; ++k)
+    if (k * k == rest) return k;
+  return 0;
+}
+
 // The cells of a line as the runner's words: the single fields, then one
 // comma-joined word per row.
 bool WordsOf(const AnalysisDescriptor& analysis, const std::vector<std::string>& cells,
              std::vector<std::string>& words, std::string& error) {
   const FormSpec& form = analysis.form;
   const std::size_t singles = form.fields.size();
-  const std::size_t width = form.row_fields.size();
-  if (form.max_rows == 0 || width == 0 || cells.size() <= singles) {
+  if (form.max_rows == 0 || form.row_fields.empty() || cells.size() <= singles) {
     words = cells;
     return true;
   }
   const std::size_t rest = cells.size() - singles;
-  if (rest % width != 0) {
+  const std::size_t width = RowWidth(form, rest);
+  if (width == 0 || rest % width != 0) {
     error = analysis.name + ": after the " + std::to_string(singles) + " single values each row takes " +
-            std::to_string(width) + " cells (" + RowShape(analysis) + "), not " + std::to_string(rest) +
-            " in all\n";
+            (form.square ? std::string("as many") : std::to_string(width)) + " cells (" + RowShape(analysis) +
+            "), not " + std::to_string(rest) + " in all\n";
     return false;
   }
   words.assign(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(singles));
@@ -108,8 +117,9 @@ class CsvOutput {
       if (i < form.fields.size()) {
         header += form.fields[i].name;
       } else {
-        const std::size_t k = i - form.fields.size(), width = form.row_fields.size();
-        header += form.row_fields[k % width].name + std::to_string(k / width + 1);
+        const std::size_t k = i - form.fields.size();
+        const std::size_t width = std::max<std::size_t>(1, RowWidth(form, widest_ - form.fields.size()));
+        header += form.row_fields[k % width % form.row_fields.size()].name + std::to_string(k / width + 1);
       }
       header += ",";
     }

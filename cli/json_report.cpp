@@ -3,9 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-std::string Quoted(std::string_view s) {
+std::string JsonString(std::string_view s) {
   std::string out = "\"";
   for (char ch : s) {
     auto c = static_cast<unsigned char>(ch);
@@ -26,6 +24,10 @@ std::string Quoted(std::string_view s) {
   }
   return out + "\"";
 }
+
+namespace {
+
+std::string Quoted(std::string_view s) { return JsonString(s); }
 
 std::string Number(long double value) {
   if (!std::isfinite(value)) return "null";

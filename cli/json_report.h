@@ -21,5 +21,8 @@
 #include "cli/run_inputs.h"
 #include "ui/text_report.h"
 
+// `s` as a JSON string, quotes included.
+std::string JsonString(std::string_view s);
+
 std::string ReportJson(const AnalysisDescriptor& analysis, const RunInputs& inputs, const std::string& language,
                        const std::string& confidence, const TextReport& report, const GraphText& graph);

@@ -1,8 +1,13 @@
 #include "cli/runner.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "cli/batch_run.h"
 #include "cli/calc_command.h"
@@ -10,6 +15,7 @@
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
 #include "cli/run_inputs.h"
+#include "cli/terminal_safe_text.h"
 #include "cli/analysis_list.h"
 #include "numeric/conf_level.h"
 #include "platform/help/help_topics.h"
@@ -48,6 +54,36 @@ const char kUsage[] =
     "with its number and the exit code is 2.\n"
     "English and 95% unless asked otherwise. With no argument kestravo starts the\n"
     "full-screen calculator.\n";
+
+const char kRunUsage[] =
+    "usage: kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
+    "           [--json]\n"
+    "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]\n"
+    "Runs the analysis NAME and prints its report. VALUES are the analysis's\n"
+    "values in the order kestravo list gives; a row is one argument, its values\n"
+    "separated by commas (10,90,5,95). OPTIONS are the analysis's own choices\n"
+    "(--NAME VALUE), check boxes (--NAME) and questions (--NAME yes|no).\n"
+    "  --lang eng|fra|spa   the language of the report (eng)\n"
+    "  --conf LEVEL         the confidence level of the limits (95)\n"
+    "  --json               the report, its numbers and chart texts as JSON\n"
+    "  --input FILE|-       one analysis per CSV line of FILE (- for standard input)\n"
+    "  --csv                with --input: the inputs and every number, one CSV row a line\n"
+    "Exit codes: 0 the report was written; 1 a language, input or output file\n"
+    "failed; 2 the command line or the data were refused.\n";
+
+const char kChartUsage[] =
+    "usage: kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang eng|fra|spa]\n"
+    "           [--conf 90|95|99|99.9|99.99]\n"
+    "Computes the analysis NAME as kestravo run does and writes its chart, a\n"
+    "1500 x 1000 PNG or an SVG chosen by the ending of FILE.\n"
+    "Exit codes: 0 the chart was written; 1 a language file or the chart file\n"
+    "failed (the message names the file and why); 2 refused.\n";
+
+const char kListUsage[] =
+    "usage: kestravo list [--json]\n"
+    "Lists every analysis: its name, what it computes, its values with their\n"
+    "ranges, its rows and its options with their values and defaults; with\n"
+    "--json the same as one JSON array, for scripts.\n";
 
 struct Options {
   std::vector<std::string> positional;
@@ -127,19 +163,24 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
 bool LoadLanguage(const std::string& name, const SearchPath& search, std::ostream& err) {
   for (const auto& language : kLanguages) {
     if (name != language.name) continue;
-    const std::string path = search.Find(language.file);
-    if (path.empty()) {
+    const std::vector<std::string> found = FindEvery(search, language.file);
+    if (found.empty()) {
       err << "kestravo: cannot find the language file " << language.file << "\n";
       return false;
     }
-    StringList list;
-    std::string error;
-    if (!list.Load(path, &error)) {
-      err << "kestravo: " << error << "\n";
-      return false;
+    // A copy that is refused (one in the current directory that lacks the
+    // program's texts, say) gives way to the next one along the search.
+    for (const std::string& path : found) {
+      StringList list;
+      std::string error;
+      if (!list.Load(path, &error)) {
+        err << "kestravo: " << error << "\n";
+        continue;
+      }
+      SetCurrentStrings(std::move(list));
+      return true;
     }
-    SetCurrentStrings(std::move(list));
-    return true;
+    return false;
   }
   err << "kestravo: --lang takes eng, fra or spa, not \"" << name << "\"\n";
   return false;
@@ -194,6 +235,61 @@ void List(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
       out << "    --" << question.option << " yes|no  " << question.description << " (default "
           << (question.default_yes ? "yes" : "no") << ")\n";
   }
+}
+
+// A field as JSON: its name, what it is, its range and kind.
+std::string FieldJson(const FieldSpec& field) {
+  return "{\"name\": " + JsonString(field.name) + ", \"description\": " + JsonString(field.description) +
+         ", \"min\": " + RealToStr(field.min, 0, field.integer ? 0 : 6) + ", \"max\": " +
+         RealToStr(field.max, 0, field.integer ? 0 : 6) + ", \"integer\": " + (field.integer ? "true" : "false") + "}";
+}
+
+template <class T, class F>
+std::string JsonArray(const std::vector<T>& items, F each) {
+  std::string out = "[";
+  for (const T& item : items) {
+    const std::string one = each(item);
+    if (one.empty()) continue;
+    out += (out.size() > 1 ? ", " : "") + one;
+  }
+  return out + "]";
+}
+
+// Every analysis as a JSON array, with what `List` shows.
+void ListJson(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
+  out << JsonArray(analyses, [](const AnalysisDescriptor& a) {
+    const FormSpec& form = a.form;
+    std::string options = "[";
+    auto add = [&](const std::string& option) { options += (options.size() > 1 ? ", " : "") + option; };
+    for (const auto& field : form.fields)
+      if (!field.option.empty())
+        add("{\"option\": " + JsonString("--" + field.option) + ", \"kind\": \"value\", \"field\": " +
+            FieldJson(field) + ", \"default\": " + RealToStr(field.initial, 0, field.integer ? 0 : 6) + "}");
+    for (const auto& choice : form.choices) {
+      const std::size_t d = static_cast<std::size_t>(choice.default_index);
+      add("{\"option\": " + JsonString("--" + choice.option) + ", \"kind\": \"choice\", \"description\": " +
+          JsonString(choice.description) + ", \"values\": " +
+          JsonArray(choice.values, [](const std::string& v) { return JsonString(v); }) + ", \"default\": " +
+          JsonString(d < choice.values.size() ? choice.values[d] : std::string()) + "}");
+    }
+    for (const auto& check : form.checks)
+      add("{\"option\": " + JsonString("--" + check.option) + ", \"kind\": \"check\", \"description\": " +
+          JsonString(check.description) + ", \"default\": " + (check.default_on ? "true" : "false") + "}");
+    for (const auto& question : a.questions)
+      add("{\"option\": " + JsonString("--" + question.option) +
+          ", \"kind\": \"question\", \"values\": [\"yes\", \"no\"], \"description\": " +
+          JsonString(question.description) + ", \"default\": " + JsonString(question.default_yes ? "yes" : "no") +
+          "}");
+    options += "]";
+    std::string rows = "null";
+    if (form.max_rows > 0 && !form.row_fields.empty())
+      rows = "{\"min\": " + IntToStr(form.min_rows) + ", \"max\": " + IntToStr(form.max_rows) + ", \"fields\": " +
+             JsonArray(form.row_fields, FieldJson) + "}";
+    return "{\"name\": " + JsonString(a.name) + ", \"summary\": " + JsonString(a.summary) +
+           ", \"chart\": " + (a.chart ? "true" : "false") + ", \"values\": " +
+           JsonArray(form.fields, [](const FieldSpec& f) { return f.option.empty() ? FieldJson(f) : std::string(); }) +
+           ", \"rows\": " + rows + ", \"options\": " + options + "}";
+  }) << "\n";
 }
 
 // Sets the confidence level and loads the language file of `options`; the
@@ -362,14 +458,30 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kRefused;
   }
   const std::string& command = args[0];
-  if (command == "help" && args.size() > 1) return Help(args, analyses, out, err, search);
+  if (command == "help" && args.size() > 1 && args[1] != "--help" && args[1] != "-h")
+    return Help(args, analyses, out, err, search);
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage;
     return kDone;
   }
+  if (command == "--version" || command == "-V") {
+    out << "kestravo " KESTRAVO_VERSION "\n";
+    return kDone;
+  }
+  // Each command's own usage.
+  const bool asks_help = std::find(args.begin() + 1, args.end(), "--help") != args.end() ||
+                         std::find(args.begin() + 1, args.end(), "-h") != args.end();
+  if (asks_help && (command == "run" || command == "chart" || command == "list")) {
+    out << (command == "run" ? kRunUsage : command == "chart" ? kChartUsage : kListUsage);
+    return kDone;
+  }
   if (command == "list") {
+    if (args.size() == 2 && args[1] == "--json") {
+      ListJson(analyses, out);
+      return kDone;
+    }
     if (args.size() > 1) {
-      err << "kestravo: list takes no arguments\n";
+      err << "kestravo: list takes no arguments but --json\n";
       return kRefused;
     }
     List(analyses, out);
@@ -397,6 +509,24 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int RunCommandLine(int argc, char** argv) {
+  // A file-size limit makes a write fail (and the run exit 1) instead of
+  // killing the program half-way through its output.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return RunCommandLine(args, std::cout, std::cerr, SearchPath::FromEnvironment(ProgramDirectory()));
+  std::ostringstream out, err;
+  const int code = RunCommandLine(args, out, err, SearchPath::FromEnvironment(ProgramDirectory()));
+  std::string text = out.str();
+  // With --json a refusal is a JSON object too, so a script reads one kind
+  // of output; the message also goes to standard error.
+  if (code != kDone && text.empty() && std::find(args.begin(), args.end(), "--json") != args.end())
+    text = "{\"error\": " + JsonString(TerminalSafeText(err.str())) + ", \"exit_code\": " + IntToStr(code) + "}\n";
+  std::cerr << TerminalSafeText(err.str()) << std::flush;
+  std::cout << TerminalSafeText(text) << std::flush;
+  // Exit 0 says the report was written: a full disk, a closed output or a
+  // file-size limit is a failure.
+  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "kestravo: the output could not be written: %s\n", std::strerror(errno));
+    return kFailed;
+  }
+  return code;
 }

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "numeric/distributions.h"
+#include "numeric/estimate.h"
 #include "numeric/two_by_two.h"
 #include "ui/chi_square_line.h"
-#include "ui/fisher_exact.h"
 #include "ui/conversions.h"
+#include "ui/estimate_slots.h"
+#include "ui/fisher_exact.h"
 #include "ui/language_strings.h"
 #include "ui/rate_scale.h"
 #include "ui/report_sink.h"
@@ -16,17 +17,13 @@ namespace {
 
 const std::string& NotComputed() { return GetStr(513); }
 
-// An estimate with its limits, as the report shows it.
-struct Estimate {
-  long double value = 0, lower = 0, upper = 0;
+// The table as every section reads it: the counts, their total and the
+// scale K of rates and differences.
+struct CohortTable {
+  std::int32_t a32, b32, c32, d32;
+  long double a, b, c, d, n, k;
+  bool vaccine;
 };
-
-void RecordEstimate(ReportSink& report, const std::string& name, const Estimate& e, bool with_limits) {
-  report.Number(name, e.value);
-  if (!with_limits) return;
-  report.Number(name + "_lower", e.lower);
-  report.Number(name + "_upper", e.upper);
-}
 
 // The attributable fraction in percent of a risk ratio; a ratio of 0 (not
 // computed) gives 0 rather than a division by zero.
@@ -34,31 +31,177 @@ long double Attributable(long double ratio) { return ratio == 0 ? 0 : (1 - 1 / r
 
 // "12.50/100": a value per K, right-justified.
 std::string PerScale(const std::string& value, const GraphText& g, int width) {
-  return PadLeft(value + "/" + g[10], width);
+  return PadLeft(value + "/" + g[kSlotScale], width);
 }
 
 std::string Limits(const std::string& lower, const std::string& upper, int width) {
   return PadLeft(lower + ", " + upper, width);
 }
 
-// An estimate and its limits in slots `slot` to `slot` + 2 (width 4); a part
-// that was not computed reads GetStr(513).
-void SetEstimate(GraphText& g, int slot, const Estimate& e, bool has_value, bool has_limits, int decimals) {
-  if (has_value) g.SetReal(slot, e.value, 4, decimals); else g.Set(slot, NotComputed());
-  if (has_limits) {
-    g.SetReal(slot + 1, e.lower, 4, decimals);
-    g.SetReal(slot + 2, e.upper, 4, decimals);
-  } else {
-    g.Set(slot + 1, NotComputed());
-    g.Set(slot + 2, NotComputed());
-  }
+// An estimate line: the label (25 wide), the value with `unit` (12 wide)
+// and the limits (15 wide), from the estimate's slots.
+std::string EstimateLine(const std::string& label, const GraphText& g, int slot, const Estimate& e,
+                         const std::string& unit) {
+  return PadRight(label, 25) + ValueColumn(g, slot, e, unit, 12) + LimitsColumn(g, slot, e, 15) + "\n";
 }
 
-// The value column (12 wide, the value followed by `unit`) and the limits
-// column (15 wide) of an estimate line, from its slots.
-std::string EstimateColumns(const GraphText& g, int slot, bool has_value, bool has_limits, const std::string& unit) {
-  return PadLeft(has_value ? g[slot] + unit : NotComputed(), 12) +
-         (has_limits ? Limits(g[slot + 1], g[slot + 2], 15) : PadLeft(NotComputed(), 15));
+// The same estimate scaled by `factor` (a fraction of the exposed carried
+// to the population).
+Estimate Scaled(const Estimate& e, long double factor) {
+  return {e.value * factor, e.lower * factor, e.upper * factor, e.computed, e.limits};
+}
+
+// Attack rates: of the exposed, the unexposed and the whole table, per K.
+void AttackRates(const CohortTable& t, ReportSink& report, GraphText& g) {
+  // The rate of an empty row reads GetStr(513) alone in the report (not
+  // ":  undef./100"); its chart slot keeps the ": " the chart caption needs.
+  auto attack_rate = [&](int slot, long double ill, long double total, const char* name) {
+    if (total == 0) {
+      g.Set(slot, ": " + NotComputed());
+      return PadLeft(NotComputed(), 15);
+    }
+    g.SetReal(slot, ill * t.k / total, 5, 2);
+    report.Number(name, ill * t.k / total);
+    return PerScale(g[slot], g, 15);
+  };
+  const std::string exposed = attack_rate(kSlotAttackRateExposed, t.a, t.a + t.b, "attack_rate_exposed");
+  const std::string unexposed = attack_rate(kSlotAttackRateUnexposed, t.c, t.c + t.d, "attack_rate_unexposed");
+
+  report.Write(GetStr(521) + "\n\n");
+  report.Write(PadRight(StripTilde(GetStr(462)), 25) + exposed + "\n");
+  report.Write(PadRight(StripTilde(GetStr(571)), 25) + unexposed + "\n\n");
+  // An empty table has no overall rate: the line shows GetStr(513) alone.
+  std::string total = PadLeft(NotComputed(), 15);
+  if (t.n > 0) {
+    total = PerScale(RealToStr((t.a + t.c) * t.k / t.n, 5, 2), g, 15);
+    report.Number("attack_rate_total", (t.a + t.c) * t.k / t.n);
+  }
+  report.Write(PadRight("Global", 25) + total + "\n\n");
+}
+
+// Fisher's exact test, run first: its ruler shows while nothing else is.
+struct ExactTest {
+  bool computed = false;
+  long double one_sided = 0, two_sided = 0;
+};
+
+ExactTest RunExactTest(const CohortTable& t, Interaction& ui, GraphText& g) {
+  ExactTest exact;
+  exact.computed =
+      FisherExact2x2(t.a32, t.b32, t.c32, t.d32, exact.one_sided, exact.two_sided, ui) == kFisherComputed;
+  if (exact.computed) {
+    g.SetReal(kSlotFisherTwoSided, exact.two_sided, 1, 6);
+    g.SetReal(kSlotFisherOneSided, exact.one_sided, 1, 6);
+  } else {
+    g.Set(kSlotFisherTwoSided, NotComputed());
+    g.Set(kSlotFisherOneSided, NotComputed());
+  }
+  return exact;
+}
+
+// Statistical tests: the exact test's two probabilities, the uncorrected
+// and the Yates chi-square.
+void Tests(const CohortTable& t, const ExactTest& exact, ReportSink& report, GraphText& g) {
+  report.Write(GetStr(624) + "\n\n");
+  report.Write(PadRight(GetStr(464) + "(Fisher):", 33) + "p:" + g[kSlotFisherOneSided] + "\n");
+  report.Write(PadRight(GetStr(465) + "(Fisher):", 33) + "p:" + g[kSlotFisherTwoSided] + "\n");
+  if (exact.computed) {
+    report.Number("fisher_one_sided", exact.one_sided);
+    report.Number("fisher_two_sided", exact.two_sided);
+  }
+  long double chi = 0;
+  const NumericStatus chi_status = ChiSquareUncorrected(t.a, t.b, t.c, t.d, chi);
+  ChiSquareLine(chi_status, chi, 527, kSlotChiSquare, "chi_square", "chi_square_p", report, g);
+  long double yates = 0;
+  const NumericStatus yates_status = ChiSquareYates(t.a, t.b, t.c, t.d, yates);
+  ChiSquareLine(yates_status, yates, 528, kSlotYatesChiSquare, "yates_chi_square", "yates_p", report, g);
+  report.Write("\n");
+}
+
+// The fractions of a fraction line: among the exposed in the chart's slots
+// 11 to 13, in the population in slots of its own (the chart does not show
+// it).
+void FractionLine(const std::string& label, const std::string& name, const Estimate& e, GraphText& slots, int slot,
+                  ReportSink& report) {
+  SetEstimateSlots(slots, slot, e, 4, 1);
+  report.Write(EstimateLine(label, slots, slot, e, "%"));
+  RecordEstimate(report, name, e);
+}
+
+// Harmful exposure: the risk difference, the fraction of the exposed's
+// illness due to the exposure, and the population's difference and
+// fraction (Miettinen: times the share of the ill who are exposed).
+void HarmfulLines(const CohortTable& t, const Estimate& rr, const Estimate& rd, ReportSink& report, GraphText& g) {
+  const long double share_of_ill_exposed = t.a + t.c > 0 ? t.a / (t.a + t.c) : 0;  // Pc
+  const long double share_exposed = t.n > 0 ? (t.a + t.b) / t.n : 0;                // Pe
+  report.Write(PadRight(GetStr(515), 25) + PerScale(g[kSlotRiskDifference], g, 12) +
+               Limits(g[kSlotRiskDifferenceLower], g[kSlotRiskDifferenceUpper], 15) + "\n");
+  RecordEstimate(report, "risk_difference", rd);
+  // 1 - 1/RR formed exactly as (AD - BC)/(A (C + D)), which keeps its
+  // digits near the null where 1 - 1/RR of a rounded ratio does not.
+  const long double af_value = t.a > 0 ? (t.a * t.d - t.b * t.c) / (t.a * (t.c + t.d)) * 100 : Attributable(rr.value);
+  const Estimate af{af_value, Attributable(rr.lower), Attributable(rr.upper), rr.computed, rr.limits};
+  FractionLine(GetStr(517), "attributable_fraction", af, g, kSlotFraction, report);
+  const Estimate prd = Scaled(rd, share_exposed);
+  report.Write(PadRight(GetStr(594), 25) + PadLeft(RealToStr(prd.value, 4, 1) + "/" + g[kSlotScale], 12) +
+               Limits(RealToStr(prd.lower, 4, 1), RealToStr(prd.upper, 4, 1), 15) + "\n");
+  RecordEstimate(report, "population_risk_difference", prd);
+  GraphText population;
+  FractionLine(GetStr(595), "population_attributable_fraction", Scaled(af, share_of_ill_exposed), population, 1,
+               report);
+}
+
+// Protective exposure or vaccine: the prevented fraction among the exposed
+// (vaccine efficacy), lower limit first, and in the population (times the
+// share of the population exposed).
+void PreventedLines(const CohortTable& t, const Estimate& rr, ReportSink& report, GraphText& g) {
+  const long double share_exposed = t.n > 0 ? (t.a + t.b) / t.n : 0;  // Pe
+  // 1 - RR formed exactly as (BC - AD)/(C (A + B)).
+  const long double pf_value = t.c > 0 ? (t.b * t.c - t.a * t.d) / (t.c * (t.a + t.b)) * 100 : (1 - rr.value) * 100;
+  const Estimate pf{pf_value, (1 - rr.upper) * 100, (1 - rr.lower) * 100, rr.computed, rr.limits};
+  FractionLine(t.vaccine ? GetStr(421) : GetStr(516), t.vaccine ? "vaccine_efficacy" : "preventive_fraction", pf,
+               g, kSlotFraction, report);
+  GraphText population;
+  FractionLine(t.vaccine ? GetStr(597) : GetStr(596), "population_preventive_fraction", Scaled(pf, share_exposed),
+               population, 1, report);
+}
+
+// Point estimates: the risk ratio (Katz limits), the risk difference and
+// the fractions it leads to, the odds ratio (logit limits).
+void Estimates(const CohortTable& t, ReportSink& report, GraphText& g) {
+  const Settings& settings = CurrentSettings();
+  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+
+  // A ratio that was not computed, or its limits, read GetStr(513) in the
+  // slots as in the report, and so do the fractions made from them.
+  RiskRatioDiffResult risk;
+  const NumericStatus flags = RiskRatioDiff(t.a32, t.b32, t.c32, t.d32, settings.ZValue, risk);
+  const bool has_ratio = (flags & kNoRiskRatio) == 0;
+  const Estimate rr{risk.RR, risk.RRLower, risk.RRUpper, has_ratio, has_ratio && (flags & kNoRiskRatioLimits) == 0};
+  SetEstimateSlots(g, kSlotRiskRatio, rr, 4, 2);
+  const Estimate rd = Estimate::With(risk.RD * t.k, risk.RDLower * t.k, risk.RDUpper * t.k);
+  g.SetReal(kSlotRiskDifference, rd.value, 4, 2);
+  g.SetReal(kSlotRiskDifferenceLower, rd.lower, 4, 2);
+  g.SetReal(kSlotRiskDifferenceUpper, rd.upper, 4, 2);
+
+  report.Write(EstimateLine(GetStr(514), g, kSlotRiskRatio, rr, ""));
+  RecordEstimate(report, "risk_ratio", rr);
+  if ((flags & kNoRiskDifference) != 0 || risk.RD == 0) {
+    // No fraction either: its slots must not keep an earlier table's.
+    SetEstimateSlots(g, kSlotFraction, Estimate(), 4, 1);
+    report.Write(PadRight(GetStr(515), 25) + PadLeft(NotComputed(), 15) + "\n");
+  } else if (risk.RD > 0) {
+    HarmfulLines(t, rr, rd, report, g);
+  } else {
+    PreventedLines(t, rr, report, g);
+  }
+
+  OddsRatioResult odds;
+  const NumericStatus or_status = OddsRatioCI(t.a, t.b, t.c, t.d, settings.ZValue, odds);
+  const Estimate oddsratio{odds.OR, odds.Lower, odds.Upper, or_status != kMainNotComputed, or_status == kComputed};
+  SetEstimateSlots(g, kSlotOddsRatio, oddsratio, 4, 2);
+  report.Write(EstimateLine(GetStr(519), g, kSlotOddsRatio, oddsratio, ""));
+  RecordEstimate(report, "odds_ratio", oddsratio);
 }
 
 }  // namespace
@@ -67,138 +210,15 @@ std::string CohortTitle(char Mode) { return Mode == kOrdinaryMode ? GetStr(393) 
 
 ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32, char Mode,
                             ReportSink& report, Interaction& ui, GraphText& g) {
-  const Settings& settings = CurrentSettings();
-  const long double a = a32, b = b32, c = c32, d = d32, n = a + b + c + d;
-  const bool vaccine = Mode != kOrdinaryMode;
+  const long double a = a32, b = b32, c = c32, d = d32;
+  const CohortTable t{a32, b32, c32, d32, a, b, c, d, a + b + c + d, RateScale(a, a + b, c, c + d),
+                      Mode != kOrdinaryMode};
   report.Write("\n" + GetStr(393) + "\n\n");
-
-  long double one = 0, two = 0;
-  const bool exact = FisherExact2x2(a32, b32, c32, d32, one, two, ui) == kFisherComputed;
-  if (exact) {
-    g.SetReal(9, two, 1, 6);
-    g.SetReal(70, one, 1, 6);
-  } else {
-    g.Set(9, NotComputed());
-    g.Set(70, NotComputed());
-  }
-
-  // Risk ratio and difference. A ratio that was not computed, or its
-  // limits, read GetStr(513) in the slots as in the report.
-  RiskRatioDiffResult risk;
-  const NumericStatus flags = RiskRatioDiff(a32, b32, c32, d32, settings.ZValue, risk);
-  const bool has_ratio = (flags & kNoRiskRatio) == 0;
-  const bool has_ratio_limits = has_ratio && (flags & kNoRiskRatioLimits) == 0;
-  const Estimate rr{risk.RR, risk.RRLower, risk.RRUpper};
-  SetEstimate(g, 1, rr, has_ratio, has_ratio_limits, 2);
-
-  const long double k = RateScale(a, a + b, c, c + d);
-  g.SetReal(10, k, 1, 0);
-  report.Number("scale", k);
-  // The rate of an empty row reads GetStr(513) alone in the report (not
-  // ":  undef./100"); its chart slot keeps the ": " the chart caption needs.
-  auto attack_rate = [&](int slot, long double ill, long double total, const char* name) {
-    if (total == 0) {
-      g.Set(slot, ": " + NotComputed());
-      return PadLeft(NotComputed(), 15);
-    }
-    g.SetReal(slot, ill * k / total, 5, 2);
-    report.Number(name, ill * k / total);
-    return PerScale(g[slot], g, 15);
-  };
-  const std::string exposed_rate = attack_rate(7, a, a + b, "attack_rate_exposed");
-  const std::string unexposed_rate = attack_rate(8, c, c + d, "attack_rate_unexposed");
-
-  report.Write(GetStr(521) + "\n\n");
-  report.Write(PadRight(StripTilde(GetStr(462)), 25) + exposed_rate + "\n");
-  report.Write(PadRight(StripTilde(GetStr(571)), 25) + unexposed_rate + "\n\n");
-  // An empty table has no overall rate: the line shows GetStr(513) alone.
-  std::string total_rate = PadLeft(NotComputed(), 15);
-  if (n > 0) {
-    total_rate = PerScale(RealToStr((a + c) * k / n, 5, 2), g, 15);
-    report.Number("attack_rate_total", (a + c) * k / n);
-  }
-  report.Write(PadRight("Global", 25) + total_rate + "\n\n");
-
-  report.Write(GetStr(624) + "\n\n");
-  report.Write(PadRight(GetStr(464) + "(Fisher):", 33) + "p:" + g[70] + "\n");
-  report.Write(PadRight(GetStr(465) + "(Fisher):", 33) + "p:" + g[9] + "\n");
-  if (exact) {
-    report.Number("fisher_one_sided", one);
-    report.Number("fisher_two_sided", two);
-  }
-
-  long double chi = 0;
-  const NumericStatus chi_status = ChiSquareUncorrected(a, b, c, d, chi);
-  ChiSquareLine(chi_status, chi, 527, 14, "chi_square", "chi_square_p", report, g);
-  long double yates = 0;
-  const NumericStatus yates_status = ChiSquareYates(a, b, c, d, yates);
-  ChiSquareLine(yates_status, yates, 528, 16, "yates_chi_square", "yates_p", report, g);
-  report.Write("\n");
-
-  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
-
-  const Estimate rd{risk.RD * k, risk.RDLower * k, risk.RDUpper * k};
-  g.SetReal(4, rd.value, 4, 2);
-  g.SetReal(5, rd.lower, 4, 2);
-  g.SetReal(6, rd.upper, 4, 2);
-
-  report.Write(PadRight(GetStr(514), 25) + EstimateColumns(g, 1, has_ratio, has_ratio_limits, "") + "\n");
-  if (has_ratio) RecordEstimate(report, "risk_ratio", rr, has_ratio_limits);
-
-  // Fractions from the ratio: a fraction reads GetStr(513) when the ratio
-  // was not computed, its limits when the ratio's limits were not. The
-  // fraction among the exposed goes to slots 11 to 13; the population's,
-  // which the chart does not show, through slots of its own.
-  const long double share_of_ill_exposed = a + c > 0 ? a / (a + c) : 0;  // Pc
-  const long double share_exposed = n > 0 ? (a + b) / n : 0;              // Pe
-  GraphText population;
-  auto fraction_line = [&](const std::string& label, const std::string& name, const Estimate& e, GraphText& slots) {
-    const int slot = &slots == &g ? 11 : 1;
-    SetEstimate(slots, slot, e, has_ratio, has_ratio_limits, 1);
-    report.Write(PadRight(label, 25) + EstimateColumns(slots, slot, has_ratio, has_ratio_limits, "%") + "\n");
-    if (has_ratio) RecordEstimate(report, name, e, has_ratio_limits);
-  };
-
-  if ((flags & kNoRiskDifference) != 0 || risk.RD == 0) {
-    // No fraction either: its slots must not keep an earlier table's.
-    SetEstimate(g, 11, {}, false, false, 1);
-    report.Write(PadRight(GetStr(515), 25) + PadLeft(NotComputed(), 15) + "\n");
-  } else if (risk.RD > 0) {
-    // Harmful exposure: the fraction of the exposed's illness due to the
-    // exposure, and of the population's illness (Miettinen: times the
-    // share of the ill who are exposed).
-    report.Write(PadRight(GetStr(515), 25) + PerScale(g[4], g, 12) + Limits(g[5], g[6], 15) + "\n");
-    RecordEstimate(report, "risk_difference", rd, true);
-    // 1 - 1/RR formed exactly as (AD - BC)/(A (C + D)), which keeps its
-    // digits near the null where 1 - 1/RR of a rounded ratio does not.
-    const long double af_value = a > 0 ? (a * d - b * c) / (a * (c + d)) * 100 : Attributable(rr.value);
-    const Estimate af{af_value, Attributable(rr.lower), Attributable(rr.upper)};
-    fraction_line(GetStr(517), "attributable_fraction", af, g);
-    const Estimate prd{rd.value * share_exposed, rd.lower * share_exposed, rd.upper * share_exposed};
-    report.Write(PadRight(GetStr(594), 25) + PadLeft(RealToStr(prd.value, 4, 1) + "/" + g[10], 12) +
-                 Limits(RealToStr(prd.lower, 4, 1), RealToStr(prd.upper, 4, 1), 15) + "\n");
-    RecordEstimate(report, "population_risk_difference", prd, true);
-    const Estimate paf{af.value * share_of_ill_exposed, af.lower * share_of_ill_exposed,
-                       af.upper * share_of_ill_exposed};
-    fraction_line(GetStr(595), "population_attributable_fraction", paf, population);
-  } else {
-    // Protective exposure or vaccine: the prevented fraction among the
-    // exposed (vaccine efficacy), lower limit first, and in the population
-    // (times the share of the population exposed).
-    // 1 - RR formed exactly as (BC - AD)/(C (A + B)).
-    const long double pf_value = c > 0 ? (b * c - a * d) / (c * (a + b)) * 100 : (1 - rr.value) * 100;
-    const Estimate pf{pf_value, (1 - rr.upper) * 100, (1 - rr.lower) * 100};
-    fraction_line(vaccine ? GetStr(421) : GetStr(516), vaccine ? "vaccine_efficacy" : "preventive_fraction", pf, g);
-    const Estimate ppf{pf.value * share_exposed, pf.lower * share_exposed, pf.upper * share_exposed};
-    fraction_line(vaccine ? GetStr(597) : GetStr(596), "population_preventive_fraction", ppf, population);
-  }
-
-  OddsRatioResult odds;
-  const NumericStatus or_status = OddsRatioCI(a, b, c, d, settings.ZValue, odds);
-  const bool has_odds = or_status != kMainNotComputed, has_odds_limits = or_status == kComputed;
-  const Estimate oddsratio{odds.OR, odds.Lower, odds.Upper};
-  SetEstimate(g, 20, oddsratio, has_odds, has_odds_limits, 2);
-  report.Write(PadRight(GetStr(519), 25) + EstimateColumns(g, 20, has_odds, has_odds_limits, "") + "\n");
-  if (has_odds) RecordEstimate(report, "odds_ratio", oddsratio, has_odds_limits);
+  const ExactTest exact = RunExactTest(t, ui, g);
+  g.SetReal(kSlotScale, t.k, 1, 0);
+  report.Number("scale", t.k);
+  AttackRates(t, report, g);
+  Tests(t, exact, report, g);
+  Estimates(t, report, g);
   return ComputeOutcome::Reported;
 }

@@ -80,7 +80,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
                  PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 8) + PadLeftWhole(RowLimits(g, i, ","), 12) + "\n");
   }
 
-  const int pooled = k + 1;
+  const int pooled = kPooledRow;
   RiskRatioDiffResult crude;
   const NumericStatus crude_flags = RiskRatioDiff(ta, tb, tc, td, settings.ZValue, crude);
   SetRow(g, pooled, ta, tb, tc, td, crude, crude_flags);
@@ -89,17 +89,17 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   const Estimate ratio = mh.TestBased(settings.ZValue);
   long double chi = 0, p = 1;
   if (!ratio.computed || !mh.ChiSquare(chi) || ChiSquareProb(chi, 1, p) != kComputed) {
-    for (int slot = SummarySlot(k); slot <= SummaryUpperSlot(k); ++slot) g.Set(slot, NotComputed());
+    for (int slot = kSummarySlot; slot <= kSummaryUpperSlot; ++slot) g.Set(slot, NotComputed());
     report.Write(GetStr(350) + "\n");
     return ComputeOutcome::Reported;
   }
-  g.SetReal(SummarySlot(k), ratio.value, 4, 2);
+  g.SetReal(kSummarySlot, ratio.value, 4, 2);
   if (ratio.limits) {
-    g.SetReal(SummaryLowerSlot(k), ratio.lower, 4, 2);
-    g.SetReal(SummaryUpperSlot(k), ratio.upper, 4, 2);
+    g.SetReal(kSummaryLowerSlot, ratio.lower, 4, 2);
+    g.SetReal(kSummaryUpperSlot, ratio.upper, 4, 2);
   } else {
-    g.Set(SummaryLowerSlot(k), NotComputed());
-    g.Set(SummaryUpperSlot(k), NotComputed());
+    g.Set(kSummaryLowerSlot, NotComputed());
+    g.Set(kSummaryUpperSlot, NotComputed());
   }
 
   report.Write(GetStr(624) + "\n\n");
@@ -117,8 +117,8 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     report.Number("crude_risk_ratio_upper", crude.RRUpper);
   }
   const std::string summary_limits =
-      ratio.limits ? g[SummaryLowerSlot(k)] + ", " + g[SummaryUpperSlot(k)] : NotComputed();
-  report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + PadLeftWhole(g[SummarySlot(k)], 7) +
+      ratio.limits ? g[kSummaryLowerSlot] + ", " + g[kSummaryUpperSlot] : NotComputed();
+  report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + PadLeftWhole(g[kSummarySlot], 7) +
                PadLeftWhole(summary_limits, 14) + "\n");
   report.Number("mh_risk_ratio", ratio.value);
   if (ratio.limits) {

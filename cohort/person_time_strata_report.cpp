@@ -82,7 +82,7 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
                  "\n");
   }
 
-  const int pooled = k + 1;
+  const int pooled = kPooledRow;
   const Estimate crude = SetRow(g, pooled, ta, tpt1, tc, tpt0, settings.ZValue);
   report.Write(Replicate("-", 54) + "\nTotal" + PadLeftWhole(Whole(ta), 6) + PadLeftWhole(Whole(tpt1), 9) + PadLeftWhole(Whole(tc), 6) +
                PadLeftWhole(Whole(tpt0), 9) + "\n\n");
@@ -91,13 +91,13 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   // undefined), and without limits when the chi-square is 0 or has no
   // variance.
   const Estimate ratio = mh.TestBased(settings.ZValue);
-  if (ratio.computed) g.SetReal(SummarySlot(k), ratio.value, 4, 2); else g.Set(SummarySlot(k), NotComputed());
+  if (ratio.computed) g.SetReal(kSummarySlot, ratio.value, 4, 2); else g.Set(kSummarySlot, NotComputed());
   if (ratio.limits) {
-    g.SetReal(SummaryLowerSlot(k), ratio.lower, 4, 2);
-    g.SetReal(SummaryUpperSlot(k), ratio.upper, 4, 2);
+    g.SetReal(kSummaryLowerSlot, ratio.lower, 4, 2);
+    g.SetReal(kSummaryUpperSlot, ratio.upper, 4, 2);
   } else {
-    g.Set(SummaryLowerSlot(k), NotComputed());
-    g.Set(SummaryUpperSlot(k), NotComputed());
+    g.Set(kSummaryLowerSlot, NotComputed());
+    g.Set(kSummaryUpperSlot, NotComputed());
   }
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
@@ -106,8 +106,8 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
                        15) +
                "\n");
   RecordEstimate(report, "crude_rate_ratio", crude);
-  report.Write(PadRight(GetStr(526), 32) + PadLeft(g[SummarySlot(k)], 12) +
-               PadLeftWhole(Limits(ratio, g[SummaryLowerSlot(k)], g[SummaryUpperSlot(k)], ", "), 15) + "\n");
+  report.Write(PadRight(GetStr(526), 32) + PadLeft(g[kSummarySlot], 12) +
+               PadLeftWhole(Limits(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
   RecordEstimate(report, "mh_rate_ratio", ratio);
 
   // Beyond the summary: limits from the variance of ln IRmh, which need no

@@ -16,7 +16,7 @@ class StrataChart {
  public:
   StrataChart(const GraphText& g, Canvas& canvas) : g_(g), canvas_(canvas), colors_(ChartColorsFor(canvas)) {
     k_ = static_cast<int>(g_.Number(kStrataCountSlot).value_or(2));
-    if (k_ < 2 || k_ > 10) k_ = 2;
+    if (k_ < 2 || k_ > kMaxStrata) k_ = 2;
     bar_ = 40 - 2 * k_;
     pitch_ = 130 - 7 * k_;
     // The ratio scale: the largest stratum upper limit, 1 when none was
@@ -30,15 +30,15 @@ class StrataChart {
   // go first and every text over them, so that on a coarse canvas (a
   // terminal's cells) no bar covers a label.
   void Draw(const std::string& title, const std::string& rates, const std::string& summary) {
-    const int pooled = k_ + 1;
     const long double y_pooled = kT + 50 + k_ * pitch_;
     const long double y_summary = kT + 100 + (k_ + 1) * pitch_;
-    for (int row = 1; row <= pooled; ++row) {
-      const long double y = row == pooled ? y_pooled : kT + (row - 1) * pitch_;
+    auto row_bars = [&](int row, long double y) {
       Rates(row, y);
       Ratio(StrataSlot(row, kStrataRatio), StrataSlot(row, kStrataLower), StrataSlot(row, kStrataUpper), y);
-    }
-    Ratio(SummarySlot(k_), SummaryLowerSlot(k_), SummaryUpperSlot(k_), y_summary);
+    };
+    for (int i = 1; i <= k_; ++i) row_bars(i, kT + (i - 1) * pitch_);
+    row_bars(kPooledRow, y_pooled);
+    Ratio(kSummarySlot, kSummaryLowerSlot, kSummaryUpperSlot, y_summary);
     Axes();
 
     canvas_.SetColor(colors_.ChartLineColor);

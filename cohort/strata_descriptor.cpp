@@ -19,7 +19,7 @@ AnalysisDescriptor StrataAnalysis(std::vector<FieldSpec> row, std::function<std:
   d.form.layout = FormLayout::Rows;
   d.form.row_fields = std::move(row);
   d.form.min_rows = 2;
-  d.form.max_rows = 10;
+  d.form.max_rows = kMaxStrata;
   d.form.count_title_key = 495;
   d.form.count_radio_y = 3;
   // Two heads over the columns: exposed and unexposed, then each column's.
@@ -27,15 +27,17 @@ AnalysisDescriptor StrataAnalysis(std::vector<FieldSpec> row, std::function<std:
   d.form.width = 75;
   d.form.height = 23;
   d.form.output_y = 14;
-  // The slots of ten strata; with fewer the summary's sit lower (SummarySlot).
-  for (int row_index = 1; row_index <= 11; ++row_index) {
-    const std::string row_name = row_index == 11 ? "pooled" : "stratum" + std::to_string(row_index);
+  for (int row_index = 1; row_index <= kPooledRow; ++row_index) {
+    const std::string row_name = row_index == kPooledRow ? "pooled" : "stratum" + std::to_string(row_index);
     d.chart_slots.push_back({row_name + "_exposed", StrataSlot(row_index, kStrataExposed)});
     d.chart_slots.push_back({row_name + "_unexposed", StrataSlot(row_index, kStrataUnexposed)});
     d.chart_slots.push_back({row_name + "_ratio", StrataSlot(row_index, kStrataRatio)});
     d.chart_slots.push_back({row_name + "_upper", StrataSlot(row_index, kStrataUpper)});
     d.chart_slots.push_back({row_name + "_lower", StrataSlot(row_index, kStrataLower)});
   }
+  d.chart_slots.push_back({"summary", kSummarySlot});
+  d.chart_slots.push_back({"summary_lower", kSummaryLowerSlot});
+  d.chart_slots.push_back({"summary_upper", kSummaryUpperSlot});
   d.chart_slots.push_back({"strata", kStrataCountSlot});
   return d;
 }

@@ -39,7 +39,11 @@ void DrawCurve(const GraphText& g, Canvas& canvas, int title, const Curve& curve
     // The chi-square density of 1 df is infinite at 0: start half a step in.
     const long double at = curve.from + step * (i == 0 ? 0.5L : i);
     heights.push_back(curve.density(at));
-    if (std::isfinite(heights.back())) peak = std::max(peak, heights.back());
+    // The scale leaves out the first twentieth of the range, where the
+    // chi-square density of 1 or 2 df climbs to infinity or 1/2 and would
+    // flatten the rest of the curve (and its tail) onto the axis; the curve
+    // is cut at the top there.
+    if (i >= kSteps / 20 && std::isfinite(heights.back())) peak = std::max(peak, heights.back());
   }
   if (peak <= 0) peak = 1;  // a range so wide that every step underflows
   auto x = [&](long double v) { return kLeft + (kRight - kLeft) * (v - curve.from) / (curve.to - curve.from); };

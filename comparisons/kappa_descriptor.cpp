@@ -17,12 +17,12 @@ AnalysisDescriptor KappaDescriptor() {
   FormSpec& f = d.form;
   f.layout = FormLayout::CountTable;
   f.square = true;
-  // Cells 10 wide (an eight-digit mask), categories A to F: observer 1
+  // Cells 10 wide (a seven-digit mask), categories A to F: observer 1
   // over the columns, observer 2 beside the rows.
   for (int j = 0; j < 6; ++j) {
     const char letter = static_cast<char>('A' + j);
     f.row_fields.push_back({std::string(1, static_cast<char>('a' + j)),
-                            std::string("observer 1 said ") + letter, 0, "", "########", 0, 9999999, true, 0, 0, 0, 0, 0});
+                            std::string("observer 1 said ") + letter, 0, "", "#######", 0, 9999999, true, 0, 0, 0, 0, 0});
     f.texts.push_back({11 + 10 * j, 1, [letter] { return std::string(1, letter); }, j + 1});
     f.texts.push_back({1, 3 + 2 * j, [letter] { return std::string(1, letter); }, j + 1});
   }

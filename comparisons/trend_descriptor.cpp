@@ -11,7 +11,7 @@
 AnalysisDescriptor TrendDescriptor() {
   AnalysisDescriptor d;
   d.name = "trend";
-  d.summary = "trend across 2 to 10 exposure levels: risk and odds ratios, chi-squares for trend and departure";
+  d.summary = "trend over 2 to 10 exposure levels: ratios, chi-squares for trend and departure";
   d.command = cmTrend;
   d.help_context = 56;
   d.title = [] { return GetStr(401); };

@@ -7,6 +7,7 @@
 // x_upper in order, probabilities (names ending in _p or holding "prob" or
 // "p_value") in [0, 1].
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -79,9 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const FieldSpec& field : form.fields) values.fields.push_back(Draw(in, field));
   if (form.max_rows > 0) {
     const auto rows = in.Int(form.min_rows, form.max_rows);
+    // A square table has as many columns as rows; a table of chosen
+    // columns has the same number in every row.
+    std::size_t width = form.row_fields.size();
+    if (form.square)
+      width = std::min(width, static_cast<std::size_t>(rows));
+    else if (form.max_columns > 0)
+      width = static_cast<std::size_t>(in.Int(form.min_columns, form.max_columns));
     for (std::int64_t r = 0; r < rows; ++r) {
       std::vector<long double> row;
-      for (const FieldSpec& field : form.row_fields) row.push_back(Draw(in, field));
+      for (std::size_t j = 0; j < width; ++j) row.push_back(Draw(in, form.row_fields[j]));
       values.rows.push_back(std::move(row));
     }
   }

@@ -117,11 +117,21 @@ class Network {
       b.all -= LogFactorial(r);
     }
     b.all += LogFactorial(n);
-    for (std::size_t k = j; k < cols_.size(); ++k) {
-      b.least += ColumnLeast(cols_[k], left);
-      b.most += ColumnMost(cols_[k], left);
-      b.all -= LogFactorial(cols_[k]);
+    // Each bound two ways, relaxing the row totals (column by column) or the
+    // column totals (row by row); both hold, so the tighter of each is kept.
+    const Totals columns(cols_.begin() + static_cast<std::ptrdiff_t>(j), cols_.end());
+    long double least_by_rows = 0, most_by_rows = 0;
+    for (std::int64_t c : columns) {
+      b.least += ColumnLeast(c, left);
+      b.most += ColumnMost(c, left);
+      b.all -= LogFactorial(c);
     }
+    for (std::int64_t r : left) {
+      least_by_rows += ColumnLeast(r, columns);
+      most_by_rows += ColumnMost(r, columns);
+    }
+    b.least = std::max(b.least, least_by_rows);
+    b.most = std::min(b.most, most_by_rows);
     return b;
   }
 

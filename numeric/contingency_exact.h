@@ -33,8 +33,8 @@ inline constexpr NumericStatus kExactCancelled = 201; // `progress` asked to sto
 // `progress` is called now and then with the share done (0 to 1); when it
 // returns false the enumeration stops with kExactCancelled. When more than
 // `budget` paths would be carried from one node to the next (about a
-// second's work per 10 million), the test stops with kExactTooLarge. On any
+// second's work per 3 million), the test stops with kExactTooLarge. On any
 // status but kComputed `p` is left as it was.
 NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows, int cols, long double& p,
                                  const std::function<bool(long double)>& progress,
-                                 std::size_t budget = 20000000);
+                                 std::size_t budget = 8000000);

@@ -1,5 +1,6 @@
 #include "probability/random_report.h"
 
+#include <algorithm>
 #include <string>
 
 #include "numeric/random_draws.h"
@@ -28,7 +29,9 @@ std::uint32_t SeedOf(long double typed) {
 
 ComputeOutcome RandomTableReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText&) {
   const auto count = static_cast<std::int64_t>(values.fields.at(0));
-  const int digits = static_cast<int>(values.fields.at(1));
+  // The form's range is 1 to 9; held there so the table below is never
+  // read out of bounds.
+  const int digits = std::clamp(static_cast<int>(values.fields.at(1)), 1, 9);
   const std::uint32_t seed = SeedOf(values.fields.at(2));
   const int perLine = kPerLine[digits - 1];
   const std::int64_t lines = (count + perLine - 1) / perLine;

@@ -78,6 +78,11 @@ AnalysisDescriptor NormalDescriptor() {
   return d;
 }
 
+// The work of a draw is capped by the count's range: at most 9999 values
+// (a table's count rounded up to whole lines, 10020 at most), each one
+// draw, or a few for the rare values rejected to keep the range uniform.
+// Permutations and combinations take the same few steps whatever N and X.
+
 AnalysisDescriptor RandomTableDescriptor() {
   AnalysisDescriptor d;
   d.name = "random-table";

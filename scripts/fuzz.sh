@@ -3,7 +3,9 @@
 # sanitizers) in build-fuzz/ and runs them, a few at a time.
 #   scripts/fuzz.sh [SECONDS [JOBS [TARGET...]]]
 # SECONDS per target (default 180), JOBS targets at once (default 3), every
-# target when none is named. Each keeps its corpus in build-fuzz/corpus/NAME;
+# target when none is named; KESTRAVO_FUZZ_RUNS=N stops a target after N
+# executions if that comes first (scripts/fuzz.sh 3600 8 with
+# KESTRAVO_FUZZ_RUNS=10000000: ten million runs or an hour each). Each keeps its corpus in build-fuzz/corpus/NAME;
 # an input that fails is saved in build-fuzz/artifacts/NAME/ and its log in
 # build-fuzz/logs/NAME.txt. Replay one with build-fuzz/bin/NAME FILE.
 set -euo pipefail
@@ -40,7 +42,7 @@ run() {
   done
   # Hand-written first inputs, where a target has them.
   [ -d "$root/fuzz/seeds/$name" ] && seeds+=("$root/fuzz/seeds/$name")
-  if "$build/bin/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=4096 \
+  if "$build/bin/$name" -max_total_time="$seconds" -runs="${KESTRAVO_FUZZ_RUNS:--1}" -timeout=10 -rss_limit_mb=1024 -max_len=4096 \
        -artifact_prefix="$build/artifacts/$name/" "$build/corpus/$name" "${seeds[@]}" \
        > "$build/logs/$name.txt" 2>&1; then
     echo "$name: ok ($(grep -ao 'Done [0-9]* runs' "$build/logs/$name.txt" | tail -1 || true))"

@@ -21,7 +21,6 @@
 #include "shell/startup.h"
 #include "ui/chart_hook.h"
 #include "ui/language_strings.h"
-#include "ui/notepad_link.h"
 
 int main(int argc, char** argv) {
   RequireLanguageKeys(ProgramLanguageKeys());
@@ -50,11 +49,6 @@ int main(int argc, char** argv) {
     if (ShowChart(title, draw ? draw : ChartDrawing(ShowNotImplemented))) return true;
     MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
     return false;
-  });
-
-  // The analysis windows' copy to notepad opens one when none is open.
-  SetNotepadOpener([&app] {
-    if (app.GetDesktop()) OpenNotepad(*app.GetDesktop(), "", true);
   });
 
   app.Shell().ReportStartupProblems();

@@ -1,7 +1,6 @@
 #include "shell/module_commands.h"
 
 #include "accessories/accessory_commands.h"
-#include "accessories/notepad.h"
 #include "cli/analysis_list.h"
 #include "probability/progress_ruler.h"
 #include "ui/form_window.h"
@@ -14,8 +13,6 @@ void AddModuleCommands(CommandTable& table) {
   for (const AnalysisDescriptor& analysis : AllAnalyses())
     if (analysis.command != 0) table.Add(analysis.command, [&analysis] { OpenDescriptorWindow(analysis); });
 }
-
-void StartModules(Desktop& desktop) { InitClipboard(desktop); }
 
 HelpHandler& CurrentHelpHandler() {
   static HelpHandler handler;

@@ -9,14 +9,10 @@
 
 #include "ui/command_table.h"
 
-class Desktop;
-
-// Adds the rows of the accessories and of every analysis of the list.
+// Adds the rows of the accessories and of every analysis of the list; the
+// accessories set up the hidden clipboard notepad and the notepad opener of
+// the analysis windows, once.
 void AddModuleCommands(CommandTable& table);
-
-// What the modules set up once the desktop exists (the hidden notepad that
-// serves as the clipboard).
-void StartModules(Desktop& desktop);
 
 // What F1 opens: the help of `help_context` from the help file of the
 // settings (the program installs the help window). Without a handler, F1

@@ -63,7 +63,6 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   Rect r = GetExtent();
   indicator_ = Insert(std::make_unique<TMemIndicator>(Rect(r.b.x - TMemIndicator::kWidth, r.b.y - 1, r.b.x, r.b.y),
                                                       std::move(memory)));
-  StartModules(*GetDesktop());
   shell_.AddTo(table_);
   AddModuleCommands(table_);
   // The program's own menu commands (1000 and above) that nothing serves yet

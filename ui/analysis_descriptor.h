@@ -40,8 +40,16 @@
 //       one line: MeansDescriptor(), and the folder's header.
 //   lang/KEST{ENG,FRA,SPA}.RES, lang/KEST{ENG,FRA,SPA}.HLP
 //       new texts and the help topic of the help context.
-//   tests/comparisons/, tests/golden/ (whole reports), as the folder's
-//       tests do.
+//   tests/golden/means.txt
+//       whole reports for `kestravo run means ...` (format in
+//       tests/golden/README.md); an analysis of the list without it fails
+//       golden_tests. Unit tests of the folder in tests/comparisons/.
+//
+// Checked for every analysis of the list without more: fuzz/analyses_fuzz
+// (values in and at each field's range: limits in order, probabilities in
+// [0, 1], the report ends) and tests/layers (a computation file includes no
+// view, no other analysis folder; screen files end in _window, _dialog,
+// _screen or _ruler, charts in _chart).
 //
 // Nothing else: the menu command opens the window built from the form
 // (ui/form_window.h: Fields and Rows; ui/table_window.h: CountTable;
@@ -74,7 +82,7 @@ struct FieldSpec {
   std::string name;         // command-line name, short: "a", "pt1", "mean"
   std::string description;  // for `kestravo list` and range messages: "exposed ill"
   int label_key = 0;        // GetStr key of the window's label; 0: `label` as it stands
-  std::string label;        // literal label when label_key is 0 (may be empty)
+  std::string label;        // literal label, after the key's text when both are set (may be empty)
   std::string mask;         // picture mask of the field: "######", "###.##"
   long double min = 0;      // range, both ends included
   long double max = 0;
@@ -115,7 +123,7 @@ struct ChoiceSpec {
 struct CheckSpec {
   std::string option;       // "repeat"
   std::string description;
-  int label_key = 0;        // GetStr key of the box's text
+  int label_key = 0;        // GetStr key of the box's text; 0: the description
   bool default_on = false;
   int x = 0, y = 0;
 };

@@ -197,8 +197,8 @@ void AddFarTail(const Cells& t, const Hypergeometric& dist, long double p0, long
 
 }  // namespace
 
-std::uint8_t FisherExact2x2(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32,
-                            long double& OneSided, long double& TwoSided, Interaction& ui) {
+NumericStatus FisherExact2x2(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32,
+                             long double& OneSided, long double& TwoSided, Interaction& ui) {
   std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(GetStr(467));
   // The marker moves at each stage: begun, P0 known, one tail summed, both
   // summed. Every stage is short; the user may still cancel at any of them.

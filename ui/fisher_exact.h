@@ -6,14 +6,14 @@
 
 #include <cstdint>
 
+#include "numeric/status.h"
+
 class Interaction;
 
-// Status of FisherExact2x2.
-enum FisherStatus : std::uint8_t {
-  kFisherComputed = 0,
-  kFisherRefused = 200,    // a row or a column is empty
-  kFisherCancelled = 201,  // the user pressed cancel on the progress ruler
-};
+// Status of FisherExact2x2, in the numerical routines' vocabulary.
+inline constexpr NumericStatus kFisherComputed = kComputed;
+inline constexpr NumericStatus kFisherRefused = kMainNotComputed;         // a row or a column is empty
+inline constexpr NumericStatus kFisherCancelled = kSecondaryNotComputed;  // cancel pressed on the ruler
 
 // Tests the table (first row a, b; second row c, d; every count >= 0).
 // OneSided sums the probabilities of the observed table and of every table
@@ -23,5 +23,5 @@ enum FisherStatus : std::uint8_t {
 // two row or two column totals are equal). The enumeration shows its
 // progress on a ruler opened through `ui`, titled GetStr(467). Unless the
 // status is kFisherComputed, OneSided and TwoSided are left as they were.
-std::uint8_t FisherExact2x2(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                            long double& OneSided, long double& TwoSided, Interaction& ui);
+NumericStatus FisherExact2x2(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                             long double& OneSided, long double& TwoSided, Interaction& ui);

@@ -15,7 +15,8 @@
 
 namespace {
 
-std::string LabelOf(int key, const std::string& literal) { return key != 0 ? GetStr(key) : literal; }
+// The key's text followed by the literal ("Variance" + " Nº~1~: "), or either alone.
+std::string LabelOf(int key, const std::string& literal) { return key != 0 ? GetStr(key) + literal : literal; }
 
 int TextWidth(const std::string& text) { return std::max(1, HotTextWidth(text)); }
 
@@ -46,9 +47,9 @@ void FormViews::AddRowField(std::size_t row, TNumericField* field, long double i
   rows_[row].push_back({field, initial});
 }
 
-void FormViews::InsertExtras(Group& window, const FormSpec& form, int rows) {
+void FormViews::InsertExtras(Group& window, const FormSpec& form, int window_rows) {
   for (const TextSpec& t : form.texts) {
-    if (t.min_rows > rows) continue;
+    if (t.min_rows > window_rows) continue;
     const std::string text = t.text ? t.text() : std::string();
     window.Insert(std::make_unique<StaticText>(Rect(t.x, t.y, t.x + TextWidth(text), t.y + 1), text));
   }
@@ -59,9 +60,9 @@ void FormViews::InsertExtras(Group& window, const FormSpec& form, int rows) {
     int width = 0;
     for (const auto& item : items) width = std::max(width, HotTextWidth(item) + 6);
     const int count = static_cast<int>(items.size());
-    const int rows = c.rows > 0 ? std::min(c.rows, count) : count;
+    const int tall = c.rows > 0 ? std::min(c.rows, count) : count;
     auto* buttons = window.Insert(std::make_unique<TEnterRadioButtons>(
-        Rect(c.x, c.y, c.x + width * ((count + rows - 1) / rows), c.y + rows), items));
+        Rect(c.x, c.y, c.x + width * ((count + tall - 1) / tall), c.y + tall), items));
     if (c.label_key != 0) {
       const std::string label = GetStr(c.label_key);
       window.Insert(std::make_unique<Label>(Rect(c.x, c.y - 1, c.x + TextWidth(label) + 1, c.y), label, buttons));
@@ -69,7 +70,7 @@ void FormViews::InsertExtras(Group& window, const FormSpec& form, int rows) {
     choices_.emplace_back(buttons, c.confidence_level ? -1 : c.default_index);
   }
   for (const CheckSpec& c : form.checks) {
-    const std::string text = GetStr(c.label_key);
+    const std::string text = LabelOf(c.label_key, c.description);
     auto* box = window.Insert(
         std::make_unique<CheckBoxes>(Rect(c.x, c.y, c.x + TextWidth(text) + 6, c.y + 1), std::vector{text}));
     checks_.emplace_back(box, c.default_on);

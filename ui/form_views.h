@@ -29,10 +29,10 @@ class FormViews {
   void AddField(TNumericField* field, long double initial);
   void AddRowField(std::size_t row, TNumericField* field, long double initial);
 
-  // Inserts the form's fixed texts (those a window of `rows` rows has),
+  // Inserts the form's fixed texts (those a window of `window_rows` rows has),
   // its radio choices (with the label over them) and its check boxes, each
   // at its place.
-  void InsertExtras(Group& window, const FormSpec& form, int rows);
+  void InsertExtras(Group& window, const FormSpec& form, int window_rows);
 
   // The values as the fields, buttons and boxes show them now.
   AnalysisValues Values() const;

@@ -48,7 +48,7 @@ int ColumnsOf(const FormSpec& form, int rows, int cols) {
 int CellWidthOf(const FormSpec& form) {
   std::size_t widest = 1;
   for (const FieldSpec& f : form.row_fields) widest = std::max(widest, f.mask.size());
-  return static_cast<int>(widest) + 2;
+  return static_cast<int>(widest) + 3;  // the mask, the two margins of its field, the border
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ class TTableWindow : public TAnalysisWindow {
   TTableWindow(int rows, int cols, int cellWidth, const std::string& title);
   // The CountTable window of `descriptor` with `rows` rows of `cols` cells
   // (the first `cols` row fields; all of them when cols is 0); the cells
-  // are as wide as the widest mask plus 2.
+  // are as wide as the widest mask plus 3 (its field's two margins
+  // and the cell's border).
   TTableWindow(const AnalysisDescriptor& descriptor, int rows, int cols = 0);
 
   int Rows() const { return rows_; }

@@ -240,6 +240,16 @@ bool MenuBar::HandleKey(const Event& ev, std::uint16_t& result, bool& done) {
     default:
       break;
   }
+  // A key bound to an item anywhere in the tree (F7, F2...) chooses it, as
+  // it does while the bar is closed.
+  if (code != kbNoKey) {
+    const MenuItem* bound = Find(menus_, [code](const MenuItem& m) { return !m.isSubMenu && m.keyCode == code; });
+    if (bound && bound->Enabled()) {
+      result = bound->command;
+      done = true;
+      return true;
+    }
+  }
   // Alt + a title's hot key opens that menu.
   if (int title = TitleForAltKey(menus_, code); title >= 0) {
     OpenTitle(title);
@@ -323,7 +333,12 @@ void MenuBar::HandleEvent(Event& ev) {
     if (ev.what == evKeyDown && ev.key.code != 0) {
       std::uint16_t code = ev.key.code;
       MenuItem* item = Find(menus_, [code](const MenuItem& m) { return !m.isSubMenu && m.keyCode == code; });
-      if (item && item->Enabled()) ev = Event::Command(item->command);
+      // Queued, as a command chosen from a box is: the application sees it
+      // as any other command, whichever phase of the event this is.
+      if (item && item->Enabled()) {
+        ClearEvent(ev);
+        chosen = item->command;
+      }
     }
   } else if (ev.what == evCommand && ev.message.command == cmMenu) {
     ClearEvent(ev);

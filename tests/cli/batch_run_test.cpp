@@ -137,3 +137,18 @@ TEST(BatchRun, RefusesWhatDoesNotGoWithIt) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.message << "\n" << r.err;
   }
 }
+
+TEST(BatchRun, SquareTableLinesHoldKRowsOfK) {
+  const TempDir dir;
+  const std::string input = dir.Write("kappa.csv", "a,b\n40,10,10,40\n1,2,3,4,5,6,7,8,9\n1,2,3\n");
+  Result r = Kestravo({"run", "kappa", "--input", input, "--csv"});
+  EXPECT_EQ(r.code, 2);
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  EXPECT_EQ(lines[0].rfind("a1,b1,c1,a2,b2,c2,a3,b3,c3,observed_agreement,expected_agreement,kappa,", 0), 0u)
+      << lines[0];
+  EXPECT_EQ(lines[1].rfind("40,10,10,40,,,,,,0.8", 0), 0u) << lines[1];
+  EXPECT_EQ(r.err,
+            "kestravo: line 4: kappa: after the 0 single values each row takes as many cells (as many values as "
+            "rows, of a,b,c,d,e,f), not 3 in all\n");
+}

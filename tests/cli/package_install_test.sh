@@ -30,6 +30,8 @@ cd "$work/elsewhere"
 export PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 out=$("$root/usr/bin/kestravo" run cohort 10 90 5 95)
 grep -q "2.00" <<< "$out" || { echo "unexpected report:"; echo "$out"; exit 1; }
+# The list read whole first: grep -q leaving early would end the program
+# with SIGPIPE, which pipefail counts as a failure.
 list=$("$root/usr/bin/kestravo" list)
 grep -q '^cohort ' <<< "$list" || { echo "list lacks cohort"; exit 1; }
 zcat "$root/usr/share/man/man1/kestravo.1.gz" | grep -q '^\.TH KESTRAVO 1' || { echo "bad manual page"; exit 1; }

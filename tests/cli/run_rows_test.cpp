@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/runner.h"
+#include "comparisons/kappa_descriptor.h"
 #include "tests/support/groups_descriptor.h"
 
 namespace {
@@ -104,4 +105,28 @@ TEST(RunRows, JsonListsRowsOptionsAndNamedChartSlots) {
       "\"chart_slots\": {\n    \"groups\": \"2\"\n  }\n}\n",
   };
   for (const char* part : parts) EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+}
+
+TEST(RunRows, SquareTableRowsHoldOneValuePerRow) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* text;  // found in the report, or in the message
+  } cases[] = {
+      {{"run", "kappa", "40,10", "10,40"}, 0, "Kappa                    :0.600000\n"},
+      {{"run", "kappa", "1,2,3", "4,5,6", "7,8,9"}, 0, "        12        15        18 |         45\n"},
+      {{"run", "kappa", "40,10,0", "10,40,0"}, 2,
+       "kappa: row 1 takes 2 values (as many values as rows, of a,b,c,d,e,f), not 3: \"40,10,0\"\n"},
+      {{"run", "kappa", "1,2", "3,4", "5,6"}, 2, "row 1 takes 3 values"},
+  };
+  const std::vector<AnalysisDescriptor> list = {KappaDescriptor()};
+  for (const Case& c : cases) {
+    const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
+    std::ostringstream out, err;
+    const int code =
+        RunCommandLine(c.args, out, err, SearchPath({source ? std::string(source) + "/lang" : "lang"}), list);
+    EXPECT_EQ(code, c.code) << err.str();
+    EXPECT_NE((c.code == 0 ? out.str() : err.str()).find(c.text), std::string::npos)
+        << c.text << "\n" << out.str() << err.str();
+  }
 }

@@ -152,3 +152,29 @@ TEST_F(StrataChartTest, AReportThatStopsLeavesNoStaleTexts) {
   for (int slot = StrataSlot(1, kStrataExposed); slot < kStrataCountSlot; ++slot)
     EXPECT_EQ(graph_[slot], "") << "slot " << slot;
 }
+
+// The named slots of --json hold what their names say whatever the number
+// of strata: the pooled row and the summary do not move with it.
+TEST_F(StrataChartTest, NamedSlotsHoldWhatTheySay) {
+  struct Case {
+    std::vector<std::vector<long double>> rows;
+    const char* pooled_ratio;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {{{10, 90, 5, 95}, {20, 80, 10, 90}}, "2.00", "2.00"},
+      {{{30, 70, 10, 90}, {10, 90, 20, 80}, {5, 5, 5, 5}}, "1.29", "1.29"},
+  };
+  for (const auto& c : cases) {
+    const AnalysisDescriptor& d = Compute("cohort-strata", Rows(c.rows));
+    auto named = [&](const std::string& name) {
+      for (const ChartSlot& s : d.chart_slots)
+        if (s.name == name) return graph_[s.slot];
+      return std::string("(no slot)");
+    };
+    EXPECT_EQ(named("pooled_ratio"), c.pooled_ratio) << c.rows.size();
+    EXPECT_EQ(named("summary"), c.summary) << c.rows.size();
+    EXPECT_EQ(named("strata"), std::to_string(c.rows.size()));
+    EXPECT_EQ(named("stratum" + std::to_string(c.rows.size() + 1) + "_ratio"), "") << c.rows.size();
+  }
+}

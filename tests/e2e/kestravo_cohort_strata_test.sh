@@ -78,8 +78,11 @@ done
 keys Enter
 wait_for "p Probability                          0.967297"
 
-# F5 prints the whole report, with CR LF line ends.
+# F5 prints the whole report, with CR LF line ends, and says where it went.
 keys F5
+wait_for "Printout appended to"
+keys Enter
+wait_gone "Printout appended to"
 for _ in $(seq 50); do [[ -s "$printer" ]] && break; sleep 0.2; done
 [[ -s "$printer" ]] || fail "nothing printed to $printer"
 sleep 0.3

@@ -29,6 +29,13 @@ std::string SourceDir() {
   return source ? source : ".";
 }
 
+// `text` without its blank lines at the end (it keeps one line end): cases
+// may be separated by a blank line.
+std::string WithoutTrailingBlankLines(std::string text) {
+  while (text.size() >= 2 && text.ends_with("\n\n")) text.pop_back();
+  return text;
+}
+
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::istringstream in(text);
@@ -84,7 +91,10 @@ TEST(GoldenReports, EveryAnalysisReadsAsItsCasesSay) {
   const SearchPath languages({SourceDir() + "/lang"});
   for (const AnalysisDescriptor& analysis : AllAnalyses()) {
     const std::filesystem::path file = dir / (analysis.name + ".txt");
-    ASSERT_TRUE(std::filesystem::exists(file)) << analysis.name << " has no golden cases in " << file;
+    if (!std::filesystem::exists(file)) {
+      ADD_FAILURE() << analysis.name << " has no golden cases in " << file;
+      continue;
+    }
     const std::vector<GoldenCase> cases = ReadCases(file);
     EXPECT_FALSE(cases.empty()) << file << " holds no case";
     for (const GoldenCase& c : cases) {
@@ -95,7 +105,8 @@ TEST(GoldenReports, EveryAnalysisReadsAsItsCasesSay) {
       std::ostringstream out, err;
       const int code = RunCommandLine(args, out, err, languages);
       EXPECT_EQ(code, c.code) << err.str();
-      EXPECT_EQ(c.code == 0 ? out.str() : err.str(), c.expected);
+      EXPECT_EQ(WithoutTrailingBlankLines(c.code == 0 ? out.str() : err.str()),
+                WithoutTrailingBlankLines(c.expected));
     }
   }
 }

@@ -7,8 +7,9 @@
 //     and its charts, *_chart) reach numeric/, their own folder's
 //     computation and charts' headers, ui's screen-free headers (those that
 //     reach no view, transitively) and no other platform/ header than
-//     commands.h, message_box_option.h and utf8.h; a chart reaches in
-//     addition graphics/ headers that reach no view and the canvas;
+//     commands.h, message_box_option.h and utf8.h; a chart (and a
+//     descriptor, *_descriptor, which joins computation and chart) reaches
+//     in addition graphics/ headers that reach no view and the canvas;
 //   - only platform/terminal includes curses, only platform/canvas cairo;
 //   - the analyses' menu commands are not in platform/commands.h.
 
@@ -85,7 +86,10 @@ bool EndsWithAny(const std::string& s, std::initializer_list<const char*> ends) 
 bool IsScreenFile(const std::string& path) {
   return EndsWithAny(StemOf(path), {"_window", "_dialog", "_screen", "_ruler"});
 }
-bool IsChartFile(const std::string& path) { return StemOf(path).ends_with("_chart"); }
+// Charts, and the descriptors that join a computation to its chart.
+bool IsChartFile(const std::string& path) {
+  return EndsWithAny(StemOf(path), {"_chart", "_descriptor", "_descriptors"});
+}
 
 // The headers of `folder` that reach no view or terminal header, following
 // their includes of our own headers.

@@ -160,6 +160,24 @@ TEST(Distributions, StudentTAtTabulatedCriticalValues) {
   }
 }
 
+TEST(Distributions, StudentTKeepsItsDigitsInTheTailsAtManyDegreesOfFreedom) {
+  // R 4.2 2 * pt(t, df, lower.tail = FALSE), printed with %.17g.
+  struct Case {
+    long double t;
+    long df;
+    long double p;
+  };
+  static const Case cases[] = {
+      {30, 200, 5.7241612088278407e-76L},       {9.26424L, 531, 4.8633563979129701e-19L},
+      {12, 1000, 4.3240573867745026e-31L},      {1.82641L, 65110069, 0.067788531268024421L},
+      {0.5L, 121, 0.61798316682657495L},
+  };
+  for (const auto& c : cases) {
+    EXPECT_LE(std::fabs(StudentTProb(c.t, c.df) / c.p - 1), 1e-14L)
+        << "t " << static_cast<double>(c.t) << " df " << c.df << ": " << static_cast<double>(StudentTProb(c.t, c.df));
+  }
+}
+
 TEST(Distributions, FAtTabulatedCriticalValues) {
   struct Case {
     long double f;

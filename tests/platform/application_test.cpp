@@ -56,6 +56,8 @@ TEST(Menus, ReachCommandsByKeys) {
        {cmAbout2}},
       {"Esc closes without a command", [](MemoryTerminal& t) { t.PushKey(AltKey('f')); t.PushKey(kbEsc); }, {}},
       {"an item's own hot key", [](MemoryTerminal& t) { t.PushKey(kbF3); }, {cmOpen}},
+      {"an item's own hot key while a menu is open",
+       [](MemoryTerminal& t) { t.PushKey(AltKey('f')); t.PushKey(kbRight); t.PushKey(kbF3); }, {cmOpen}},
       {"a status-line key", [](MemoryTerminal& t) { t.PushKey(kbF2); }, {cmSaveAll}},
   };
   for (const MenuCase& c : cases) EXPECT_EQ(Commands(c.script), c.expected) << c.what;

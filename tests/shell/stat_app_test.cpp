@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "accessories/calculator_window.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/desktop.h"
 #include "platform/views/menu_bar.h"
 #include "platform/views/window.h"
+#include "accessories/note_window.h"
 #include "cli/analysis_list.h"
 #include "shell/configuration.h"
 #include "shell/language_resources.h"
@@ -18,6 +20,7 @@
 #include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/notepad_link.h"
 #include "ui/notepad_form.h"
 
 namespace {
@@ -133,13 +136,41 @@ TEST_F(StatAppTest, MenuCommandsThatNothingServesAreGreyed) {
     bool enabled;
   };
   static const Case cases[] = {
-      {cmSettings, true}, {cmNotepad, true},
+      {cmSettings, true}, {cmNotepad, true}, {cmCalculator, true},
       // F5 prints the selected window; with none open it is greyed.
       {cmPrintResults, false},
   };
   for (const Case& c : cases) EXPECT_EQ(View::CommandEnabled(c.command), c.enabled) << c.command;
   // Every analysis of the list is served.
   for (const AnalysisDescriptor& d : AllAnalyses()) EXPECT_TRUE(View::CommandEnabled(d.command)) << d.name;
+}
+
+TEST_F(StatAppTest, StartUpMakesOneHiddenClipboardAndTheNotepadCommandShowsAnother) {
+  Start();
+  auto notepads = [this] {
+    std::vector<TNoteWindow*> found;
+    for (View* v : app_->GetDesktop()->Children())
+      if (auto* note = dynamic_cast<TNoteWindow*>(v)) found.push_back(note);
+    return found;
+  };
+  ASSERT_EQ(notepads().size(), 1u) << "one clipboard notepad at start-up";
+  TNoteWindow* clipboard = notepads().front();
+  EXPECT_TRUE(clipboard->Editor()->IsClipboard());
+  EXPECT_FALSE(clipboard->GetState(sfVisible));
+
+  // The menu's notepad command and an analysis window's copy to the
+  // notepad reach the same visible notepad, which is not the clipboard.
+  ASSERT_TRUE(app_->Commands().Run(cmNotepad));
+  ASSERT_EQ(notepads().size(), 2u);
+  auto* shown = dynamic_cast<TNoteWindow*>(app_->GetDesktop()->Current());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NE(shown, clipboard);
+  EXPECT_TRUE(shown->GetState(sfVisible));
+  EXPECT_FALSE(shown->Editor()->IsClipboard());
+  ASSERT_TRUE(NotepadOpener());
+  NotepadOpener()();
+  EXPECT_EQ(notepads().size(), 2u);
+  EXPECT_EQ(app_->GetDesktop()->Current(), shown);
 }
 
 TEST_F(StatAppTest, EveryAnalysisOfTheListOpensItsWindowFromItsCommand) {
@@ -445,4 +476,24 @@ TEST_F(StatAppTest, AboutBoxStaysOverTheBannerOnALargerScreen) {
     });
     app.Run();
   }
+}
+
+TEST_F(StatAppTest, F7OpensTheCalculatorWithItsHelpContext) {
+  Start();
+  term_.PushKey(kbEsc);
+  term_.PushKey(kbF7);
+  At([&] {
+    auto* calc = dynamic_cast<TDeskCalc*>(app_->GetDesktop()->Current());
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->helpCtx, 9);
+  });
+  term_.PushText("200+10%");
+  At([&] {
+    auto* calc = dynamic_cast<TDeskCalc*>(app_->GetDesktop()->Current());
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->Display()->Calc().Display(), "220");
+    EXPECT_NE(Row(6).find("║                220   ║"), std::string::npos) << Row(6);
+  });
+  term_.PushKey(kbAltX);
+  app_->Run();
 }

@@ -31,18 +31,6 @@ void ComputeWith(Screen& s, TDoseWindow* w, const char* count, const char* rate)
   s.term.PushClick(w->ButtonAt(13));
 }
 
-// A notepad stand-in: answers the broadcast and keeps what it receives.
-class FakeNotepad : public Window, public ReportReceiver {
- public:
-  FakeNotepad() : Window(Rect(0, 0, 30, 8), "Notepad") {}
-  void HandleEvent(Event& ev) override {
-    Window::HandleEvent(ev);
-    if (ev.what == evBroadcast && ev.message.command == cmFindNotepad) ClearEvent(ev);
-  }
-  void ReceiveReport(std::string_view text) override { received += text; }
-  std::string received;
-};
-
 // Settings changed by a test and put back afterwards.
 class PrinterPortScope {
  public:

@@ -10,6 +10,7 @@
 #include "platform/views/cluster.h"
 #include "screen_fixture.h"
 #include "support/groups_descriptor.h"
+#include "support/language_file.h"
 #include "ui/ask_group_count.h"
 #include "ui/numeric_field.h"
 #include "ui/settings.h"
@@ -114,6 +115,25 @@ TEST(FormWindow, TableOfChosenColumnsAsksBoth) {
   EXPECT_EQ(w->Form().Rows(), 3u);
 }
 
+// Rows labelled by the form (letters of ordered categories), and a label
+// made of a key's text and a literal after it.
+TEST(FormWindow, RowLabelsAndLabelsOfKeyAndLiteral) {
+  AnalysisDescriptor d = Groups();
+  d.form.count_title_key = 0;  // the most rows, no dialog
+  d.form.row_label = [](int r) { return "~" + std::string(1, static_cast<char>('A' + r)) + "~"; };
+  d.form.fields[0].label_key = 486;  // "Variance"
+  d.form.fields[0].label = " Nº~1~: ";
+  d.form.fields[0].x = 35;
+  Screen s;
+  UseLanguage("KESTENG.RES");
+  ASSERT_NE(OpenDescriptorWindow(d), nullptr);
+  const std::string screen = s.Text();
+  SetCurrentStrings(StringList());
+  EXPECT_NE(screen.find("Variance Nº1: "), std::string::npos) << screen;
+  for (const char* label : {"  A  ", "  B  ", "  J  "}) EXPECT_NE(screen.find(label), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("# 1"), std::string::npos) << screen;
+}
+
 TEST(FormWindow, RowsAskedFirstAreLaidOutAndComputed) {
   Screen s;
   s.term.PushKey(kbDown);  // three groups
@@ -200,6 +220,76 @@ TEST(FormWindow, CountTableTakesItsRowsAndColumnMasks) {
   auto* cell = dynamic_cast<TNumericField*>(w->FirstThat([](View* v) { return dynamic_cast<TNumericField*>(v); }));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->Max(), 99999);
+}
+
+// A square CountTable of two observers' categories: as many columns as the
+// rows asked for, and a letter over each column and beside each row that
+// the table has.
+const AnalysisDescriptor& Square() {
+  static const AnalysisDescriptor d = [] {
+    AnalysisDescriptor c;
+    c.name = "square";
+    c.title = [] { return std::string("Square"); };
+    c.form.layout = FormLayout::CountTable;
+    c.form.square = true;
+    for (int j = 0; j < 6; ++j) {
+      const std::string letter(1, static_cast<char>('A' + j));
+      c.form.row_fields.push_back({"c", "count", 0, "", "#######", 0, 9999999, true, 0, 0, 0, 0});
+      c.form.texts.push_back({11 + 10 * j, 1, [letter] { return letter; }, j + 1});
+    }
+    c.form.min_rows = 2;
+    c.form.max_rows = 6;
+    c.form.count_title_key = 575;
+    c.compute = [](const AnalysisValues& v, ReportSink& report, Interaction&, GraphText&) {
+      for (const auto& row : v.rows) report.Write(std::to_string(row.size()) + "\n");
+      return ComputeOutcome::Reported;
+    };
+    return c;
+  }();
+  return d;
+}
+
+TEST(FormWindow, SquareTableHasAColumnPerRowAndOnlyItsHeads) {
+  Screen s;
+  s.term.PushKey(kbDown);  // three categories
+  s.term.PushKey(kbEnter);
+  auto* w = dynamic_cast<TTableWindow*>(OpenDescriptorWindow(Square()));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Rows(), 3);
+  EXPECT_EQ(w->Cols(), 3);
+  // A seven-digit count fills its field without a scroll arrow.
+  s.term.PushText("9999999");
+  s.term.PushKey(kbEnter);
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.Run();
+  EXPECT_EQ(std::string(w->Output().Report()), " 3\n3\n3\n");
+  const std::string screen = s.Text();
+  EXPECT_NE(screen.find("│ 9999999 │ 0       │ 0       │"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("►│"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("C         "), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(" D "), std::string::npos) << screen;
+}
+
+TEST(FormWindow, RowInitialValuesStepAndShortFormsKeepTheirLeastHeight) {
+  AnalysisDescriptor d = GroupsDescriptor();
+  d.form.count_title_key = 0;  // no dialog: the most rows
+  d.form.row_fields[0].initial = 1;
+  d.form.row_fields[0].initial_step = 1;
+  Screen s;
+  auto* w = OpenDescriptorWindow(d);
+  ASSERT_NE(w, nullptr);
+  s.term.PushEvent(Event::Command(cmClearForm));
+  s.Run();
+  const AnalysisValues cleared = w->Form().Values();
+  ASSERT_EQ(cleared.rows.size(), 10u);
+  for (std::size_t r = 0; r < cleared.rows.size(); ++r) EXPECT_EQ(cleared.rows[r][0], r + 1.0L) << r;
+
+  d.form.count_title_key = 390;
+  d.form.min_height = 16;
+  s.term.PushKey(kbEnter);  // two groups: 22 - 8 rows, raised to 16
+  auto* short_window = OpenDescriptorWindow(d);
+  ASSERT_NE(short_window, nullptr);
+  EXPECT_EQ(short_window->Size().y, 16);
 }
 
 // A confidence-level choice opens at the level in force, not at its

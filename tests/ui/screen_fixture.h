@@ -9,9 +9,11 @@
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/application.h"
 #include "platform/views/desktop.h"
+#include "platform/views/window.h"
 #include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/notepad_link.h"
 #include "ui/numeric_field.h"
 
 struct Screen {
@@ -32,6 +34,18 @@ struct Screen {
     app.Redraw();
     return term.Text();
   }
+};
+
+// A notepad stand-in: answers the broadcast and keeps what it receives.
+class FakeNotepad : public Window, public ReportReceiver {
+ public:
+  FakeNotepad() : Window(Rect(0, 0, 30, 8), "Notepad") {}
+  void HandleEvent(Event& ev) override {
+    Window::HandleEvent(ev);
+    if (ev.what == evBroadcast && ev.message.command == cmFindNotepad) ClearEvent(ev);
+  }
+  void ReceiveReport(std::string_view text) override { received += text; }
+  std::string received;
 };
 
 struct DoseRecord {

@@ -1,0 +1,12 @@
+#pragma once
+// What the runner may write to a terminal or a file: valid UTF-8 with no
+// control characters but line feeds and tabs. A language file or a typed
+// value is outside input: an escape sequence in it must not set a window
+// title or clear the screen, and invalid UTF-8 must not make the JSON
+// unparseable. Invalid bytes become U+FFFD; C0 and C1 controls (and DEL) are
+// dropped.
+
+#include <string>
+#include <string_view>
+
+std::string TerminalSafeText(std::string_view text);

@@ -1,0 +1,192 @@
+#include "comparisons/comparison_descriptors.h"
+
+#include <string>
+
+#include "comparisons/means_chart.h"
+#include "comparisons/means_report.h"
+#include "comparisons/percentages_report.h"
+#include "comparisons/ridit_report.h"
+#include "comparisons/rates_report.h"
+#include "comparisons/rxc_chart.h"
+#include "comparisons/rxc_report.h"
+#include "comparisons/variances_chart.h"
+#include "comparisons/variances_report.h"
+#include "platform/commands.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+FieldSpec Field(const char* name, const char* description, const char* mask, long double min, long double max,
+                bool integer, int x, int y) {
+  FieldSpec f;
+  f.name = name;
+  f.description = description;
+  f.mask = mask;
+  f.min = min;
+  f.max = max;
+  f.integer = integer;
+  f.x = x;
+  f.y = y;
+  return f;
+}
+
+// A form of 2 to 10 rows under one heading, the number of rows asked first
+// (title and label keys, the dialog's height and the label's column); the
+// window is 65 (or `width`) wide and k + 12 high, its output pane from row
+// k + 3.
+FormSpec GroupRows(std::vector<FieldSpec> row_fields, int label_x, int title_key, int label_key, int height,
+                   int count_label_x, int heading_key, int heading_x, int width = 65) {
+  FormSpec form;
+  form.layout = FormLayout::Rows;
+  row_fields.front().label_x = label_x;
+  form.row_fields = std::move(row_fields);
+  form.min_rows = 2;
+  form.max_rows = 10;
+  form.count_title_key = title_key;
+  form.count_label_key = label_key;
+  form.count_height = height;
+  form.count_label_x = count_label_x;
+  form.texts = {{heading_x, 1, [heading_key] { return GetStr(heading_key); }}};
+  form.width = width;
+  form.height = 22;
+  form.output_y = 13;
+  form.chart_button = false;
+  return form;
+}
+
+}  // namespace
+
+AnalysisDescriptor MeansDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "means";
+  d.summary = "comparison of 2 to 10 means (analysis of variance; Welch for two unequal variances)";
+  d.command = cmMeans;
+  d.help_context = 59;
+  d.title = [] { return GetStr(399); };
+  d.form = GroupRows({Field("mean", "the group's mean", "#####.####", -9999999, 999999999.9L, false, 7, 2),
+                      Field("var", "its variance (not the standard deviation)", "#####.####", 0, 999999999.9L,
+                            false, 20, 2),
+                      Field("n", "its number of observations", "####", 0, 9999, true, 33, 2)},
+                     2, 390, 625, 15, 8, 482, 1);
+  d.form.chart_button = true;
+  d.compute = MeansReport;
+  d.chart = MeansChart;
+  for (int group = 1; group <= kMeansMaxGroups; ++group) {
+    d.chart_slots.push_back({"mean_" + std::to_string(group), MeanSlot(group)});
+    d.chart_slots.push_back({"sd_" + std::to_string(group), SdSlot(group)});
+  }
+  return d;
+}
+
+AnalysisDescriptor PercentagesDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "percentages";
+  d.summary = "comparison of 2 to 10 percentages (chi-square of the k x 2 table)";
+  d.command = cmSeveralPercentages;
+  d.help_context = 58;
+  d.title = [] { return GetStr(503); };
+  d.form = GroupRows({Field("pct", "the group's percentage", "######.###", 0, 100, false, 16, 2),
+                      Field("n", "its denominator", "#########", 0, 999999999, true, 30, 2)},
+                     10, 503, 625, 14, 8, 504, 8, 60);
+  d.compute = PercentagesReport;
+  return d;
+}
+
+AnalysisDescriptor RiditDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "ridit";
+  d.summary = "ridit analysis of 2 to 10 ordered categories, reference against compared group";
+  d.command = cmRidit;
+  d.help_context = 64;
+  d.title = [] { return StripTilde(GetStr(549)); };
+  d.form = GroupRows({Field("ref", "the category's count in the reference group", "#####", 0, 99999, true, 16, 2),
+                      Field("cmp", "its count in the compared group", "#####", 0, 99999, true, 28, 2)},
+                     5, 549, 552, 14, 1, 554, 2);
+  // The heading as the window has room for it: its first 36 characters.
+  d.form.texts = {{2, 1, [] { return PadRight(GetStr(554), 36); }}};
+  d.form.row_label = [](int r) { return "~" + CategoryLetter(r) + "~"; };
+  d.compute = RiditReport;
+  return d;
+}
+
+AnalysisDescriptor RatesDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "rates";
+  d.summary = "comparison of 2 to 10 rates (events and person-time, chi-square against equal rates)";
+  d.command = cmSeveralRates;
+  d.help_context = 62;
+  d.title = [] { return StripTilde(GetStr(154)); };
+  d.form = GroupRows({Field("events", "the group's number of events", "######", 0, 999999, true, 17, 2),
+                      Field("time", "its person-time (or population) at risk", "#####.####", 0, 999999999.9L, false,
+                            27, 2)},
+                     8, 154, 626, 14, 10, 505, 8);
+  d.form.row_label = [](int r) { return "Nº~" + IntToStr(r + 1) + "~"; };
+  d.compute = RatesReport;
+  return d;
+}
+
+AnalysisDescriptor VariancesDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "variances";
+  d.summary = "comparison of two variances (F ratio of the larger to the smaller)";
+  d.command = cmTwoVariances;
+  d.help_context = 61;
+  d.title = [] { return GetStr(485); };
+  auto field = [](const char* name, const char* description, const char* mask, long double max, bool integer,
+                  int key, const char* label, int y) {
+    FieldSpec f = Field(name, description, mask, 0, max, integer, 35, y);
+    f.label_key = key;
+    f.label = label;
+    f.label_x = 7;
+    return f;
+  };
+  d.form.layout = FormLayout::Fields;
+  d.form.fields = {field("var1", "variance of sample 1", "######.##", 999999, false, 486, " Nº~1~: ", 2),
+                   field("n1", "observations in sample 1", "####", 9999, true, 235, " Nº1: ", 3),
+                   field("var2", "variance of sample 2", "######.##", 999999, false, 486, " Nº~2~: ", 4),
+                   field("n2", "observations in sample 2", "####", 9999, true, 235, " Nº2: ", 5)};
+  d.form.width = 65;
+  d.form.height = 16;
+  d.form.output_y = 7;
+  d.compute = VariancesReport;
+  d.chart = VariancesChart;
+  d.chart_slots = {{"larger_variance", kSlotLargerVariance}, {"smaller_variance", kSlotSmallerVariance}};
+  return d;
+}
+
+AnalysisDescriptor RxCDescriptor() {
+  AnalysisDescriptor d;
+  d.name = "rxc";
+  d.summary = "chi-square test of an r x c table of counts (2 to 6 rows of 2 to 6 counts)";
+  d.command = cmChiSquareRxC;
+  d.help_context = 54;
+  d.title = [] { return GetStr(198); };
+  d.form.layout = FormLayout::CountTable;
+  for (int c = 1; c <= 6; ++c) {
+    const std::string name = "c" + std::to_string(c);
+    d.form.row_fields.push_back(Field("", "", "#######", 0, 9999999, true, 0, 0));
+    d.form.row_fields.back().name = name;
+    d.form.row_fields.back().description = "count of column " + std::to_string(c);
+  }
+  d.form.min_rows = 2;
+  d.form.max_rows = 6;
+  d.form.min_columns = 2;
+  d.form.max_columns = 6;
+  d.form.count_title_key = 200;
+  d.form.count_label_key = 201;
+  d.compute = RxCReport;
+  d.chart = RxCChart;
+  for (int i = 0; i < 36; ++i)
+    d.chart_slots.push_back({"count_" + std::to_string(i / 6 + 1) + "_" + std::to_string(i % 6 + 1),
+                             kSlotFirstCount + i});
+  d.chart_slots.insert(d.chart_slots.end(), {{"rows", kSlotRows},
+                                             {"cols", kSlotCols},
+                                             {"chi_square", kSlotChiSquare},
+                                             {"df", kSlotDf},
+                                             {"p", kSlotP},
+                                             {"small_expected_percent", kSlotSmallPercent},
+                                             {"corrected", kSlotCorrected},
+                                             {"exact_p", kSlotExactP}});
+  return d;
+}

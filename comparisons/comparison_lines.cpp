@@ -1,0 +1,62 @@
+#include "comparisons/comparison_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "comparisons/data_error_box.h"
+#include "numeric/distributions.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+
+namespace {
+
+std::string LabelLine(const std::string& label, const std::string& value) {
+  return PadRight(label, 20) + ":" + Right(value, 10);
+}
+
+}  // namespace
+
+bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, Interaction& ui, ReportSink& report,
+                         std::string& lines) {
+  if (result.code == kChiSquareEmptyMargin || result.code == kChiSquareBelowOne) {
+    ShowDataError(ui, "\n" + StripTilde(GetStr(result.code == kChiSquareEmptyMargin ? 194 : 616)));
+    return false;
+  }
+  long double p = 1;
+  ChiSquareProb(result.chi_square, df, p);
+  const bool corrected = result.code >= kChiSquareCorrected;
+  report.Number(corrected ? "yates_chi_square" : "chi_square", result.chi_square);
+  report.Number("p", p);
+  const std::string p_line = LabelLine(GetStr(623), RealToStr(p, 8, 6));
+  if (corrected) {
+    lines = GetStr(195) + PadLeft(RealToStr(result.chi_square, 4, 2), 9) + "\n" + p_line + "\n";
+    return true;
+  }
+  report.Number("df", df);
+  lines.clear();
+  if (result.code > 0) {
+    const long double share = 100.0L * result.code / cells;
+    lines = RealToStr(share, 1, 1) + GetStr(196) + "\n";
+    report.Number("small_expected_percent", share);
+  }
+  lines += LabelLine("Chi²", RealToStr(result.chi_square, 4, 2)) + "\n" +
+           LabelLine(StripTilde(GetStr(192)), IntToStr(df)) + "\n" + p_line + "\n";
+  return true;
+}
+
+std::string Right(const std::string& text, int width) {
+  int characters = 0;
+  for (unsigned char byte : text)
+    if ((byte & 0xC0) != 0x80) ++characters;
+  return PadLeft(text, std::max(width, characters));
+}
+
+std::string AlphaPercent(long double alpha) {
+  const long double percent = alpha * 100;
+  int decimals = 0;
+  while (decimals < 4 && std::fabs(percent - std::round(percent * std::pow(10.0L, decimals)) /
+                                                 std::pow(10.0L, decimals)) > 1e-9L)
+    ++decimals;
+  return RealToStr(percent, 4, decimals);
+}

@@ -1,0 +1,47 @@
+#include "comparisons/ridit_report.h"
+
+#include <vector>
+
+#include "comparisons/comparison_lines.h"
+#include "comparisons/data_error_box.h"
+#include "numeric/ridit.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+
+std::string CategoryLetter(int i) { return std::string(1, static_cast<char>('A' + i)); }
+
+ComputeOutcome RiditReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText&) {
+  report.Write("\n\n" + GetStr(551) + "\n\n" + GetStr(554) + "\n" + Replicate("-", 43) + "\n");
+  std::vector<std::int32_t> reference, compared;
+  for (const auto& row : values.rows) {
+    reference.push_back(static_cast<std::int32_t>(row.at(0)));
+    compared.push_back(static_cast<std::int32_t>(row.at(1)));
+  }
+  RiditResult r;
+  const NumericStatus status = RankSumTest(reference, compared, r);
+  // No subject in a group, or all of them in one category (the standard
+  // error is then 0 and z has no value): nothing to compare.
+  if (status != kComputed) {
+    ShowDataError(ui, "\n" + StripTilde(GetStr(194)));
+    report.Write("\n");
+    return ComputeOutcome::DataError;
+  }
+  for (std::size_t c = 0; c < reference.size(); ++c) {
+    const std::string letter = CategoryLetter(static_cast<int>(c));
+    report.Write(PadRight(letter, 10) + Right(IntToStr(reference[c]), 10) + Right(IntToStr(compared[c]), 10) +
+                 PadLeft(RealToStr(r.ridits[c], 5, 3), 13) + "\n");
+    report.Number("ridit_" + letter, r.ridits[c]);
+  }
+  auto line = [](const std::string& label, const std::string& value) {
+    return PadRight(label, 20) + ":" + Right(value, 10) + "\n";
+  };
+  // The probability with 6 decimals: with 3 a strong difference would read
+  // 0.000.
+  report.Write("\n" + line(GetStr(553), RealToStr(r.mean_ridit, 4, 3)) + line("z ", RealToStr(r.z, 4, 3)) +
+               line(GetStr(623), RealToStr(r.p, 8, 6)));
+  report.Number("mean_ridit", r.mean_ridit);
+  report.Number("z", r.z);
+  report.Number("p", r.p);
+  return ComputeOutcome::Reported;
+}

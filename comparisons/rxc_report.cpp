@@ -1,0 +1,115 @@
+#include "comparisons/rxc_report.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "comparisons/comparison_lines.h"
+#include "numeric/contingency_exact.h"
+#include "numeric/distributions.h"
+#include "ui/conversions.h"
+#include "ui/count_table.h"
+#include "ui/interaction.h"
+#include "ui/language_strings.h"
+#include "ui/report_sink.h"
+
+namespace {
+
+constexpr int kCellWidth = 10;
+
+void SetResultSlots(const ChiSquareTableResult& result, int cells, int df, GraphText& graph) {
+  long double p = 1;
+  ChiSquareProb(result.chi_square, df, p);
+  graph.SetReal(kSlotChiSquare, result.chi_square, 4, 2);
+  graph.SetReal(kSlotP, p, 8, 6);
+  if (result.code >= kChiSquareCorrected) {
+    graph.Set(kSlotCorrected, "Y");
+    return;
+  }
+  graph.Set(kSlotDf, IntToStr(df));
+  if (result.code > 0) graph.SetReal(kSlotSmallPercent, 100.0L * result.code / cells, 1, 1);
+}
+
+// Cramér's V and the adjusted residuals, after the chi-square.
+void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, const ChiSquareTableResult& result,
+                   ReportSink& report) {
+  long double total = 0;
+  for (std::int32_t x : counts) total += x;
+  const long double v = CramersV(result.pearson, total, rows, cols);
+  // Set apart from the chi-square's lines unless they end with a blank line.
+  if (result.code == kChiSquareNoSmallCells) report.Write("\n");
+  report.Write(PadRight(GetStr(900), 30) + ":" + Right(RealToStr(v, 6, 4), 10) + "\n");
+  report.Number("cramers_v", v);
+  report.Write(GetStr(901) + "\n");
+  const std::vector<long double> residuals = AdjustedResiduals(counts, rows, cols);
+  for (int r = 0; r < rows; ++r) {
+    std::string line;
+    for (int c = 0; c < cols; ++c) {
+      const long double z = residuals[static_cast<std::size_t>(r * cols + c)];
+      line += RealToStr(z, kCellWidth, 2);
+      report.Number("residual_" + std::to_string(r + 1) + "_" + std::to_string(c + 1), z);
+    }
+    report.Write(line + "\n");
+  }
+}
+
+// The exact test on the ruler; a table too large for the enumeration's
+// budget reads GetStr(513), a cancelled one GetStr(466).
+void ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report, Interaction& ui,
+               GraphText& graph) {
+  long double p = 0;
+  NumericStatus status = kComputed;
+  {
+    std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(GetStr(467));
+    status = FreemanHaltonExact(counts, rows, cols, p, [&](long double done) {
+      return ruler->Step(std::clamp(1 + static_cast<int>(done * 48), 1, 49));
+    });
+  }
+  const std::string label = PadRight(GetStr(902), 30) + ":";
+  if (status == kExactCancelled) {
+    report.Write(label + " " + StripTilde(GetStr(466)) + "\n");
+    return;
+  }
+  if (status != kComputed) {
+    report.Write(label + Right(GetStr(513), 10) + "\n");
+    return;
+  }
+  graph.SetReal(kSlotExactP, p, 8, 6);
+  report.Write(label + Right(RealToStr(p, 8, 6), 10) + "\n");
+  report.Number("exact_p", p);
+}
+
+}  // namespace
+
+ComputeOutcome RxCReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph) {
+  graph.Clear();  // a chart shows only this computation's texts
+  const int rows = static_cast<int>(values.rows.size());
+  const int cols = rows > 0 ? static_cast<int>(values.rows[0].size()) : 0;
+  std::vector<std::int32_t> counts;
+  for (const auto& row : values.rows)
+    for (long double x : row) counts.push_back(static_cast<std::int32_t>(x));
+  WriteCountTable(counts, rows, cols, kCellWidth, report);
+  for (std::size_t i = 0; i < counts.size(); ++i)
+    graph.Set(kSlotFirstCount + static_cast<int>(i), IntToStr(counts[i]));
+  graph.Set(kSlotRows, IntToStr(rows));
+  graph.Set(kSlotCols, IntToStr(cols));
+
+  report.Write("\n" + GetStr(198) + "\n\n");
+  const int df = (rows - 1) * (cols - 1);
+  const ChiSquareTableResult result = ChiSquareTable(counts, rows, cols);
+  std::string lines;
+  const bool tested = ChiSquareTableLines(result, rows * cols, df, ui, report, lines);
+  if (result.code == kChiSquareEmptyMargin) return ComputeOutcome::DataError;
+  if (tested) {
+    SetResultSlots(result, rows * cols, df, graph);
+    // A warning or a corrected statistic is set apart by a blank line.
+    report.Write(lines + (result.code == kChiSquareNoSmallCells ? "" : "\n"));
+  }
+  // An expected count below 1 leaves the chi-square invalid (the report
+  // says so beside the box); the exact test and the residuals still read
+  // the table.
+  if (result.code == kChiSquareBelowOne) report.Write(StripTilde(GetStr(616)) + "\n\n");
+  ResidualLines(counts, rows, cols, result, report);
+  if (result.code != kChiSquareNoSmallCells) ExactLine(counts, rows, cols, report, ui, graph);
+  return ComputeOutcome::Reported;
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The bash completion of the runner: commands, analysis names, options and
+# their values, read from the program's own `kestravo list`.
+# Usage: completion_test.sh PROGRAM SOURCE_DIR
+set -euo pipefail
+kestravo_binary=$1
+source "$2/cli/kestravo.bash-completion"
+kestravo() { "$kestravo_binary" "$@"; }
+complete_words() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  _kestravo
+  echo "${COMPREPLY[*]}"
+}
+expect() {
+  local want=$1
+  shift
+  local got
+  got=$(complete_words kestravo "$@")
+  [[ $got == "$want" ]] || { echo "FAIL: kestravo $* -> \"$got\", not \"$want\"" >&2; exit 1; }
+}
+expect "list run chart help --version --help" ""
+expect "cohort cohort-vaccine cohort-strata" run coh
+expect "--power" run ss-cohort 1 2 10 --p
+expect "60 70 80 90 95 99" run ss-cohort 1 2 10 --power ""
+expect "yes no" run case-control-strata 1,2,3,4 --exact ""
+expect "eng fra spa" run cohort 1 2 3 4 --lang ""
+expect "--lang --conf --out" chart cohort 1 2 3 4 --
+echo "ok"
