@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -95,10 +96,19 @@ bool Holds(const HelpTopic& topic, int context) {
 
 }  // namespace
 
+// A merge's conflict marks read as text of whichever topic they fall in,
+// so they are looked for in the file itself.
 TEST_F(HelpFiles, ReadWithoutAProblem) {
   for (const HelpFile& file : Files()) {
     ASSERT_TRUE(file.loaded) << file.name;
     for (const std::string& problem : file.problems) ADD_FAILURE() << file.name << ", " << problem;
+    std::ifstream in(LangDir() + "/" + file.name);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      const bool mark = line.starts_with("<<<<<<< ") || line.starts_with(">>>>>>> ") ||
+                        line == "=======" || line == "=======\r";
+      EXPECT_FALSE(mark) << file.name << ", line " << number << ": a merge conflict mark";
+    }
   }
 }
 
