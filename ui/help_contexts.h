@@ -14,6 +14,8 @@ inline constexpr std::uint16_t hcReplace = 115;
 inline constexpr std::uint16_t hcPrinterSetup = 117;
 // The file dialogs: open a text file, save the notepad as.
 inline constexpr std::uint16_t hcFileDialog = 118;
+// The chart screen (F1 there).
+inline constexpr std::uint16_t hcChart = 119;
 
-inline constexpr std::uint16_t kDialogHelpContexts[] = {hcCalculator, hcNotepad, hcSettings,    hcFind,
-                                                        hcReplace,    hcPrinterSetup, hcFileDialog};
+inline constexpr std::uint16_t kDialogHelpContexts[] = {hcCalculator, hcNotepad,    hcSettings, hcFind,
+                                                        hcReplace,    hcPrinterSetup, hcFileDialog, hcChart};

@@ -2,7 +2,8 @@
 # A new user reads the help: F1 on the cohort table's window opens that
 # window's own topic; a cross-reference is followed with Tab and Enter and
 # Backspace comes back; F1 on a highlighted menu item and in the settings
-# dialog opens theirs; then, after Options › Language › Français, the same
+# dialog opens theirs, and F1 on the chart its own before the chart comes
+# back; then, after Options › Language › Français, the same
 # window's F1 shows the same topic in French, whose cross-reference leads to
 # the French topic.
 program=$1
@@ -29,6 +30,18 @@ wait_for "exposed ill (a)"
 wait_gone "Stratified cohort analysis"
 keys Escape
 wait_gone "exposed ill (a)"
+wait_for "Relative risk"
+
+# F1 on the chart screen: the charts topic, then the chart again.
+keys M-g
+wait_for "Press Enter to return"
+keys F1
+wait_for "The Graph button of an analysis window"
+keys Escape
+wait_gone "The Graph button of an analysis window"
+wait_for "Press Enter to return"
+keys Enter
+wait_gone "Press Enter to return"
 wait_for "Relative risk"
 
 # F1 on a highlighted menu item: Options › Settings, the confidence level.
