@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,10 +31,12 @@ namespace {
 
 const char* const kHelpFiles[] = {"KESTENG.HLP", "KESTFRA.HLP", "KESTSPA.HLP"};
 
-std::string LangDir() {
+std::string SourceDir() {
   const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
-  return source ? std::string(source) + "/lang" : std::string("lang");
+  return source ? std::string(source) : std::string(".");
 }
+
+std::string LangDir() { return SourceDir() + "/lang"; }
 
 void AddMenuContexts(const std::vector<MenuItem>& items, const std::string& path,
                      std::map<int, std::string>& contexts) {
@@ -123,6 +128,39 @@ TEST_F(HelpFiles, EveryContextTheProgramShowsHasATopicOfItsOwn) {
                                          << where << ")";
     }
   }
+}
+
+// A window or dialog given a context number of its own in the code, not
+// through the lists above, would escape the test before: every number the
+// sources set as a help context is one of those gathered.
+TEST_F(HelpFiles, EveryContextTheCodeSetsIsGathered) {
+  static const std::regex set(R"(\b(?:helpCtx|help_context)\s*=\s*(?:[\w.]+\s*\?\s*)?(\d+)(?:\s*:\s*(\d+))?)");
+  static const char* const kFolders[] = {"ui",          "shell",       "accessories", "graphics",   "cli",
+                                         "cohort",      "casecontrol", "comparisons", "samplesize", "probability"};
+  const std::map<int, std::string> contexts = ReachableContexts();
+  int seen = 0;
+  for (const char* folder : kFolders) {
+    const std::filesystem::path dir = std::filesystem::path(SourceDir()) / folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      std::ifstream in(entry.path());
+      std::stringstream code;
+      code << in.rdbuf();
+      const std::string text = code.str();
+      for (std::sregex_iterator it(text.begin(), text.end(), set), end; it != end; ++it) {
+        for (std::size_t group = 1; group < it->size(); ++group) {
+          if (!(*it)[group].matched) continue;
+          const int context = std::stoi((*it)[group]);
+          ++seen;
+          if (context == 0) continue;  // a field's default
+          EXPECT_TRUE(contexts.count(context)) << entry.path().string() << " sets help context " << context
+                                               << ", which no list of the program's contexts holds";
+        }
+      }
+    }
+  }
+  EXPECT_GT(seen, 20);  // the descriptors' contexts were found
 }
 
 // A cross-reference by name that holds in one file holds in all, and F1
