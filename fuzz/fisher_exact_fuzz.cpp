@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QuietInteraction ui;
   long double one = -1, two = -1;
   std::uint8_t status = FisherExact2x2(a, b, c, d, one, two, ui);
-  if ((a == 0) + (b == 0) + (c == 0) + (d == 0) >= 2) {
+  // Only a table with an empty row or column has nothing to test.
+  if (a + b == 0 || c + d == 0 || a + c == 0 || b + d == 0) {
     Check(status == kFisherRefused && one == -1 && two == -1);
     return 0;
   }
