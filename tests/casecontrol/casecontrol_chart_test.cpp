@@ -13,6 +13,7 @@
 #include "platform/canvas/recording_canvas.h"
 #include "platform/canvas/terminal_canvas.h"
 #include "tests/support/chart_canvas.h"
+#include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -52,11 +53,8 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-class CaseControlChartTest : public ::testing::Test {
+class CaseControlChartTest : public EnglishTest {
  protected:
-  void SetUp() override { UseLanguage("KESTENG.RES"); }
-  void TearDown() override { SetCurrentStrings(StringList()); }
-
   static std::string Transcript(const Analysed& run) {
     const GraphText graph = Compute(run);
     return RecordedChart([&](Canvas& canvas) { run.descriptor.chart(graph, canvas); });

@@ -6,6 +6,7 @@
 
 #include "cohort/cohort_report.h"
 #include "tests/support/chart_canvas.h"
+#include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -15,11 +16,8 @@ namespace {
 
 // Computes the table's report in English and draws its chart on a canvas
 // of 1501 x 1001 pixels, where a virtual unit is one pixel.
-class CohortChartTest : public ::testing::Test {
+class CohortChartTest : public EnglishTest {
  protected:
-  void SetUp() override { UseLanguage("KESTENG.RES"); }
-  void TearDown() override { SetCurrentStrings(StringList()); }
-
   std::string Draw(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, char mode) {
     TextReport report;
     GraphText graph;

@@ -10,6 +10,7 @@
 #include "cohort/strata_slots.h"
 #include "platform/canvas/terminal_canvas.h"
 #include "tests/support/chart_canvas.h"
+#include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -18,11 +19,8 @@
 namespace {
 
 // Computes an analysis of the list in English and keeps its graph texts.
-class StrataChartTest : public ::testing::Test {
+class StrataChartTest : public EnglishTest {
  protected:
-  void SetUp() override { UseLanguage("KESTENG.RES"); }
-  void TearDown() override { SetCurrentStrings(StringList()); }
-
   const AnalysisDescriptor& Compute(const char* name, AnalysisValues values) {
     const AnalysisDescriptor* d = FindAnalysis(name);
     EXPECT_NE(d, nullptr) << name;
