@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <utility>
 #include <limits>
+#include <utility>
+
+#include "numeric/incomplete_beta.h"
 
 namespace {
 
@@ -16,19 +18,21 @@ constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
 constexpr long double kTiny = std::numeric_limits<long double>::min() / kEpsilon;
 constexpr int kMaxTerms = 100000;
 
-// Above this many degrees of freedom the finite t and F series, one term per
-// two degrees of freedom, cost more than the continued fraction of the
+// Above this many degrees of freedom the finite F series, one term per two
+// degrees of freedom, cost more than the continued fraction of the
 // incomplete beta function (a few dozen terms), which takes over; both agree
 // with the reference tables to better than 1e-12 either side of the switch.
 constexpr long kSeriesLimit = 1000;
 // The t series costs a term per two degrees of freedom; above this many
 // the expansion and continued fraction of StudentTLargeDf, a few dozen
-// operations, take over.
-constexpr long kTSeriesLimit = 120;
+// operations, take over. Up to it, where the series gives 1 - area (t^2 <=
+// df), the probability is above 1e-7, so the subtraction keeps 12 digits.
+constexpr long kTSeriesLimit = 40;
 
-// (k - 1)/k for the t series, k = 2 .. kTSeriesLimit.
+// (k - 1)/k for the t series, k = 2 .. kTSeriesLimit, and on for the 64
+// terms of its far tail (each at most half the one before).
 constexpr auto kSeriesRatios = [] {
-  std::array<long double, kTSeriesLimit + 1> r{};
+  std::array<long double, kTSeriesLimit + 130> r{};
   for (std::size_t k = 1; k < r.size(); ++k) r[k] = static_cast<long double>(k - 1) / static_cast<long double>(k);
   return r;
 }();
@@ -69,71 +73,6 @@ long double UpperGammaFraction(long double a, long double y) {
   return std::exp(a * std::log(y) - y - std::lgamma(a)) * h;
 }
 
-// Continued fraction of the incomplete beta function (Abramowitz and Stegun
-// 26.5.8), modified Lentz method; converges fast for x < (a + 1)/(a + b + 2).
-long double BetaFraction(long double a, long double b, long double x) {
-  long double c = 1;
-  long double d = 1 - (a + b) * x / (a + 1);
-  if (std::fabs(d) < kTiny) d = kTiny;
-  d = 1 / d;
-  long double h = d;
-  for (int m = 1; m < kMaxTerms; ++m) {
-    const long double m2 = 2.0L * m;
-    long double an = m * (b - m) * x / ((a + m2 - 1) * (a + m2));
-    d = 1 + an * d;
-    if (std::fabs(d) < kTiny) d = kTiny;
-    c = 1 + an / c;
-    if (std::fabs(c) < kTiny) c = kTiny;
-    d = 1 / d;
-    h *= d * c;
-    an = -(a + m) * (a + b + m) * x / ((a + m2) * (a + m2 + 1));
-    d = 1 + an * d;
-    if (std::fabs(d) < kTiny) d = kTiny;
-    c = 1 + an / c;
-    if (std::fabs(c) < kTiny) c = kTiny;
-    d = 1 / d;
-    const long double delta = d * c;
-    h *= delta;
-    if (std::fabs(delta - 1) <= kEpsilon) break;
-  }
-  return h;
-}
-
-// Stirling's remainder: ln Gamma(x) - ((x - 1/2) ln x - x + ln(2 pi)/2),
-// Abramowitz and Stegun 6.1.41, accurate to extended precision for x >= 1000.
-long double StirlingRemainder(long double x) {
-  const long double x2 = x * x;
-  return (1.0L / 12 - (1.0L / 360 - 1.0L / (1260 * x2)) / x2) / x;
-}
-
-// ln B(a, b). Past 1000 the difference ln Gamma(a + b) - ln Gamma(a) is
-// formed from Stirling's series directly, since the two logarithms of the
-// gamma function would each carry an absolute error of order a * epsilon.
-long double LogBeta(long double a, long double b) {
-  if (a < b) std::swap(a, b);
-  if (a < 1000) return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
-  const long double log_gamma_ratio = (a - 0.5L) * std::log1p(b / a) + b * std::log(a + b) - b +
-                                      StirlingRemainder(a + b) - StirlingRemainder(a);
-  return std::lgamma(b) - log_gamma_ratio;
-}
-
-// ln x for x in (0, 1] given with its complement, precise when x is near 1.
-long double LogWithComplement(long double x, long double complement) {
-  return complement < 0.5L ? std::log1p(-complement) : std::log(x);
-}
-
-// Regularized incomplete beta I_x(a, b), with x and its complement 1 - x
-// given separately so that neither is lost to cancellation.
-long double IncompleteBeta(long double a, long double b, long double x, long double complement) {
-  if (x <= 0) return 0;
-  if (complement <= 0) return 1;
-  const long double log_front = a * LogWithComplement(x, complement) +
-                                b * LogWithComplement(complement, x) - LogBeta(a, b);
-  const long double front = std::exp(log_front);
-  if (x < (a + 1) / (a + b + 2)) return front * BetaFraction(a, b, x) / a;
-  return 1 - front * BetaFraction(b, a, complement) / b;
-}
-
 // ln(1 + r) for 0 <= r <= 1.2, as 2 atanh(s) = 2 (s + s^3/3 + s^5/5 + ...)
 // with s = r / (2 + r) <= 0.38: a few dozen operations where the library's
 // function takes several times longer.
@@ -148,9 +87,10 @@ long double LogOnePlusSmall(long double r) {
   }
 }
 
-// Gamma(a + 1/2) / (Gamma(a) sqrt(a)) for a >= 20, given y = 1/a, by its asymptotic
-// series in 1/a (the exponential of the difference of Stirling's series at
-// a + 1/2 and at a, expanded; the first term left out is below 1e-22).
+// Gamma(a + 1/2) / (Gamma(a) sqrt(a)) for a >= 20, given y = 1/a, by its
+// asymptotic series in 1/a (the exponential of the difference of Stirling's
+// series at a + 1/2 and at a, expanded; the first term left out is below
+// 1e-22).
 long double HalfGammaRatio(long double y) {
   static constexpr long double kCoefficients[] = {
       1.0000000000000000000000e+0L,  -1.2500000000000000000000e-1L, 7.8125000000000000000000e-3L,
@@ -182,11 +122,12 @@ constexpr long double kRootBernoulli[] = {
 };
 
 // The two-sided t tail I_x(a, 1/2), a = df/2, x = df/(df + t^2) = e^-u,
-// for a > 60 and u <= 0.75 (inverse_a = 1/a). With s = e^-v the integral of the incomplete
-// beta function becomes that of e^(-a v) v^(-1/2) sqrt(v / (1 - e^-v)) over
-// v >= u, and the series of the root gives, term by term, incomplete gamma
-// functions (Watson's lemma; the expansion of DiDonato and Morris, ACM TOMS
-// 18 (1992), Algorithm 708, for large a and small b):
+// for a > 20 and u <= 0.75 (inverse_a = 1/a). With s = e^-v the integral
+// of the incomplete beta function becomes that of
+// e^(-a v) v^(-1/2) sqrt(v / (1 - e^-v)) over v >= u, and the series of
+// the root gives, term by term, incomplete gamma functions (Watson's lemma;
+// the expansion of DiDonato and Morris, ACM TOMS 18 (1992), Algorithm 708,
+// for large a and small b):
 //   I = HalfGammaRatio(a) sum c(k) a^-k Gamma(k + 1/2, a u) / sqrt(pi).
 // Its terms fall at least as fast as (u / 2 pi)^k, so two dozen suffice.
 long double StudentTExpansion(long double a, long double inverse_a, long double u) {
@@ -353,11 +294,26 @@ long double StudentTProb(long double t_value, long df) {
   const bool odd = IsOdd(df);
   long double sum = df == 1 ? 0 : 1;
   long double term = sum;
-  for (long k = odd ? 3 : 2; k < df; k += 2) {
-    term *= cos2 * kSeriesRatios[static_cast<std::size_t>(k)];
+  std::size_t k = odd ? 3 : 2;
+  for (; k < static_cast<std::size_t>(df); k += 2) {
+    term *= cos2 * kSeriesRatios[k];
     sum += term;
   }
   const long double sin_theta = std::sqrt(sin2);
+  if (cos2 < 0.5L) {
+    // Far out 1 - area would lose the digits: summed on without end the
+    // series tends to 1/sin(theta) (even df) or to (pi/2 - theta)/(sin(theta)
+    // cos(theta)) (odd), so the terms beyond the last one are the
+    // probability itself, and they fall at least as fast as c^k.
+    if (df == 1) return ClampProbability(2 / kPi * std::atan(1 / std::fabs(t_value)));
+    long double tail = 0;
+    for (; k < kSeriesRatios.size(); k += 2) {
+      term *= cos2 * kSeriesRatios[k];
+      tail += term;
+      if (!(term > kEpsilon / 4 * tail)) break;
+    }
+    return ClampProbability(odd ? 2 / kPi * sin_theta * std::sqrt(cos2) * tail : sin_theta * tail);
+  }
   const long double area = odd ? 2 / kPi * (theta + sin_theta * std::sqrt(cos2) * sum)
                                : sin_theta * sum;
   return ClampProbability(1 - area);
