@@ -313,7 +313,7 @@ Test bilatéral (Fisher):         p:0.282764
 Non corrigé          X²:1.80     p:0.179495
 Correction de Yates  X²:1.15     p:0.282890
 
-Estimations ponctuelles et IC à 95% (limites de confiance)
+Estimations et IC à 95% (limites de confiance)
 
 Risque relatif                   2.00     0.71, 5.64
 Différence de risque         5.00/100   -2.27, 12.27
@@ -346,7 +346,7 @@ Test bilatéral (Fisher):         p:0.001542
 Non corrigé          X²:10.53    p:0.001177
 Correction de Yates  X²:8.53     p:0.003500
 
-Estimations ponctuelles et IC à 95% (limites de confiance)
+Estimations et IC à 95% (limites de confiance)
 
 Risque relatif                   0.00         indéf.
 Efficacité vaccinale           100.0%         indéf.
@@ -377,7 +377,7 @@ Prueba bilateral (Fisher):       p:0.282764
 Sin corregir         X²:1.80     p:0.179495
 Corrección de Yates  X²:1.15     p:0.282890
 
-Estimaciones puntuales e IC al 95% (límites de confianza)
+Estimaciones e IC al 95% (límites de confianza)
 
 Riesgo relativo                  2.00     0.71, 5.64
 Diferencia de riesgo         5.00/100   -2.27, 12.27
@@ -410,7 +410,7 @@ Prueba bilateral (Fisher):       p:0.001542
 Sin corregir         X²:10.53    p:0.001177
 Corrección de Yates  X²:8.53     p:0.003500
 
-Estimaciones puntuales e IC al 95% (límites de confianza)
+Estimaciones e IC al 95% (límites de confianza)
 
 Riesgo relativo                  0.00         indef.
 Eficacia vacunal               100.0%         indef.
@@ -442,7 +442,7 @@ Test bilatéral (Fisher):         p: indéf.
 Non corrigé          X²: indéf.   p: indéf.
 Correction de Yates  X²: indéf.   p: indéf.
 
-Estimations ponctuelles et IC à 95% (limites de confiance)
+Estimations et IC à 95% (limites de confiance)
 
 Risque relatif                 indéf.         indéf.
 Différence de risque              indéf.
@@ -471,7 +471,7 @@ Prueba bilateral (Fisher):       p: indef.
 Sin corregir         X²: indef.   p: indef.
 Corrección de Yates  X²: indef.   p: indef.
 
-Estimaciones puntuales e IC al 95% (límites de confianza)
+Estimaciones e IC al 95% (límites de confianza)
 
 Riesgo relativo                indef.         indef.
 Diferencia de riesgo              indef.

@@ -259,7 +259,8 @@ TEST_F(ResourceFiles, WindowHotKeysAreNotMenuBarLetters) {
 // The menu bar holds the system menu ("≡") and six titles, each drawn with a
 // space on either side, on an 80-column row; the general status line holds
 // its seven items the same way left of the free-memory indicator, which
-// starts at column 68.
+// starts at column 68 with a blank column (its text is right-justified in
+// 11 of its 12 columns), so the last item's closing space may fall there.
 TEST_F(ResourceFiles, MenuBarAndStatusLineFitTheScreen) {
   for (const auto& file : Files()) {
     std::size_t bar = 3;
@@ -268,7 +269,7 @@ TEST_F(ResourceFiles, MenuBarAndStatusLineFitTheScreen) {
 
     std::size_t status = Width("F1-" + file.list.Get(105)) + Width("F10-" + file.list.Get(108)) + 4;
     for (int key : {182, 183, 184, 185, 188}) status += Width(file.list.Get(key)) + 2;
-    EXPECT_LE(status, 67u) << file.name << ": the status line";
+    EXPECT_LE(status, 69u) << file.name << ": the status line";
   }
 }
 
