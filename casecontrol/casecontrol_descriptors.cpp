@@ -16,22 +16,12 @@
 #include "platform/commands.h"
 #include "ui/conversions.h"
 #include "ui/count_table.h"
+#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 #include "ui/two_by_two_table.h"
 
 namespace {
-
-// A count of a two-by-two window: the six digits of its mask.
-FieldSpec Cell(const char* name, std::string description) {
-  FieldSpec f;
-  f.name = name;
-  f.description = std::move(description);
-  f.mask = "######";
-  f.min = 0;
-  f.max = 999999;
-  return f;
-}
 
 std::int32_t Count(long double v) { return static_cast<std::int32_t>(v); }
 
@@ -40,7 +30,8 @@ std::int32_t Count(long double v) { return static_cast<std::int32_t>(v); }
 void TwoByTwoForm(AnalysisDescriptor& d, std::array<std::string, 4> cells, std::function<std::string()> columns,
                   std::string row_plus, std::string row_minus) {
   d.form.layout = FormLayout::Table2x2;
-  d.form.fields = {Cell("a", cells[0]), Cell("b", cells[1]), Cell("c", cells[2]), Cell("d", cells[3])};
+  d.form.fields = {TableCell("a", cells[0]), TableCell("b", cells[1]), TableCell("c", cells[2]),
+                   TableCell("d", cells[3])};
   d.form.texts = {{7, 1, std::move(columns)},
                   {1, 3, [row_plus] { return row_plus; }},
                   {1, 5, [row_minus] { return row_minus; }}};
@@ -128,7 +119,7 @@ AnalysisDescriptor Matched12(Reading reading) {
   d.title = [vaccine] { return vaccine ? VaccineTitle(397) : GetStr(397); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
   // Cells 10 wide, as the table's report lines need a pane of 34 columns.
-  FieldSpec cell = Cell("", "");
+  FieldSpec cell = TableCell("", "");
   cell.mask = "########";
   cell.max = 9999999;
   d.form.layout = FormLayout::CountTable;
@@ -180,7 +171,7 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   const char* names[] = {"a", "b", "c", "d"};
   const char* descriptions[] = {"exposed cases", "exposed controls", "unexposed cases", "unexposed controls"};
   for (int j = 0; j < 4; ++j) {
-    FieldSpec cell = Cell(names[j], descriptions[j]);
+    FieldSpec cell = TableCell(names[j], descriptions[j]);
     cell.mask = "#####";
     cell.max = 99999;
     cell.x = 7 + 8 * j;

@@ -2,23 +2,11 @@
 
 #include "cohort/cohort_chart.h"
 #include "cohort/cohort_report.h"
+#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 #include "ui/two_by_two_table.h"
 
 namespace {
-
-// The largest count a cell takes: the six digits of its mask.
-constexpr long double kMaxCount = 999999;
-
-FieldSpec Cell(const char* name, std::string description) {
-  FieldSpec f;
-  f.name = name;
-  f.description = std::move(description);
-  f.mask = "######";
-  f.min = 0;
-  f.max = kMaxCount;
-  return f;
-}
 
 AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t command, std::uint16_t help,
                           char mode, const char* row) {
@@ -30,8 +18,8 @@ AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t c
   d.title = [mode] { return CohortTitle(mode); };
   const std::string r = row;
   d.form.layout = FormLayout::Table2x2;
-  d.form.fields = {Cell("a", r + " ill"), Cell("b", r + " not ill"), Cell("c", "un" + r + " ill"),
-                   Cell("d", "un" + r + " not ill")};
+  d.form.fields = {TableCell("a", r + " ill"), TableCell("b", r + " not ill"), TableCell("c", "un" + r + " ill"),
+                   TableCell("d", "un" + r + " not ill")};
   // Column heads over the table (ill, not ill) and row heads beside it
   // (exposed or vaccinated, and not).
   const std::string head = mode == kOrdinaryMode ? "Exp" : "Vac";

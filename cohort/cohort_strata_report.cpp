@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cohort/strata_row.h"
 #include "cohort/strata_slots.h"
 #include "cohort/whole_text.h"
 #include "numeric/distributions.h"
@@ -10,6 +11,7 @@
 #include "numeric/ratio_homogeneity.h"
 #include "numeric/two_by_two.h"
 #include "ui/conversions.h"
+#include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
@@ -18,28 +20,17 @@ namespace {
 
 const std::string& NotComputed() { return GetStr(513); }
 
-// The rates and the risk ratio of one row into its five texts. The ratio's
-// limits are not computed when a cell a or c is 0.
-void SetRow(GraphText& g, int row, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-            const RiskRatioDiffResult& risk, NumericStatus flags) {
-  if (a + b != 0) g.SetReal(StrataSlot(row, kStrataExposed), static_cast<long double>(a) * 100 / (a + b), 1, 1);
-  if (c + d != 0) g.SetReal(StrataSlot(row, kStrataUnexposed), static_cast<long double>(c) * 100 / (c + d), 1, 1);
-  const bool ratio = (flags & kNoRiskRatio) == 0, limits = ratio && (flags & kNoRiskRatioLimits) == 0;
-  if (ratio) g.SetReal(StrataSlot(row, kStrataRatio), risk.RR, 1, 2); else g.Set(StrataSlot(row, kStrataRatio), NotComputed());
-  if (limits) {
-    g.SetReal(StrataSlot(row, kStrataUpper), risk.RRUpper, 1, 2);
-    g.SetReal(StrataSlot(row, kStrataLower), risk.RRLower, 1, 2);
-  } else {
-    g.Set(StrataSlot(row, kStrataUpper), NotComputed());
-    g.Set(StrataSlot(row, kStrataLower), NotComputed());
+// The risk ratio of one row, with the rates and the ratio in its five
+// texts. The ratio's limits are not computed when a cell a or c is 0.
+Estimate SetRow(GraphText& g, int row, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                const RiskRatioDiffResult& risk, NumericStatus flags) {
+  Estimate ratio;
+  if ((flags & kNoRiskRatio) == 0) {
+    ratio = (flags & kNoRiskRatioLimits) == 0 ? Estimate::With(risk.RR, risk.RRLower, risk.RRUpper)
+                                              : Estimate::Of(risk.RR);
   }
-}
-
-// "lower, upper" of a row's texts, or GetStr(513) alone.
-std::string RowLimits(const GraphText& g, int row, const char* separator) {
-  const std::string& lower = g[StrataSlot(row, kStrataLower)];
-  if (lower == NotComputed()) return NotComputed();
-  return lower + separator + g[StrataSlot(row, kStrataUpper)];
+  SetStratumRow(g, row, a, a + b, c, c + d, ratio);
+  return ratio;
 }
 
 std::string Count(std::int32_t n, int width) { return PadLeftWhole(IntToStr(n), width); }
@@ -68,7 +59,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     const auto c = static_cast<std::int32_t>(row.at(2)), d = static_cast<std::int32_t>(row.at(3));
     RiskRatioDiffResult risk;
     const NumericStatus flags = RiskRatioDiff(a, b, c, d, settings.ZValue, risk);
-    SetRow(g, i, a, b, c, d, risk, flags);
+    const Estimate ratio = SetRow(g, i, a, b, c, d, risk, flags);
     if ((flags & (kNoRiskRatio | kNoRiskRatioLimits)) == 0) {
       // Katz's variance of ln RR, the stratum's weight in the homogeneity test.
       const long double n1 = static_cast<long double>(a) + b, n0 = static_cast<long double>(c) + d;
@@ -77,30 +68,23 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     ta += a, tb += b, tc += c, td += d;
     mh.Add(a, b, c, d);
     report.Write(PadRight("# " + IntToStr(i), 5) + Count(a, 7) + Count(b, 8) + Count(c, 8) + Count(d, 8) +
-                 PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 8) + PadLeftWhole(RowLimits(g, i, ","), 12) + "\n");
+                 PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 8) + PadLeftWhole(StratumLimits(g, i, ratio, ","), 12) + "\n");
   }
 
   const int pooled = kPooledRow;
   RiskRatioDiffResult crude;
   const NumericStatus crude_flags = RiskRatioDiff(ta, tb, tc, td, settings.ZValue, crude);
-  SetRow(g, pooled, ta, tb, tc, td, crude, crude_flags);
+  const Estimate crude_ratio = SetRow(g, pooled, ta, tb, tc, td, crude, crude_flags);
   report.Write(Replicate("-", 56) + "\nTotal" + Count(ta, 7) + Count(tb, 8) + Count(tc, 8) + Count(td, 8) + "\n\n");
 
   const Estimate ratio = mh.TestBased(settings.ZValue);
   long double chi = 0, p = 1;
   if (!ratio.computed || !mh.ChiSquare(chi) || ChiSquareProb(chi, 1, p) != kComputed) {
-    for (int slot = kSummarySlot; slot <= kSummaryUpperSlot; ++slot) g.Set(slot, NotComputed());
+    SetSummarySlots(g, Estimate());
     report.Write(GetStr(350) + "\n");
     return ComputeOutcome::Reported;
   }
-  g.SetReal(kSummarySlot, ratio.value, 4, 2);
-  if (ratio.limits) {
-    g.SetReal(kSummaryLowerSlot, ratio.lower, 4, 2);
-    g.SetReal(kSummaryUpperSlot, ratio.upper, 4, 2);
-  } else {
-    g.Set(kSummaryLowerSlot, NotComputed());
-    g.Set(kSummaryUpperSlot, NotComputed());
-  }
+  SetSummarySlots(g, ratio);
 
   report.Write(GetStr(624) + "\n\n");
   report.Write(PadRight(GetStr(526) + " " + GetStr(200), 35) + Value(chi) + "\n");
@@ -110,28 +94,17 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   report.Write(PadRight(GetStr(523), 35) + PadLeftWhole(g[StrataSlot(pooled, kStrataRatio)], 7) +
-               PadLeftWhole(RowLimits(g, pooled, ", "), 14) + "\n");
-  if ((crude_flags & kNoRiskRatio) == 0) report.Number("crude_risk_ratio", crude.RR);
-  if ((crude_flags & (kNoRiskRatio | kNoRiskRatioLimits)) == 0) {
-    report.Number("crude_risk_ratio_lower", crude.RRLower);
-    report.Number("crude_risk_ratio_upper", crude.RRUpper);
-  }
-  const std::string summary_limits =
-      ratio.limits ? g[kSummaryLowerSlot] + ", " + g[kSummaryUpperSlot] : NotComputed();
+               PadLeftWhole(StratumLimits(g, pooled, crude_ratio, ", "), 14) + "\n");
+  RecordEstimate(report, "crude_risk_ratio", crude_ratio);
   report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + PadLeftWhole(g[kSummarySlot], 7) +
-               PadLeftWhole(summary_limits, 14) + "\n");
-  report.Number("mh_risk_ratio", ratio.value);
-  if (ratio.limits) {
-    report.Number("mh_risk_ratio_lower", ratio.lower);
-    report.Number("mh_risk_ratio_upper", ratio.upper);
-  }
+               PadLeftWhole(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 14) + "\n");
+  RecordEstimate(report, "mh_risk_ratio", ratio);
 
   // Beyond the summary: limits from the variance of ln RRmh, which need no
   // chi-square (Greenland and Robins 1985), and whether the strata share one
   // risk ratio at all (inverse-variance chi-square on ln RR).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
-  const std::string gr_limits =
-      gr.limits ? RealToStr(gr.lower, 4, 2) + ", " + RealToStr(gr.upper, 4, 2) : NotComputed();
+  const std::string gr_limits = LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", ");
   report.Write(PadRight(GetStr(804), 35) + PadLeftWhole(gr_limits, 21) + "\n\n");
   if (gr.limits) {
     report.Number("mh_risk_ratio_gr_lower", gr.lower);

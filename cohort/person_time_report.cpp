@@ -5,13 +5,13 @@
 #include <string>
 
 #include "ui/rate_scale.h"
-#include "cohort/record_estimate.h"
 #include "cohort/whole_text.h"
 #include "numeric/binomial.h"
 #include "numeric/distributions.h"
 #include "numeric/exact_limits.h"
 #include "numeric/two_by_two.h"
 #include "ui/conversions.h"
+#include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"

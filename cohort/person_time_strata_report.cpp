@@ -4,27 +4,24 @@
 #include <cstdint>
 #include <string>
 
-#include "cohort/record_estimate.h"
+#include "cohort/strata_row.h"
 #include "cohort/strata_slots.h"
 #include "cohort/whole_text.h"
 #include "numeric/mantel_haenszel_rate.h"
 #include "numeric/two_by_two.h"
 #include "ui/conversions.h"
+#include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 
 namespace {
 
-const std::string& NotComputed() { return GetStr(513); }
-
-// The rates per 100 and the rate ratio of one row into its five texts. Only
-// the flags of the ratio hide it: equal rates (no difference limits) still
-// have a ratio.
+// The rate ratio of one row, with the rates per 100 and the ratio in its
+// five texts. Only the flags of the ratio hide it: equal rates (no
+// difference limits) still have a ratio.
 Estimate SetRow(GraphText& g, int row, long double a, long double pt1, long double c, long double pt0,
                 long double z) {
-  if (pt1 != 0) g.SetReal(StrataSlot(row, kStrataExposed), a * 100 / pt1, 1, 1);
-  if (pt0 != 0) g.SetReal(StrataSlot(row, kStrataUnexposed), c * 100 / pt0, 1, 1);
   RateRatioDiffResult rate;
   const NumericStatus flags = RateRatioDiff(a, pt1, c, pt0, z, rate);
   Estimate ratio;
@@ -32,20 +29,8 @@ Estimate SetRow(GraphText& g, int row, long double a, long double pt1, long doub
     ratio = (flags & kNoRateRatioLimits) == 0 ? Estimate::With(rate.RR, rate.RRLower, rate.RRUpper)
                                               : Estimate::Of(rate.RR);
   }
-  if (ratio.computed) g.SetReal(StrataSlot(row, kStrataRatio), ratio.value, 1, 2);
-  else g.Set(StrataSlot(row, kStrataRatio), NotComputed());
-  if (ratio.limits) {
-    g.SetReal(StrataSlot(row, kStrataUpper), ratio.upper, 1, 2);
-    g.SetReal(StrataSlot(row, kStrataLower), ratio.lower, 1, 2);
-  } else {
-    g.Set(StrataSlot(row, kStrataUpper), NotComputed());
-    g.Set(StrataSlot(row, kStrataLower), NotComputed());
-  }
+  SetStratumRow(g, row, a, pt1, c, pt0, ratio);
   return ratio;
-}
-
-std::string Limits(const Estimate& e, const std::string& lower, const std::string& upper, const char* separator) {
-  return e.limits ? lower + separator + upper : NotComputed();
 }
 
 std::string Whole(long double v) { return IntToStr(static_cast<std::int32_t>(std::trunc(v))); }
@@ -78,7 +63,7 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     mh.Add(a, pt1, c, pt0);
     report.Write(PadRight("# " + IntToStr(i), 5) + PadLeftWhole(Whole(a), 6) + PadLeftWhole(RealToStr(pt1, 2, 2), 9) +
                  PadLeftWhole(Whole(c), 6) + PadLeftWhole(RealToStr(pt0, 2, 2), 9) + PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 6) +
-                 PadLeftWhole(Limits(ratio, g[StrataSlot(i, kStrataLower)], g[StrataSlot(i, kStrataUpper)], ","), 12) +
+                 PadLeftWhole(StratumLimits(g, i, ratio, ","), 12) +
                  "\n");
   }
 
@@ -91,30 +76,21 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   // undefined), and without limits when the chi-square is 0 or has no
   // variance.
   const Estimate ratio = mh.TestBased(settings.ZValue);
-  if (ratio.computed) g.SetReal(kSummarySlot, ratio.value, 4, 2); else g.Set(kSummarySlot, NotComputed());
-  if (ratio.limits) {
-    g.SetReal(kSummaryLowerSlot, ratio.lower, 4, 2);
-    g.SetReal(kSummaryUpperSlot, ratio.upper, 4, 2);
-  } else {
-    g.Set(kSummaryLowerSlot, NotComputed());
-    g.Set(kSummaryUpperSlot, NotComputed());
-  }
+  SetSummarySlots(g, ratio);
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   report.Write(PadRight(GetStr(523), 32) + PadLeft(g[StrataSlot(pooled, kStrataRatio)], 12) +
-               PadLeftWhole(Limits(crude, g[StrataSlot(pooled, kStrataLower)], g[StrataSlot(pooled, kStrataUpper)], ", "),
-                       15) +
-               "\n");
+               PadLeftWhole(StratumLimits(g, pooled, crude, ", "), 15) + "\n");
   RecordEstimate(report, "crude_rate_ratio", crude);
   report.Write(PadRight(GetStr(526), 32) + PadLeft(g[kSummarySlot], 12) +
-               PadLeftWhole(Limits(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
+               PadLeftWhole(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
   RecordEstimate(report, "mh_rate_ratio", ratio);
 
   // Beyond the summary: limits from the variance of ln IRmh, which need no
   // chi-square (Greenland and Robins 1985).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
   report.Write(PadRight(GetStr(804), 32) + PadLeft("", 12) +
-               PadLeftWhole(Limits(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
+               PadLeftWhole(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
   if (gr.limits) {
     report.Number("mh_rate_ratio_gr_lower", gr.lower);
     report.Number("mh_rate_ratio_gr_upper", gr.upper);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "comparisons/data_error_box.h"
 #include "numeric/capture_recapture.h"
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 

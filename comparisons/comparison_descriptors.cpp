@@ -13,23 +13,10 @@
 #include "comparisons/variances_report.h"
 #include "platform/commands.h"
 #include "ui/conversions.h"
+#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 
 namespace {
-
-FieldSpec Field(const char* name, const char* description, const char* mask, long double min, long double max,
-                bool integer, int x, int y) {
-  FieldSpec f;
-  f.name = name;
-  f.description = description;
-  f.mask = mask;
-  f.min = min;
-  f.max = max;
-  f.integer = integer;
-  f.x = x;
-  f.y = y;
-  return f;
-}
 
 // A form of 2 to 10 rows under one heading, the number of rows asked first
 // (title and label keys, the dialog's height and the label's column); the
@@ -64,10 +51,10 @@ AnalysisDescriptor MeansDescriptor() {
   d.command = cmMeans;
   d.help_context = 59;
   d.title = [] { return GetStr(399); };
-  d.form = GroupRows({Field("mean", "the group's mean", "#####.####", -9999999, 999999999.9L, false, 7, 2),
-                      Field("var", "its variance (not the standard deviation)", "#####.####", 0, 999999999.9L,
-                            false, 20, 2),
-                      Field("n", "its number of observations", "####", 0, 9999, true, 33, 2)},
+  d.form = GroupRows({EntryField("mean", "the group's mean", "#####.####", -9999999, 999999999.9L, false, 7, 2),
+                      EntryField("var", "its variance (not the standard deviation)", "#####.####", 0, 999999999.9L,
+                                 false, 20, 2),
+                      EntryField("n", "its number of observations", "####", 0, 9999, true, 33, 2)},
                      2, 390, 625, 15, 8, 482, 1);
   d.form.chart_button = true;
   d.compute = MeansReport;
@@ -86,8 +73,8 @@ AnalysisDescriptor PercentagesDescriptor() {
   d.command = cmSeveralPercentages;
   d.help_context = 58;
   d.title = [] { return GetStr(503); };
-  d.form = GroupRows({Field("pct", "the group's percentage", "######.###", 0, 100, false, 16, 2),
-                      Field("n", "its denominator", "#########", 0, 999999999, true, 30, 2)},
+  d.form = GroupRows({EntryField("pct", "the group's percentage", "######.###", 0, 100, false, 16, 2),
+                      EntryField("n", "its denominator", "#########", 0, 999999999, true, 30, 2)},
                      10, 503, 625, 14, 8, 504, 8, 60);
   d.compute = PercentagesReport;
   return d;
@@ -100,8 +87,9 @@ AnalysisDescriptor RiditDescriptor() {
   d.command = cmRidit;
   d.help_context = 64;
   d.title = [] { return StripTilde(GetStr(549)); };
-  d.form = GroupRows({Field("ref", "the category's count in the reference group", "#####", 0, 99999, true, 16, 2),
-                      Field("cmp", "its count in the compared group", "#####", 0, 99999, true, 28, 2)},
+  d.form = GroupRows({EntryField("ref", "the category's count in the reference group", "#####", 0, 99999, true, 16,
+                                 2),
+                      EntryField("cmp", "its count in the compared group", "#####", 0, 99999, true, 28, 2)},
                      5, 549, 552, 14, 1, 554, 2);
   // The heading as the window has room for it: its first 36 characters.
   d.form.texts = {{2, 1, [] { return PadRight(GetStr(554), 36); }}};
@@ -117,9 +105,9 @@ AnalysisDescriptor RatesDescriptor() {
   d.command = cmSeveralRates;
   d.help_context = 62;
   d.title = [] { return StripTilde(GetStr(154)); };
-  d.form = GroupRows({Field("events", "the group's number of events", "######", 0, 999999, true, 17, 2),
-                      Field("time", "its person-time (or population) at risk", "#####.####", 0, 999999999.9L, false,
-                            27, 2)},
+  d.form = GroupRows({EntryField("events", "the group's number of events", "######", 0, 999999, true, 17, 2),
+                      EntryField("time", "its person-time (or population) at risk", "#####.####", 0, 999999999.9L,
+                                 false, 27, 2)},
                      8, 154, 626, 14, 10, 505, 8);
   d.form.row_label = [](int r) { return "Nº~" + IntToStr(r + 1) + "~"; };
   d.compute = RatesReport;
@@ -135,7 +123,7 @@ AnalysisDescriptor VariancesDescriptor() {
   d.title = [] { return GetStr(485); };
   auto field = [](const char* name, const char* description, const char* mask, long double max, bool integer,
                   int key, const char* label, int y) {
-    FieldSpec f = Field(name, description, mask, 0, max, integer, 35, y);
+    FieldSpec f = EntryField(name, description, mask, 0, max, integer, 35, y);
     f.label_key = key;
     f.label = label;
     f.label_x = 7;
@@ -164,10 +152,9 @@ AnalysisDescriptor RxCDescriptor() {
   d.title = [] { return GetStr(198); };
   d.form.layout = FormLayout::CountTable;
   for (int c = 1; c <= 6; ++c) {
-    const std::string name = "c" + std::to_string(c);
-    d.form.row_fields.push_back(Field("", "", "#######", 0, 9999999, true, 0, 0));
-    d.form.row_fields.back().name = name;
-    d.form.row_fields.back().description = "count of column " + std::to_string(c);
+    const std::string column = std::to_string(c);
+    d.form.row_fields.push_back(
+        EntryField("c" + column, "count of column " + column, "#######", 0, 9999999, true, 0, 0));
   }
   d.form.min_rows = 2;
   d.form.max_rows = 6;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "comparisons/data_error_box.h"
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_lines.h"
 #include "ui/report_sink.h"
 
 namespace {

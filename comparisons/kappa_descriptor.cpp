@@ -5,6 +5,7 @@
 #include "comparisons/kappa_chart.h"
 #include "comparisons/kappa_report.h"
 #include "platform/commands.h"
+#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 
 AnalysisDescriptor KappaDescriptor() {
@@ -21,8 +22,8 @@ AnalysisDescriptor KappaDescriptor() {
   // over the columns, observer 2 beside the rows.
   for (int j = 0; j < 6; ++j) {
     const char letter = static_cast<char>('A' + j);
-    f.row_fields.push_back({std::string(1, static_cast<char>('a' + j)),
-                            std::string("observer 1 said ") + letter, 0, "", "#######", 0, 9999999, true, 0, 0, 0, 0, 0});
+    f.row_fields.push_back(EntryField(std::string(1, static_cast<char>('a' + j)),
+                                      std::string("observer 1 said ") + letter, "#######", 0, 9999999, true, 0, 0));
     f.texts.push_back({11 + 10 * j, 1, [letter] { return std::string(1, letter); }, j + 1});
     f.texts.push_back({1, 3 + 2 * j, [letter] { return std::string(1, letter); }, j + 1});
   }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "comparisons/comparison_lines.h"
-#include "comparisons/data_error_box.h"
 #include "numeric/distributions.h"
 #include "numeric/group_means.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 

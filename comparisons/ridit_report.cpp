@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "comparisons/comparison_lines.h"
-#include "comparisons/data_error_box.h"
 #include "numeric/ridit.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_lines.h"
 #include "ui/report_sink.h"
 
 std::string CategoryLetter(int i) { return std::string(1, static_cast<char>('A' + i)); }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "comparisons/data_error_box.h"
 #include "numeric/distributions.h"
 #include "numeric/linear_trend.h"
 #include "numeric/two_by_two.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 

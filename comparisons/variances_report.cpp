@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "comparisons/comparison_lines.h"
-#include "comparisons/data_error_box.h"
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_lines.h"
 #include "ui/report_sink.h"
 
 ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph) {

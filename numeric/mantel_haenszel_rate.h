@@ -7,25 +7,15 @@
 // Stratum: a cases in pt1 exposed person-time, c cases in pt0 unexposed
 // person-time; T = pt1 + pt0. A stratum without person-time on either side
 // adds nothing.
+//
+// IRmh = sum(a pt0 / T) / sum(c pt1 / T); the chi-square is
+// (sum a - sum (a + c) pt1 / T)^2 / sum((a + c) pt1 pt0 / T^2), and the
+// variance of ln IRmh v = sum((a + c) pt1 pt0 / T^2) / (sum(a pt0 / T)
+// sum(c pt1 / T)).
 
-#include "numeric/estimate.h"
+#include "numeric/mantel_haenszel_ratio.h"
 
-class MantelHaenszelRate {
+class MantelHaenszelRate : public MantelHaenszelRatio {
  public:
   void Add(long double a, long double pt1, long double c, long double pt0);
-
-  // IRmh = sum(a pt0 / T) / sum(c pt1 / T), computed when the denominator is > 0.
-  Estimate Ratio() const;
-  // (sum a - sum (a + c) pt1 / T)^2 / sum((a + c) pt1 pt0 / T^2), computed
-  // into `chi` when the variance is > 0.
-  bool ChiSquare(long double& chi) const;
-  // IRmh with Miettinen's test-based limits.
-  Estimate TestBased(long double z) const;
-  // IRmh with the limits exp(ln IRmh -+ z sqrt(v)),
-  // v = sum((a + c) pt1 pt0 / T^2) / (sum(a pt0 / T) sum(c pt1 / T)).
-  Estimate GreenlandRobins(long double z) const;
-
- private:
-  long double numerator_ = 0, denominator_ = 0;  // sum a pt0/T, sum c pt1/T
-  long double observed_ = 0, expected_ = 0, variance_ = 0;
 };

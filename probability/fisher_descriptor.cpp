@@ -1,25 +1,9 @@
 #include "probability/fisher_descriptor.h"
 
 #include "probability/fisher_report.h"
+#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 #include "ui/two_by_two_table.h"
-
-namespace {
-
-// The largest count a cell takes: the six digits of its mask.
-constexpr long double kMaxCount = 999999;
-
-FieldSpec Cell(const char* name, const char* description) {
-  FieldSpec f;
-  f.name = name;
-  f.description = description;
-  f.mask = "######";
-  f.min = 0;
-  f.max = kMaxCount;
-  return f;
-}
-
-}  // namespace
 
 AnalysisDescriptor FisherDescriptor() {
   AnalysisDescriptor d;
@@ -29,8 +13,8 @@ AnalysisDescriptor FisherDescriptor() {
   d.help_context = 42;
   d.title = [] { return GetStr(400); };
   d.form.layout = FormLayout::Table2x2;
-  d.form.fields = {Cell("a", "first row, first column"), Cell("b", "first row, second column"),
-                   Cell("c", "second row, first column"), Cell("d", "second row, second column")};
+  d.form.fields = {TableCell("a", "first row, first column"), TableCell("b", "first row, second column"),
+                   TableCell("c", "second row, first column"), TableCell("d", "second row, second column")};
   d.form.width = 75;
   d.form.height = 17;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {

@@ -7,23 +7,18 @@
 #include "ui/conversions.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
+#include "ui/report_lines.h"
 #include "ui/report_sink.h"
-
-namespace {
-
-constexpr BoxBounds kErrorBox{10, 5, 70, 20};
-
-}  // namespace
 
 ComputeOutcome FisherReport(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report,
                             Interaction& ui) {
   long double one = 0, two = 0;
   switch (FisherExact2x2(a, b, c, d, one, two, ui)) {
     case kFisherRefused:
-      ui.MessageBox(GetStr(350) + "\n" + StripTilde(GetStr(194)), mfError | mfOKButton, &kErrorBox);
+      ShowDataErrors(ui, {StripTilde(GetStr(194))});
       return ComputeOutcome::DataError;
     case kFisherCancelled:
-      ui.MessageBox("\n\x03" + StripTilde(GetStr(466)), mfError | mfOKButton, &kErrorBox);
+      ui.MessageBox("\n\x03" + StripTilde(GetStr(466)), mfError | mfOKButton, &kDataErrorBox);
       return ComputeOutcome::Cancelled;
     default:
       break;

@@ -7,11 +7,10 @@
 #include "ui/conversions.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
+#include "ui/report_lines.h"
 #include "ui/report_sink.h"
 
 namespace {
-
-constexpr BoxBounds kErrorBox{10, 5, 70, 20};
 
 std::string NoSpaces(std::string text) {
   RemoveSpaces(text);
@@ -27,7 +26,7 @@ ComputeOutcome NormalReport(const AnalysisValues& values, ReportSink& report, In
   if (x2 < x1) problems += "\n" + StripTilde(GetStr(454)) + " <= " + StripTilde(GetStr(455));
   if (!(sd > 0)) problems += "\n" + StripTilde(GetStr(453)) + " >0";
   if (!problems.empty()) {
-    ui.MessageBox(GetStr(350) + problems, mfError | mfOKButton, &kErrorBox);
+    ShowDataError(ui, problems);
     return ComputeOutcome::DataError;
   }
 

@@ -7,11 +7,10 @@
 #include "ui/conversions.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
+#include "ui/report_lines.h"
 #include "ui/report_sink.h"
 
 namespace {
-
-constexpr BoxBounds kErrorBox{10, 5, 70, 20};
 
 // The JSON output keeps a count as a number only while a double holds it.
 constexpr long double kLargestRecorded = 1e308L;
@@ -49,7 +48,7 @@ ComputeOutcome PermCombReport(const AnalysisValues& values, ReportSink& report, 
   const auto x = static_cast<std::int64_t>(values.fields.at(1));
   const std::string nLabel = StripTilde(GetStr(477)), xLabel = StripTilde(GetStr(478));
   if (n < x) {
-    ui.MessageBox(GetStr(350) + "\n" + nLabel + " > " + xLabel, mfError | mfOKButton, &kErrorBox);
+    ShowDataErrors(ui, {nLabel + " > " + xLabel});
     return ComputeOutcome::DataError;
   }
   report.Write("\n\n" + GetStr(473) + "\n\n");

@@ -3,26 +3,10 @@
 #include "ui/analysis_commands.h"
 #include "probability/cluster_ratio_report.h"
 #include "probability/proportion_report.h"
+#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 
 namespace {
-
-FieldSpec Field(const char* name, const char* description, int label_key, const char* mask, long double max,
-                bool integer, int x, int y, int label_x, long double initial = 0) {
-  FieldSpec f;
-  f.name = name;
-  f.description = description;
-  f.label_key = label_key;
-  f.mask = mask;
-  f.min = 0;
-  f.max = max;
-  f.integer = integer;
-  f.x = x;
-  f.y = y;
-  f.label_x = label_x;
-  f.initial = initial;
-  return f;
-}
 
 AnalysisDescriptor Proportion(SurveySampling sampling) {
   const bool cluster = sampling == SurveySampling::Cluster;
@@ -33,10 +17,10 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
   d.command = cluster ? cmSurveyProportionScore : cmSurveyProportion;
   d.help_context = cluster ? 17 : 15;
   d.title = [sampling] { return ProportionTitle(sampling); };
-  d.form.fields = {Field("x", "numerator (with the characteristic)", 441, "######", 999999, true, 35, 2, 7),
-                   Field("n", "denominator (in the sample)", 606, "######", 999999, true, 35, 3, 7)};
+  d.form.fields = {LabelledField("x", "numerator (with the characteristic)", 441, "######", 0, 999999, true, 35, 2, 7),
+                   LabelledField("n", "denominator (in the sample)", 606, "######", 0, 999999, true, 35, 3, 7)};
   if (cluster)
-    d.form.fields.push_back(Field("deff", "design effect", 419, "##.##", 99.9999L, false, 35, 4, 7, 1));
+    d.form.fields.push_back(LabelledField("deff", "design effect", 419, "##.##", 0, 99.9999L, false, 35, 4, 7, 1));
   d.form.width = 65;
   d.form.height = cluster ? 15 : 17;
   d.form.output_y = cluster ? 6 : 5;
@@ -63,8 +47,8 @@ AnalysisDescriptor ClusterRatioAnalysis() {
   d.form.layout = FormLayout::Rows;
   // Four groups of twelve clusters: "# n" at 14 g + 2, the numerator at
   // 14 g + 7, the denominator at 14 g + 12.
-  d.form.row_fields = {Field("num", "respondents with the characteristic", 0, "###", 999, true, 7, 2, 2),
-                       Field("den", "respondents examined", 0, "###", 999, true, 12, 2, 12)};
+  d.form.row_fields = {LabelledField("num", "respondents with the characteristic", 0, "###", 0, 999, true, 7, 2, 2),
+                       LabelledField("den", "respondents examined", 0, "###", 0, 999, true, 12, 2, 12)};
   d.form.min_rows = 1;
   d.form.max_rows = kClusterRows;
   d.form.rows_per_group = 12;

@@ -8,31 +8,15 @@
 #include "probability/poisson_report.h"
 #include "probability/random_report.h"
 #include "ui/conversions.h"
+#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 
 namespace {
 
-// A labelled field of a form.
-FieldSpec Field(const char* name, const char* description, int label_key, const char* mask, long double min,
-                long double max, bool integer, int x, int y, int label_x, long double initial = 0) {
-  FieldSpec f;
-  f.name = name;
-  f.description = description;
-  f.label_key = label_key;
-  f.mask = mask;
-  f.min = min;
-  f.max = max;
-  f.integer = integer;
-  f.x = x;
-  f.y = y;
-  f.label_x = label_x;
-  f.initial = initial;
-  return f;
-}
-
 // The seed field of both generators; 0, as cleared, draws a fresh seed.
 FieldSpec SeedField(int x, int y) {
-  FieldSpec seed = Field("seed", "seed of the draw, 0 for a fresh one", 1051, "#########", 0, kMaxSeed, true, x, y, 5);
+  FieldSpec seed =
+      LabelledField("seed", "seed of the draw, 0 for a fresh one", 1051, "#########", 0, kMaxSeed, true, x, y, 5);
   seed.option = "seed";
   return seed;
 }
@@ -50,8 +34,8 @@ AnalysisDescriptor PoissonDescriptor() {
   d.form.height = 20;
   d.form.output_y = 6;
   d.form.chart_button = false;
-  d.form.fields = {Field("k", "observed count", 447, "#####", 0, 99999, true, 35, 2, 7),
-                   Field("lambda", "expected count", 448, "#####.###", 0, 99999, false, 35, 4, 7)};
+  d.form.fields = {LabelledField("k", "observed count", 447, "#####", 0, 99999, true, 35, 2, 7),
+                   LabelledField("lambda", "expected count", 448, "#####.###", 0, 99999, false, 35, 4, 7)};
   d.compute = PoissonReport;
   return d;
 }
@@ -66,10 +50,10 @@ AnalysisDescriptor NormalDescriptor() {
   d.form.width = 65;
   d.form.height = 20;
   d.form.output_y = 7;
-  d.form.fields = {Field("mean", "mean", 452, "######.##", -99999, 99999, false, 37, 2, 4),
-                   Field("sd", "standard deviation", 453, "######.##", 0, 99999, false, 37, 3, 4),
-                   Field("x1", "lower cut x1", 454, "######.##", -99999, 99999, false, 37, 4, 4),
-                   Field("x2", "upper cut x2", 455, "######.##", -99999, 99999, false, 37, 5, 4)};
+  d.form.fields = {LabelledField("mean", "mean", 452, "######.##", -99999, 99999, false, 37, 2, 4),
+                   LabelledField("sd", "standard deviation", 453, "######.##", 0, 99999, false, 37, 3, 4),
+                   LabelledField("x1", "lower cut x1", 454, "######.##", -99999, 99999, false, 37, 4, 4),
+                   LabelledField("x2", "upper cut x2", 455, "######.##", -99999, 99999, false, 37, 5, 4)};
   d.compute = NormalReport;
   d.chart = NormalChart;
   d.chart_slots = {{"mean", kNormalMean},   {"sd", kNormalSd},         {"x1", kNormalX1},
@@ -93,9 +77,10 @@ AnalysisDescriptor RandomTableDescriptor() {
   d.form.layout = FormLayout::NotepadForm;
   d.form.width = 56;
   d.form.height = 10;
-  d.form.fields = {Field("count", "how many numbers (rounded up to whole lines)", 603, "####", 1, 9999, true, 46, 2,
-                         5, 550),
-                   Field("digits", "digits of each number", 604, "##", 1, 9, true, 46, 3, 5, 5), SeedField(43, 4)};
+  d.form.fields = {LabelledField("count", "how many numbers (rounded up to whole lines)", 603, "####", 1, 9999, true,
+                                 46, 2, 5, 550),
+                   LabelledField("digits", "digits of each number", 604, "##", 1, 9, true, 46, 3, 5, 5),
+                   SeedField(43, 4)};
   d.compute = RandomTableReport;
   return d;
 }
@@ -110,9 +95,9 @@ AnalysisDescriptor RandomSampleDescriptor() {
   d.form.layout = FormLayout::NotepadForm;
   d.form.width = 56;
   d.form.height = 12;
-  d.form.fields = {Field("count", "how many values", 609, "####", 1, 9999, true, 40, 2, 5, 100),
-                   Field("low", "lowest value", 610, "#########", 0, 999999999, true, 40, 3, 5, 0),
-                   Field("high", "highest value", 611, "#########", 1, 999999999, true, 40, 4, 5, 1000),
+  d.form.fields = {LabelledField("count", "how many values", 609, "####", 1, 9999, true, 40, 2, 5, 100),
+                   LabelledField("low", "lowest value", 610, "#########", 0, 999999999, true, 40, 3, 5, 0),
+                   LabelledField("high", "highest value", 611, "#########", 1, 999999999, true, 40, 4, 5, 1000),
                    SeedField(40, 5)};
   CheckSpec repeat;
   repeat.option = "repeat";
@@ -136,8 +121,8 @@ AnalysisDescriptor PermCombDescriptor() {
   d.form.height = 15;
   d.form.output_y = 5;
   d.form.chart_button = false;
-  d.form.fields = {Field("n", "number of items", 477, "######", 0, 999999, true, 39, 2, 2),
-                   Field("x", "items chosen", 478, "######", 0, 999999, true, 39, 3, 2)};
+  d.form.fields = {LabelledField("n", "number of items", 477, "######", 0, 999999, true, 39, 2, 2),
+                   LabelledField("x", "items chosen", 478, "######", 0, 999999, true, 39, 3, 2)};
   d.compute = PermCombReport;
   return d;
 }

@@ -3,16 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "numeric/conf_level.h"
 #include "numeric/two_group_size.h"
+#include "samplesize/design_choices.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 
 namespace {
-
-std::string Line(const std::string& label, const std::string& value) { return ValueLine(label, value, 35, 10); }
 
 // The power of n subjects in group 1 at ratio r, into `percent`; false
 // when the study is too small for the continuity correction.
@@ -61,19 +59,17 @@ ComputeOutcome PowerReport(PowerDesign design, const AnalysisValues& values, Rep
     return ComputeOutcome::DataError;
   }
 
-  long double alpha = 0.05L, za = 1.96L;
-  std::string confidence = "95%";
-  GetConfLevel(values.choices.at(0), alpha, za, confidence);
+  const auto [alpha, za, confidence] = ChosenLevelOf(values);
   const auto power_text = [](bool computed, long double power) {
     return computed ? RealToStr(power, 4, 1) + "%" : GetStr(513);
   };
 
   report.Write("\n" + PowerTitle(design) + "\n\n\n");
-  report.Write(Line(label(1), RealToStr(n, 1, 0)));
-  report.Write(Line(label(2), TypedValue(r)));
-  report.Write(Line(label(3), TypedValue(effect)));
-  report.Write(Line(label(4), TypedValue(percent)));
-  report.Write(Line(GetStr(446), confidence));
+  report.Write(SizeLine(label(1), RealToStr(n, 1, 0)));
+  report.Write(SizeLine(label(2), TypedValue(r)));
+  report.Write(SizeLine(label(3), TypedValue(effect)));
+  report.Write(SizeLine(label(4), TypedValue(percent)));
+  report.Write(SizeLine(GetStr(446), confidence));
   report.Number("group_1", n);
   report.Number("ratio", r);
   report.Number(cohort ? "relative_risk" : "odds_ratio", effect);
@@ -82,11 +78,11 @@ ComputeOutcome PowerReport(PowerDesign design, const AnalysisValues& values, Rep
 
   long double power = 0;
   const bool computed = Power(design, n, r, effect, p0, za, power);
-  report.Write(Line(GetStr(405), power_text(computed, power)) + "\n");
+  report.Write(SizeLine(GetStr(405), power_text(computed, power)) + "\n");
   if (computed) report.Number("power", power);
   for (int j = 1; j <= 5; ++j) {
     const bool at_ratio = Power(design, n, j, effect, p0, za, power);
-    report.Write(Line(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), power_text(at_ratio, power)));
+    report.Write(SizeLine(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), power_text(at_ratio, power)));
     if (at_ratio) report.Number("power_ratio_" + std::to_string(j), power);
   }
   return ComputeOutcome::Reported;

@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "numeric/conf_level.h"
-#include "numeric/power_deviate.h"
 #include "numeric/two_group_size.h"
+#include "samplesize/design_choices.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 
 namespace {
-
-std::string Line(const std::string& label, const std::string& value) { return ValueLine(label, value, 35, 10); }
 
 struct DesignTexts {
   int title;
@@ -81,10 +78,8 @@ ComputeOutcome SampleSizeReport(SizeDesign design, const AnalysisValues& values,
     return ComputeOutcome::DataError;
   }
 
-  long double alpha = 0.05L, za = 1.96L, zb = 0.842L;
-  std::string confidence = "95%", power = "80%";
-  GetConfLevel(values.choices.at(0), alpha, za, confidence);
-  PowerDeviate(values.choices.at(1), zb, power);
+  const auto [alpha, za, confidence] = ChosenLevelOf(values);
+  const auto [zb, power] = ChosenPowerOf(values);
 
   TwoGroups groups;
   switch (design) {
@@ -104,14 +99,14 @@ ComputeOutcome SampleSizeReport(SizeDesign design, const AnalysisValues& values,
   const long double inputs[3] = {f1, f2, f3};
   for (int line = 1; line <= 3; ++line) {
     const std::string unit = percentages && line > 1 ? "%" : "";
-    report.Write(Line(SampleSizeLabel(design, line), TypedValue(inputs[line - 1]) + unit));
+    report.Write(SizeLine(SampleSizeLabel(design, line), TypedValue(inputs[line - 1]) + unit));
     report.Number(texts.names[line - 1], inputs[line - 1]);
   }
-  report.Write(Line(GetStr(405), power));
-  report.Write(Line(GetStr(446), confidence));
-  report.Write(Line(GroupLabel(design, 1), RealToStr(sizes.group1, 1, 0)));
-  report.Write(Line(GroupLabel(design, 2), RealToStr(sizes.group2, 1, 0)));
-  report.Write(Line("Total #", RealToStr(sizes.total, 1, 0)));
+  report.Write(SizeLine(GetStr(405), power));
+  report.Write(SizeLine(GetStr(446), confidence));
+  report.Write(SizeLine(GroupLabel(design, 1), RealToStr(sizes.group1, 1, 0)));
+  report.Write(SizeLine(GroupLabel(design, 2), RealToStr(sizes.group2, 1, 0)));
+  report.Write(SizeLine("Total #", RealToStr(sizes.total, 1, 0)));
   report.Number("power", std::stold(power));
   report.Number("confidence", 100 * (1 - alpha));
   report.Number("group_1", sizes.group1);

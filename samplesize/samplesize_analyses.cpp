@@ -7,6 +7,7 @@
 #include "samplesize/survey_interval_report.h"
 #include "samplesize/survey_size_report.h"
 #include "samplesize/two_means_report.h"
+#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -46,28 +47,15 @@ ChoiceSpec PowerChoice(int x, int y) {
   return c;
 }
 
+// A real (Real) or whole (Count) field from 0 to `max`, labelled.
 FieldSpec Real(const char* name, const char* description, int label_key, const char* mask, long double max,
                int x, int y, int label_x, long double initial = 0) {
-  FieldSpec f;
-  f.name = name;
-  f.description = description;
-  f.label_key = label_key;
-  f.mask = mask;
-  f.min = 0;
-  f.max = max;
-  f.integer = false;
-  f.x = x;
-  f.y = y;
-  f.label_x = label_x;
-  f.initial = initial;
-  return f;
+  return LabelledField(name, description, label_key, mask, 0, max, false, x, y, label_x, initial);
 }
 
 FieldSpec Count(const char* name, const char* description, int label_key, const char* mask, long double max,
                 int x, int y, int label_x, long double initial = 0) {
-  FieldSpec f = Real(name, description, label_key, mask, max, x, y, label_x, initial);
-  f.integer = true;
-  return f;
+  return LabelledField(name, description, label_key, mask, 0, max, true, x, y, label_x, initial);
 }
 
 AnalysisDescriptor Frame(const char* name, const char* summary, std::uint16_t command, std::uint16_t help,

@@ -4,18 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "numeric/conf_level.h"
 #include "numeric/survey_size.h"
+#include "samplesize/design_choices.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
-
-namespace {
-
-std::string Line(int key, const std::string& value) { return ValueLine(GetStr(key), value, 35, 10); }
-
-}  // namespace
 
 std::string SurveySizeTitle() { return StripTilde(GetStr(235) + ", " + GetStr(236)); }
 
@@ -35,18 +29,16 @@ ComputeOutcome SurveySizeReport(const AnalysisValues& values, ReportSink& report
     return ComputeOutcome::DataError;
   }
 
-  long double alpha = 0.05L, z = 1.96L;
-  std::string confidence = "95%";
-  GetConfLevel(values.choices.at(0), alpha, z, confidence);
+  const auto [alpha, z, confidence] = ChosenLevelOf(values);
   const SurveySize size = PrevalenceSurveySize(population, d, p, deff, z);
 
   report.Write("\n\n" + SurveySizeTitle() + "\n\n");
-  report.Write(Line(416, RealToStr(population, 1, 0)));
-  report.Write(Line(417, RealToStr(precision, 2, 1)));
-  report.Write(Line(418, RealToStr(prevalence, 2, 1)));
-  report.Write(Line(419, RealToStr(deff, 2, 1)));
-  report.Write(Line(446, confidence));
-  report.Write("\n" + Line(235, RealToStr(size.subjects, 1, 0)));
+  report.Write(SizeLine(GetStr(416), RealToStr(population, 1, 0)));
+  report.Write(SizeLine(GetStr(417), RealToStr(precision, 2, 1)));
+  report.Write(SizeLine(GetStr(418), RealToStr(prevalence, 2, 1)));
+  report.Write(SizeLine(GetStr(419), RealToStr(deff, 2, 1)));
+  report.Write(SizeLine(GetStr(446), confidence));
+  report.Write("\n" + SizeLine(GetStr(235), RealToStr(size.subjects, 1, 0)));
   if (size.capped) report.Write(GetStr(1002));
   report.Number("population", population);
   report.Number("precision", precision);

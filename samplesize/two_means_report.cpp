@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "numeric/conf_level.h"
-#include "numeric/power_deviate.h"
 #include "numeric/two_means_size.h"
+#include "samplesize/design_choices.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 
 namespace {
-
-std::string Line(const std::string& label, const std::string& value) { return ValueLine(label, value, 35, 10); }
 
 // The design's five values from `first` on: r, mean 1, mean 2, SD 1, SD 2.
 constexpr int kDesignLabels[5] = {633, 1022, 1023, 1024, 1025};
@@ -39,7 +36,7 @@ std::vector<std::string> DesignProblems(const AnalysisValues& v, std::size_t fir
 void DesignLines(const AnalysisValues& v, std::size_t first, ReportSink& report) {
   for (int i = 0; i < 5; ++i) {
     const long double value = v.fields.at(first + i);
-    report.Write(Line(GetStr(kDesignLabels[i]), i == 0 ? TypedValue(value) : RealToStr(value, 1, 3)));
+    report.Write(SizeLine(GetStr(kDesignLabels[i]), i == 0 ? TypedValue(value) : RealToStr(value, 1, 3)));
     report.Number(kDesignNames[i], value);
   }
 }
@@ -55,19 +52,17 @@ ComputeOutcome TwoMeansSizeReport(const AnalysisValues& values, ReportSink& repo
     ShowDataErrors(ui, problems);
     return ComputeOutcome::DataError;
   }
-  long double alpha = 0.05L, za = 1.96L, zb = 0.842L;
-  std::string confidence = "95%", power = "80%";
-  GetConfLevel(values.choices.at(0), alpha, za, confidence);
-  PowerDeviate(values.choices.at(1), zb, power);
+  const auto [alpha, za, confidence] = ChosenLevelOf(values);
+  const auto [zb, power] = ChosenPowerOf(values);
   const GroupSizes sizes = TwoMeansSizes(Design(values, 0), za, zb);
 
   report.Write("\n\n" + TwoMeansSizeTitle() + "\n\n\n");
   DesignLines(values, 0, report);
-  report.Write(Line(GetStr(405), power));
-  report.Write(Line(GetStr(446), confidence));
-  report.Write(Line(GetStr(634) + "1", RealToStr(sizes.group1, 1, 0)));
-  report.Write(Line(GetStr(634) + "2", RealToStr(sizes.group2, 1, 0)));
-  report.Write(Line("Total #", RealToStr(sizes.total, 1, 0)));
+  report.Write(SizeLine(GetStr(405), power));
+  report.Write(SizeLine(GetStr(446), confidence));
+  report.Write(SizeLine(GetStr(634) + "1", RealToStr(sizes.group1, 1, 0)));
+  report.Write(SizeLine(GetStr(634) + "2", RealToStr(sizes.group2, 1, 0)));
+  report.Write(SizeLine("Total #", RealToStr(sizes.total, 1, 0)));
   report.Number("power", std::stold(power));
   report.Number("confidence", 100 * (1 - alpha));
   report.Number("group_1", sizes.group1);
@@ -86,25 +81,23 @@ ComputeOutcome TwoMeansPowerReport(const AnalysisValues& values, ReportSink& rep
     ShowDataErrors(ui, problems);
     return ComputeOutcome::DataError;
   }
-  long double alpha = 0.05L, za = 1.96L;
-  std::string confidence = "95%";
-  GetConfLevel(values.choices.at(0), alpha, za, confidence);
+  const auto [alpha, za, confidence] = ChosenLevelOf(values);
 
   report.Write("\n" + TwoMeansPowerTitle() + "\n\n\n");
-  report.Write(Line(GetStr(1026), RealToStr(n, 1, 0)));
+  report.Write(SizeLine(GetStr(1026), RealToStr(n, 1, 0)));
   report.Number("group_1", n);
   DesignLines(values, 1, report);
-  report.Write(Line(GetStr(446), confidence));
+  report.Write(SizeLine(GetStr(446), confidence));
   report.Number("confidence", 100 * (1 - alpha));
 
   TwoMeans d = Design(values, 1);
   const long double power = PowerPercent(TwoMeansPowerDeviate(d, n, za));
-  report.Write(Line(GetStr(405), RealToStr(power, 4, 1) + "%") + "\n");
+  report.Write(SizeLine(GetStr(405), RealToStr(power, 4, 1) + "%") + "\n");
   report.Number("power", power);
   for (int j = 1; j <= 5; ++j) {
     d.ratio = j;
     const long double at_ratio = PowerPercent(TwoMeansPowerDeviate(d, n, za));
-    report.Write(Line(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), RealToStr(at_ratio, 4, 1) + "%"));
+    report.Write(SizeLine(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), RealToStr(at_ratio, 4, 1) + "%"));
     report.Number("power_ratio_" + std::to_string(j), at_ratio);
   }
   return ComputeOutcome::Reported;

@@ -4,7 +4,6 @@
 
 #include "platform/message_box_option.h"
 #include "ui/conversions.h"
-#include "ui/interaction.h"
 #include "ui/language_strings.h"
 
 std::string ValueLine(std::string_view label, std::string_view value, int label_width, int value_width) {
@@ -22,8 +21,11 @@ std::string TypedValue(long double value) {
 }
 
 void ShowDataErrors(Interaction& ui, const std::vector<std::string>& problems) {
-  static constexpr BoxBounds kErrorBox{10, 5, 70, 20};
-  std::string msg = GetStr(350);
-  for (const std::string& p : problems) msg += "\n" + p;
-  ui.MessageBox(msg, mfError | mfOKButton, &kErrorBox);
+  std::string lines;
+  for (const std::string& p : problems) lines += "\n" + p;
+  ShowDataError(ui, lines);
+}
+
+void ShowDataError(Interaction& ui, const std::string& lines) {
+  ui.MessageBox(GetStr(350) + lines, mfError | mfOKButton, &kDataErrorBox);
 }

@@ -1,12 +1,12 @@
 #pragma once
-// Pieces the survey and sample-size reports share: a labelled value line
-// and the box that lists the refused inputs.
+// Pieces the reports share: a labelled value line and the box that lists
+// the refused inputs.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-class Interaction;
+#include "ui/interaction.h"
 
 // StripTilde(label) left-justified in `label_width`, ":", `value`
 // right-justified in `value_width`, and a line end.
@@ -16,6 +16,12 @@ std::string ValueLine(std::string_view label, std::string_view value, int label_
 // need (a ratio of 0.25 reads 0.25, not 0.2), at least 2 wide.
 std::string TypedValue(long double value);
 
-// The error box at (10, 5)-(70, 20): GetStr(350), then each problem after
-// a line break (a problem names the input and its valid range).
+// Where the data-error box stands.
+inline constexpr BoxBounds kDataErrorBox{10, 5, 70, 20};
+
+// The error box at kDataErrorBox: GetStr(350), then each problem after a
+// line break (a problem names the input and its valid range).
 void ShowDataErrors(Interaction& ui, const std::vector<std::string>& problems);
+// The same with the text after GetStr(350) as it stands ("\n" before each
+// line it holds).
+void ShowDataError(Interaction& ui, const std::string& lines);

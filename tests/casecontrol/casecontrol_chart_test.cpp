@@ -12,6 +12,8 @@
 #include "graphics/graphics.h"
 #include "platform/canvas/recording_canvas.h"
 #include "platform/canvas/terminal_canvas.h"
+#include "tests/support/chart_canvas.h"
+#include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -45,27 +47,17 @@ AnalysisValues Rows(std::vector<std::vector<long double>> rows) {
   return values;
 }
 
-bool Has(const std::string& transcript, const std::string& call) {
-  return transcript.find(call + "\n") != std::string::npos;
-}
-
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
 }
 
-class CaseControlChartTest : public ::testing::Test {
+class CaseControlChartTest : public EnglishTest {
  protected:
-  void SetUp() override { UseLanguage("KESTENG.RES"); }
-  void TearDown() override { SetCurrentStrings(StringList()); }
-
-  // On a canvas of 1501 x 1001 pixels a virtual unit is one pixel.
   static std::string Transcript(const Analysed& run) {
     const GraphText graph = Compute(run);
-    RecordingCanvas canvas(1501, 1001);
-    run.descriptor.chart(graph, canvas);
-    return canvas.Transcript();
+    return RecordedChart([&](Canvas& canvas) { run.descriptor.chart(graph, canvas); });
   }
 };
 
@@ -75,15 +67,15 @@ TEST_F(CaseControlChartTest, CaseControlGeometry) {
   // Exposure 66.67 and 33.33 per 100; odds ratio 4.00 (1.20, 13.28) on a
   // scale ending at 13.28; fraction 75.0% (17.0, 92.5) on 0..100%.
   const std::string t = Transcript({CaseControlDescriptor(), Fields({10, 20, 5, 40})});
-  EXPECT_TRUE(Has(t, "text 750,10 \"Case-control study\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "bar 100,150-766,200 fill 1/4")) << t;
-  EXPECT_TRUE(Has(t, "text 1110,175 \"Exp/Ill+= 66.67/100\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "text 100,380 \"Odds ratio:4.00\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "bar 100,400-401,500 fill 11/14")) << t;
-  EXPECT_TRUE(Has(t, "bar 190,425-1100,475 fill 1/4")) << t;
-  EXPECT_TRUE(Has(t, "line 175,550-175,380 colour 15 dotted")) << t;
-  EXPECT_TRUE(Has(t, "text 100,660 \"Attributable fraction 75.0%\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "bar 270,705-1025,755 fill 1/4")) << t;
+  EXPECT_TRUE(HasCall(t, "text 750,10 \"Case-control study\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 100,150-766,200 fill 1/4")) << t;
+  EXPECT_TRUE(HasCall(t, "text 1110,175 \"Exp/Ill+= 66.67/100\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,380 \"Odds ratio:4.00\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 100,400-401,500 fill 11/14")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 190,425-1100,475 fill 1/4")) << t;
+  EXPECT_TRUE(HasCall(t, "line 175,550-175,380 colour 15 dotted")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,660 \"Attributable fraction 75.0%\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 270,705-1025,755 fill 1/4")) << t;
 }
 
 TEST_F(CaseControlChartTest, ValuesNotComputedDrawNoBars) {
@@ -109,20 +101,20 @@ TEST_F(CaseControlChartTest, ValuesNotComputedDrawNoBars) {
 
 TEST_F(CaseControlChartTest, MatchedChartsCarryTheirOwnTitles) {
   const std::string pairs = Transcript({MatchedPairsDescriptor(), Fields({5, 20, 10, 5})});
-  EXPECT_TRUE(Has(pairs, "text 750,10 \"Matched pairs (1:1)\" colour 15")) << pairs;
-  EXPECT_TRUE(Has(pairs, "text 100,380 \"Odds ratio2.00\" colour 15")) << pairs;
+  EXPECT_TRUE(HasCall(pairs, "text 750,10 \"Matched pairs (1:1)\" colour 15")) << pairs;
+  EXPECT_TRUE(HasCall(pairs, "text 100,380 \"Odds ratio2.00\" colour 15")) << pairs;
   const std::string sets = Transcript({Matched12VaccineDescriptor(), Rows({{1, 2, 3}, {4, 6, 2}})});
-  EXPECT_TRUE(Has(sets, "text 750,10 \"Matched sets, 1 case : 2 controls\" colour 15")) << sets;
-  EXPECT_TRUE(Has(sets, "text 100,660 \"Vaccine efficacy 42.9%\" colour 15")) << sets;
+  EXPECT_TRUE(HasCall(sets, "text 750,10 \"Matched sets, 1 case : 2 controls\" colour 15")) << sets;
+  EXPECT_TRUE(HasCall(sets, "text 100,660 \"Vaccine efficacy 42.9%\" colour 15")) << sets;
 }
 
 TEST_F(CaseControlChartTest, StrataShareOneRatioScale) {
   // Two strata: the largest upper limit shown is stratum 1's 6.42, so the
   // line at 1 stands at 800 + 650/6.42.
   const std::string t = Transcript({StratifiedOddsDescriptor(), Rows({{10, 90, 5, 95}, {20, 80, 10, 90}})});
-  EXPECT_TRUE(Has(t, "text 750,0 \"Stratified case-control analysis\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "line 901,674-901,100 colour 15 dotted")) << t;
-  EXPECT_TRUE(Has(t, "text 5,136 \"#1\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 750,0 \"Stratified case-control analysis\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "line 901,674-901,100 colour 15 dotted")) << t;
+  EXPECT_TRUE(HasCall(t, "text 5,136 \"#1\" colour 15")) << t;
   // A chart with no strata computed yet draws its frame without failing.
   RecordingCanvas canvas(1501, 1001);
   StratifiedOddsDescriptor().chart(GraphText(), canvas);
@@ -131,11 +123,11 @@ TEST_F(CaseControlChartTest, StrataShareOneRatioScale) {
 
 TEST_F(CaseControlChartTest, ScreeningMethodPlacesThePoint) {
   const std::string t = Transcript({VaccineScreeningDescriptor(), Fields({50, 10})});
-  EXPECT_TRUE(Has(t, "text 950,820 \"*\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "text 50,200 \"VE  =   88.9%\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 950,820 \"*\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 50,200 \"VE  =   88.9%\" colour 15")) << t;
   // Refused data: the efficacy reads GetStr(513), the chart still draws.
   const std::string refused = Transcript({VaccineScreeningDescriptor(), Fields({0, 0})});
-  EXPECT_TRUE(Has(refused, "text 50,200 \"VE  = undef.\" colour 15")) << refused;
+  EXPECT_TRUE(HasCall(refused, "text 50,200 \"VE  = undef.\" colour 15")) << refused;
 }
 
 // Every chart of the folder on the 80 x 25 terminal canvas, framed as the
@@ -156,10 +148,8 @@ TEST_F(CaseControlChartTest, EveryChartReadsAt80x25) {
   };
   for (const Case& c : cases) {
     const GraphText graph = Compute(c.run);
-    TerminalCanvas canvas(80, 25);
-    BeginChart(canvas, c.run.descriptor.title());
-    c.run.descriptor.chart(graph, canvas);
-    const std::string text = CellGridText(canvas.Grid());
+    const std::string text =
+        TerminalChart(c.run.descriptor.title(), [&](Canvas& canvas) { c.run.descriptor.chart(graph, canvas); });
     for (const std::string& label : c.labels)
       EXPECT_NE(text.find(label), std::string::npos) << c.run.descriptor.name << ": " << label << "\n" << text;
   }

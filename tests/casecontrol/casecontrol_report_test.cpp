@@ -17,6 +17,7 @@
 #include "casecontrol/screening_report.h"
 #include "casecontrol/stratified_odds_report.h"
 #include "numeric/exact_odds_ratio.h"
+#include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -25,18 +26,7 @@
 
 namespace {
 
-class CaseControlReportTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = CurrentSettings();
-    UseLanguage("KESTENG.RES");
-  }
-  void TearDown() override {
-    CurrentSettings() = saved_;
-    SetCurrentStrings(StringList());
-  }
-  Settings saved_;
-};
+using CaseControlReportTest = EnglishTest;
 
 AnalysisValues Strata(const std::vector<std::vector<long double>>& rows) {
   AnalysisValues v;

@@ -7,8 +7,9 @@
 
 #include "cohort/cohort_report.h"
 #include "graphics/graphics.h"
-#include "platform/canvas/recording_canvas.h"
 #include "platform/canvas/terminal_canvas.h"
+#include "tests/support/chart_canvas.h"
+#include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -18,19 +19,14 @@ namespace {
 
 // Computes the table's report in English and draws its chart on a canvas
 // of 1501 x 1001 pixels, where a virtual unit is one pixel.
-class CohortChartTest : public ::testing::Test {
+class CohortChartTest : public EnglishTest {
  protected:
-  void SetUp() override { UseLanguage("KESTENG.RES"); }
-  void TearDown() override { SetCurrentStrings(StringList()); }
-
   std::string Draw(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, char mode) {
     TextReport report;
     GraphText graph;
     ScriptedInteraction ui;
     CohortReport(a, b, c, d, mode, report, ui, graph);
-    RecordingCanvas canvas(1501, 1001);
-    DrawCohortChart(graph, mode, canvas);
-    return canvas.Transcript();
+    return RecordedChart([&](Canvas& canvas) { DrawCohortChart(graph, mode, canvas); });
   }
 
   // The chart as the chart screen shows it on a terminal of 80 x 25, one
@@ -50,10 +46,6 @@ class CohortChartTest : public ::testing::Test {
     return rows;
   }
 };
-
-bool Has(const std::string& transcript, const std::string& call) {
-  return transcript.find(call + "\n") != std::string::npos;
-}
 
 }  // namespace
 
@@ -106,35 +98,35 @@ TEST_F(CohortChartTest, RatesAreDrawnOnTheReportsScale) {
   // 4 and 40 per 1000: the solid bars end at 4 and 40 thousandths of the
   // 1000-unit bar, not at 10 units per rate point.
   const std::string t = Draw(4, 996, 40, 960, kOrdinaryMode);
-  EXPECT_TRUE(Has(t, "bar 100,100-104,150 fill 1/4")) << t;
-  EXPECT_TRUE(Has(t, "bar 104,100-1100,150 fill 11/4")) << t;
-  EXPECT_TRUE(Has(t, "bar 100,170-140,220 fill 1/14")) << t;
-  EXPECT_TRUE(Has(t, "text 1110,195 \"Ill+/Exp-= 40.00/1000\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 100,100-104,150 fill 1/4")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 104,100-1100,150 fill 11/4")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 100,170-140,220 fill 1/14")) << t;
+  EXPECT_TRUE(HasCall(t, "text 1110,195 \"Ill+/Exp-= 40.00/1000\" colour 15")) << t;
 }
 
 TEST_F(CohortChartTest, ProtectiveTableHasNoDifferenceSectionAndNamesTheFraction) {
   const std::string vaccine = Draw(4, 996, 40, 960, kVaccineMode);
   EXPECT_EQ(vaccine.find("Risk difference"), std::string::npos) << vaccine;
-  EXPECT_TRUE(Has(vaccine, "text 1110,125 \"Ill+/Vac+=  4.00/1000\" colour 15")) << vaccine;
-  EXPECT_TRUE(Has(vaccine, "text 100,780 \"Vaccine efficacy 90.0%\" colour 15")) << vaccine;
+  EXPECT_TRUE(HasCall(vaccine, "text 1110,125 \"Ill+/Vac+=  4.00/1000\" colour 15")) << vaccine;
+  EXPECT_TRUE(HasCall(vaccine, "text 100,780 \"Vaccine efficacy 90.0%\" colour 15")) << vaccine;
   // 90.0% (72.2, 96.4) on 0..100%.
-  EXPECT_TRUE(Has(vaccine, "bar 100,800-1000,900 fill 11/14")) << vaccine;
-  EXPECT_TRUE(Has(vaccine, "bar 822,825-1064,875 fill 1/4")) << vaccine;
+  EXPECT_TRUE(HasCall(vaccine, "bar 100,800-1000,900 fill 11/14")) << vaccine;
+  EXPECT_TRUE(HasCall(vaccine, "bar 822,825-1064,875 fill 1/4")) << vaccine;
   const std::string ordinary = Draw(4, 996, 40, 960, kOrdinaryMode);
-  EXPECT_TRUE(Has(ordinary, "text 100,780 \"Preventive fraction 90.0%\" colour 15")) << ordinary;
+  EXPECT_TRUE(HasCall(ordinary, "text 100,780 \"Preventive fraction 90.0%\" colour 15")) << ordinary;
 }
 
 TEST_F(CohortChartTest, ValuesNotComputedDrawNoBars) {
   // No ill among the unexposed: no ratio, no limits, no fraction. Only the
   // attack-rate bars remain; the axes and texts are drawn.
   const std::string t = Draw(10, 90, 0, 100, kOrdinaryMode);
-  EXPECT_TRUE(Has(t, "text 100,280 \"Relative risk: undef.\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "text 100,780 \"Attributable fraction  undef.\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,280 \"Relative risk: undef.\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,780 \"Attributable fraction  undef.\" colour 15")) << t;
   EXPECT_EQ(t.find("undef.%"), std::string::npos) << "no unit after a value not computed\n" << t;
   int bars = 0;
   for (std::size_t at = t.find("bar "); at != std::string::npos; at = t.find("bar ", at + 1)) ++bars;
   EXPECT_EQ(bars, 4) << t;
-  EXPECT_TRUE(Has(t, "line 100,450-1100,450 colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "line 100,450-1100,450 colour 15")) << t;
 }
 
 // At 80 x 25 on the terminal every section is whole, the last axis and its

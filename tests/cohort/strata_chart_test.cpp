@@ -8,8 +8,9 @@
 #include "cli/analysis_list.h"
 #include "cohort/cohort_chart.h"
 #include "cohort/strata_slots.h"
-#include "platform/canvas/recording_canvas.h"
 #include "platform/canvas/terminal_canvas.h"
+#include "tests/support/chart_canvas.h"
+#include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
@@ -18,11 +19,8 @@
 namespace {
 
 // Computes an analysis of the list in English and keeps its graph texts.
-class StrataChartTest : public ::testing::Test {
+class StrataChartTest : public EnglishTest {
  protected:
-  void SetUp() override { UseLanguage("KESTENG.RES"); }
-  void TearDown() override { SetCurrentStrings(StringList()); }
-
   const AnalysisDescriptor& Compute(const char* name, AnalysisValues values) {
     const AnalysisDescriptor* d = FindAnalysis(name);
     EXPECT_NE(d, nullptr) << name;
@@ -35,9 +33,7 @@ class StrataChartTest : public ::testing::Test {
   // The chart on a canvas of 1501 x 1001 pixels, a virtual unit a pixel.
   std::string Record(const char* name, AnalysisValues values) {
     const AnalysisDescriptor& d = Compute(name, std::move(values));
-    RecordingCanvas canvas(1501, 1001);
-    d.chart(graph_, canvas);
-    return canvas.Transcript();
+    return RecordedChart([&](Canvas& canvas) { d.chart(graph_, canvas); });
   }
 
   // The chart in the cells of an 80 x 25 terminal less its bottom bar.
@@ -50,10 +46,6 @@ class StrataChartTest : public ::testing::Test {
 
   GraphText graph_;
 };
-
-bool Has(const std::string& transcript, const std::string& call) {
-  return transcript.find(call + "\n") != std::string::npos;
-}
 
 AnalysisValues Rows(std::vector<std::vector<long double>> rows) {
   AnalysisValues v;
@@ -85,15 +77,15 @@ TEST_F(StrataChartTest, WorkedExampleGeometry) {
       "text 800,548 \"Mantel-Haenszel Relative risk\" colour 15",
       "text 915,676 \"1\" colour 15",
   };
-  for (const char* call : calls) EXPECT_TRUE(Has(t, call)) << call << "\n" << t;
+  for (const char* call : calls) EXPECT_TRUE(HasCall(t, call)) << call << "\n" << t;
 }
 
 TEST_F(StrataChartTest, ValuesNotComputedDrawNothingAndNeverDivideByZero) {
   // No stratum has limits (a = 0 or c = 0 everywhere): the ratio axis spans
   // 0 to 1 and no ratio or limit bar is drawn for the strata.
   const std::string t = Record("cohort-strata", Rows({{10, 90, 0, 95}, {0, 90, 4, 96}}));
-  EXPECT_TRUE(Has(t, "line 1450,674-1450,100 colour 15 dotted")) << t;
-  EXPECT_FALSE(Has(t, "bar 800,100-1450,172 fill 11/14")) << t;
+  EXPECT_TRUE(HasCall(t, "line 1450,674-1450,100 colour 15 dotted")) << t;
+  EXPECT_FALSE(HasCall(t, "bar 800,100-1450,172 fill 11/14")) << t;
   EXPECT_EQ(t.find("nan"), std::string::npos) << t;
   EXPECT_EQ(t.find("inf"), std::string::npos) << t;
 }
@@ -134,9 +126,9 @@ TEST_F(StrataChartTest, PersonTimeChartIsTheCohortChartWithItsOwnTexts) {
       "text 100,280 \"Relative risk2.00\" colour 15",
       "text 100,780 \"Attributable fraction 50.00%\" colour 15",
   };
-  for (const char* call : calls) EXPECT_TRUE(Has(t, call)) << call << "\n" << t;
+  for (const char* call : calls) EXPECT_TRUE(HasCall(t, call)) << call << "\n" << t;
   v.fields = {0, 1000, 10, 1000};
-  EXPECT_TRUE(Has(Record("person-time", v), "text 100,780 \"Preventive fraction 100.00%\" colour 15"));
+  EXPECT_TRUE(HasCall(Record("person-time", v), "text 100,780 \"Preventive fraction 100.00%\" colour 15"));
   const std::string screen = Terminal("person-time", {{20, 1000, 10, 1000}, {}, {}, {}});
   for (const char* label : {"Cohort study, person-time", "Incidence rates", "Relative risk2.00"})
     EXPECT_NE(screen.find(label), std::string::npos) << label << "\n" << screen;

@@ -21,48 +21,27 @@
 
 namespace {
 
-using Chart = void (*)(const GraphText&, Canvas&);
-
-class ComparisonChartTest : public ReportTest {
- protected:
-  // The chart of the last computation on a 1501 x 1001 canvas, where a
-  // virtual unit is one pixel.
-  std::string Recorded(Chart chart) const {
-    RecordingCanvas canvas(1501, 1001);
-    chart(graph, canvas);
-    return canvas.Transcript();
-  }
-  // The chart screen as an 80 x 25 terminal shows it.
-  std::string Terminal(Chart chart) const {
-    TerminalCanvas canvas(80, 25);
-    BeginChart(canvas, "Press Enter to return");
-    chart(graph, canvas);
-    return CellGridText(canvas.Grid());
-  }
-};
-
-bool Has(const std::string& transcript, const std::string& call) {
-  return transcript.find(call + "\n") != std::string::npos;
-}
+using ComparisonChartTest = ChartReportTest;
+using Chart = ChartReportTest::Chart;
 
 TEST_F(ComparisonChartTest, TrendPlotsEachLevelAndTheFittedLine) {
   RunRows(TrendReport, {{1, 10, 90}, {2, 20, 80}, {3, 30, 70}});
   const std::string t = Recorded(DrawTrendChart);
   // Scores 1 to 3 across 200..1300, proportions on 0..0.3 over 780..220:
   // the fitted line p = 0.2 + 0.1 (x - 2) passes through every level.
-  EXPECT_TRUE(Has(t, "line 200,593-1300,220 colour 14 thick")) << t;
-  EXPECT_TRUE(Has(t, "bar 738,388-762,424 fill 1/4")) << t;
-  EXPECT_TRUE(Has(t, "text 1300,790 \"3.00\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "text 1300,160 \"Slope: 0.100000\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "line 200,593-1300,220 colour 14 thick")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 738,388-762,424 fill 1/4")) << t;
+  EXPECT_TRUE(HasCall(t, "text 1300,790 \"3.00\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 1300,160 \"Slope: 0.100000\" colour 15")) << t;
 }
 
 TEST_F(ComparisonChartTest, KappaDrawsAgreementAndEachInterval) {
   RunRows(KappaReport, {{40, 10}, {10, 40}});
   const std::string t = Recorded(DrawKappaChart);
   // Observed agreement 0.8 on 500..1300; kappa 0.6 (0.443, 0.757) on -1..1.
-  EXPECT_TRUE(Has(t, "bar 500,130-1140,170 fill 1/4")) << t;
-  EXPECT_TRUE(Has(t, "bar 1077,430-1202,470 fill 11/4")) << t;
-  EXPECT_TRUE(Has(t, "bar 1132,420-1148,480 fill 1/14")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 500,130-1140,170 fill 1/4")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 1077,430-1202,470 fill 11/4")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 1132,420-1148,480 fill 1/14")) << t;
   // Two categories: no weighted kappas.
   EXPECT_EQ(t.find("Linear weights"), std::string::npos) << t;
 }
@@ -81,8 +60,8 @@ TEST_F(ComparisonChartTest, TailIsShadedBeyondTheStatistic) {
   RunFields(ChiSquareProbabilityReport, {3.84L, 1});
   const std::string t = Recorded(DrawChiSquareProbabilityChart);
   // 0 to 7 across 100..1400: the statistic's line at x = 813.
-  EXPECT_TRUE(Has(t, "line 813,780-813,180 colour 15")) << t;
-  EXPECT_TRUE(Has(t, "text 750,90 \"Degrees of freedom: 1   p = 0.050044\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "line 813,780-813,180 colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 750,90 \"Degrees of freedom: 1   p = 0.050044\" colour 15")) << t;
   RecordingCanvas canvas(1501, 1001);
   DrawChiSquareProbabilityChart(graph, canvas);
   const auto bars = canvas.CallsOf(CanvasCall::Kind::Bar);
@@ -93,10 +72,10 @@ TEST_F(ComparisonChartTest, TailIsShadedBeyondTheStatistic) {
 TEST_F(ComparisonChartTest, CaptureDrawsEachStratumAndThePooledEstimate) {
   RunRows(CaptureReport, {{60, 50, 30}, {40, 30, 12}});
   const std::string t = Recorded(DrawCaptureChart);
-  EXPECT_TRUE(Has(t, "text 1020,130 \"99 (84-114)\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "text 100,330 \"Total\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 1020,130 \"99 (84-114)\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,330 \"Total\" colour 15")) << t;
   // The scale ends at the largest upper limit, the pooled 218.
-  EXPECT_TRUE(Has(t, "bar 800,315-1000,345 fill 1/2")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 800,315-1000,345 fill 1/2")) << t;
 }
 
 TEST_F(ComparisonChartTest, LabelsStayWholeAtEightyByTwentyFive) {

@@ -33,26 +33,8 @@
 
 namespace {
 
-using Chart = void (*)(const GraphText&, Canvas&);
-
-class GroupComparisonTest : public ReportTest {
- protected:
-  std::string Recorded(Chart chart) const {
-    RecordingCanvas canvas(1501, 1001);
-    chart(graph, canvas);
-    return canvas.Transcript();
-  }
-  std::string Terminal(Chart chart) const {
-    TerminalCanvas canvas(80, 25);
-    BeginChart(canvas, "Press Enter to return");
-    chart(graph, canvas);
-    return CellGridText(canvas.Grid());
-  }
-};
-
-bool Has(const std::string& transcript, const std::string& call) {
-  return transcript.find(call + "\n") != std::string::npos;
-}
+using GroupComparisonTest = ChartReportTest;
+using Chart = ChartReportTest::Chart;
 
 TEST_F(GroupComparisonTest, MeansRecordTheirTestsAtFullPrecision) {
   ASSERT_EQ(RunRows(MeansReport, {{10, 4, 10}, {12, 4, 10}, {14, 4, 10}}), ComputeOutcome::Reported);
@@ -133,8 +115,8 @@ TEST_F(GroupComparisonTest, MeansChartStartsFromTheLowestCurve) {
   MeansChart(graph, canvas);
   const std::string t = canvas.Transcript();
   // -52 - 4 x 3 = -64 to -52 + 4 x 3 = -40: every segment on the axis's span.
-  EXPECT_TRUE(Has(t, "text 100,895 \"-64.00\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "text 1400,895 \"-40.00\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,895 \"-64.00\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 1400,895 \"-40.00\" colour 15")) << t;
   for (const CanvasCall& line : canvas.CallsOf(CanvasCall::Kind::Line))
     for (const CanvasPoint& p : line.points) {
       EXPECT_GE(p.x, 100) << DescribeCall(line);
@@ -143,15 +125,15 @@ TEST_F(GroupComparisonTest, MeansChartStartsFromTheLowestCurve) {
       EXPECT_LE(p.y, 900) << DescribeCall(line);
     }
   // The narrower curve, group 1, reaches the top at its mean.
-  EXPECT_TRUE(Has(t, "text 858,95 \"#1\" colour 14")) << t;
+  EXPECT_TRUE(HasCall(t, "text 858,95 \"#1\" colour 14")) << t;
 }
 
 TEST_F(GroupComparisonTest, VariancesChartDrawsBothCurvesFromTheMiddle) {
   RunFields(VariancesReport, {4, 11, 1, 21});
   const std::string t = Recorded(VariancesChart);
-  EXPECT_TRUE(Has(t, "line 750,900-750,100 colour 15 dotted")) << t;
-  EXPECT_TRUE(Has(t, "text 100,80 \"Variance   4.00\" colour 4")) << t;
-  EXPECT_TRUE(Has(t, "text 100,140 \"Variance   1.00\" colour 14")) << t;
+  EXPECT_TRUE(HasCall(t, "line 750,900-750,100 colour 15 dotted")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,80 \"Variance   4.00\" colour 4")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,140 \"Variance   1.00\" colour 14")) << t;
   RecordingCanvas canvas(1501, 1001);
   VariancesChart(graph, canvas);
   EXPECT_EQ(canvas.CallsOf(CanvasCall::Kind::Line).size(), 2u + 200u);
@@ -160,14 +142,14 @@ TEST_F(GroupComparisonTest, VariancesChartDrawsBothCurvesFromTheMiddle) {
 TEST_F(GroupComparisonTest, RxCChartShowsTheTableAsBars) {
   RunRows(RxCReport, {{10, 40}, {20, 30}});
   const std::string t = Recorded(RxCChart);
-  EXPECT_TRUE(Has(t, "text 750,10 \"Chi-square test, r x c table\" colour 15")) << t;
-  EXPECT_TRUE(Has(t, "text 750,50 \"Chi² 4.76  Degrees of freedom 1  Probability 0.029096\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 750,10 \"Chi-square test, r x c table\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 750,50 \"Chi² 4.76  Degrees of freedom 1  Probability 0.029096\" colour 15")) << t;
   // The front faces of the four bars, 15 units a count (40 reaches 600),
   // column 1 in colour 9 and column 2 in colour 10.
-  EXPECT_TRUE(Has(t, "bar 294,670-581,820 fill 1/9")) << t;
-  EXPECT_TRUE(Has(t, "bar 194,620-481,920 fill 1/9")) << t;
-  EXPECT_TRUE(Has(t, "bar 869,220-1156,820 fill 2/10")) << t;
-  EXPECT_TRUE(Has(t, "bar 769,470-1056,920 fill 2/10")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 294,670-581,820 fill 1/9")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 194,620-481,920 fill 1/9")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 869,220-1156,820 fill 2/10")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 769,470-1056,920 fill 2/10")) << t;
   // Before any computation: the title and an empty result line.
   RecordingCanvas empty(1501, 1001);
   RxCChart(GraphText(), empty);

@@ -1,13 +1,14 @@
 #pragma once
 // Runs a comparison analysis's computation on rows or fields of values in a
 // language of the source tree, keeping its report, its messages and its
-// graph texts.
+// graph texts; ChartReportTest draws the chart of the last one.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/support/chart_canvas.h"
 #include "tests/support/language_file.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/analysis_descriptor.h"
@@ -59,5 +60,20 @@ class ReportTest : public ::testing::Test {
     report = TextReport();
     ui.boxes.clear();
     return compute(values, report, ui, graph);
+  }
+};
+
+class ChartReportTest : public ReportTest {
+ public:
+  using Chart = void (*)(const GraphText&, Canvas&);
+
+ protected:
+  // The chart of the last computation on the recording canvas.
+  std::string Recorded(Chart chart) const {
+    return RecordedChart([&](Canvas& canvas) { chart(graph, canvas); });
+  }
+  // The chart screen as an 80 x 25 terminal shows it.
+  std::string Terminal(Chart chart) const {
+    return TerminalChart("Press Enter to return", [&](Canvas& canvas) { chart(graph, canvas); });
   }
 };

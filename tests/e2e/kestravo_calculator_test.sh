@@ -6,12 +6,6 @@ program=$1
 source "$(dirname "$0")/tmux_session.sh"
 e2e_begin
 
-# click COL ROW: a left click at 1-based screen coordinates.
-click() {
-  keys -l $'\e[<0;'"$1;$2M"
-  keys -l $'\e[<0;'"$1;$2m"
-}
-
 e2e_start 80 25 "$program"
 wait_for "Surveys  Comparisons"
 # The menu opens by itself on the empty desktop; F7 reaches its item there.

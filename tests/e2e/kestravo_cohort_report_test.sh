@@ -7,28 +7,7 @@ program=$1
 source "$(dirname "$0")/tmux_session.sh"
 e2e_begin
 
-# Settings whose printer port is a file in the work directory.
-printer="$E2E_HOME/work/printer.txt"
-config_dir="$E2E_HOME/home/.config/kestravo"
-mkdir -p "$config_dir"
-printf '%s\r\n' \
-  "3[VGA/EGA screen mode 3=25 lines, 269=43/50 linesk]" \
-  "3[Palette: 1=Monochrome, 2=Black and White, 3=Color]" \
-  " 1.9600[Z default value ]" \
-  "95%[Range of confidence interval]" \
-  "  0.050000[Alpha risk]" \
-  "1[Rank of alpha risk in list of choices]" \
-  $'\xe2\x88\x9a  [Default language]' \
-  "KESTENG.RES[Name of default ressource file]" \
-  "$printer[Port string]" \
-  "0[Port for printer 0=LPT1, 1=LPT2, 2=LPT3]" \
-  "[Initialization string for printer]" >"$config_dir/KESTRAVO.CFG"
-
-# click COL ROW: a left click at 1-based screen coordinates.
-click() {
-  keys -l $'\e[<0;'"$1;$2M"
-  keys -l $'\e[<0;'"$1;$2m"
-}
+settings_with_file_port
 
 e2e_start 80 25 "$program"
 open_cohort_table
@@ -58,17 +37,13 @@ wait_for "Odds ratio                       2.11     0.69, 6.42"
 # F5 prints the report, up to its end, with CR LF line ends.
 keys F5
 # The printout is confirmed with the file it went to.
-wait_for "Printout appended to"
-keys Enter
-wait_gone "Printout appended to"
-for _ in $(seq 50); do [[ -s "$printer" ]] && break; sleep 0.2; done
-[[ -s "$printer" ]] || fail "nothing printed to $printer"
-sleep 0.3
+confirm_printout
+wait_printout
 grep -qF $'Cohort study, two-by-two table\r' "$printer" || fail "no title in the printout: $(cat -A "$printer")"
 grep -qF $'Odds ratio                       2.11     0.69, 6.42\r' "$printer" ||
   fail "no odds ratio in the printout: $(cat -A "$printer")"
 grep -qF $'    10      90     100\r' "$printer" || fail "no table echo in the printout"
-[[ $(grep -c $'\r$' "$printer") == $(wc -l <"$printer") ]] || fail "a line of the printout without CR LF"
+printout_in_crlf
 
 # The notepad opens with the report at its cursor.
 click 66 14

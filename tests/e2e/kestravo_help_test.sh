@@ -14,7 +14,7 @@ e2e_start 80 25 "$program"
 open_cohort_table
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
-wait_for "Attack rates"
+wait_for "Attack rates"  # the new report shows from its first line
 
 keys F1
 wait_for "Cohort two-by-two table"

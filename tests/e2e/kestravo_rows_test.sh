@@ -8,24 +8,15 @@ program=$1
 source "$(dirname "$0")/tmux_session.sh"
 e2e_begin
 
-open_stratified() {
-  keys M-e
-  wait_for "Cohort study"
-  keys Enter
-  wait_for "Stratified tables"
-  keys Down Down Enter
-  wait_for "Number of strata"
-}
-
 e2e_start 80 25 "$program"
 wait_for "Surveys  Comparisons"
 keys Escape
-open_stratified
+open_cohort_strata
 keys Escape
 wait_gone "Number of strata"
 screen_text | grep -qF "Stratum Ill+" && fail "a cancelled count opened the window"
 
-open_stratified
+open_cohort_strata
 keys Down Enter  # three strata
 wait_for "Stratum Ill+"
 screen_text | grep -qF "# 3" || fail "no third stratum"

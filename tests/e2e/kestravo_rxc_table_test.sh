@@ -9,9 +9,7 @@ source "$(dirname "$0")/tmux_session.sh"
 e2e_begin
 
 e2e_start 80 25 "$program"
-wait_for "Surveys  Comparisons"
-keys Escape
-keys M-m
+open_menu M-m
 wait_for "Proportions"
 keys Enter
 wait_for "Chi-square, r x c table"

@@ -9,31 +9,10 @@ program=$1
 source "$(dirname "$0")/tmux_session.sh"
 e2e_begin
 
-printer="$E2E_HOME/work/printer.txt"
-config_dir="$E2E_HOME/home/.config/kestravo"
-mkdir -p "$config_dir"
-printf '%s\r\n' \
-  "3[VGA/EGA screen mode 3=25 lines, 269=43/50 linesk]" \
-  "3[Palette: 1=Monochrome, 2=Black and White, 3=Color]" \
-  " 1.9600[Z default value ]" \
-  "95%[Range of confidence interval]" \
-  "  0.050000[Alpha risk]" \
-  "1[Rank of alpha risk in list of choices]" \
-  $'\xe2\x88\x9a  [Default language]' \
-  "KESTENG.RES[Name of default ressource file]" \
-  "$printer[Port string]" \
-  "0[Port for printer 0=LPT1, 1=LPT2, 2=LPT3]" \
-  "[Initialization string for printer]" >"$config_dir/KESTRAVO.CFG"
-
-click() {
-  keys -l $'\e[<0;'"$1;$2M"
-  keys -l $'\e[<0;'"$1;$2m"
-}
+settings_with_file_port
 
 e2e_start 80 25 "$program"
-wait_for "Surveys  Comparisons"
-keys Escape
-keys M-s
+open_menu M-s
 wait_for "Proportions"
 keys Enter
 wait_for "Simple random sample"
@@ -65,12 +44,8 @@ screen_text | grep -qF "Unexposed                          :       219" || fail 
 
 keys F5
 # The printout is confirmed with the file it went to.
-wait_for "Printout appended to"
-keys Enter
-wait_gone "Printout appended to"
-for _ in $(seq 50); do [[ -s "$printer" ]] && break; sleep 0.2; done
-[[ -s "$printer" ]] || fail "nothing printed to $printer"
-sleep 0.3
+confirm_printout
+wait_printout
 grep -qF $'Relative risk                      :       2.0\r' "$printer" || fail "no input echo: $(cat -A "$printer")"
 grep -qF $'Exposed                            :       219\r' "$printer" || fail "no group 1: $(cat -A "$printer")"
 

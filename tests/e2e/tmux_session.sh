@@ -95,14 +95,95 @@ wait_exit() {
 # open_cohort_table: from the opening screen through Epidemiology and
 # Cohort study to the two-by-two table's window, its heads on the screen.
 open_cohort_table() {
-  wait_for "Surveys  Comparisons"
-  keys Escape
-  keys M-e
+  open_menu M-e
   wait_for "Cohort study"
   keys Enter
   wait_for "Two-by-two table"
   keys Enter
   wait_for "Ill+     Ill-"
+}
+
+# settings_with_file_port: writes the settings file, KESTRAVO.CFG, with
+# the defaults and a printer port that is the file $printer in the work
+# directory. Call it after e2e_begin and before e2e_start.
+settings_with_file_port() {
+  printer="$E2E_HOME/work/printer.txt"
+  local config_dir="$E2E_HOME/home/.config/kestravo"
+  mkdir -p "$config_dir"
+  printf '%s\r\n' \
+    "3[VGA/EGA screen mode 3=25 lines, 269=43/50 linesk]" \
+    "3[Palette: 1=Monochrome, 2=Black and White, 3=Color]" \
+    " 1.9600[Z default value ]" \
+    "95%[Range of confidence interval]" \
+    "  0.050000[Alpha risk]" \
+    "1[Rank of alpha risk in list of choices]" \
+    $'\xe2\x88\x9a  [Default language]' \
+    "KESTENG.RES[Name of default ressource file]" \
+    "$printer[Port string]" \
+    "0[Port for printer 0=LPT1, 1=LPT2, 2=LPT3]" \
+    "[Initialization string for printer]" >"$config_dir/KESTRAVO.CFG"
+}
+
+# wait_printout: until the printout in $printer has something in it, and a
+# moment more for the rest of it.
+wait_printout() {
+  for _ in $(seq 50); do [[ -s "$printer" ]] && break; sleep 0.2; done
+  [[ -s "$printer" ]] || fail "nothing printed to $printer"
+  sleep 0.3
+}
+
+# confirm_printout: the message that tells where the printout went, seen
+# and closed with Enter.
+confirm_printout() {
+  wait_for "Printout appended to"
+  keys Enter
+  wait_gone "Printout appended to"
+}
+
+# printout_in_crlf: every line of $printer ends in CR LF.
+printout_in_crlf() {
+  [[ $(grep -c $'\r$' "$printer") == $(wc -l <"$printer") ]] || fail "a line of the printout without CR LF"
+}
+
+# click COL ROW: a left click at 1-based screen coordinates.
+click() {
+  keys -l $'\e[<0;'"$1;$2M"
+  keys -l $'\e[<0;'"$1;$2m"
+}
+
+# click_on TEXT: a left click on the first character of the first TEXT on
+# the screen. Columns count characters (the screen holds box and shade
+# characters).
+click_on() {
+  local line row=0 before
+  while IFS= read -r line; do
+    row=$((row + 1))
+    [[ "$line" == *"$1"* ]] || continue
+    before=${line%%"$1"*}
+    click $((${#before} + 1)) "$row"
+    return
+  done < <(screen_text)
+  fail "no \"$1\" to click on"
+}
+
+# open_menu KEY: from the opening screen, its menu closed, KEY (M-e, M-s...)
+# opens one of the menu bar's menus.
+open_menu() {
+  wait_for "Surveys  Comparisons"
+  keys Escape
+  keys "$1"
+}
+
+# open_cohort_strata: from the desktop, its menu closed, through
+# Epidemiology, Cohort study and Stratified tables to the number-of-strata
+# dialog.
+open_cohort_strata() {
+  keys M-e
+  wait_for "Cohort study"
+  keys Enter
+  wait_for "Stratified tables"
+  keys Down Down Enter
+  wait_for "Number of strata"
 }
 
 e2e_close_session() { tmux -L "$E2E_SOCKET" kill-session -t e2e 2>/dev/null || true; }

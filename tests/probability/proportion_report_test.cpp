@@ -3,17 +3,14 @@
 #include <string>
 
 #include "probability/survey_analyses.h"
+#include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/report_run.h"
 #include "ui/language_strings.h"
 
 namespace {
 
-class ProportionReportTest : public ::testing::Test {
- protected:
-  void SetUp() override { UseLanguage("KESTENG.RES"); }
-  void TearDown() override { SetCurrentStrings(StringList()); }
-};
+using ProportionReportTest = EnglishTest;
 
 }  // namespace
 

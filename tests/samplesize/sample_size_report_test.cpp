@@ -4,33 +4,17 @@
 #include <vector>
 
 #include "samplesize/samplesize_analyses.h"
+#include "tests/support/english_test.h"
 #include "tests/support/report_run.h"
 #include "tests/support/language_file.h"
 #include "ui/language_strings.h"
 
 namespace {
 
-class SampleSizeReportTest : public ::testing::Test {
- protected:
-  void TearDown() override { SetCurrentStrings(StringList()); }
-};
+using SampleSizeReportTest = EnglishTest;
 
-struct Case {
-  AnalysisDescriptor (*analysis)();
-  std::vector<long double> fields;
-  std::vector<int> choices;  // significance level, then power
-  const char* text;          // the whole report, or "" when refused
-  const char* message;       // the error box, or "" when reported
-};
-
-void Check(const Case& c) {
-  const AnalysisDescriptor d = c.analysis();
-  ReportRun run(d, c.fields, c.choices);
-  const std::string what = d.name + " " + std::to_string(static_cast<double>(c.fields.at(0)));
-  EXPECT_EQ(run.report.Text(), c.text) << what;
-  EXPECT_EQ(run.Message(), c.message) << what;
-  EXPECT_EQ(run.outcome, *c.message ? ComputeOutcome::DataError : ComputeOutcome::Reported) << what;
-}
+// Choices: the significance level, then the power.
+using Case = ReportCase;
 
 }  // namespace
 
@@ -116,7 +100,7 @@ Percentage 2 : percentage 1 >0.05, <>1.0, <50.0)"},
       {SampleSizePercentsAnalysis, {1, 20, 100}, {1, 2}, "", R"(Invalid data: 
 Percentage in group 1 & 2 >0.0%, <100.0%)"},
   };
-  for (const auto& c : cases) Check(c);
+  for (const auto& c : cases) CheckReportCase(c);
 }
 
 TEST_F(SampleSizeReportTest, PowerInEnglish) {
@@ -187,12 +171,12 @@ Ratio controls : cases >0.1, <10.0 )"},
       {PowerCohortAnalysis, {100, 0.15L, 12, 10}, {1}, "", R"(Invalid data: 
 Relative risk × % among the unexposed <100%)"},
   };
-  for (const auto& c : cases) Check(c);
+  for (const auto& c : cases) CheckReportCase(c);
 }
 
 TEST_F(SampleSizeReportTest, FrenchAndSpanish) {
   UseLanguage("KESTFRA.RES");
-  Check({SampleSizeCohortAnalysis, {1, 2, 10}, {1, 2}, R"(
+  CheckReportCase({SampleSizeCohortAnalysis, {1, 2, 10}, {1, 2}, R"(
 
 Taille d'échantillon, étude de cohorte
 
@@ -207,7 +191,7 @@ Non exposés                        :       219
 Total #                            :       438
 )", ""});
   UseLanguage("KESTSPA.RES");
-  Check({PowerCaseControlAnalysis, {100, 1, 2, 30}, {1}, R"(
+  CheckReportCase({PowerCaseControlAnalysis, {100, 1, 2, 30}, {1}, R"(
 Potencia, Estudio de casos y controles
 
 

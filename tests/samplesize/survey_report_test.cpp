@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "samplesize/samplesize_analyses.h"
+#include "tests/support/english_test.h"
 #include "tests/support/report_run.h"
 #include "tests/support/language_file.h"
 #include "ui/language_strings.h"
@@ -11,35 +12,9 @@
 
 namespace {
 
-class SurveyReportTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = CurrentSettings();
-    UseLanguage("KESTENG.RES");
-  }
-  void TearDown() override {
-    CurrentSettings() = saved_;
-    SetCurrentStrings(StringList());
-  }
-  Settings saved_;
-};
+using SurveyReportTest = EnglishTest;
 
-struct Case {
-  AnalysisDescriptor (*analysis)();
-  std::vector<long double> fields;
-  std::vector<int> choices;
-  const char* text;
-  const char* message;
-};
-
-void Check(const Case& c) {
-  const AnalysisDescriptor d = c.analysis();
-  ReportRun run(d, c.fields, c.choices);
-  const std::string what = d.name + " " + std::to_string(static_cast<double>(c.fields.at(0)));
-  EXPECT_EQ(run.report.Text(), c.text) << what;
-  EXPECT_EQ(run.Message(), c.message) << what;
-  EXPECT_EQ(run.outcome, *c.message ? ComputeOutcome::DataError : ComputeOutcome::Reported) << what;
-}
+using Case = ReportCase;
 
 }  // namespace
 
@@ -77,7 +52,7 @@ Desired precision (%) >0.0%, <100.0%
 Expected prevalence (%) >0.0%, <100.0%
 Design effect >0.05, <20.0)"},
   };
-  for (const auto& c : cases) Check(c);
+  for (const auto& c : cases) CheckReportCase(c);
 }
 
 TEST_F(SurveyReportTest, MeanInterval) {
@@ -145,7 +120,7 @@ Standard deviation, Sample size, Population size <> 0)"},
       {MeanIntervalAnalysis, {10, 2, 0, 1000}, {}, "", R"(Invalid data: 
 Standard deviation, Sample size, Population size <> 0)"},
   };
-  for (const auto& c : cases) Check(c);
+  for (const auto& c : cases) CheckReportCase(c);
 }
 
 TEST_F(SurveyReportTest, MedianRanks) {
@@ -176,7 +151,7 @@ Ranks to read                 :           1, 1
       {MedianRankAnalysis, {0}, {}, "", R"(Invalid data: 
 Sample size > 0)"},
   };
-  for (const auto& c : cases) Check(c);
+  for (const auto& c : cases) CheckReportCase(c);
 }
 
 // The alpha risk keeps the decimals of the two highest levels.

@@ -1,6 +1,9 @@
 #pragma once
 // Runs one descriptor's computation on typed values and keeps its
-// report, its message boxes and its outcome.
+// report, its message boxes and its outcome; ReportCase is such a run with
+// what it should give.
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -33,3 +36,22 @@ struct ReportRun {
   // The one message shown, or "" when there was none.
   std::string Message() const { return ui.boxes.empty() ? "" : ui.boxes.back().msg; }
 };
+
+struct ReportCase {
+  AnalysisDescriptor (*analysis)();
+  std::vector<long double> fields;
+  std::vector<int> choices;
+  const char* text;     // the whole report, or "" when refused
+  const char* message;  // the error box, or "" when reported
+};
+
+// Runs the case and checks its report, its message and its outcome, named
+// by the analysis and its first field.
+inline void CheckReportCase(const ReportCase& c) {
+  const AnalysisDescriptor d = c.analysis();
+  ReportRun run(d, c.fields, c.choices);
+  const std::string what = d.name + " " + std::to_string(static_cast<double>(c.fields.at(0)));
+  EXPECT_EQ(run.report.Text(), c.text) << what;
+  EXPECT_EQ(run.Message(), c.message) << what;
+  EXPECT_EQ(run.outcome, *c.message ? ComputeOutcome::DataError : ComputeOutcome::Reported) << what;
+}

@@ -1,0 +1,39 @@
+#include "cohort/strata_row.h"
+
+#include "cohort/strata_slots.h"
+#include "ui/graph_text.h"
+#include "ui/language_strings.h"
+
+void SetStratumRow(GraphText& g, int row, long double exposed, long double exposed_base, long double unexposed,
+                   long double unexposed_base, const Estimate& ratio) {
+  if (exposed_base != 0) g.SetReal(StrataSlot(row, kStrataExposed), exposed * 100 / exposed_base, 1, 1);
+  if (unexposed_base != 0) g.SetReal(StrataSlot(row, kStrataUnexposed), unexposed * 100 / unexposed_base, 1, 1);
+  if (ratio.computed) g.SetReal(StrataSlot(row, kStrataRatio), ratio.value, 1, 2);
+  else g.Set(StrataSlot(row, kStrataRatio), GetStr(513));
+  if (ratio.limits) {
+    g.SetReal(StrataSlot(row, kStrataUpper), ratio.upper, 1, 2);
+    g.SetReal(StrataSlot(row, kStrataLower), ratio.lower, 1, 2);
+  } else {
+    g.Set(StrataSlot(row, kStrataUpper), GetStr(513));
+    g.Set(StrataSlot(row, kStrataLower), GetStr(513));
+  }
+}
+
+void SetSummarySlots(GraphText& g, const Estimate& ratio) {
+  if (ratio.computed) g.SetReal(kSummarySlot, ratio.value, 4, 2); else g.Set(kSummarySlot, GetStr(513));
+  if (ratio.limits) {
+    g.SetReal(kSummaryLowerSlot, ratio.lower, 4, 2);
+    g.SetReal(kSummaryUpperSlot, ratio.upper, 4, 2);
+  } else {
+    g.Set(kSummaryLowerSlot, GetStr(513));
+    g.Set(kSummaryUpperSlot, GetStr(513));
+  }
+}
+
+std::string LimitsText(const Estimate& e, const std::string& lower, const std::string& upper, const char* separator) {
+  return e.limits ? lower + separator + upper : GetStr(513);
+}
+
+std::string StratumLimits(const GraphText& g, int row, const Estimate& ratio, const char* separator) {
+  return LimitsText(ratio, g[StrataSlot(row, kStrataLower)], g[StrataSlot(row, kStrataUpper)], separator);
+}
