@@ -30,7 +30,7 @@ wait_for "exposed ill (a)"
 wait_gone "Stratified cohort analysis"
 keys Escape
 wait_gone "exposed ill (a)"
-wait_for "Relative risk"
+wait_for "Attack rates"
 
 # F1 on the chart screen: the charts topic, then the chart again.
 keys M-g
@@ -42,7 +42,7 @@ wait_gone "The Graph button of an analysis window"
 wait_for "Press Enter to return"
 keys Enter
 wait_gone "Press Enter to return"
-wait_for "Relative risk"
+wait_for "Attack rates"
 
 # F1 on a highlighted menu item: Options › Settings, the confidence level.
 keys M-o
@@ -54,7 +54,7 @@ keys Escape
 wait_gone "Confidence level (alpha risk)"
 keys Escape
 wait_gone "Settings..."
-wait_for "Relative risk"
+wait_for "Attack rates"
 
 # F1 in the settings dialog (F9) opens the same topic.
 keys F9
@@ -65,7 +65,7 @@ keys Escape
 wait_gone "Confidence level (alpha risk)"
 keys Escape
 wait_gone "Alpha risk"
-wait_for "Relative risk"
+wait_for "Attack rates"
 
 # Options › Language › Français.
 keys M-o
