@@ -25,7 +25,7 @@ std::string Exposure(int slot, long double exposed, long double total, long doub
   }
   g.SetReal(slot, exposed * k / total, 5, 2);
   report.Number(name, exposed * k / total);
-  return PadLeft(g[slot] + "/" + g[10], 15);
+  return NumberColumn(g[slot] + "/" + g[10], 15);
 }
 
 }  // namespace

@@ -18,13 +18,6 @@
 
 namespace {
 
-// `text` right-justified in `width`, or whole after a space when it is
-// wider: a number is never cut, nor run into its neighbour.
-std::string Column(const std::string& text, int width) {
-  const std::string padded = PadLeft(text, width);
-  return padded.empty() || padded[0] != ' ' ? " " + text : padded;
-}
-
 // A percentage of `part` in `total` into `slot`, GetStr(513) when total = 0.
 void Percent(GraphText& g, int slot, long double part, long double total) {
   if (total > 0) g.SetReal(slot, 100 * part / total, 1, 1); else g.Set(slot, GetStr(513));
@@ -113,12 +106,12 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     total.b += s.b;
     total.c += s.c;
     total.d += s.d;
-    report.Write(PadRight(" # " + IntToStr(i + 1), 7) + Column(IntToStr(static_cast<std::int32_t>(s.a)), 5) +
-                 Column(IntToStr(static_cast<std::int32_t>(s.b)), 8) +
-                 Column(IntToStr(static_cast<std::int32_t>(s.c)), 8) +
-                 Column(IntToStr(static_cast<std::int32_t>(s.d)), 8) +
-                 Column(odds.computed ? g[slot + 2] : UndefinedText(), 7) +
-                 (odds.limits ? Column(g[slot + 4], 6) + "," + Column(g[slot + 3], 7) : Column(UndefinedText(), 14)) +
+    report.Write(PadRight(" # " + IntToStr(i + 1), 7) + NumberColumn(IntToStr(static_cast<std::int32_t>(s.a)), 5) +
+                 NumberColumn(IntToStr(static_cast<std::int32_t>(s.b)), 8) +
+                 NumberColumn(IntToStr(static_cast<std::int32_t>(s.c)), 8) +
+                 NumberColumn(IntToStr(static_cast<std::int32_t>(s.d)), 8) +
+                 NumberColumn(odds.computed ? g[slot + 2] : UndefinedText(), 7) +
+                 (odds.limits ? NumberColumn(g[slot + 4], 6) + "," + NumberColumn(g[slot + 3], 7) : NumberColumn(UndefinedText(), 14)) +
                  "\n");
     RecordEstimate(report, "stratum_" + IntToStr(i + 1) + "_odds_ratio", odds);
   }
@@ -129,7 +122,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   const Estimate crude = TableOddsRatio(total, z, g, t + 3);
   const long double cells[] = {total.a, total.b, total.c, total.d};
   for (int k = 0; k < 4; ++k) g.Set(t + 6 + k, IntToStr(static_cast<std::int32_t>(cells[k])));
-  report.Write(Replicate("-", 57) + "\n" + "Total  " + PadLeft(g[t + 6], 5) + PadLeft(g[t + 7], 8) +
+  report.Write(Replicate("-", 57) + "\n" + "Total  " + NumberColumn(g[t + 6], 5) + PadLeft(g[t + 7], 8) +
                PadLeft(g[t + 8], 8) + PadLeft(g[t + 9], 8) + "\n\n");
 
   const MantelHaenszelOddsSums sums = SumOddsStrata(strata);
