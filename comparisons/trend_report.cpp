@@ -67,6 +67,8 @@ void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
     const Level& l = levels[i];
     const bool first = i == 0;
     const std::string level = std::to_string(i + 1);
+    // Each number keeps a space after it, however wide: a ratio or an
+    // interval wider than its column widens it instead of being cut.
     std::string row = PadRight(RealToStr(l.score, 8, 2), 10);
 
     RiskRatioDiffResult risk;
@@ -74,11 +76,11 @@ void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
     if ((flags & kNoRiskRatio) != 0) {
       row += PadRight(GetStr(513), 20);
     } else if ((flags & kNoRiskRatioLimits) != 0) {
-      row += PadRight(RealToStr(risk.RR, 1, 2), 5) + PadRight(GetStr(513), 15);
+      row += NumberColumnLeft(RealToStr(risk.RR, 1, 2) + " ", 5) + PadRight(GetStr(513), 15);
       if (!first) report.Number("risk_ratio_" + level, risk.RR);
     } else {
-      row += PadRight(RealToStr(risk.RR, 1, 2), 5) +
-             PadRight(first ? std::string("Reference") : Interval(risk.RRLower, risk.RRUpper), 15);
+      row += NumberColumnLeft(RealToStr(risk.RR, 1, 2) + " ", 5) +
+             NumberColumnLeft((first ? std::string("Reference") : Interval(risk.RRLower, risk.RRUpper)) + " ", 15);
       if (!first) RecordLimits(report, "risk_ratio_" + level, risk.RR, risk.RRLower, risk.RRUpper);
     }
 
@@ -86,8 +88,8 @@ void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
     if (OddsRatioCI(l.plus, l.minus, ref.plus, ref.minus, settings.ZValue, odds) != kComputed) {
       row += " " + GetStr(513);
     } else {
-      row += PadRight(RealToStr(odds.OR, 1, 2), 5) +
-             PadRight(first ? std::string("Reference") : Interval(odds.Lower, odds.Upper), 15);
+      row += NumberColumnLeft(RealToStr(odds.OR, 1, 2) + " ", 5) +
+             NumberColumnLeft((first ? std::string("Reference") : Interval(odds.Lower, odds.Upper)) + " ", 15);
       if (!first) RecordLimits(report, "odds_ratio_" + level, odds.OR, odds.Lower, odds.Upper);
     }
     report.Write(row + "\n");
