@@ -5,11 +5,11 @@
 #include "platform/views/application.h"
 #include "platform/views/button.h"
 #include "platform/views/desktop.h"
+#include "ui/help_contexts.h"
 #include "ui/language_strings.h"
 
 namespace {
 
-constexpr std::uint16_t kHelpContext = 9;
 // The input line's colours of the dialog palette.
 constexpr std::uint8_t kDisplayPalette[] = {19};
 
@@ -94,6 +94,6 @@ TDeskCalc* OpenCalculator() {
   Desktop* desktop = app ? app->GetDesktop() : nullptr;
   if (!desktop) return nullptr;
   auto calc = std::make_unique<TDeskCalc>();
-  calc->helpCtx = kHelpContext;
+  calc->helpCtx = hcCalculator;
   return desktop->Insert(std::move(calc));
 }

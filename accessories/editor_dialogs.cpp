@@ -13,6 +13,7 @@
 #include "platform/views/input_line.h"
 #include "platform/views/label.h"
 #include "platform/views/message_box.h"
+#include "ui/help_contexts.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -46,7 +47,7 @@ std::uint16_t RunSearchDialog(Desktop& desktop, EditorSearch* search, bool repla
   int right = replace ? 34 : 32;
   Dialog dialog(Rect(0, 0, width, replace ? 16 : 12), GetStr(replace ? 336 : 337));
   dialog.options |= ofCentered;
-  dialog.helpCtx = replace ? 115 : 114;
+  dialog.helpCtx = replace ? hcReplace : hcFind;
   InputLine* find = dialog.Insert(std::make_unique<InputLine>(Rect(3, 3, right, 4), kSearchLength));
   dialog.Insert(std::make_unique<Label>(Rect(2, 2, 19, 3), GetStr(328), find));
   History* findHistory =
@@ -106,6 +107,7 @@ std::uint16_t RunSaveAs(Desktop& desktop, EditorDialogInfo& info) {
   std::string name = info.fileName.empty() ? std::string() : current.filename().string();
   for (;;) {
     FileDialog dialog(SaveAsDialogTexts(), "*.*", kSaveAsHistory, directory);
+    dialog.helpCtx = hcFileDialog;
     if (!name.empty()) dialog.SetName(name);
     if (desktop.ExecView(&dialog) == cmCancel) return cmCancel;
     std::error_code ec;

@@ -6,8 +6,6 @@
 #include "ui/printer.h"
 #include "ui/window_interaction.h"
 
-namespace {
-
 // F2 and F4 keep the meaning they have everywhere (open a file, zoom), so
 // the File menu names the keys that save and close here: Ctrl+S and Esc.
 std::vector<MenuItem> NoteMenus() {
@@ -32,6 +30,8 @@ std::vector<MenuItem> NoteMenus() {
                     113),
   };
 }
+
+namespace {
 
 // The menu bar starts 5 columns in and is as wide as its titles (at most
 // up to 5 columns before the right edge), so the title in the frame stays

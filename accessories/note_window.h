@@ -7,11 +7,16 @@
 // (the broadcast cmLanguageChanged).
 
 #include <string>
+#include <vector>
 
 #include "platform/editor/editor_window.h"
 #include "ui/notepad_link.h"
 
 class MenuBar;
+struct MenuItem;
+
+// The notepad's menus (file, edit, search) in the language in force.
+std::vector<MenuItem> NoteMenus();
 
 class TNoteWindow : public EditorWindow, public ReportReceiver {
  public:

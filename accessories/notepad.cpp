@@ -16,13 +16,13 @@
 #include "platform/views/message_box.h"
 #include "platform/views/desktop.h"
 #include "ui/conversions.h"
+#include "ui/help_contexts.h"
 #include "ui/language_strings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint16_t kNotepadHelpContext = 10;
 constexpr int kOpenFileHistory = 100;
 
 // The same file, whatever way its name was written.
@@ -36,7 +36,7 @@ TNoteWindow* NewNotepad(Desktop& desktop, const std::string& fileName, bool visi
   Point size = desktop.Size();
   Rect bounds(5, size.y / 2 - 2, size.x - 5, size.y - 2);
   auto note = std::make_unique<TNoteWindow>(bounds);
-  note->helpCtx = kNotepadHelpContext;
+  note->helpCtx = hcNotepad;
   if (!fileName.empty() && !note->Load(fileName)) return nullptr;
   if (!visible) note->Hide();
   return desktop.Insert(std::move(note));
@@ -77,7 +77,7 @@ TNoteWindow* OpenTextFileNamed(Desktop& desktop, const std::string& path) {
 
 void OpenTextFile(Desktop& desktop) {
   FileDialog dialog(OpenFileDialogTexts(), "*.*", kOpenFileHistory);
-  dialog.helpCtx = kNotepadHelpContext;
+  dialog.helpCtx = hcFileDialog;
   if (desktop.ExecView(&dialog) == cmCancel) return;
   OpenTextFileNamed(desktop, dialog.FileName());
 }

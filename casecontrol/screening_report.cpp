@@ -37,7 +37,7 @@ Estimate LikelihoodRatio(long double x1, long double n1, long double y2, long do
 }
 
 std::string LineOf(int key, const std::string& value, const std::string& limits) {
-  return PadRight(GetStr(key), 28) + PadLeft(value, 7) + (limits.empty() ? "" : PadLeft(limits, 15)) + "\n";
+  return PadRight(GetStr(key), 28) + NumberColumn(value, 7) + (limits.empty() ? "" : NumberColumn(limits, 15)) + "\n";
 }
 
 }  // namespace

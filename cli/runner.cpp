@@ -18,6 +18,7 @@
 #include "cli/terminal_safe_text.h"
 #include "cli/analysis_list.h"
 #include "numeric/conf_level.h"
+#include "platform/help/help_topics.h"
 #include "platform/os/user_directories.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
@@ -35,6 +36,7 @@ struct Language {
   const char* file;
 };
 constexpr Language kLanguages[] = {{"eng", "KESTENG.RES"}, {"fra", "KESTFRA.RES"}, {"spa", "KESTSPA.RES"}};
+constexpr Language kHelpFiles[] = {{"eng", "KESTENG.HLP"}, {"fra", "KESTFRA.HLP"}, {"spa", "KESTSPA.HLP"}};
 
 const char kUsage[] =
     "usage: kestravo list\n"
@@ -42,6 +44,7 @@ const char kUsage[] =
     "           [--json]\n"
     "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]\n"
     "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]\n"
+    "       kestravo help NAME [--lang ...]\n"
     "A row is one argument, its values separated by commas (10,90,5,95); the\n"
     "options are the analysis's choices (--NAME VALUE), check boxes (--NAME) and\n"
     "questions (--NAME yes|no); kestravo list shows them. With --input each line\n"
@@ -390,6 +393,52 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
   return kDone;
 }
 
+// help NAME [--lang L]: the help topic of analysis NAME, as plain text.
+int Help(const std::vector<std::string>& args, const std::vector<AnalysisDescriptor>& analyses, std::ostream& out,
+         std::ostream& err, const SearchPath& search) {
+  std::string name, language = "eng";
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--lang" && i + 1 < args.size()) {
+      language = args[++i];
+    } else if (args[i].starts_with("--") || !name.empty()) {
+      err << "kestravo: help takes the name of an analysis and --lang, not \"" << args[i] << "\"\n";
+      return kRefused;
+    } else {
+      name = args[i];
+    }
+  }
+  if (name.empty()) {
+    err << "kestravo: help needs the name of an analysis (kestravo list shows them)\n";
+    return kRefused;
+  }
+  const AnalysisDescriptor* analysis = Find(analyses, name);
+  if (!analysis) {
+    err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
+    return kRefused;
+  }
+  const Language* file = nullptr;
+  for (const auto& help : kHelpFiles)
+    if (language == help.name) file = &help;
+  if (!file) {
+    err << "kestravo: --lang takes eng, fra or spa, not \"" << language << "\"\n";
+    return kRefused;
+  }
+  const std::string path = search.Find(file->file);
+  HelpTopics topics;
+  std::vector<std::string> problems;
+  if (path.empty() || !topics.Load(path, &problems)) {
+    err << "kestravo: cannot read the help file " << file->file << "\n";
+    return kFailed;
+  }
+  const HelpTopic& topic = topics.Topic(topics.TopicForContext(analysis->help_context));
+  if (std::find(topic.contexts.begin(), topic.contexts.end(), analysis->help_context) == topic.contexts.end()) {
+    err << "kestravo: " << file->file << " has no topic for " << name << "\n";
+    return kFailed;
+  }
+  for (const std::string& line : topic.lines) out << line << "\n";
+  return kDone;
+}
+
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -409,6 +458,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kRefused;
   }
   const std::string& command = args[0];
+  if (command == "help" && args.size() > 1 && args[1] != "--help" && args[1] != "-h")
+    return Help(args, analyses, out, err, search);
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage;
     return kDone;

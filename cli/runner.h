@@ -6,12 +6,15 @@
 //   kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]
 //   kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]
 //   kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]
+//   kestravo help NAME [--lang eng|fra|spa]
 //
 // The analyses are those of the one list (cli/analysis_list.h); the values,
 // rows and options are read as cli/run_inputs.h says, the input lines as
 // cli/batch_run.h says.
 //
-// The language files are searched as the full-screen program searches them:
+// help prints the help topic of the analysis's window, as plain text.
+//
+// The language and help files are searched as the full-screen program searches them:
 // the current directory, PATH, the program's directory, the installed data
 // directory.
 //

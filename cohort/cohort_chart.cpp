@@ -1,5 +1,6 @@
 #include "cohort/cohort_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -65,8 +66,9 @@ class CohortChart {
     return g_.Number(slot) ? g_[slot] + unit : g_[slot];
   }
 
-  // A dotted bar from the axis to the estimate and a solid one between the
-  // limits, each drawn only when its texts are numbers.
+  // A dotted bar from the axis to the estimate, a solid one between the
+  // limits and a line marking the estimate, each drawn only when its texts
+  // are numbers.
   void EstimateBars(const Axis& axis, long double top, int value_slot, int lower_slot, int upper_slot,
                     const std::string& lower_text, const std::string& upper_text, long double limit_bottom) {
     if (auto v = g_.Number(value_slot)) {
@@ -75,15 +77,19 @@ class CohortChart {
     }
     auto lower = g_.Number(lower_slot), upper = g_.Number(upper_slot);
     if (lower && upper) {
+      // A lower limit left of the axis starts the bar at the axis, its label
+      // beside the axis inside the plot.
       Fill(colors_.ChartMarkColor, false);
-      ScaledBar(canvas_, axis.X(*lower), top + 25, axis.X(*upper), limit_bottom);
-      // A lower limit left of the plane keeps its label in sight at the left edge.
-      if (axis.X(*lower) < 0)
-        ScaledText(canvas_, 0, top, HorizontalAlign::Left, VerticalAlign::Bottom, lower_text);
+      ScaledBar(canvas_, std::max(axis.X(*lower), 100.0L), top + 25, axis.X(*upper), limit_bottom);
+      if (axis.X(*lower) < 100)
+        ScaledText(canvas_, 100, top, HorizontalAlign::Left, VerticalAlign::Bottom, lower_text);
       else
         ScaledText(canvas_, axis.X(*lower), top, HorizontalAlign::Right, VerticalAlign::Bottom, lower_text);
       ScaledText(canvas_, axis.X(*upper), top, HorizontalAlign::Left, VerticalAlign::Bottom, upper_text);
     }
+    // The estimate's mark, over the limits' bar, so that it stays in sight
+    // where the two bars overlap.
+    if (auto v = g_.Number(value_slot)) ScaledLine(canvas_, axis.X(*v), top, axis.X(*v), top + 100);
   }
 
   // The section's axes: a vertical one at x = 100, a horizontal one along

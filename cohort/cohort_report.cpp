@@ -31,11 +31,11 @@ long double Attributable(long double ratio) { return ratio == 0 ? 0 : (1 - 1 / r
 
 // "12.50/100": a value per K, right-justified.
 std::string PerScale(const std::string& value, const GraphText& g, int width) {
-  return PadLeft(value + "/" + g[kSlotScale], width);
+  return NumberColumn(value + "/" + g[kSlotScale], width);
 }
 
 std::string Limits(const std::string& lower, const std::string& upper, int width) {
-  return PadLeft(lower + ", " + upper, width);
+  return NumberColumn(lower + ", " + upper, width);
 }
 
 // An estimate line: the label (25 wide), the value with `unit` (12 wide)
@@ -143,7 +143,7 @@ void HarmfulLines(const CohortTable& t, const Estimate& rr, const Estimate& rd, 
   const Estimate af{af_value, Attributable(rr.lower), Attributable(rr.upper), rr.computed, rr.limits};
   FractionLine(GetStr(517), "attributable_fraction", af, g, kSlotFraction, report);
   const Estimate prd = Scaled(rd, share_exposed);
-  report.Write(PadRight(GetStr(594), 25) + PadLeft(RealToStr(prd.value, 4, 1) + "/" + g[kSlotScale], 12) +
+  report.Write(PadRight(GetStr(594), 25) + NumberColumn(RealToStr(prd.value, 4, 1) + "/" + g[kSlotScale], 12) +
                Limits(RealToStr(prd.lower, 4, 1), RealToStr(prd.upper, 4, 1), 15) + "\n");
   RecordEstimate(report, "population_risk_difference", prd);
   GraphText population;

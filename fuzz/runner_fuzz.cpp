@@ -123,8 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SearchPath search({KESTRAVO_LANG_DIR});
   const int code = RunCommandLine(args, out, err, search);
   Check(code == 0 || code == 2);  // the language files are there: 1 never happens
-  bool json = false;
-  for (const std::string& arg : args) json |= arg == "--json";
+  // With --help (or -h) anywhere a command prints its usage instead.
+  bool json = false, help = false;
+  for (const std::string& arg : args) {
+    json |= arg == "--json";
+    help |= arg == "--help" || arg == "-h";
+  }
+  json &= !help;
   if (code == 0 && json && args[0] == "run") Check(JsonChecker(out.str()).Whole());
   return 0;
 }

@@ -7,6 +7,7 @@
 std::optional<ChartKey> ChartKeyOf(const KeyEvent& key) {
   if (key.code == kbEnter) return ChartKey::Enter;
   if (key.code == kbEsc) return ChartKey::Escape;
+  if (key.code == kbF1) return ChartKey::Help;
   if (key.code == kbF2 || (key.code == kbNoKey && (key.ch == U's' || key.ch == U'S'))) return ChartKey::Save;
   return std::nullopt;
 }

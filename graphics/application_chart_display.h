@@ -24,5 +24,5 @@ class ApplicationChartDisplay : public ChartDisplay {
   Application& app_;
 };
 
-// The chart key a key press stands for: Enter, Esc, F2, "s" and "S".
+// The chart key a key press stands for: Enter, Esc, F1, F2, "s" and "S".
 std::optional<ChartKey> ChartKeyOf(const KeyEvent& key);

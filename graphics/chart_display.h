@@ -13,6 +13,7 @@ enum class ChartKey {
   Enter,   // back to the window
   Escape,  // back to the window (also when the terminal's input has ended)
   Save,    // "S", "s" or F2: save the chart as files, then show it again
+  Help,    // F1: the help of the chart screen, then the chart again
 };
 
 // Draws the chart screen for a terminal of columns x rows cells.

@@ -77,7 +77,14 @@ bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing) {
     if (drawing) drawing(canvas);
     return canvas.Grid();
   };
-  while (display_.Show(render) == ChartKey::Save) bar = Save(title, drawing);
+  for (ChartKey key; (key = display_.Show(render)) == ChartKey::Save || key == ChartKey::Help;) {
+    if (key == ChartKey::Save) {
+      bar = Save(title, drawing);
+    } else if (help_) {
+      display_.Restore();
+      help_();
+    }
+  }
   Leave();
   return true;
 }
@@ -107,6 +114,11 @@ std::unique_ptr<ChartScreen>& ProgramChartScreen() {
   return screen;
 }
 
+std::function<void()>& ProgramChartHelp() {
+  static std::function<void()> help;
+  return help;
+}
+
 std::string& ProgramGraphError() {
   static std::string error = "No terminal to show charts on";
   return error;
@@ -120,6 +132,12 @@ void SetChartDisplay(ChartDisplay* display) {
     return;
   }
   ProgramChartScreen() = std::make_unique<ChartScreen>(*display);
+  ProgramChartScreen()->SetHelp(ProgramChartHelp());
+}
+
+void SetChartHelp(std::function<void()> help) {
+  ProgramChartHelp() = std::move(help);
+  if (ChartScreen* screen = ProgramChartScreen().get()) screen->SetHelp(ProgramChartHelp());
 }
 
 bool ChartsAvailable() { return ProgramChartScreen() != nullptr; }

@@ -3,10 +3,12 @@
 // screen until Enter (or Esc), with the key hint on its bottom bar. "S" or
 // F2 saves the same chart as a PNG and an SVG file in the save directory,
 // named after the chart's title and a number, and shows their path on the
-// bar. The chart is drawn again at every resize and after every save, and
+// bar. F1 gives the screen back to the text interface for the chart
+// screen's help, then shows the chart again. The chart is drawn again at every resize and after every save, and
 // once more for each file, so a chart drawing must not have side effects.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +34,9 @@ class ChartScreen {
   bool Active() const { return active_; }
   const std::string& ErrorText() const { return error_; }
 
+  // What F1 runs while the chart is shown; nothing when empty.
+  void SetHelp(std::function<void()> help) { help_ = std::move(help); }
+
   // Enter, show `drawing` under `title` until Enter or Esc, then Leave.
   // False, showing nothing, when the screen cannot be entered.
   bool Show(const std::string& title, const ChartDrawing& drawing);
@@ -47,6 +52,7 @@ class ChartScreen {
   std::filesystem::path saveDirectory_;
   bool active_ = false;
   std::string error_;
+  std::function<void()> help_;
 };
 
 // `title` as the stem of a file name: letters and digits kept (UTF-8 letters
@@ -58,6 +64,8 @@ std::string ChartFileStem(const std::string& title);
 // `display` null (no terminal, as in the command-line runner) means charts
 // cannot be shown. Charts are saved in the current directory.
 void SetChartDisplay(ChartDisplay* display);
+// What F1 runs on the program's chart screen (see ChartScreen::SetHelp).
+void SetChartHelp(std::function<void()> help);
 // A display is set, so the chart command can be offered.
 bool ChartsAvailable();
 bool EnterGraphics();

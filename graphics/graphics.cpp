@@ -44,7 +44,11 @@ void BeginChart(Canvas& canvas, std::string_view barText) {
 
   canvas.SetColor(colors.ChartLineColor);
   canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Top);
-  canvas.SetViewport(0, 0, right - 1, bottom - textHeight - 5, true);
+  // The plot ends 5 pixels above the bar; on a canvas whose text is only a
+  // few pixels high (a terminal's cells) 5 pixels are more than a row of
+  // text, so the gap is a quarter of the text's height there.
+  const int gap = textHeight < 8 ? textHeight / 4 : 5;
+  canvas.SetViewport(0, 0, right - 1, bottom - textHeight - gap, true);
 }
 
 void ScaledBar(Canvas& canvas, long double x1, long double y1, long double x2, long double y2) {

@@ -51,7 +51,7 @@ int ScaleY(const Canvas& canvas, long double v);
 // the drawing colour ChartLineColor, solid fill in ChartBarColor, solid
 // normal lines, horizontal text aligned left and top, and a clipped viewport
 // from (0, 0) to the column before x = 1500 and down to 5 pixels above the
-// bar. The viewport origin stays at (0, 0), so ScaleX and ScaleY still give
+// bar (a quarter of a text height where text is under 8 pixels high). The viewport origin stays at (0, 0), so ScaleX and ScaleY still give
 // its coordinates.
 void BeginChart(Canvas& canvas, std::string_view barText);
 

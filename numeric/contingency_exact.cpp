@@ -110,6 +110,9 @@ class Network {
   const Bounds& BoundsOf(std::size_t j, const Totals& left) {
     auto [it, added] = bounds_[j].try_emplace(left);
     if (!added) return it->second;
+    // A new node costs its bounds: counted in the budget, so that a table of
+    // huge counts, whose columns split in millions of ways, stops in time.
+    steps_ += left.size() + cols_.size() - j;
     Bounds& b = it->second;
     std::int64_t n = 0;
     for (std::int64_t r : left) {
@@ -185,6 +188,7 @@ class Network {
       step += LogFactorial(x[k]);
     }
     std::sort(rest.begin(), rest.end());
+    if (++steps_ > budget_) return false;  // every split is work, open paths or not
     const Bounds& b = BoundsOf(j, rest);
     PathMap* into = nullptr;
     for (const Paths* path : open) {
@@ -228,6 +232,12 @@ NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows,
       col_totals[static_cast<std::size_t>(transpose ? i : j)] += x;
       observed += LogFactorial(x);
     }
+  // Past kMostExactTotal the tables to enumerate are beyond any budget (a
+  // single column of millions splits in millions of ways), and the
+  // chi-square needs no exact check there.
+  std::int64_t n = 0;
+  for (std::int64_t t : row_totals) n += t;
+  if (n > kMostExactTotal) return kExactTooLarge;
   // Larger columns first: the early stages then split the most, and the
   // bounds of the later ones are tight.
   std::sort(col_totals.rbegin(), col_totals.rend());

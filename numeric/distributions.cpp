@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -16,19 +17,21 @@ constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
 constexpr long double kTiny = std::numeric_limits<long double>::min() / kEpsilon;
 constexpr int kMaxTerms = 100000;
 
-// Above this many degrees of freedom the finite t and F series, one term per
-// two degrees of freedom, cost more than the continued fraction of the
+// Above this many degrees of freedom the finite F series, one term per two
+// degrees of freedom, cost more than the continued fraction of the
 // incomplete beta function (a few dozen terms), which takes over; both agree
 // with the reference tables to better than 1e-12 either side of the switch.
 constexpr long kSeriesLimit = 1000;
 // The t series costs a term per two degrees of freedom; above this many
 // the expansion and continued fraction of StudentTLargeDf, a few dozen
-// operations, take over.
-constexpr long kTSeriesLimit = 120;
+// operations, take over. Up to it, where the series gives 1 - area (t^2 <=
+// df), the probability is above 1e-7, so the subtraction keeps 12 digits.
+constexpr long kTSeriesLimit = 40;
 
-// (k - 1)/k for the t series, k = 2 .. kTSeriesLimit.
+// (k - 1)/k for the t series, k = 2 .. kTSeriesLimit, and on for the 64
+// terms of its far tail (each at most half the one before).
 constexpr auto kSeriesRatios = [] {
-  std::array<long double, kTSeriesLimit + 1> r{};
+  std::array<long double, kTSeriesLimit + 130> r{};
   for (std::size_t k = 1; k < r.size(); ++k) r[k] = static_cast<long double>(k - 1) / static_cast<long double>(k);
   return r;
 }();
@@ -148,9 +151,10 @@ long double LogOnePlusSmall(long double r) {
   }
 }
 
-// Gamma(a + 1/2) / (Gamma(a) sqrt(a)) for a >= 20, given y = 1/a, by its asymptotic
-// series in 1/a (the exponential of the difference of Stirling's series at
-// a + 1/2 and at a, expanded; the first term left out is below 1e-22).
+// Gamma(a + 1/2) / (Gamma(a) sqrt(a)) for a >= 20, given y = 1/a, by its
+// asymptotic series in 1/a (the exponential of the difference of Stirling's
+// series at a + 1/2 and at a, expanded; the first term left out is below
+// 1e-22).
 long double HalfGammaRatio(long double y) {
   static constexpr long double kCoefficients[] = {
       1.0000000000000000000000e+0L,  -1.2500000000000000000000e-1L, 7.8125000000000000000000e-3L,
@@ -182,11 +186,12 @@ constexpr long double kRootBernoulli[] = {
 };
 
 // The two-sided t tail I_x(a, 1/2), a = df/2, x = df/(df + t^2) = e^-u,
-// for a > 60 and u <= 0.75 (inverse_a = 1/a). With s = e^-v the integral of the incomplete
-// beta function becomes that of e^(-a v) v^(-1/2) sqrt(v / (1 - e^-v)) over
-// v >= u, and the series of the root gives, term by term, incomplete gamma
-// functions (Watson's lemma; the expansion of DiDonato and Morris, ACM TOMS
-// 18 (1992), Algorithm 708, for large a and small b):
+// for a > 20 and u <= 0.75 (inverse_a = 1/a). With s = e^-v the integral
+// of the incomplete beta function becomes that of
+// e^(-a v) v^(-1/2) sqrt(v / (1 - e^-v)) over v >= u, and the series of
+// the root gives, term by term, incomplete gamma functions (Watson's lemma;
+// the expansion of DiDonato and Morris, ACM TOMS 18 (1992), Algorithm 708,
+// for large a and small b):
 //   I = HalfGammaRatio(a) sum c(k) a^-k Gamma(k + 1/2, a u) / sqrt(pi).
 // Its terms fall at least as fast as (u / 2 pi)^k, so two dozen suffice.
 long double StudentTExpansion(long double a, long double inverse_a, long double u) {
@@ -353,11 +358,26 @@ long double StudentTProb(long double t_value, long df) {
   const bool odd = IsOdd(df);
   long double sum = df == 1 ? 0 : 1;
   long double term = sum;
-  for (long k = odd ? 3 : 2; k < df; k += 2) {
-    term *= cos2 * kSeriesRatios[static_cast<std::size_t>(k)];
+  std::size_t k = odd ? 3 : 2;
+  for (; k < static_cast<std::size_t>(df); k += 2) {
+    term *= cos2 * kSeriesRatios[k];
     sum += term;
   }
   const long double sin_theta = std::sqrt(sin2);
+  if (cos2 < 0.5L) {
+    // Far out 1 - area would lose the digits: summed on without end the
+    // series tends to 1/sin(theta) (even df) or to (pi/2 - theta)/(sin(theta)
+    // cos(theta)) (odd), so the terms beyond the last one are the
+    // probability itself, and they fall at least as fast as c^k.
+    if (df == 1) return ClampProbability(2 / kPi * std::atan(1 / std::fabs(t_value)));
+    long double tail = 0;
+    for (; k < kSeriesRatios.size(); k += 2) {
+      term *= cos2 * kSeriesRatios[k];
+      tail += term;
+      if (!(term > kEpsilon / 4 * tail)) break;
+    }
+    return ClampProbability(odd ? 2 / kPi * sin_theta * std::sqrt(cos2) * tail : sin_theta * tail);
+  }
   const long double area = odd ? 2 / kPi * (theta + sin_theta * std::sqrt(cos2) * sum)
                                : sin_theta * sum;
   return ClampProbability(1 - area);

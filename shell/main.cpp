@@ -20,6 +20,7 @@
 #include "shell/stat_app.h"
 #include "shell/startup.h"
 #include "ui/chart_hook.h"
+#include "ui/help_contexts.h"
 #include "ui/language_strings.h"
 
 int main(int argc, char** argv) {
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   CurrentHelpHandler() = [&app](std::uint16_t helpCtx) { ShowHelp(app, helpCtx); };
   ApplicationChartDisplay chartDisplay(app);
   SetChartDisplay(&chartDisplay);
+  SetChartHelp([&app] { ShowHelp(app, hcChart); });
   SetChartHook([](const std::string& title, const ChartDrawing& draw) {
     // An analysis without a chart of its own shows the placeholder.
     if (ShowChart(title, draw ? draw : ChartDrawing(ShowNotImplemented))) return true;

@@ -7,12 +7,11 @@
 #include "platform/views/dialog.h"
 #include "platform/views/input_line.h"
 #include "platform/views/label.h"
+#include "ui/help_contexts.h"
 #include "ui/language_strings.h"
 
 namespace {
 
-constexpr std::uint16_t kSettingsHelp = 95;
-constexpr std::uint16_t kPrinterHelp = 117;
 constexpr int kInitLength = 255;
 
 std::unique_ptr<Dialog> CentredDialog(int width, int height, const std::string& title, std::uint16_t help) {
@@ -25,7 +24,7 @@ std::unique_ptr<Dialog> CentredDialog(int width, int height, const std::string& 
 }  // namespace
 
 bool RunSettingsDialog(Group& desktop, std::uint16_t& alpha_index) {
-  auto dialog = CentredDialog(40, 9, GetStr(392), kSettingsHelp);
+  auto dialog = CentredDialog(40, 9, GetStr(392), hcSettings);
   auto* risks = dialog->Insert(std::make_unique<RadioButtons>(
       Rect(10, 2, 22, 7), std::vector<std::string>{"1~0~%   ", " ~5~%   ", " ~1~%   ", " 0~.~1% ", " 0.01~%~"}));
   dialog->Insert(std::make_unique<Button>(Rect(25, 3, 35, 5), "~O~K", cmOK, bfDefault));
@@ -38,7 +37,7 @@ bool RunSettingsDialog(Group& desktop, std::uint16_t& alpha_index) {
 }
 
 bool RunPrinterDialog(Group& desktop, std::uint16_t& port_index, std::string& file, std::string& init) {
-  auto dialog = CentredDialog(52, 14, GetStr(563), kPrinterHelp);
+  auto dialog = CentredDialog(52, 14, GetStr(563), hcPrinterSetup);
   auto* ports = dialog->Insert(std::make_unique<RadioButtons>(
       Rect(3, 6, 24, 10), std::vector<std::string>{"LPT~1~", "LPT~2~", "LPT~3~", GetStr(1207)}));
   dialog->Insert(std::make_unique<Label>(Rect(2, 5, 24, 6), "~P~ort", ports));

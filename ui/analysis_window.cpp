@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kButtonWidth = 14;
 
+// "The report was neither printed nor copied to the notepad. Discard it?"
+constexpr int kDiscardReportKey = 1300;
+
 // Rows of the buttons' tops, counted up from the window's bottom edge.
 constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, kCloseRow = 5, kGraphRow = 3;
 
@@ -135,10 +138,14 @@ void TAnalysisWindow::RunCompute() {
   if (guard_.Request(cmCompute) == ComputeGuard::Verdict::Refuse) return;
   bool close_now = guard_.Run([this] {
     BeginOutput();
+    // The new report starts on the line of the previous end mark.
+    const std::size_t first_line = output_.LineCount() - 1;
     GetData();
     ComputeOutcome outcome = Compute();
     DismissProgress();  // one a cancelled or failed computation left up
     OutText().EndReport();
+    if (outcome == ComputeOutcome::Reported) unsaved_report_ = true;
+    if (pane_) pane_->ShowFrom(first_line);
     if (outcome == ComputeOutcome::Reported && pane_)
       pane_->Select();
     else if (outcome != ComputeOutcome::Reported && descriptor_)
@@ -147,8 +154,16 @@ void TAnalysisWindow::RunCompute() {
   if (close_now) CloseCleared();
 }
 
+bool TAnalysisWindow::MayDiscardReport() {
+  if (!unsaved_report_) return true;
+  if (UI().MessageBox(GetStr(kDiscardReportKey), mfConfirmation | mfYesButton | mfNoButton) != cmYes) return false;
+  unsaved_report_ = false;
+  return true;
+}
+
 void TAnalysisWindow::ClearAll() {
   if (guard_.Request(cmClearForm) == ComputeGuard::Verdict::Refuse) return;
+  if (!MayDiscardReport()) return;
   ResetOutput();
   ClearForm();
   SetData();
@@ -167,7 +182,9 @@ bool TAnalysisWindow::Graph() {
   return show(title, [this](Canvas& canvas) { DrawChart(canvas); });
 }
 
-void TAnalysisWindow::PrintResults() { PrintText(output_.PrintText(), UI()); }
+void TAnalysisWindow::PrintResults() {
+  if (PrintText(output_.PrintText(), UI())) unsaved_report_ = false;
+}
 
 void TAnalysisWindow::CopyToNotepad() {
   Application* app = App();
@@ -178,11 +195,15 @@ void TAnalysisWindow::CopyToNotepad() {
     NotepadOpener()();
     notepad = Message(desktop, evBroadcast, cmFindNotepad);
   }
-  if (auto* receiver = dynamic_cast<ReportReceiver*>(notepad)) receiver->ReceiveReport(output_.NotepadText());
+  if (auto* receiver = dynamic_cast<ReportReceiver*>(notepad)) {
+    receiver->ReceiveReport(output_.NotepadText());
+    unsaved_report_ = false;
+  }
 }
 
 void TAnalysisWindow::CloseCleared() {
   if (guard_.Request(cmClose) == ComputeGuard::Verdict::Defer) return;
+  if (!MayDiscardReport()) return;
   ClearForm();
   SetData();
   closing_cleared_ = true;
@@ -192,6 +213,7 @@ void TAnalysisWindow::CloseCleared() {
 
 void TAnalysisWindow::CloseChecked() {
   if (guard_.Request(cmClose) == ComputeGuard::Verdict::Defer) return;
+  if (!MayDiscardReport()) return;
   Close();
 }
 

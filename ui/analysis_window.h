@@ -45,7 +45,8 @@
 // writes its lines to a ReportSink, fills the GraphText slots and asks the
 // user through Interaction. The frame runs it as the compute button asks:
 // BeginOutput, GetData (fields into their bound variables), Compute, the
-// end mark, then the pane gets the focus when a report was written. A
+// end mark, then the pane shows the new report from its first line and
+// gets the focus when a report was written. A
 // computation that stops on a data error may select the offending field
 // with ViewAt(x, y)->Select().
 //
@@ -53,7 +54,8 @@
 // again, first field focused), notepad (the report up to its end mark
 // appended at the notepad's cursor), print (F5 too; the report up to its
 // end mark), close (the fields are cleared first, so a range check never
-// blocks it), chart (DrawChart on the chart screen; it may be called again
+// blocks it; a report neither printed nor copied is only thrown away, by
+// clear or close, once the user agrees), chart (DrawChart on the chart screen; it may be called again
 // on a resize or a save, so it only draws, from GraphText, which clearing
 // leaves as the last computation set it). Esc closes too, but
 // asks every field for validity first, so a bad value keeps the window
@@ -97,6 +99,7 @@ class TAnalysisWindow : public TDataDialog {
   template <class F>
   F* AddField(std::unique_ptr<F> field, const Rect& labelBounds, const std::string& label) {
     F* f = Insert(std::move(field));
+    f->SetName(label);
     AddLabel(labelBounds, label, f);
     return f;
   }
@@ -159,6 +162,10 @@ class TAnalysisWindow : public TDataDialog {
   // asking every field for validity (Esc).
   void CloseCleared();
   void CloseChecked();
+  // True when nothing unsaved would be lost: no report since the last
+  // print, copy to the notepad or clearing, or the user agreed to discard
+  // it.
+  bool MayDiscardReport();
 
   OutputPane* Pane() const { return pane_; }
   // Makes the window the descriptor's: its computation, its chart and its
@@ -175,6 +182,7 @@ class TAnalysisWindow : public TDataDialog {
   ComputeGuard guard_;
   Point minSize_{0, 0};
   bool closing_cleared_ = false;
+  bool unsaved_report_ = false;  // a report neither printed nor copied yet
   const AnalysisDescriptor* descriptor_ = nullptr;
   FormViews form_;
 };

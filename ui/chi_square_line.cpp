@@ -18,6 +18,6 @@ void ChiSquareLine(NumericStatus status, long double chi, int label, int slot, c
     g.Set(slot, GetStr(513));
     g.Set(slot + 1, GetStr(513));
   }
-  report.Write(PadRight(GetStr(label), 20) + PadRight(" X²:" + g[slot], 11) + PadLeft("p:" + g[slot + 1], 12) +
+  report.Write(PadRight(GetStr(label), 20) + NumberColumnLeft(" X²:" + g[slot], 11) + NumberColumn("p:" + g[slot + 1], 12) +
                "\n");
 }

@@ -155,6 +155,16 @@ std::string PadLeft(std::string_view s, int width) {
   return std::string(w - len, ' ') + std::string(s);
 }
 
+std::string NumberColumn(std::string_view s, int width) {
+  if (static_cast<int>(Utf8Length(s)) < width) return PadLeft(s, width);
+  return Cut(s.starts_with(' ') ? std::string(s) : " " + std::string(s));
+}
+
+std::string NumberColumnLeft(std::string_view s, int width) {
+  if (static_cast<int>(Utf8Length(s)) <= width) return PadRight(s, width);
+  return Cut(s.ends_with(' ') ? std::string(s) : std::string(s) + " ");
+}
+
 std::string PadLeftWith(std::string_view s, std::string_view fill, int width) {
   std::string out(s);
   // A fill of no whole character (stray continuation bytes) would never

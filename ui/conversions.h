@@ -29,6 +29,14 @@ std::string PadRight(std::string_view s, int width);
 // Spaces then `s` up to `width` characters (right-justification); a longer `s`
 // keeps its first `width` characters.
 std::string PadLeft(std::string_view s, int width);
+// A report column that gives way to a wider number instead of cutting it:
+// `s` right-justified (NumberColumn) or left-justified (NumberColumnLeft) in
+// `width`; a text that passes the width is kept whole, ending in a space
+// (NumberColumnLeft), and one that fills or passes it, starting with a space
+// (NumberColumn), so two numbers never run together. The line then runs on
+// past the column.
+std::string NumberColumn(std::string_view s, int width);
+std::string NumberColumnLeft(std::string_view s, int width);
 // `fill` repeated in front of `s` up to `width` characters.
 std::string PadLeftWith(std::string_view s, std::string_view fill, int width);
 // `s` repeated `count` times (empty for count <= 0).

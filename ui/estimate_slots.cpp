@@ -17,11 +17,11 @@ void SetEstimateSlots(GraphText& g, int slot, const Estimate& e, int width, int 
 }
 
 std::string ValueColumn(const GraphText& g, int slot, const Estimate& e, std::string_view unit, int width) {
-  return PadLeft(e.computed ? g[slot] + std::string(unit) : GetStr(513), width);
+  return NumberColumn(e.computed ? g[slot] + std::string(unit) : GetStr(513), width);
 }
 
 std::string LimitsColumn(const GraphText& g, int slot, const Estimate& e, int width) {
-  return PadLeft(e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : GetStr(513), width);
+  return NumberColumn(e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : GetStr(513), width);
 }
 
 std::string UndefinedText() {

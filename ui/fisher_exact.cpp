@@ -11,7 +11,7 @@
 #include "ui/language_strings.h"
 
 // The tables with the observed margins, by their top-left cell x, have the
-// hypergeometric probabilities; each one is the next times a ratio of cell
+// hypergeometric probabilities; each is its neighbour's times a ratio of cell
 // counts. The tails are summed by that ratio outward from the observed
 // table, and stop where a term no longer changes the sum, so they cost the
 // few thousand terms that matter whatever the counts. Only the observed

@@ -35,6 +35,7 @@ TNumericField* FormViews::InsertField(Group& window, const FieldSpec& entry, con
   else
     field = window.Insert(std::make_unique<TRealField>(bounds, entry.mask, entry.min, entry.max));
   const std::string label = LabelOf(entry.label_key, entry.label);
+  field->SetName(label);
   if (!label.empty() && entry.label_x < x)
     window.Insert(std::make_unique<Label>(Rect(entry.label_x, y, x, y + 1), label, field));
   return field;

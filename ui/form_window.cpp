@@ -48,17 +48,22 @@ TFormWindow::TFormWindow(const AnalysisDescriptor& descriptor, int rows)
       const int group = form.rows_per_group > 0 ? r / form.rows_per_group : 0;
       const int dx = group * form.group_step, dy = r - group * form.rows_per_group;
       TNumericField* lead = nullptr;
-      for (const FieldSpec& column : form.row_fields) {
+      const std::string row_label = form.row_label ? form.row_label(r) : "# ~" + IntToStr(r + 1) + "~";
+      for (std::size_t j = 0; j < form.row_fields.size(); ++j) {
+        const FieldSpec& column = form.row_fields[j];
         FieldSpec cell = column;
         cell.label_key = 0;
         cell.label.clear();
         TNumericField* field = FormViews::InsertField(*this, cell, column.x + dx, column.y + dy);
+        // Named in a range message by its column's head and its row's label.
+        const std::string head = j < form.column_head_keys.size() ? StripTilde(GetStr(form.column_head_keys[j])) : "";
+        field->SetName(head.empty() ? row_label : head + ", " + row_label);
         if (!lead) lead = field;
         Form().AddRowField(static_cast<std::size_t>(r), field, column.initial + r * column.initial_step);
       }
       if (first.label_x < first.x)
         Insert(std::make_unique<Label>(Rect(first.label_x + dx, first.y + dy, first.x + dx, first.y + dy + 1),
-                                       form.row_label ? form.row_label(r) : "# ~" + IntToStr(r + 1) + "~", lead));
+                                       row_label, lead));
       lowest = std::max(lowest, first.y + dy);
     }
   }

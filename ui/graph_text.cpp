@@ -31,11 +31,17 @@ void GraphText::Set(int slot, std::string_view text) {
 
 void GraphText::SetReal(int slot, long double value, int width, int decimals) {
   std::string text = RealToStr(value, width, decimals);
-  std::string_view digits = text;
-  digits.remove_prefix(std::min(digits.find_first_not_of(' '), digits.size()));
-  std::size_t point = digits.find('.');
-  std::size_t integer_part = point == std::string_view::npos ? digits.size() : point;
-  if (std::isfinite(value) && integer_part > static_cast<std::size_t>(kWidth)) text = Scientific(value);
+  if (std::isfinite(value) && text.size() > static_cast<std::size_t>(kWidth)) {
+    // Too wide for the slot: the padding goes first, then decimals (the
+    // number rounded to fewer of them, never left with a bare point), and
+    // a number whose integer part alone passes the width is written in
+    // scientific notation, so a cut never changes its magnitude.
+    std::string digits = RealToStr(value, 0, decimals);
+    for (int d = decimals - 1; digits.size() > static_cast<std::size_t>(kWidth) && d >= 0; --d)
+      digits = RealToStr(value, 0, d);
+    text = digits.size() <= static_cast<std::size_t>(kWidth) ? PadLeft(digits, std::max(static_cast<int>(digits.size()), std::min(width, kWidth)))
+                                                            : Scientific(value);
+  }
   Set(slot, text);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/terminal/key_codes.h"
 #include "platform/utf8.h"
 #include "platform/views/group.h"
+#include "ui/conversions.h"
 
 namespace {
 
@@ -66,10 +67,17 @@ bool TMaskField::IsEmpty() const {
   return true;
 }
 
+void TMaskField::SetName(std::string_view label) {
+  name_ = StripTilde(label);
+  while (!name_.empty() && (name_.back() == ' ' || name_.back() == ':')) name_.pop_back();
+  std::size_t lead = name_.find_first_not_of(' ');
+  name_.erase(0, lead == std::string::npos ? name_.size() : lead);
+}
+
 bool TMaskField::Valid(std::uint16_t command) {
   if (command == cmCancel || command == cmValid || !IsInvalid()) return InputLine::Valid(command);
   Select();
-  FieldErrorText() = Utf8Prefix(RangeText(), 80);
+  FieldErrorText() = Utf8Prefix((name_.empty() ? std::string() : "\x03" + name_ + "\n") + RangeText(), 80);
   SelectAll(true);
   DrawView();
   if (Owner()) Message(Owner(), evBroadcast, cmFieldError, &FieldErrorText());

@@ -34,10 +34,16 @@ class TMaskField : public InputLine {
   virtual bool IsInvalid() { return false; }
   // The message shown when IsInvalid holds.
   virtual std::string RangeText() const { return {}; }
+  // The name a refusal calls the field by, on a line above RangeText: its
+  // label without the hot-key marks and the trailing spaces and colon, or a
+  // cell's row and column.
+  void SetName(std::string_view label);
+  const std::string& Name() const { return name_; }
 
   // For any command but cmCancel and cmValid: when IsInvalid holds, selects
-  // the field and its text, broadcasts cmFieldError to the owner and
-  // returns false.
+  // the field and its text, sets FieldErrorText to the centred name (when
+  // the field has one) over RangeText, broadcasts cmFieldError to the
+  // owner and returns false.
   bool Valid(std::uint16_t command) override;
   void HandleEvent(Event& ev) override;
 
@@ -47,4 +53,5 @@ class TMaskField : public InputLine {
 
  private:
   FieldMask mask_;
+  std::string name_;
 };

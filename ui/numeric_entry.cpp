@@ -1,5 +1,6 @@
 #include "ui/numeric_entry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -39,6 +40,12 @@ std::u32string WithoutSpaces(const std::u32string& s) {
   for (char32_t c : s)
     if (c != U' ') out += c;
   return out;
+}
+
+// A text that Read turns into "0" before converting it.
+bool ReadsAsZero(const std::u32string& data) {
+  std::u32string plain = WithoutSpaces(data);
+  return plain.empty() || plain == U"$" || plain == U"-";
 }
 
 }  // namespace
@@ -108,8 +115,7 @@ int NumericEntry::Convert(long double& value) const {
 }
 
 long double NumericEntry::Read() {
-  std::u32string plain = WithoutSpaces(edit_.Data);
-  if (plain.empty() || plain == U"$" || plain == U"-") {
+  if (ReadsAsZero(edit_.Data)) {
     edit_.Data = U"0";
     edit_.CurPos = edit_.SelStart = edit_.SelEnd = 0;
   }
@@ -140,8 +146,18 @@ void NumericEntry::Write(long double value) {
 bool NumericEntry::IsInvalid() const {
   if (!HasRange()) return false;
   long double value = 0;
-  if (Convert(value) != 0) return true;
+  if (!ReadsAsZero(edit_.Data) && Convert(value) != 0) return true;
   return value < min_ || value > max_;
+}
+
+std::pair<long double, long double> NumericEntry::TypeableRange() const {
+  // MaxLen characters: all digits at most; a "-" and one digit fewer at
+  // least, where a "#" position lets the sign be typed.
+  const int len = mask_.MaxLen();
+  const long double widest = std::pow(10.0L, static_cast<long double>(len)) - 1;
+  const bool signed_mask = mask_.Mask().find(U'#') != std::u32string::npos;
+  const long double lowest = signed_mask && len > 1 ? -(std::pow(10.0L, static_cast<long double>(len - 1)) - 1) : 0;
+  return {std::clamp(min_, lowest, widest), std::clamp(max_, lowest, widest)};
 }
 
 std::string NumericEntry::RangeText() const {
@@ -152,5 +168,6 @@ std::string NumericEntry::RangeText() const {
     if (mask_.Decimals() == 0) return RealToStr(v, 0, 0);
     return RealToStr(v, static_cast<int>(mask_.Mask().size()), mask_.Decimals());
   };
-  return "\x03Range: " + text(min_) + " to " + text(max_);
+  const auto [low, high] = TypeableRange();
+  return "\x03Range: " + text(low) + " to " + text(high);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ui/field_mask.h"
 
@@ -42,9 +43,15 @@ class NumericEntry {
   // text ends up selected, so the first key typed replaces it.
   void Write(long double value);
   // True when a range applies and the text does not convert or its value
-  // lies outside the range.
+  // lies outside the range. A blank text (or "$" or "-" alone) is the 0 that
+  // Read makes of it.
   bool IsInvalid() const;
-  // "\x03Range: MIN to MAX" (the leading character 3 centres the line).
+  // The range as far as the mask lets it be typed: the limits, narrowed to
+  // the mask's width (six digits take at most 999999, and a "-" only where
+  // a "#" is).
+  std::pair<long double, long double> TypeableRange() const;
+  // "\x03Range: MIN to MAX" (the leading character 3 centres the line), of
+  // the typeable range.
   std::string RangeText() const;
 
  private:

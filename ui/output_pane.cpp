@@ -1,5 +1,6 @@
 #include "ui/output_pane.h"
 
+#include "platform/terminal/key_codes.h"
 #include "platform/utf8.h"
 
 OutputPane::OutputPane(const Rect& bounds, ScrollBar* hScrollBar, ScrollBar* vScrollBar, OutputBuffer& text)
@@ -24,6 +25,16 @@ void OutputPane::Refresh() {
   SetLimit(static_cast<int>(text_.Widest()), lines);
   ScrollTo(0, std::max(0, lines - size_.y));
   DrawView();
+}
+
+void OutputPane::ShowFrom(std::size_t line) {
+  ScrollTo(0, static_cast<int>(std::min(line, text_.LineCount())));
+  DrawView();
+}
+
+void OutputPane::HandleEvent(Event& ev) {
+  Scroller::HandleEvent(ev);
+  if (ev.what == evKeyDown && GetState(sfFocused) && ev.key.code == kbNoKey && ev.key.ch >= 0x20) ClearEvent(ev);
 }
 
 void OutputPane::Draw(DrawContext& dc) {

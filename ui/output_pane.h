@@ -1,7 +1,11 @@
 #pragma once
 // The output pane of an analysis window: a scrolling view of the window's
 // report text (OutputBuffer), written through the ReportSink interface.
-// After each write the pane shows the end of the text, as a terminal does.
+// While a report is written the pane shows the end of the text, as a
+// terminal does; ShowFrom then puts a finished report's first line at the
+// top. With the focus, the pane takes the scrolling keys and swallows plain
+// characters, so a letter typed there never reaches the window's buttons
+// (their Alt and letter still do).
 
 #include "platform/views/scroller.h"
 #include "ui/output_buffer.h"
@@ -16,6 +20,11 @@ class OutputPane : public Scroller, public ReportSink {
   // Call after changing the text other than through Write (BeginOutput,
   // Reset): updates the scroll limits and shows the end.
   void Refresh();
+  // Scrolls so that text line `line` is the top row (as far as the text
+  // reaches).
+  void ShowFrom(std::size_t line);
+
+  void HandleEvent(Event& ev) override;
 
   void Draw(DrawContext& dc) override;
 

@@ -7,7 +7,7 @@
 #include "ui/language_strings.h"
 
 std::string ValueLine(std::string_view label, std::string_view value, int label_width, int value_width) {
-  return PadRight(StripTilde(label), label_width) + ":" + PadLeft(value, value_width) + "\n";
+  return PadRight(StripTilde(label), label_width) + ":" + NumberColumn(value, value_width) + "\n";
 }
 
 std::string TypedValue(long double value) {

@@ -4,6 +4,7 @@
 
 #include "platform/views/static_text.h"
 #include "ui/count_table.h"
+#include "ui/language_strings.h"
 #include "ui/numeric_field.h"
 
 namespace {
@@ -11,6 +12,19 @@ namespace {
 constexpr std::int32_t kMaxCount = 9999999;
 
 Rect ToRect(const GridRect& g) { return Rect(g.ax, g.ay, g.bx, g.by); }
+
+// "Cell in row R, column C" (from 1), for the cell's range message.
+constexpr int kCellNameKey = 1301;
+
+std::string CellName(int r, int c) {
+  std::string name = GetStr(kCellNameKey);
+  auto put = [&name](std::string_view mark, int n) {
+    if (std::size_t at = name.find(mark); at != std::string::npos) name.replace(at, mark.size(), std::to_string(n));
+  };
+  put("%r", r + 1);
+  put("%c", c + 1);
+  return name;
+}
 
 }  // namespace
 
@@ -78,6 +92,7 @@ void TTableWindow::AddCell(int r, int c, const Rect& bounds, const FieldSpec& en
   cell.label.clear();
   cell.integer = true;  // a count
   auto* field = static_cast<TIntField*>(FormViews::InsertField(*this, cell, bounds));
+  field->SetName(CellName(r, c));
   field->Bind(&counts_[static_cast<std::size_t>(r * cols_ + c)]);
   if (Descriptor() && Descriptor()->form.layout == FormLayout::CountTable)
     Form().AddRowField(static_cast<std::size_t>(r), field, entry.initial);
@@ -87,6 +102,7 @@ void TTableWindow::AddCell(int r, int c, const Rect& bounds, const FieldSpec& en
 
 void TTableWindow::AddCell(int r, int c, const Rect& bounds, const char* mask) {
   auto* field = Insert(std::make_unique<TIntField>(bounds, mask, 0, kMaxCount));
+  field->SetName(CellName(r, c));
   field->Bind(&counts_[static_cast<std::size_t>(r * cols_ + c)]);
 }
 

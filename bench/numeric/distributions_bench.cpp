@@ -24,14 +24,14 @@ static void BM_StudentTProb(benchmark::State& state) {
 }
 BENCHMARK(BM_StudentTProb)->Arg(1)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000);
 
-// df, t in hundredths: either side of the switch from the series (120 df),
+// df, t in hundredths: either side of the switch from the series (40 df),
 // near the centre, in the tails and far out.
 static void BM_StudentTProbAt(benchmark::State& state) {
   const long df = state.range(0);
   const long double t = static_cast<long double>(state.range(1)) / 100;
   for (auto _ : state) benchmark::DoNotOptimize(StudentTProb(t, df));
 }
-BENCHMARK(BM_StudentTProbAt)->ArgsProduct({{40, 120, 121, 1000, 1000000}, {50, 196, 800, 3000}});
+BENCHMARK(BM_StudentTProbAt)->ArgsProduct({{40, 41, 120, 1000, 1000000}, {50, 196, 800, 3000}});
 
 static void BM_FProb(benchmark::State& state) {
   const long df1 = state.range(0);

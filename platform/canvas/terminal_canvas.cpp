@@ -135,15 +135,20 @@ void TerminalCanvas::FillCoverage(const std::vector<std::uint8_t>& coverage, Fil
   const CanvasState& s = State();
   const bool solid = pattern == FillPattern::Solid;
   const bool empty = pattern == FillPattern::Empty;
+  // A patterned fill is drawn in shade blocks only: every cell it covers by
+  // half or more, or, for a shape narrower than that everywhere, every cell
+  // it touches, so that it neither vanishes nor leaves stray dots.
+  bool any_half = false;
+  for (const std::uint8_t covered : coverage) any_half = any_half || std::popcount(covered) >= 4;
   for (int row = 0; row < rows_; ++row)
     for (int column = 0; column < columns_; ++column) {
       std::uint8_t covered = coverage[static_cast<std::size_t>(row * columns_ + column)];
       if (covered == 0) continue;
-      // Solid fills round out to quarters; a patterned fill of half a cell
-      // or more shades the whole cell, as braille would show too few dots.
-      if (solid) covered = WholeQuarters(covered);
-      else if (std::popcount(covered) >= 4) covered = 0xFF;
+      // Solid fills round out to quarters, drawn in block characters.
       Cell& cell = CellAt(column, row);
+      if (solid) covered = WholeQuarters(covered);
+      else if (std::popcount(covered) >= 4 || (!any_half && !cell.text)) covered = 0xFF;
+      else continue;
       if (covered == 0xFF) {
         cell.dots = 0;
         cell.glyph = 0;
@@ -196,7 +201,7 @@ void TerminalCanvas::DoText(CanvasPoint anchor, std::string_view text) {
   if (s.vAlign == VerticalAlign::Center) top -= h / 2;
   if (s.vAlign == VerticalAlign::Bottom) top -= h - 1;
   // The nearest cell to the text's top-left pixel.
-  const int column = FloorDiv(left + kCellWidth / 2, kCellWidth);
+  int column = FloorDiv(left + kCellWidth / 2, kCellWidth);
   int row = FloorDiv(top + kCellHeight / 2, kCellHeight);
   const CanvasRect clip = ClipRect();
   // Texts a few pixels apart fall into the same row of cells: a horizontal
@@ -210,6 +215,17 @@ void TerminalCanvas::DoText(CanvasPoint anchor, std::string_view text) {
     return false;
   };
   auto usable = [&](int r) { return r >= 0 && r < rows_ && r * kCellHeight <= clip.y2 && (r + 1) * kCellHeight > clip.y1; };
+  // A horizontal text whose nearest row lies just outside the clip (an axis
+  // label below the last row of the plot) takes the row inside it, and one
+  // that is partly cut by the clip's left or right edge moves inside it, as
+  // far as it fits.
+  if (!vertical) {
+    for (const int r : {row - 1, row + 1})
+      if (!usable(row) && usable(r)) row = r;
+    const int first = FloorDiv(clip.x1 + kCellWidth - 1, kCellWidth), last = clip.x2 / kCellWidth;
+    const bool partly_inside = column <= last && column + count - 1 >= first;
+    if (partly_inside && count <= last - first + 1) column = std::clamp(column, first, last - count + 1);
+  }
   if (!vertical && usable(row) && collides(row)) {
     const int away = s.vAlign == VerticalAlign::Top ? 1 : -1;
     for (const int r : {row + away, row - away})

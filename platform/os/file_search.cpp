@@ -37,7 +37,7 @@ std::string Absolute(const fs::path& p) {
   return (ec ? p : full.lexically_normal()).string();
 }
 
-// The files called `name` in `dirs`, at most one a directory, in the order
+// The files called `name` in `dirs`, at most one per directory, in the order
 // Find takes them; only the first when `first_only`.
 std::vector<std::string> Matches(const std::vector<std::string>& dirs, const std::string& name, bool first_only) {
   std::vector<std::string> found;
@@ -48,7 +48,7 @@ std::vector<std::string> Matches(const std::vector<std::string>& dirs, const std
     return first_only;
   };
   // The name as given, in capitals and in small letters: a look-up each,
-  // where reading a directory (PATH holds some of thousands of files) costs
+  // where reading a directory (one of PATH may hold thousands of files) costs
   // a thousand times more.
   std::vector<std::string> variants{name};
   for (std::string v : {AsciiCase(name, true), AsciiCase(name, false)}) {

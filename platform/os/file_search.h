@@ -31,7 +31,7 @@ class SearchPath {
   std::vector<std::string> directories_;
 };
 
-// Every file called `name` along `search`, at most one a directory, in the
+// Every file called `name` along `search`, at most one per directory, in the
 // order Find takes them (its first is Find's): when the first is refused,
 // the next. The names as given, in capitals or in small letters come first,
 // and only when there are none the names in any mix of case.

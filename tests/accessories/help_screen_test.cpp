@@ -60,8 +60,13 @@ TEST_F(HelpScreen, OpensOnTheFocusedViewsTopicAndFollowsReferences) {
     EXPECT_TRUE(HelpInUse());
     EXPECT_TRUE(Shows("The notepad and clipboard")) << app->Screen();
   });
-  // Its only cross-reference leads back to the index; Tab selects it.
+  // Its second cross-reference is the notepad's Edit menu; Tab selects it.
   terminal.PushKey(kbTab);
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] { EXPECT_TRUE(Shows("The notepad's Edit menu")) << app->Screen(); });
+  // That topic's last cross-reference leads back to the index; Shift+Tab
+  // from the first goes round to it.
+  terminal.PushKey(kbShiftTab);
   terminal.PushKey(kbEnter);
   terminal.PushCall([&] {
     HelpViewer* viewer = Viewer();

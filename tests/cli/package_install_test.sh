@@ -34,6 +34,11 @@ grep -q "2.00" <<< "$out" || { echo "unexpected report:"; echo "$out"; exit 1; }
 # with SIGPIPE, which pipefail counts as a failure.
 list=$("$root/usr/bin/kestravo" list)
 grep -q '^cohort ' <<< "$list" || { echo "list lacks cohort"; exit 1; }
+"$root/usr/bin/kestravo" chart cohort 10 90 5 95 --out chart.png || { echo "no chart from the package"; exit 1; }
+[[ $(head -c 8 chart.png | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || { echo "chart.png is not a PNG"; exit 1; }
+# The chart writer is a module of the package, loaded from beside the program.
+"$root/usr/bin/kestravo" chart cohort 10 90 5 95 --out chart.svg
+grep -q '<svg' chart.svg || { echo "no chart from the installed program"; exit 1; }
 zcat "$root/usr/share/man/man1/kestravo.1.gz" | grep -q '^\.TH KESTRAVO 1' || { echo "bad manual page"; exit 1; }
 bash -n "$root/usr/share/bash-completion/completions/kestravo"
 echo "package ok: $(basename "$deb")"

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cohort/cohort_report.h"
+#include "graphics/graphics.h"
+#include "platform/canvas/terminal_canvas.h"
 #include "tests/support/chart_canvas.h"
 #include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
@@ -24,6 +27,23 @@ class CohortChartTest : public EnglishTest {
     ScriptedInteraction ui;
     CohortReport(a, b, c, d, mode, report, ui, graph);
     return RecordedChart([&](Canvas& canvas) { DrawCohortChart(graph, mode, canvas); });
+  }
+
+  // The chart as the chart screen shows it on a terminal of 80 x 25, one
+  // text per row.
+  std::vector<std::string> Terminal(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, char mode) {
+    TextReport report;
+    GraphText graph;
+    ScriptedInteraction ui;
+    CohortReport(a, b, c, d, mode, report, ui, graph);
+    TerminalCanvas canvas(80, 25);
+    BeginChart(canvas, "Press Enter to return");
+    DrawCohortChart(graph, mode, canvas);
+    std::vector<std::string> rows;
+    const std::string text = CellGridText(canvas.Grid());
+    for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+      rows.push_back(text.substr(from, end - from));
+    return rows;
   }
 };
 
@@ -47,24 +67,27 @@ TEST_F(CohortChartTest, WorkedExampleGeometry) {
       "bar 225,325-1100,375 fill 1/4\n"
       "text 225,300 \"0.71\" colour 15\n"
       "text 1100,300 \"5.64\" colour 15\n"
+      "line 454,300-454,400 colour 15\n"  // the estimate's mark over its limits
       "line 100,280-100,450 colour 15\n"
       "line 100,450-1100,450 colour 15\n"
       "line 277,450-277,280 colour 15 dotted\n"
       "text 277,455 \"1\" colour 15\n"
       "text 100,530 \"Risk difference 5.00/100\" colour 15\n"
       "bar 100,550-507,650 fill 11/14\n"
-      "bar -85,575-1100,624 fill 1/4\n"
-      "text 0,550 \"-2.27/100\" colour 15\n"
+      "bar 100,575-1100,624 fill 1/4\n"  // a lower limit left of the axis starts at the axis
+      "text 100,550 \"-2.27/100\" colour 15\n"
       "text 1100,550 \"12.27/100\" colour 15\n"
+      "line 507,550-507,650 colour 15\n"
       "line 100,530-100,700 colour 15\n"
       "line 100,700-1100,700 colour 15\n"
       "line 8249,700-8249,530 colour 15\n"
       "text 8249,705 \"?\" colour 15\n"
       "text 100,780 \"Attributable fraction 50.0%\" colour 15\n"
       "bar 100,800-600,900 fill 11/14\n"
-      "bar -311,825-923,875 fill 1/4\n"
-      "text 0,800 \"-41.1%\" colour 15\n"
+      "bar 100,825-923,875 fill 1/4\n"
+      "text 100,800 \"-41.1%\" colour 15\n"
       "text 923,800 \"82.3%\" colour 15\n"
+      "line 600,800-600,900 colour 15\n"
       "line 100,780-100,950 colour 15\n"
       "line 100,950-1100,950 colour 15\n"
       "line 1100,950-1100,780 colour 15\n"
@@ -104,4 +127,41 @@ TEST_F(CohortChartTest, ValuesNotComputedDrawNoBars) {
   for (std::size_t at = t.find("bar "); at != std::string::npos; at = t.find("bar ", at + 1)) ++bars;
   EXPECT_EQ(bars, 4) << t;
   EXPECT_TRUE(HasCall(t, "line 100,450-1100,450 colour 15")) << t;
+}
+
+// At 80 x 25 on the terminal every section is whole, the last axis and its
+// "100%" included; each filled area is of one glyph family (solid bars in
+// blocks, dotted ones in shade), the estimate's mark shows over its
+// limits' bar, and lower limits left of the plane start at the axis.
+TEST_F(CohortChartTest, WorkedExampleOnTheTerminal) {
+  const std::vector<std::string> expected = {
+      "                         Cohort study, two-by-two table                         ",
+      "     Attack rates                                                               ",
+      "     ██████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
+      "     ██████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░ Ill+/Exp+= 10.00/100 ",
+      "     ██░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░Ill+/Exp-=  5.00/100 ",
+      "     ▀▀▀░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
+      "     Relative risk:2.00                                                         ",
+      "     ▌░░0.71░░⠨░░░░░░░░░⡆                                 5.64                  ",
+      "     ▌░░░░░▐██⠨█████████▌█████████████████████████████████▌                     ",
+      "     ▌░░░░░▝▀▀⠻▀▀▀▀▀▀▀▀▀▛▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▘                     ",
+      "     ▌        ⠨                                                                 ",
+      "     ⠉⠉⠉⠉⠉⠉⠉⠉⠉1⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠁                     ",
+      "     Risk difference 5.00/100                                                   ",
+      "     -2.27/100░░░░░░░░░░░░▗                               12.27/100             ",
+      "     ▌████████████████████▐███████████████████████████████▌                     ",
+      "     ▛▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▜▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▘                     ",
+      "     ▌                    ⠈                                                     ",
+      "     ⠓⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠂                     ",
+      "     -41.1%                                                                     ",
+      "     Attributable fraction 50.0%                 82.3%    ⡆                     ",
+      "     ▌█████████████████████████▐█████████████████         ▌                     ",
+      "     ▌█████████████████████████▐█████████████████         ▌                     ",
+      "     ▌░░░░░░░░░░░░░░░░░░░░░░░░░▝                          ▌                     ",
+      "     ⠧⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤100%                    ",
+      "█████████████████████████████Press Enter to return██████████████████████████████",
+  };
+  const std::vector<std::string> rows = Terminal(10, 90, 5, 95, kOrdinaryMode);
+  ASSERT_EQ(rows.size(), 25u);
+  for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r;
 }

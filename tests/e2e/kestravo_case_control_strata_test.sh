@@ -26,8 +26,8 @@ for count in 10 90 5 95 20 80 10 90 0 5 3 10; do keys "$count" Tab; done
 keys Enter
 wait_for "Exact computation (may take a while) ?"
 keys Enter
-# The last line of the report: the homogeneity test's probability.
-wait_for "p Probability                            0.268620"
+# The report opens at its first line: read at its end.
+wait_for_at_end "p Probability                            0.268620"
 keys F5
 # The printout is confirmed with the file it went to.
 confirm_printout

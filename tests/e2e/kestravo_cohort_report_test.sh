@@ -14,7 +14,8 @@ open_cohort_table
 
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
-wait_for "Odds ratio                       2.11     0.69, 6.42"
+# The report opens at its first line: read at its end.
+wait_for_at_end "Odds ratio                       2.11     0.69, 6.42"
 report=$(screen_text)
 for line in "Relative risk                    2.00     0.71, 5.64" \
             "Risk difference              5.00/100   -2.27, 12.27" \

@@ -26,7 +26,7 @@ screen_text | grep -qF "# 4" && fail "a fourth stratum row for three strata"
 
 for count in 10 90 5 95 20 80 10 90 5 45 2 48; do keys "$count" Tab; done
 keys Enter
-wait_for "p Probability                          0.967297"
+wait_for_at_end "p Probability                          0.967297"
 report=$(screen_text)
 for line in "Mantel-Haenszel Relative risk         2.06    1.21, 3.51" \
             "Greenland-Robins limits                       1.19, 3.56" \

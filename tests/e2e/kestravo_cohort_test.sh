@@ -14,12 +14,16 @@ screen_text | grep -qF "Exp+│" || fail "no row head of the exposed"
 # Counts into the four cells; the tab after the last one reaches Compute.
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
-wait_for "Relative risk                    2.00     0.71, 5.64"
+# The report opens at its first line: read at its end.
+wait_for_at_end "Relative risk                    2.00     0.71, 5.64"
 wait_for "Odds ratio                       2.11     0.69, 6.42"
 screen_text | grep -qF "Attributable fraction           50.0%    -41.1, 82.3" || fail "no attributable fraction"
 
-# Close it (Esc), then the vaccine reading of a protective table.
+# Close it (Esc): the report was neither printed nor copied, so the window
+# asks first. Then the vaccine reading of a protective table.
 keys Escape
+wait_for "Discard it?"
+keys Enter  # Yes
 wait_gone "Ill+     Ill-"
 keys M-e
 wait_for "Vaccine efficacy"
@@ -30,8 +34,10 @@ wait_for "Vaccine efficacy cohort study"
 screen_text | grep -qF "Vac+│" || fail "no row head of the vaccinated"
 for count in 4 996 40 960; do keys "$count" Tab; done
 keys Enter
-wait_for "Vaccine efficacy                90.0%     72.2, 96.4"
+wait_for_at_end "Vaccine efficacy                90.0%     72.2, 96.4"
 keys Escape
+wait_for "Discard it?"
+keys Enter  # Yes
 wait_gone "Vac+│"
 
 keys F10

@@ -22,7 +22,7 @@ wait_for "Obs. Nº1  A         B         C"
 
 for count in 20 5 1 4 15 6 2 3 14; do keys "$count" Tab; done
 keys Enter
-wait_for "95% upper limit          :0.831545"
+wait_for_at_end "95% upper limit          :0.831545"
 
 click_on "Graph"
 wait_for "Press Enter to return"

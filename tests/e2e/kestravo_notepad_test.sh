@@ -63,10 +63,13 @@ if [[ "$actual" != "$expected" ]]; then
   exit 1
 fi
 
-# Help on the notepad, then its cross-reference to the index.
+# Help on the notepad, its cross-reference to the Edit menu, and from there
+# (Shift+Tab going round to the last one) back to the index.
 tmux_ send-keys F1
 wait_for "The notepad and clipboard"
 tmux_ send-keys Tab Enter
+wait_for "The notepad's Edit menu"
+tmux_ send-keys BTab Enter
 wait_for "Kestravo help"
 tmux_ send-keys Escape
 sleep 0.2

@@ -23,8 +23,10 @@ screen_text | grep -qF "# 3" || fail "no third stratum"
 screen_text | grep -qF "# 4" && fail "a fourth stratum"
 for count in 10 90 5 95 20 80 10 90 5 50 5 50; do keys "$count" Tab; done
 keys Enter
-wait_for "Mantel-Haenszel Relative risk         1.75    1.05, 2.92"
+wait_for_at_end "Mantel-Haenszel Relative risk         1.75    1.05, 2.92"
 keys Escape
+wait_for "Discard it?"  # the report was neither printed nor copied
+keys Enter  # Yes
 wait_gone "Stratum Ill+"
 keys F10
 status=$(wait_exit)

@@ -25,7 +25,7 @@ cells=$(screen_text | grep -oE "│ 0 +►?" | wc -l || true)
 
 for count in 20 10 5 1 15 25 4 3 10 12 3 4; do keys "$count" Tab; done
 keys Enter
-wait_for "Exact p (Freeman-Halton)"
+wait_for_at_end "Exact p (Freeman-Halton)"
 wait_for "2.28     -2.09      0.75"
 screen_text | sed "s/►//g" > "$E2E_HOME/rows"; grep -qE "│ 10 +│ 12 +│ 3 +│ 4 +│" "$E2E_HOME/rows" || fail "the last row is not as typed: $(grep "│ 10" "$E2E_HOME/rows")"
 
@@ -38,6 +38,8 @@ keys Enter
 wait_for "Exact p (Freeman-Halton)"
 
 keys Escape
+wait_for "Discard it?"  # the report was neither printed nor copied
+keys Enter  # Yes
 wait_gone "Exact p (Freeman-Halton)"
 keys F10
 status=$(wait_exit)

@@ -19,14 +19,16 @@ wait_for "Simple random sample"
 keys Enter
 wait_for "Proportion, Simple random sample"
 keys 5 Tab 50 M-c
-wait_for "Exact 95% CI                [3.3275-21.8135]"
-screen_text | grep -qF "Mid-P 95% CI                [3.7572-20.7791]" || fail "no mid-p limits"
+wait_for_at_end "Mid-P 95% CI                [3.7572-20.7791]"
+screen_text | grep -qF "Exact 95% CI                [3.3275-21.8135]" || fail "no exact limits"
 keys F1
 wait_for "Proportion from a simple random sample"
 wait_for "Clopper-Pearson"
 keys Escape
 wait_gone "Clopper-Pearson"
 keys Escape
+wait_for "Discard it?"  # the report was neither printed nor copied
+keys Enter  # Yes
 wait_gone "Proportion, Simple random sample"
 
 keys M-z
@@ -37,7 +39,7 @@ keys Down Down Enter
 wait_for "Sample size, cohort study"
 wait_for "(•)  80%"
 keys Tab 2 Tab 10 M-c
-wait_for "Total #                            :       438"
+wait_for_at_end "Total #                            :       438"
 screen_text | grep -qF "Unexposed                          :       219" || fail "no unexposed group"
 
 keys F5

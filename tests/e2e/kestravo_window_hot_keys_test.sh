@@ -11,13 +11,15 @@ open_cohort_table
 
 keys 10 Tab 90 Tab 5 Tab 95
 keys M-c
-wait_for "Relative risk                    2.00     0.71, 5.64"
+# The report opens at its first line: read at its end.
+wait_for_at_end "Relative risk                    2.00     0.71, 5.64"
 screen_text | grep -qF "Proportions" && fail "Alt-C opened the Comparisons menu"
 
 keys M-t
 wait_for "File  Edit  Search"
 
-# Back to the cohort window (the notepad stays open behind it) and closed.
+# Back to the cohort window (the notepad stays open behind it) and closed:
+# the report went to the notepad, so nothing is asked.
 keys F6
 wait_for "Ill+     Ill-"
 keys M-l

@@ -58,6 +58,19 @@ wait_for() {
   done
 }
 
+# wait_for_at_end TEXT [SECONDS]: a report opens at its first line, so this
+# goes to the end of the pane (Ctrl-PgDn) until TEXT is on the screen; the
+# key is sent again while the computation may still be running.
+wait_for_at_end() {
+  local text=$1 limit=${2:-10} waited=0
+  until screen_text | grep -qF -- "$text"; do
+    keys C-NPage
+    sleep 0.2
+    waited=$((waited + 1))
+    ((waited < limit * 5)) || fail "did not see \"$text\" at the end of the report"
+  done
+}
+
 # wait_gone TEXT [SECONDS]: until TEXT has left the screen.
 wait_gone() {
   local text=$1 limit=${2:-10} waited=0

@@ -23,7 +23,7 @@ TEST(ChartKeyOfTest, EnterEscF2AndS) {
     std::optional<ChartKey> chart;
   };
   const Case cases[] = {
-      {{kbEnter, 0}, ChartKey::Enter}, {{kbEsc, 0}, ChartKey::Escape},  {{kbF2, 0}, ChartKey::Save},
+      {{kbEnter, 0}, ChartKey::Enter}, {{kbEsc, 0}, ChartKey::Escape},  {{kbF1, 0}, ChartKey::Help},  {{kbF2, 0}, ChartKey::Save},
       {{kbNoKey, U's'}, ChartKey::Save}, {{kbNoKey, U'S'}, ChartKey::Save}, {{AltKey('s'), 0}, std::nullopt},
       {{kbNoKey, U'x'}, std::nullopt},   {{kbF3, 0}, std::nullopt},        {{kbShift | kbF2, 0}, std::nullopt},
   };

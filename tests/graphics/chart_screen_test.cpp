@@ -125,6 +125,22 @@ TEST_F(ChartScreenTest, ShowsTheChartAtTheTerminalSizeUntilEnterOrEscape) {
   }
 }
 
+// F1 hands the screen back to the text interface for the help, then the
+// chart is shown again; without a help function F1 only shows it again.
+TEST_F(ChartScreenTest, F1ShowsTheHelpBetweenTwoShowingsOfTheChart) {
+  for (const bool withHelp : {true, false}) {
+    ScriptedDisplay display(80, 24, {{ChartKey::Help}, {ChartKey::Help}, {ChartKey::Enter}});
+    ChartScreen screen(display, dir_);
+    std::vector<int> restoredAtHelp;
+    if (withHelp) screen.SetHelp([&] { restoredAtHelp.push_back(display.restored); });
+    EXPECT_TRUE(screen.Show("Cohort", Placeholder));
+    EXPECT_EQ(display.shown.size(), 3u);
+    EXPECT_EQ(restoredAtHelp, withHelp ? (std::vector<int>{1, 2}) : std::vector<int>{});
+    EXPECT_EQ(display.restored, withHelp ? 3 : 1);
+    EXPECT_FALSE(screen.Active());
+  }
+}
+
 TEST_F(ChartScreenTest, SaveWritesNumberedPngAndSvgAndSaysWhere) {
   ScriptedDisplay display(120, 30, {{ChartKey::Save}, {ChartKey::Save}, {ChartKey::Enter}});
   ChartScreen screen(display, dir_);

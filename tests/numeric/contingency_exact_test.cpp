@@ -54,4 +54,10 @@ TEST(FreemanHaltonExact, CancelAndBudgetLeaveP) {
   EXPECT_EQ(p, -1);
   EXPECT_EQ(FreemanHaltonExact(t, 4, 4, p, Always, 10), kExactTooLarge);
   EXPECT_EQ(p, -1);
+
+  // Found by fuzzing: a few huge counts among small ones ran for 15 s before
+  // the budget stopped them; past the largest total the test stops at once.
+  const std::vector<std::int32_t> huge = {6447710, 5, 5, 5, 5, 13, 5, 5, 5, 5, 3, 9999999, 5, 5, 5, 5, 5, 5};
+  EXPECT_EQ(FreemanHaltonExact(huge, 6, 3, p, Always), kExactTooLarge);
+  EXPECT_EQ(p, -1);
 }

@@ -161,7 +161,8 @@ TEST(Distributions, StudentTAtTabulatedCriticalValues) {
 }
 
 TEST(Distributions, StudentTKeepsItsDigitsInTheTailsAtManyDegreesOfFreedom) {
-  // R 4.2 2 * pt(t, df, lower.tail = FALSE), printed with %.17g.
+  // R 4.2 2 * pt(t, df, lower.tail = FALSE), printed with %.17g; few and
+  // many degrees of freedom, where 1 - area would lose the far tails.
   struct Case {
     long double t;
     long df;
@@ -170,7 +171,9 @@ TEST(Distributions, StudentTKeepsItsDigitsInTheTailsAtManyDegreesOfFreedom) {
   static const Case cases[] = {
       {30, 200, 5.7241612088278407e-76L},       {9.26424L, 531, 4.8633563979129701e-19L},
       {12, 1000, 4.3240573867745026e-31L},      {1.82641L, 65110069, 0.067788531268024421L},
-      {0.5L, 121, 0.61798316682657495L},
+      {0.5L, 121, 0.61798316682657495L},      {1000, 1, 0.00063661956016111774L},
+      {30, 5, 7.7186486204960467e-07L},       {100, 2, 9.9985002499562581e-05L},
+      {12, 40, 7.8241713042559961e-15L},      {10, 100, 9.9016889845940936e-17L},
   };
   for (const auto& c : cases) {
     EXPECT_LE(std::fabs(StudentTProb(c.t, c.df) / c.p - 1), 1e-14L)

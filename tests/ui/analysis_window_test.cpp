@@ -72,6 +72,7 @@ TEST(AnalysisWindow, ReportsAccumulateAndClearEmptiesThePane) {
     EXPECT_NE(screen.find("Rate 1.25"), std::string::npos);
   });
   s.term.PushClick(w->ButtonAt(11));  // clear
+  s.term.PushKey(kbEnter);            // "yes": discard the report neither printed nor copied
   s.term.PushCall([&] {
     EXPECT_EQ(w->Output().Report(), "");
     EXPECT_EQ(w->count->Text(), "0");
@@ -91,6 +92,109 @@ TEST(AnalysisWindow, ComputeFocusesThePaneAndReadsTheFields) {
   EXPECT_EQ(w->data.count, 42);
   EXPECT_EQ(w->data.rate, 0.5L);
   EXPECT_EQ(w->ViewAt(2, w->Size().y - 3), static_cast<View*>(w->Current()));  // the pane
+}
+
+// `text` padded with spaces to the pane's 42 columns.
+std::string Row(const std::string& text) { return text + std::string(42 - text.size(), ' '); }
+
+// A report longer than the pane opens at its first line, the earlier
+// reports above it: the blank line its first CR LF ends, then its lines.
+TEST(AnalysisWindow, ANewReportOpensAtItsFirstLine) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  w->extra_lines = 12;
+  ComputeWith(s, w, "5", "1.25");
+  s.term.PushCall([&] {
+    EXPECT_EQ(w->PaneRow(s.term, 0), Row(""));
+    EXPECT_EQ(w->PaneRow(s.term, 1), Row("Count 5"));
+    EXPECT_EQ(w->PaneRow(s.term, 9), Row("Line 7"));
+  });
+  s.term.PushClick(w->MakeGlobal({21, 2}));  // back to the count, and computed again
+  s.term.PushKey(kbCtrlY);
+  s.term.PushText("7");
+  s.term.PushEvent(Event::Command(cmCompute));
+  s.Run();
+  s.Text();
+  EXPECT_EQ(w->PaneRow(s.term, 0), Row(""));
+  EXPECT_EQ(w->PaneRow(s.term, 1), Row("Count 7"));
+  EXPECT_EQ(w->PaneRow(s.term, 2), Row("Rate 1.25"));
+  EXPECT_EQ(w->PaneRow(s.term, 3), Row("Line 1"));
+}
+
+// With the focus in the pane a plain letter is nobody's hot key: "l" and
+// "r" (Close and Clear in French and Spanish; here "o" and "l") neither
+// close nor clear. Alt and the letter still press the button, and a report
+// neither printed nor copied is then only thrown away once the user says
+// yes; after a print or a copy to the notepad nothing is asked.
+TEST(AnalysisWindow, LettersInThePaneLoseNoReport) {
+  Screen s;
+  bool destroyed = false;
+  TDoseWindow* w = OpenDose(s);
+  w->destroyed = &destroyed;
+  ComputeWith(s, w, "5", "1.25");
+  s.term.PushText("lorcnpg");
+  s.term.PushCall([&] {
+    EXPECT_EQ(w->clears, 1);  // the one of opening
+    EXPECT_EQ(w->charts, 0);
+    EXPECT_EQ(w->PaneRow(s.term, 1), Row("Count 5"));
+    EXPECT_EQ(w->PaneRow(s.term, 2), Row("Rate 1.25"));
+  });
+  s.term.PushKey(AltKey('l'));  // clear: asked, and answered no
+  s.term.PushCall([&] { EXPECT_NE(s.term.Text().find("neither printed nor copied"), std::string::npos); });
+  s.term.PushText("n");
+  s.term.PushCall([&] {
+    EXPECT_EQ(w->clears, 1);
+    EXPECT_EQ(w->PaneRow(s.term, 1), Row("Count 5"));
+  });
+  s.term.PushKey(AltKey('o'));  // close: asked, and answered no
+  s.term.PushText("n");
+  s.term.PushKey(kbEsc);        // the same by Esc
+  s.term.PushText("n");
+  s.term.PushIdle();
+  s.Run();
+  EXPECT_FALSE(destroyed);
+  EXPECT_EQ(w->PaneRow(s.term, 1), Row("Count 5"));
+
+  s.term.PushKey(AltKey('o'));  // and now yes
+  s.term.PushText("y");
+  s.term.PushIdle();
+  s.Run();
+  EXPECT_TRUE(destroyed);
+}
+
+TEST(AnalysisWindow, APrintedOrCopiedReportGoesWithoutAQuestion) {
+  struct Case {
+    const char* what;
+    std::uint16_t command;  // what is done with the report first
+    std::uint16_t then;     // clear or close
+  };
+  static const Case cases[] = {
+      {"printed, then cleared", cmPrintResults, cmClearForm},
+      {"printed, then closed", cmPrintResults, cmClose},
+      {"copied, then closed", cmToNotepad, cmClose},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    PrinterPortScope port(dir / "printer.txt", "");
+    Screen s;
+    s.desktop().Insert(std::make_unique<FakeNotepad>());
+    bool destroyed = false;
+    TDoseWindow* w = OpenDose(s);
+    w->destroyed = &destroyed;
+    ComputeWith(s, w, "5", "1.25");
+    s.term.PushEvent(Event::Command(c.command));
+    if (c.command == cmPrintResults) s.term.PushKey(kbEnter);  // OK on where the printout went
+    s.term.PushEvent(Event::Command(c.then));
+    s.term.PushIdle();
+    s.Run();
+    EXPECT_EQ(s.term.Text().find("neither printed nor copied"), std::string::npos) << c.what;
+    if (c.then == cmClose) {
+      EXPECT_TRUE(destroyed) << c.what;
+    } else {
+      EXPECT_EQ(w->clears, 2) << c.what;
+      EXPECT_EQ(w->Output().Report(), "") << c.what;
+    }
+  }
 }
 
 // The count field holds 0 after clearing, outside its range 1..100: the
@@ -255,10 +359,57 @@ TEST(TableWindow, ComputeEchoesTheTableFirst) {
   EXPECT_NE(screen.find("┌─────────┬─────────┐"), std::string::npos);
   // Clearing zeroes every count.
   s.term.PushEvent(Event::Command(cmClearForm));
+  s.term.PushKey(kbEnter);  // "yes": discard the report
   s.Run();
   for (std::int32_t n : w->Counts()) EXPECT_EQ(n, 0);
   EXPECT_EQ(w->Output().Report(), "");
   EXPECT_EQ(s.Text().find("   40"), std::string::npos);
+}
+
+// A range message names the field, its label or its cell, over the range
+// the field can take as typed: six-digit cells take at most 999999 whatever
+// the range says. A blank cell is the 0 it reads as, and is let go.
+TEST(TwoByTwoWindow, RangeMessagesNameTheFieldAndWhatCanBeTyped) {
+  struct Case {
+    const char* what;
+    bool cells;          // the two-by-two window, else the dose window
+    const char* typed;   // into the first field, before Tab
+    const char* name;    // the message's two rows, whole; empty: no message
+    const char* range;
+  };
+  static const Case cases[] = {
+      {"a blank cell", true, "", "", ""},
+      {"a negative count", true, "-5", "║             Cell in row 1, column 1            ║",
+       "║               Range: 0 to 999999               ║"},
+      {"a labelled field", false, "555", "║                      Count                     ║",
+       "║                 Range: 1 to 100                ║"},
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    TAnalysisWindow* w = c.cells ? OpenAnalysisWindow(std::make_unique<T2x2Window>(75, 20, "Cohort"), 25)
+                                 : OpenDose(s);
+    View* first = w->Current();
+    s.term.PushKey(kbCtrlY);
+    s.term.PushText(c.typed);
+    s.term.PushKey(kbTab);
+    std::string screen, rows[2];
+    s.term.PushCall([&] {
+      screen = s.term.Text();
+      rows[0] = s.term.TextAt(15, 10, 50);
+      rows[1] = s.term.TextAt(15, 11, 50);
+    });
+    s.term.PushKey(kbEnter);  // OK on the message, if any
+    s.Run();
+    if (*c.name == 0) {
+      EXPECT_EQ(screen.find("Range"), std::string::npos) << c.what << "\n" << screen;
+      EXPECT_NE(w->Current(), first) << c.what;  // the focus went on
+      continue;
+    }
+    EXPECT_EQ(w->Current(), first) << c.what;
+    // The 50 x 9 box centred on the desktop: its text from its third row.
+    EXPECT_EQ(rows[0], c.name) << c.what << "\n" << screen;
+    EXPECT_EQ(rows[1], c.range) << c.what;
+  }
 }
 
 TEST(TwoByTwoWindow, EchoesItsTableWithMargins) {

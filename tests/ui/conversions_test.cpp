@@ -89,6 +89,29 @@ TEST(Conversions, StrToIntAndStrToReal) {
   }
 }
 
+// A number wider than its report column widens it, one space apart from
+// its neighbour, instead of losing its right end or touching it.
+TEST(Conversions, NumberColumnsGiveWayToWideNumbers) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* right;  // NumberColumn
+    const char* left;   // NumberColumnLeft
+  };
+  static const Case cases[] = {
+      {"2.00", 6, "  2.00", "2.00  "},
+      {"140858.42, 7099313.01", 15, " 140858.42, 7099313.01", "140858.42, 7099313.01 "},
+      {"999999.00", 9, " 999999.00", "999999.00"},  // filled: apart from the left only
+      {"  0.007407", 10, "  0.007407", "  0.007407"},  // its own padding keeps it apart
+      {" X²:1999992.00", 11, " X²:1999992.00", " X²:1999992.00 "},
+      {"χ²", 4, "  χ²", "χ²  "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumberColumn(c.text, c.width), c.right) << c.text;
+    EXPECT_EQ(NumberColumnLeft(c.text, c.width), c.left) << c.text;
+  }
+}
+
 TEST(Conversions, PaddingCountsCharactersNotBytes) {
   EXPECT_EQ(PadLeft("1234567", 5), "12345");
   EXPECT_EQ(PadLeft("χ²", 4), "  χ²");

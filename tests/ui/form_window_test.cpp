@@ -164,6 +164,7 @@ TEST(FormWindow, RowsAskedFirstAreLaidOutAndComputed) {
   ASSERT_EQ(before.rows.size(), 3u);
   EXPECT_EQ(before.rows[2][1], 16);
   s.term.PushEvent(Event::Command(cmClearForm));
+  s.term.PushKey(kbEnter);  // "yes": discard the report neither printed nor copied
   s.Run();
   const AnalysisValues after = w->Form().Values();
   EXPECT_EQ(after.fields, std::vector<long double>{0});

@@ -32,6 +32,10 @@ TEST(GraphText, NumbersTooWideKeepTheirMagnitude) {
       {-100000000.0L, 4, 2, "-100000000"},    // the integer part still fits
       {1.0e14L, 4, 2, "1.0000E+14"},          // it would not: scientific
       {-123456789012.0L, 4, 2, "-1.235E+11"},
+      {123456789.12L, 4, 2, "123456789"},     // rounded, never a bare point
+      {999999.996L, 4, 4, "999999.996"},
+      {475346.0L, 12, 2, " 475346.00"},       // the padding gives way first
+      {9999999999.6L, 4, 2, "1.0000E+10"},    // rounds past the width
   };
   for (const auto& c : cases) {
     GraphText g;

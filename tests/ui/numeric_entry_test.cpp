@@ -92,6 +92,12 @@ TEST(NumericEntry, RangeCheck) {
       {"##.##", MaskKind::Real, 0.01L, 0.99L, "0.5", false},
       {"##.##", MaskKind::Real, 0.01L, 0.99L, "0", true},
       {"##.##", MaskKind::Real, 0.01L, 0.99L, ".", true},
+      // A blank field reads as 0: valid where 0 is.
+      {"######", MaskKind::Integer, 0, 9999999, "", false},
+      {"######", MaskKind::Integer, 0, 9999999, "   ", false},
+      {"######", MaskKind::Integer, 0, 9999999, "-", false},
+      {"######", MaskKind::Integer, 1, 9999999, "", true},
+      {"###.##", MaskKind::Real, 0, 100, "", false},
   };
   for (const auto& c : cases) {
     auto e = WithText(c.mask, c.kind, c.min, c.max, c.text);
@@ -149,6 +155,11 @@ TEST(NumericEntry, RangeText) {
       {"#.####", MaskKind::Real, 0, 1, "\x03Range: 0.0000 to 1.0000"},
       {"###.##", MaskKind::Real, 0.5L, 100, "\x03Range:  0.50 to 100.00"},  // width of the mask
       {"###", MaskKind::Real, 1, 100, "\x03Range: 1 to 100"},
+      // The limits as far as the mask can type them.
+      {"######", MaskKind::Integer, 0, 9999999, "\x03Range: 0 to 999999"},
+      {"####", MaskKind::Integer, -99999, 99999, "\x03Range: -999 to 9999"},
+      {"9999", MaskKind::Integer, -10, 10, "\x03Range: 0 to 10"},  // no "-" under a "9"
+      {"##.#", MaskKind::Real, 0, 99999, "\x03Range: 0.0 to 999.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(NumericEntry(c.mask, c.kind, c.min, c.max).RangeText(), c.text) << c.mask;
 }

@@ -105,6 +105,7 @@ TEST(ProgressGauge, ComputingWindowStaysWhole) {
   s.term.PushClick(w->ButtonAt(11));                // clear button
   s.term.PushIdle();
   s.term.PushIdle();
+  s.term.PushKey(kbEnter);  // "yes": the held-back close discards the report
   s.Run();
   EXPECT_EQ(steps, 7);
   EXPECT_TRUE(destroyed);  // the held-back close, once the computation returned

@@ -22,7 +22,9 @@ struct Screen {
   Screen() {
     StringList texts;
     texts.Parse("210\t~C~ompute\n211\tC~l~ear\n212\tCl~o~se\n213\tCancel\n214\t~N~otepad\n"
-                "215\t~P~rint\n216\t~G~raph\n352\tNo chart can be shown here.\n",
+                "215\t~P~rint\n216\t~G~raph\n352\tNo chart can be shown here.\n"
+                "1300\tThis report was neither printed nor copied to the notepad.\\nDiscard it?\n"
+                "1301\tCell in row %r, column %c\n",
                 nullptr);
     SetCurrentStrings(texts);
     app.Init();
@@ -73,6 +75,7 @@ class TDoseWindow : public TAnalysisWindow {
     ++computes;
     if (during) during(*this);
     OutText().Write("\r\nCount " + IntToStr(data.count) + "\r\nRate " + RealToStr(data.rate, 1, 2) + "\r\n");
+    for (int i = 1; i <= extra_lines; ++i) OutText().Write("Line " + IntToStr(i) + "\r\n");
     GraphText.Set(1, IntToStr(data.count));
     return ComputeOutcome::Reported;
   }
@@ -85,6 +88,13 @@ class TDoseWindow : public TAnalysisWindow {
   // Where a button's face is on the screen; `row` counts up from the
   // window's bottom edge as the frame places them (13 compute ... 5 close).
   Point ButtonAt(int row) const { return MakeGlobal({Size().x - 8, Size().y - row}); }
+  // Row `y` (from 0) of the output pane as the screen shows it, all of its
+  // 42 columns (InitFrame below puts the pane at columns 2 to 43, rows 6
+  // to 15 of the window).
+  std::string PaneRow(const MemoryTerminal& term, int y) const {
+    Point at = MakeGlobal({2, 6 + y});
+    return term.TextAt(at.x, at.y, 42);
+  }
 
   TIntField* count;
   TRealField* rate;
@@ -92,6 +102,7 @@ class TDoseWindow : public TAnalysisWindow {
   int computes = 0;
   int clears = 0;
   int charts = 0;
+  int extra_lines = 0;  // "Line 1", "Line 2"... after the rate
   bool* destroyed = nullptr;
   std::function<void(TDoseWindow&)> during;
 };

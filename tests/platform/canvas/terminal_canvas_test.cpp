@@ -62,8 +62,15 @@ TEST_F(SmallGrid, PatternsShadeWholeCellsAndEmptyClears) {
 TEST_F(SmallGrid, PatternsOnPartCellsShadeFromHalfACell) {
   canvas.SetFill(FillPattern::CloseDots, White);
   canvas.Bar(0, 0, 15, 5);  // row 0 whole, row 1 a half
-  canvas.Bar(0, 10, 15, 10);  // row 2 a quarter: the pattern's dots
-  EXPECT_EQ(Text(), Lines({"░░░░░░░░", "░░░░░░░░", "⠠⠠⠠⠠⠠⠠⠠⠠"}));
+  canvas.Bar(0, 10, 15, 10);  // row 2 a quarter: a bar that thin is still shade, never stray dots
+  EXPECT_EQ(Text(), Lines({"░░░░░░░░", "░░░░░░░░", "░░░░░░░░"}));
+  canvas.Clear();
+  canvas.Bar(0, 0, 15, 5);
+  canvas.Bar(0, 6, 15, 6);  // drawn with a whole row: its thin part leaves nothing behind
+  canvas.SetFill(FillPattern::CloseDots, White);
+  canvas.Bar(0, 0, 15, 5);
+  canvas.Bar(0, 0, 15, 6);
+  EXPECT_EQ(Text(), Lines({"░░░░░░░░", "░░░░░░░░", "        "}));
 }
 
 TEST_F(SmallGrid, TextIsPlacedByItsAlignment) {

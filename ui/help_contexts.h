@@ -1,0 +1,21 @@
+#pragma once
+// Help contexts of the windows and dialogs that are not analyses. An
+// analysis window (and its number-of-rows dialog) has its descriptor's
+// help_context, a menu item the one of the menu tree; these are the rest.
+// Each has a topic of its own in the three help files.
+
+#include <cstdint>
+
+inline constexpr std::uint16_t hcCalculator = 9;
+inline constexpr std::uint16_t hcNotepad = 10;
+inline constexpr std::uint16_t hcSettings = 95;
+inline constexpr std::uint16_t hcFind = 114;
+inline constexpr std::uint16_t hcReplace = 115;
+inline constexpr std::uint16_t hcPrinterSetup = 117;
+// The file dialogs: open a text file, save the notepad as.
+inline constexpr std::uint16_t hcFileDialog = 118;
+// The chart screen (F1 there).
+inline constexpr std::uint16_t hcChart = 119;
+
+inline constexpr std::uint16_t kDialogHelpContexts[] = {hcCalculator, hcNotepad,    hcSettings, hcFind,
+                                                        hcReplace,    hcPrinterSetup, hcFileDialog, hcChart};
