@@ -21,6 +21,7 @@
 #include "platform/help/help_topics.h"
 #include "platform/os/user_directories.h"
 #include "ui/conversions.h"
+#include "ui/help_contexts.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
@@ -411,11 +412,13 @@ int Help(const std::vector<std::string>& args, const std::vector<AnalysisDescrip
     err << "kestravo: help needs the name of an analysis (kestravo list shows them)\n";
     return kRefused;
   }
+  // The desk calculator of `kestravo run calc` has the calculator's topic.
   const AnalysisDescriptor* analysis = Find(analyses, name);
-  if (!analysis) {
+  if (!analysis && name != "calc") {
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
   }
+  const std::uint16_t context = analysis ? analysis->help_context : hcCalculator;
   const Language* file = nullptr;
   for (const auto& help : kHelpFiles)
     if (language == help.name) file = &help;
@@ -430,8 +433,8 @@ int Help(const std::vector<std::string>& args, const std::vector<AnalysisDescrip
     err << "kestravo: cannot read the help file " << file->file << "\n";
     return kFailed;
   }
-  const HelpTopic& topic = topics.Topic(topics.TopicForContext(analysis->help_context));
-  if (std::find(topic.contexts.begin(), topic.contexts.end(), analysis->help_context) == topic.contexts.end()) {
+  const HelpTopic& topic = topics.Topic(topics.TopicForContext(context));
+  if (std::find(topic.contexts.begin(), topic.contexts.end(), context) == topic.contexts.end()) {
     err << "kestravo: " << file->file << " has no topic for " << name << "\n";
     return kFailed;
   }

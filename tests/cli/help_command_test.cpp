@@ -12,6 +12,7 @@
 #include "cli/runner.h"
 #include "platform/help/help_topics.h"
 #include "tests/support/temp_dir.h"
+#include "ui/help_contexts.h"
 
 namespace {
 
@@ -62,6 +63,14 @@ TEST(HelpCommand, PrintsTheTopicOfEachAnalysisInTheLanguageAsked) {
       EXPECT_NE(topic.name, topics.Topic(0).name) << analysis.name << " shows the index";
       EXPECT_EQ(r.out.find_first_of("{}"), std::string::npos) << analysis.name << " " << language.file;
     }
+    // The desk calculator, which kestravo run calc runs too.
+    std::vector<std::string> args = {"help", "calc"};
+    if (language.option) args.insert(args.end(), {"--lang", language.option});
+    Result r = Kestravo(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::string expected;
+    for (const std::string& line : topics.Topic(topics.TopicForContext(hcCalculator)).lines) expected += line + "\n";
+    EXPECT_EQ(r.out, expected) << language.file;
   }
 }
 
