@@ -22,18 +22,6 @@ const std::string& NotComputed() { return GetStr(513); }
 
 std::string Bracket(const std::string& lower, const std::string& upper) { return "[" + lower + ", " + upper + "]"; }
 
-// An estimate into three slots (1, 2); parts not computed read GetStr(513).
-void SetSlots(GraphText& g, int slot, const Estimate& e) {
-  if (e.computed) g.SetReal(slot, e.value, 1, 2); else g.Set(slot, NotComputed());
-  if (e.limits) {
-    g.SetReal(slot + 1, e.lower, 1, 2);
-    g.SetReal(slot + 2, e.upper, 1, 2);
-  } else {
-    g.Set(slot + 1, NotComputed());
-    g.Set(slot + 2, NotComputed());
-  }
-}
-
 // The fraction line: the fraction in percent and its limits, each reading
 // GetStr(513) when the ratio behind it was not computed.
 std::string FractionLine(int label, const GraphText& g, const Estimate& e, int limits_width) {
@@ -152,7 +140,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     ratio = (flags & kNoRateRatioLimits) == 0 ? Estimate::With(rate.RR, rate.RRLower, rate.RRUpper)
                                               : Estimate::Of(rate.RR);
   }
-  SetSlots(g, kPtRatio, ratio);
+  SetEstimateSlots(g, kPtRatio, ratio, 1, 2);
 
   // The chi-square exists only with cases and person-time on both sides.
   std::string chi_text = NotComputed(), p_text = NotComputed();
@@ -201,11 +189,11 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
                            : Estimate::With(fraction.value, (1 - ratio.upper) * 100, (1 - ratio.lower) * 100);
       }
     }
-    SetSlots(g, kPtFraction, fraction);
+    SetEstimateSlots(g, kPtFraction, fraction, 1, 2);
     report.Write(harmful ? FractionLine(517, g, fraction, 19) : FractionLine(516, g, fraction, 15));
     RecordEstimate(report, harmful ? "attributable_fraction" : "preventive_fraction", fraction);
   } else {
-    SetSlots(g, kPtFraction, {});
+    SetEstimateSlots(g, kPtFraction, {}, 1, 2);
   }
 
   ExactRatioLines(a, pt1, c, pt0, settings.AlphaRisk, report);

@@ -79,14 +79,7 @@ TEST_F(ComparisonChartTest, CaptureDrawsEachStratumAndThePooledEstimate) {
 }
 
 TEST_F(ComparisonChartTest, LabelsStayWholeAtEightyByTwentyFive) {
-  struct Case {
-    const char* what;
-    Chart chart;
-    ReportTest::Compute compute;
-    std::vector<std::vector<long double>> rows;
-    std::vector<long double> fields;
-    std::vector<std::string> labels;
-  } cases[] = {
+  const LabelCase cases[] = {
       {"trend", DrawTrendChart, TrendReport,
        {{1, 10, 90}, {2, 20, 80}, {3, 30, 70}, {4, 35, 65}, {5, 40, 60}, {6, 45, 55}, {7, 50, 50},
         {8, 55, 45}, {9, 60, 40}, {10, 65, 35}},
@@ -112,14 +105,7 @@ TEST_F(ComparisonChartTest, LabelsStayWholeAtEightyByTwentyFive) {
        {2.228L, 10},
        {"Student t probability", "2.23", "-4", "Degrees of freedom: 10   p = 0.025006"}},
   };
-  for (const Case& c : cases) {
-    if (c.rows.empty())
-      RunFields(c.compute, c.fields);
-    else
-      RunRows(c.compute, c.rows);
-    const std::string screen = Terminal(c.chart);
-    for (const std::string& label : c.labels) EXPECT_NE(screen.find(label), std::string::npos) << c.what << ": " << label << "\n" << screen;
-  }
+  for (const LabelCase& c : cases) ExpectLabelsWhole(c);
 }
 
 }  // namespace

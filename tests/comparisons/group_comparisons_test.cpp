@@ -157,14 +157,7 @@ TEST_F(GroupComparisonTest, RxCChartShowsTheTableAsBars) {
 }
 
 TEST_F(GroupComparisonTest, LabelsStayWholeAtEightyByTwentyFive) {
-  struct Case {
-    const char* what;
-    Chart chart;
-    ReportTest::Compute compute;
-    std::vector<std::vector<long double>> rows;
-    std::vector<long double> fields;
-    std::vector<std::string> labels;
-  } cases[] = {
+  const LabelCase cases[] = {
       {"means", MeansChart, MeansReport,
        {{10, 4, 10}, {12, 4, 10}, {14, 4, 10}, {16, 9, 10}, {18, 1, 10},
         {20, 4, 10}, {22, 4, 10}, {24, 4, 10}, {26, 4, 10}, {-10, 4, 10}},
@@ -185,15 +178,7 @@ TEST_F(GroupComparisonTest, LabelsStayWholeAtEightyByTwentyFive) {
        {},
        {"Chi² 6.44  Degrees of freedom 4  Probability 0.168844", "22.2% of the cells have an expected value below 5"}},
   };
-  for (const Case& c : cases) {
-    if (c.rows.empty())
-      RunFields(c.compute, c.fields);
-    else
-      RunRows(c.compute, c.rows);
-    const std::string screen = Terminal(c.chart);
-    for (const std::string& label : c.labels)
-      EXPECT_NE(screen.find(label), std::string::npos) << c.what << ": " << label << "\n" << screen;
-  }
+  for (const LabelCase& c : cases) ExpectLabelsWhole(c);
 }
 
 }  // namespace

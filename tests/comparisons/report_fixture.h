@@ -76,4 +76,24 @@ class ChartReportTest : public ReportTest {
   std::string Terminal(Chart chart) const {
     return TerminalChart("Press Enter to return", [&](Canvas& canvas) { chart(graph, canvas); });
   }
+
+  // A computation on rows (or, with none, on fields) and the labels its
+  // chart must show whole on the terminal.
+  struct LabelCase {
+    const char* what;
+    Chart chart;
+    Compute compute;
+    std::vector<std::vector<long double>> rows;
+    std::vector<long double> fields;
+    std::vector<std::string> labels;
+  };
+  void ExpectLabelsWhole(const LabelCase& c) {
+    if (c.rows.empty())
+      RunFields(c.compute, c.fields);
+    else
+      RunRows(c.compute, c.rows);
+    const std::string screen = Terminal(c.chart);
+    for (const std::string& label : c.labels)
+      EXPECT_NE(screen.find(label), std::string::npos) << c.what << ": " << label << "\n" << screen;
+  }
 };

@@ -8,8 +8,7 @@ e2e_begin
 printout="$E2E_HOME/work/printout.txt"
 
 e2e_start 80 25 "$program"
-wait_for "Surveys  Comparisons"
-keys Escape M-o
+open_menu M-o
 wait_for "Printer..."
 keys Up Enter
 wait_for "Printer set-up"

@@ -11,9 +11,7 @@ expected=$("$program" run random-sample 20 1 1000 --seed 2026) || fail "the runn
 first_line=$(head -1 <<<"$expected")
 
 e2e_start 80 25 "$program"
-wait_for "Surveys  Comparisons"
-keys Escape
-keys M-z
+open_menu M-z
 wait_for "Random samples"
 keys m
 wait_for "Number of values to draw"
