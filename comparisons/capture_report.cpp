@@ -148,15 +148,15 @@ ComputeOutcome CaptureReport(const AnalysisValues& values, ReportSink& report, I
     const Stratum s{static_cast<std::int64_t>(row.at(0)), static_cast<std::int64_t>(row.at(1)),
                     static_cast<std::int64_t>(row.at(2))};
     const std::string name = std::to_string(i + 1);
-    report.Write(PadLeft("# " + name, 5) + PadLeft(Count(s.n1), 6) + PadLeft(Count(s.n2), 6) +
-                 PadLeft(Count(s.m), 6));
+    report.Write(PadLeft("# " + name, 5) + NumberColumn(Count(s.n1), 6) + NumberColumn(Count(s.n2), 6) +
+                 NumberColumn(Count(s.m), 6));
     Estimated e;
     if (!Estimate(s, e)) {
       report.Write("\n");
       ShowDataError(ui, GetStr(641));
       return ComputeOutcome::DataError;
     }
-    report.Write(PadLeft(Count(e.r.Seen), 6) + PadLeft(Count(e.r.Estimate), 6) + " " +
+    report.Write(NumberColumn(Count(e.r.Seen), 6) + NumberColumn(Count(e.r.Estimate), 6) + " " +
                  PadLeft(RealToStr(100 * e.r.C1, 3, 0), 3) + "% " + Fit(e.Completeness(s.n1, 2, 0), 6) + " " +
                  PadLeft(RealToStr(100 * e.r.C2, 3, 0), 3) + "% " + Fit(e.Completeness(s.n2, 2, 0), 6) + "\n");
     report.Number("seen_" + name, e.r.Seen);
@@ -169,8 +169,8 @@ ComputeOutcome CaptureReport(const AnalysisValues& values, ReportSink& report, I
   }
   std::string rule;
   for (int i = 0; i < 59; ++i) rule += "─";
-  report.Write(rule + "\nTotal" + PadLeft(Count(total.n1), 6) + PadLeft(Count(total.n2), 6) +
-               PadLeft(Count(total.m), 6) + "\n\n" + GetStr(640));
+  report.Write(rule + "\nTotal" + NumberColumn(Count(total.n1), 6) + NumberColumn(Count(total.n2), 6) +
+               NumberColumn(Count(total.m), 6) + "\n\n" + GetStr(640));
 
   Estimated pooled;
   Estimate(total, pooled);  // every stratum passed, so the totals do
