@@ -9,14 +9,6 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 
-namespace {
-
-std::string LabelLine(const std::string& label, const std::string& value) {
-  return PadRight(label, 20) + ":" + Right(value, 10);
-}
-
-}  // namespace
-
 bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, Interaction& ui, ReportSink& report,
                          std::string& lines) {
   if (result.code == kChiSquareEmptyMargin || result.code == kChiSquareBelowOne) {
@@ -28,9 +20,9 @@ bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, 
   const bool corrected = result.code >= kChiSquareCorrected;
   report.Number(corrected ? "yates_chi_square" : "chi_square", result.chi_square);
   report.Number("p", p);
-  const std::string p_line = LabelLine(GetStr(623), RealToStr(p, 8, 6));
+  const std::string p_line = LabelLine(GetStr(623), 20, RealToStr(p, 8, 6));
   if (corrected) {
-    lines = GetStr(195) + PadLeft(RealToStr(result.chi_square, 4, 2), 9) + "\n" + p_line + "\n";
+    lines = GetStr(195) + PadLeft(RealToStr(result.chi_square, 4, 2), 9) + "\n" + p_line;
     return true;
   }
   report.Number("df", df);
@@ -40,9 +32,13 @@ bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, 
     lines = RealToStr(share, 1, 1) + GetStr(196) + "\n";
     report.Number("small_expected_percent", share);
   }
-  lines += LabelLine("Chi²", RealToStr(result.chi_square, 4, 2)) + "\n" +
-           LabelLine(StripTilde(GetStr(192)), IntToStr(df)) + "\n" + p_line + "\n";
+  lines += LabelLine("Chi²", 20, RealToStr(result.chi_square, 4, 2)) +
+           LabelLine(StripTilde(GetStr(192)), 20, IntToStr(df)) + p_line;
   return true;
+}
+
+std::string LabelLine(const std::string& label, int label_width, const std::string& value) {
+  return PadRight(label, label_width) + ":" + Right(value, 10) + "\n";
 }
 
 std::string Right(const std::string& text, int width) {

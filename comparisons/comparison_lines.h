@@ -1,7 +1,7 @@
 #pragma once
 // Report pieces the comparisons of groups and tables share: the result
-// lines of the chi-square of a table of counts, numbers right-justified
-// uncut, and the alpha risk as a percentage.
+// lines of the chi-square of a table of counts, a labelled value line,
+// numbers right-justified uncut, and the alpha risk as a percentage.
 
 #include <string>
 
@@ -20,6 +20,10 @@ class ReportSink;
 // why (GetStr(194), GetStr(616)) and the result is false.
 bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, Interaction& ui, ReportSink& report,
                          std::string& lines);
+
+// `label` left-justified in `label_width`, ":", `value` right-justified
+// in 10 (uncut, as Right), and a line end.
+std::string LabelLine(const std::string& label, int label_width, const std::string& value);
 
 // `text` right-justified in `width`, never cut (PadLeft keeps only the
 // first `width` characters of a longer text, which would change a number).

@@ -29,10 +29,6 @@ std::string RefusedSize(const GroupSummary& g, const std::string& which) {
   return {};
 }
 
-std::string ValueLine(const std::string& label, int width, const std::string& value) {
-  return PadRight(label, width) + ":" + Right(value, 10) + "\n";
-}
-
 void SetGroupSlot(const GroupSummary& g, int group, GraphText& graph) {
   graph.SetReal(MeanSlot(group), g.mean, 2, 4);
   graph.SetReal(SdSlot(group), std::sqrt(g.variance), 6, 2);
@@ -58,12 +54,12 @@ void BartlettLines(const std::vector<GroupSummary>& groups, ReportSink& report) 
   BartlettResult b;
   report.Write("\n");
   if (BartlettTest(groups, b) != kComputed) {
-    report.Write(ValueLine(GetStr(903), 30, GetStr(513)));
+    report.Write(LabelLine(GetStr(903), 30, GetStr(513)));
     return;
   }
-  report.Write(ValueLine(GetStr(903), 30, RealToStr(b.chi_square, 4, 2)));
-  report.Write(ValueLine(StripTilde(GetStr(192)), 30, IntToStr(static_cast<std::int32_t>(b.df))));
-  report.Write(ValueLine(GetStr(623), 30, RealToStr(b.p, 8, 6)));
+  report.Write(LabelLine(GetStr(903), 30, RealToStr(b.chi_square, 4, 2)));
+  report.Write(LabelLine(StripTilde(GetStr(192)), 30, IntToStr(static_cast<std::int32_t>(b.df))));
+  report.Write(LabelLine(GetStr(623), 30, RealToStr(b.p, 8, 6)));
   report.Number("bartlett_chi_square", b.chi_square);
   report.Number("bartlett_df", b.df);
   report.Number("bartlett_p", b.p);
@@ -133,10 +129,10 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
     ShowDataError(ui, "\n" + StripTilde(GetStr(486)) + "s <>0");
     return ComputeOutcome::DataError;
   }
-  report.Write("\n" + ValueLine(GetStr(479), 30, RealToStr(anova.between, 8, 2)) +
-               ValueLine(GetStr(480), 30, RealToStr(anova.within, 8, 2)) +
-               ValueLine(GetStr(481), 30, RealToStr(anova.f, 4, 2)) +
-               ValueLine(GetStr(623), 30, RealToStr(anova.p, 8, 6)));
+  report.Write("\n" + LabelLine(GetStr(479), 30, RealToStr(anova.between, 8, 2)) +
+               LabelLine(GetStr(480), 30, RealToStr(anova.within, 8, 2)) +
+               LabelLine(GetStr(481), 30, RealToStr(anova.f, 4, 2)) +
+               LabelLine(GetStr(623), 30, RealToStr(anova.p, 8, 6)));
   report.Number("between_mean_square", anova.between);
   report.Number("within_mean_square", anova.within);
   report.Number("f", anova.f);

@@ -33,13 +33,10 @@ ComputeOutcome RiditReport(const AnalysisValues& values, ReportSink& report, Int
                  PadLeft(RealToStr(r.ridits[c], 5, 3), 13) + "\n");
     report.Number("ridit_" + letter, r.ridits[c]);
   }
-  auto line = [](const std::string& label, const std::string& value) {
-    return PadRight(label, 20) + ":" + Right(value, 10) + "\n";
-  };
   // The probability with 6 decimals: with 3 a strong difference would read
   // 0.000.
-  report.Write("\n" + line(GetStr(553), RealToStr(r.mean_ridit, 4, 3)) + line("z ", RealToStr(r.z, 4, 3)) +
-               line(GetStr(623), RealToStr(r.p, 8, 6)));
+  report.Write("\n" + LabelLine(GetStr(553), 20, RealToStr(r.mean_ridit, 4, 3)) +
+               LabelLine("z ", 20, RealToStr(r.z, 4, 3)) + LabelLine(GetStr(623), 20, RealToStr(r.p, 8, 6)));
   report.Number("mean_ridit", r.mean_ridit);
   report.Number("z", r.z);
   report.Number("p", r.p);

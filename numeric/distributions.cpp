@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <utility>
 #include <limits>
 #include <utility>
 
