@@ -1,7 +1,6 @@
 // With no argument Kestravo is the full-screen calculator; with arguments it
 // is the command-line runner (kestravo list | run | chart).
 
-
 #include <cstdio>
 
 #include "accessories/help_command.h"
