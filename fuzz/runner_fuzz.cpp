@@ -122,7 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   const SearchPath search({KESTRAVO_LANG_DIR});
   const int code = RunCommandLine(args, out, err, search);
-  Check(code == 0 || code == 2);  // the language files are there: 1 never happens
+  // The language files are there: 1 happens only for an input file that
+  // cannot be read (--input names one).
+  const bool input = std::find(args.begin(), args.end(), "--input") != args.end();
+  Check(code == 0 || code == 2 || (code == 1 && input));
   // With --help (or -h) anywhere a command prints its usage instead.
   bool json = false, help = false;
   for (const std::string& arg : args) {
