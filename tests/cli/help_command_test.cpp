@@ -10,29 +10,10 @@
 
 #include "cli/analysis_list.h"
 #include "cli/runner.h"
+#include "tests/support/kestravo_run.h"
 #include "platform/help/help_topics.h"
 #include "tests/support/temp_dir.h"
 #include "ui/help_contexts.h"
-
-namespace {
-
-std::string LangDir() {
-  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
-  return source ? std::string(source) + "/lang" : std::string("lang");
-}
-
-struct Result {
-  int code;
-  std::string out, err;
-};
-
-Result Kestravo(const std::vector<std::string>& args, const std::string& dir = LangDir()) {
-  std::ostringstream out, err;
-  int code = RunCommandLine(args, out, err, SearchPath({dir}));
-  return {code, out.str(), err.str()};
-}
-
-}  // namespace
 
 // Every analysis in every language prints the topic F1 shows on its window,
 // line for line, with the cross-references as their shown words.

@@ -1,4 +1,5 @@
 #include "cli/runner.h"
+#include "tests/support/kestravo_run.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +16,6 @@
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
-
-namespace {
-
-std::string LangDir() {
-  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
-  return source ? std::string(source) + "/lang" : std::string("lang");
-}
-
-struct Result {
-  int code;
-  std::string out, err;
-};
-
-Result Kestravo(const std::vector<std::string>& args, const std::string& lang_dir = LangDir()) {
-  std::ostringstream out, err;
-  int code = RunCommandLine(args, out, err, SearchPath({lang_dir}));
-  return {code, out.str(), err.str()};
-}
-
-}  // namespace
 
 TEST(Runner, ListsEveryAnalysisWithItsInputs) {
   Result r = Kestravo({"list"});
