@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/json_report.h"
+#include "cli/run_inputs.h"
 #include "cli/runner.h"
 #include "linelist/built_table.h"
 #include "linelist/column_profile.h"
@@ -83,10 +84,29 @@ bool IsLineListRun(const std::vector<std::string>& args) {
 
 int RunFromLineList(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses) {
-  LineListRequest request;
-  std::vector<std::string> rest = {"run"};  // what the runner reads as it would a typed table
+  // The analysis first: its options say which of the words are their values.
+  const AnalysisDescriptor* analysis = nullptr;
   std::string name;
-  bool json = false;
+  for (std::size_t i = 1; i < args.size() && name.empty(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.starts_with("--")) {
+      if (arg != "--json") ++i;  // every option of the runner's but --json takes a value
+    } else {
+      name = arg;
+    }
+  }
+  for (const AnalysisDescriptor& d : analyses)
+    if (d.name == name) analysis = &d;
+  if (!analysis) {
+    err << "kestravo: " << (name.empty() ? "run needs the name of an analysis" : "no analysis is called \"" + name + "\"")
+        << " (kestravo list shows them)\n";
+    return kRefused;
+  }
+
+  LineListRequest request;
+  std::vector<std::string> options;  // the runner's and the analysis's own, for the run
+  std::vector<std::string> extra;    // values typed after the table (a prevalence)
+  bool json = false, named = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string& into) {
@@ -115,24 +135,20 @@ int RunFromLineList(const std::vector<std::string>& args, std::ostream& out, std
     } else if (arg == "--input") {
       err << "kestravo: --from and --input exclude each other\n";
       return kRefused;
+    } else if (arg == "--json") {
+      json = true;
+      options.push_back(arg);
+    } else if (arg.starts_with("--")) {
+      options.push_back(arg);
+      const std::string option = arg.substr(2);
+      if (option != "lang" && option != "conf" && OptionKindOf(*analysis, option) == OptionKind::Check) continue;
+      if (!value(v)) return kRefused;
+      options.push_back(v);
+    } else if (!named && arg == name) {
+      named = true;
     } else {
-      if (arg == "--json") json = true;
-      if (!arg.starts_with("--") && name.empty()) name = arg;
-      else if (!arg.starts_with("--") && (i == 0 || !args[i - 1].starts_with("--"))) {
-        err << "kestravo: with --from the values come from the line list, not from the command line (\"" << arg
-            << "\")\n";
-        return kRefused;
-      }
-      rest.push_back(arg);
+      extra.push_back(arg);
     }
-  }
-  const AnalysisDescriptor* analysis = nullptr;
-  for (const AnalysisDescriptor& d : analyses)
-    if (d.name == name) analysis = &d;
-  if (!analysis) {
-    err << "kestravo: " << (name.empty() ? "run needs the name of an analysis" : "no analysis is called \"" + name + "\"")
-        << " (kestravo list shows them)\n";
-    return kRefused;
   }
   const auto design = DesignOf(*analysis);
   if (!design) {
@@ -144,9 +160,17 @@ int RunFromLineList(const std::vector<std::string>& args, std::ostream& out, std
     err << "kestravo: " << built.status.message << "\n";
     return ExitOf(built.status);
   }
-  // The built words go after the name, the options after them.
-  auto at = std::find(rest.begin(), rest.end(), name);
-  rest.insert(at + 1, built.words.begin(), built.words.end());
+  // The run as it would be typed: the name, the built table, the values
+  // after it (or the form's own), the options.
+  std::vector<std::string> rest = {"run", name};
+  rest.insert(rest.end(), built.words.begin(), built.words.end());
+  if (extra.empty() && analysis->form.max_rows == 0) {
+    std::size_t k = 0;
+    for (const FieldSpec& f : analysis->form.fields)
+      if (f.option.empty() && k++ >= built.words.size()) extra.push_back(RealToStr(f.initial, 0, f.integer ? 0 : 4));
+  }
+  rest.insert(rest.end(), extra.begin(), extra.end());
+  rest.insert(rest.end(), options.begin(), options.end());
   std::ostringstream report;
   const int code = RunCommandLine(rest, report, err, search, analyses);
   if (code != kDone) return code;

@@ -25,8 +25,10 @@ std::string Pad(const std::string& s, std::size_t width, bool right) {
 }  // namespace
 
 void WriteBuiltTable(const BuiltTable& t, const std::string& total, ReportSink& report) {
+  // A single column of counts is its own total.
+  const bool row_totals = t.counts && t.column_heads.size() > 1;
   std::vector<std::string> heads = t.column_heads;
-  if (t.counts) heads.push_back(total);
+  if (row_totals) heads.push_back(total);
   std::vector<std::string> side = t.row_heads;
   std::vector<std::vector<std::string>> cells;
   std::vector<long double> column_sums(t.column_heads.size(), 0);
@@ -38,7 +40,7 @@ void WriteBuiltTable(const BuiltTable& t, const std::string& total, ReportSink& 
       sum += row[j];
       column_sums[j] += row[j];
     }
-    if (t.counts) line.push_back(Cell(sum));
+    if (row_totals) line.push_back(Cell(sum));
     cells.push_back(line);
   }
   if (t.counts) {
@@ -49,7 +51,7 @@ void WriteBuiltTable(const BuiltTable& t, const std::string& total, ReportSink& 
       line.push_back(Cell(s));
       all += s;
     }
-    line.push_back(Cell(all));
+    if (row_totals) line.push_back(Cell(all));
     cells.push_back(line);
   }
   std::size_t side_width = t.row_column.size();

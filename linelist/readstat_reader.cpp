@@ -2,6 +2,9 @@
 
 #include <readstat.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -92,6 +95,13 @@ struct ParserFree {
 }  // namespace
 
 ReadStatus ReadDataSet(const std::string& path, DataSetKind kind, RowSink& sink) {
+  // A file that opens and reads is the system's part done: whatever ReadStat
+  // then fails on (a short read past the end included) is the file's.
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+  } else {
+    return ReadStatus::Fail(path + ": " + std::strerror(errno));
+  }
   Context c;
   c.sink = &sink;
   std::unique_ptr<readstat_parser_t, ParserFree> parser(readstat_parser_init());
@@ -105,10 +115,11 @@ ReadStatus ReadDataSet(const std::string& path, DataSetKind kind, RowSink& sink)
     case DataSetKind::SasData: error = readstat_parse_sas7bdat(parser.get(), path.c_str(), &c); break;
     case DataSetKind::SasTransport: error = readstat_parse_xport(parser.get(), path.c_str(), &c); break;
   }
-  if (error == READSTAT_ERROR_OPEN || error == READSTAT_ERROR_READ || error == READSTAT_ERROR_SEEK ||
-      error == READSTAT_ERROR_MALLOC)
-    return ReadStatus::Fail(path + ": " + readstat_error_message(error));
-  if (error != READSTAT_OK) return ReadStatus::Refuse(path + ": " + readstat_error_message(error));
+  static const char* const kKinds[] = {"Stata", "SPSS", "SAS", "SAS transport"};
+  if (error == READSTAT_ERROR_MALLOC) return ReadStatus::Fail(path + ": " + readstat_error_message(error));
+  if (error != READSTAT_OK)
+    return ReadStatus::Refuse(path + ": not a readable " + kKinds[static_cast<int>(kind)] + " file (" +
+                              readstat_error_message(error) + ")");
   if (c.names.empty()) return ReadStatus::Refuse(path + ": the data set has no columns");
   c.Start();
   c.Flush();

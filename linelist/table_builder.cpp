@@ -575,5 +575,14 @@ BuiltInput BuildInput(const AnalysisDescriptor& analysis, const TableDesign& des
     }
   }
   out.counts.used = used;
+  // The reasons by kind, then in the roles' order, whatever order the
+  // combinations were met in.
+  auto rank = [&](const LeftOut& l) {
+    std::size_t role = 0;
+    while (role < roles.size() && roles[role].choice.column != l.column) ++role;
+    return std::make_pair(static_cast<int>(l.reason), role);
+  };
+  std::stable_sort(out.counts.left_out.begin(), out.counts.left_out.end(),
+                   [&](const LeftOut& a, const LeftOut& b) { return rank(a) < rank(b); });
   return out;
 }

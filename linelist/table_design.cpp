@@ -53,9 +53,6 @@ std::optional<TableDesign> DesignOf(const AnalysisDescriptor& analysis) {
     return TableDesign{DesignShape::Variances, {kGroup, kValue}};
   if (!rows && Is(fields, {"x", "n"})) return TableDesign{DesignShape::Proportion, {kOutcome}};
   if (!rows) return std::nullopt;
-  if (form.layout == FormLayout::CountTable)
-    return form.square ? TableDesign{DesignShape::SquareTable, {{"rater1", RoleKind::Category}, {"rater2", RoleKind::Category}}}
-                       : TableDesign{DesignShape::CountTable, {{"rows", RoleKind::Category}, {"columns", RoleKind::Category}}};
   if (Is(row, {"a", "b", "c", "d"})) return TableDesign{DesignShape::Strata, {kExposure, kOutcome, kBy}};
   if (Is(row, {"a", "pt1", "c", "pt0"}))
     return TableDesign{DesignShape::PersonTimeStrata, {kExposure, kCases, kTime, kBy}};
@@ -67,6 +64,10 @@ std::optional<TableDesign> DesignOf(const AnalysisDescriptor& analysis) {
   if (Is(row, {"score", "ill", "well"}))
     return TableDesign{DesignShape::Trend, {{"exposure", RoleKind::Category}, kOutcome}};
   if (Is(row, {"num", "den"})) return TableDesign{DesignShape::ClusterRows, {{"cluster", RoleKind::Category}, kOutcome}};
+  if (form.layout == FormLayout::CountTable && form.square)
+    return TableDesign{DesignShape::SquareTable, {{"rater1", RoleKind::Category}, {"rater2", RoleKind::Category}}};
+  if (form.layout == FormLayout::CountTable)
+    return TableDesign{DesignShape::CountTable, {{"rows", RoleKind::Category}, {"columns", RoleKind::Category}}};
   return std::nullopt;
 }
 
