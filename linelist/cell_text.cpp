@@ -86,9 +86,9 @@ bool ParseNumber(std::string_view cell, double& value) {
 
 std::string NumberText(double value) {
   if (std::nearbyint(value) == value && std::fabs(value) < 1e15) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", value);
-    return value == 0 ? "0" : buf;
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr;
+    return std::string(buf, end);
   }
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.15g", value);

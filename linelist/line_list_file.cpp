@@ -38,6 +38,7 @@ class CheckedSink : public RowSink {
   void Row(std::span<const std::string_view> cells, std::int64_t line) override {
     if (status_.ok()) inner_.Row(cells, line);
   }
+  bool Wants(std::string_view name) const override { return inner_.Wants(name); }
   void ValueLabel(int column, std::string_view value, std::string_view label) override {
     if (status_.ok()) inner_.ValueLabel(column, value, label);
   }

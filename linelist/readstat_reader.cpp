@@ -65,7 +65,7 @@ int OnVariable(int index, readstat_variable_t* variable, const char* val_labels,
   }
   c.names[i] = readstat_variable_get_name(variable);
   c.label_sets[i] = val_labels ? val_labels : "";
-  return READSTAT_HANDLER_OK;
+  return c.sink->Wants(c.names[i]) ? READSTAT_HANDLER_OK : READSTAT_HANDLER_SKIP_VARIABLE;
 }
 
 int OnValue(int obs_index, readstat_variable_t* variable, readstat_value_t value, void* ctx) {
@@ -88,6 +88,39 @@ int OnValueLabel(const char* val_labels, readstat_value_t value, const char* lab
   return READSTAT_HANDLER_OK;
 }
 
+// ReadStat's own file layer reads a row at a time straight from the file;
+// a buffered stream spares a system call per row.
+struct BufferedFile {
+  std::FILE* file = nullptr;
+  std::vector<char> buffer = std::vector<char>(1 << 20);
+};
+
+int IoOpen(const char* path, void* io) {
+  auto& b = *static_cast<BufferedFile*>(io);
+  b.file = std::fopen(path, "rb");
+  if (!b.file) return -1;
+  std::setvbuf(b.file, b.buffer.data(), _IOFBF, b.buffer.size());
+  return 0;
+}
+int IoClose(void* io) {
+  auto& b = *static_cast<BufferedFile*>(io);
+  const int r = b.file ? std::fclose(b.file) : 0;
+  b.file = nullptr;
+  return r;
+}
+readstat_off_t IoSeek(readstat_off_t offset, readstat_io_flags_t whence, void* io) {
+  auto& b = *static_cast<BufferedFile*>(io);
+  const int from = whence == READSTAT_SEEK_SET ? SEEK_SET : whence == READSTAT_SEEK_CUR ? SEEK_CUR : SEEK_END;
+  if (fseeko(b.file, offset, from) != 0) return -1;
+  return ftello(b.file);
+}
+ssize_t IoRead(void* buf, size_t nbyte, void* io) {
+  auto& b = *static_cast<BufferedFile*>(io);
+  const size_t got = std::fread(buf, 1, nbyte, b.file);
+  return got == 0 && std::ferror(b.file) ? -1 : static_cast<ssize_t>(got);
+}
+readstat_error_t IoUpdate(long, readstat_progress_handler, void*, void*) { return READSTAT_OK; }
+
 struct ParserFree {
   void operator()(readstat_parser_t* p) const { readstat_parser_free(p); }
 };
@@ -108,6 +141,13 @@ ReadStatus ReadDataSet(const std::string& path, DataSetKind kind, RowSink& sink)
   readstat_set_variable_handler(parser.get(), OnVariable);
   readstat_set_value_handler(parser.get(), OnValue);
   readstat_set_value_label_handler(parser.get(), OnValueLabel);
+  BufferedFile io;
+  readstat_set_open_handler(parser.get(), IoOpen);
+  readstat_set_close_handler(parser.get(), IoClose);
+  readstat_set_seek_handler(parser.get(), IoSeek);
+  readstat_set_read_handler(parser.get(), IoRead);
+  readstat_set_update_handler(parser.get(), IoUpdate);
+  readstat_set_io_ctx(parser.get(), &io);
   readstat_error_t error = READSTAT_OK;
   switch (kind) {
     case DataSetKind::Stata: error = readstat_parse_dta(parser.get(), path.c_str(), &c); break;

@@ -20,6 +20,12 @@ class RowSink {
   // the header being 1 where there is one). `cells` has one cell per
   // column.
   virtual void Row(std::span<const std::string_view> cells, std::int64_t line) = 0;
+  // Whether the cells of column `name` are needed; a reader may leave the
+  // others empty without decoding them (a data set's numbers, say).
+  virtual bool Wants(std::string_view name) const {
+    (void)name;
+    return true;
+  }
   virtual void ValueLabel(int column, std::string_view value, std::string_view label) {
     (void)column;
     (void)value;

@@ -148,6 +148,12 @@ class Collector : public RowSink {
     tallies[key].Add(numbers, number_count);
   }
 
+  bool Wants(std::string_view name) const override {
+    for (const Role& r : roles_)
+      if (r.choice.column == name) return true;
+    return false;
+  }
+
   void ValueLabel(int column, std::string_view value, std::string_view label) override {
     for (Role& r : roles_)
       if (r.column == column) r.labels[std::string(value)] = std::string(label);
