@@ -8,6 +8,7 @@
 #include "platform/views/scroll_bar.h"
 #include "ui/chart_hook.h"
 #include "ui/language_strings.h"
+#include "ui/line_list_hook.h"
 #include "ui/notepad_link.h"
 #include "ui/numeric_field.h"
 #include "ui/output_pane.h"
@@ -24,6 +25,10 @@ constexpr int kDiscardReportKey = 1300;
 
 // Rows of the buttons' tops, counted up from the window's bottom edge.
 constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, kCloseRow = 5, kGraphRow = 3;
+// The From line list button, above the others where the window has room.
+constexpr int kLineListRow = 15;
+constexpr int kLineListKey = 1870;  // "From ~l~ine list"
+
 
 ChartHook& TheChartHook() {
   static ChartHook hook;
@@ -80,6 +85,9 @@ void TAnalysisWindow::InitFrame(const Rect& outBounds, bool withGraph) {
   AddButton(kPrintRow, 215, cmPrintResults);
   AddButton(kCloseRow, 212, cmClose);
   if (withGraph) AddButton(kGraphRow, 216, cmGraph);
+  const LineListHook& lines = GetLineListHook();
+  if (descriptor_ && lines.fills && lines.fill && lines.fills(*descriptor_) && Size().y - kLineListRow >= 1)
+    AddButton(kLineListRow, kLineListKey, cmFromLineList);
   FocusFirstField();
 }
 
@@ -247,6 +255,10 @@ void TAnalysisWindow::HandleEvent(Event& ev) {
       case cmPrintResults: ClearEvent(ev); PrintResults(); return;
       case cmToNotepad: ClearEvent(ev); CopyToNotepad(); return;
       case cmGraph: ClearEvent(ev); Graph(); return;
+      case cmFromLineList:
+        ClearEvent(ev);
+        if (!guard_.Busy() && GetLineListHook().fill) GetLineListHook().fill(*this);
+        return;
       default: break;
     }
   }

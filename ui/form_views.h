@@ -38,6 +38,9 @@ class FormViews {
   AnalysisValues Values() const;
   // Every field to its initial value, every choice and box to its default.
   void Clear();
+  // Shows `values`' fields and rows in the fields (those the form has; the
+  // choices and boxes stay as they are).
+  void Show(const AnalysisValues& values);
   std::size_t Rows() const { return rows_.size(); }
 
  private:
