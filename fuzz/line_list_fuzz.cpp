@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -24,8 +25,11 @@ class Header : public RowSink {
   std::vector<std::string> names;
 };
 
+// One scratch file per process, removed when it ends.
 std::string ScratchFile() {
   static const std::string path = "/tmp/kestravo-line-list-fuzz-" + std::to_string(getpid()) + ".csv";
+  static const bool removed_at_exit = std::atexit([] { std::remove(path.c_str()); }) == 0;
+  (void)removed_at_exit;
   return path;
 }
 
