@@ -115,8 +115,8 @@ TEST_F(GroupComparisonTest, MeansChartStartsFromTheLowestCurve) {
   MeansChart(graph, canvas);
   const std::string t = canvas.Transcript();
   // -52 - 4 x 3 = -64 to -52 + 4 x 3 = -40: every segment on the axis's span.
-  EXPECT_TRUE(HasCall(t, "text 100,895 \"-64.00\" colour 15")) << t;
-  EXPECT_TRUE(HasCall(t, "text 1400,895 \"-40.00\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,910 \"-64.00\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 1400,910 \"-40.00\" colour 15")) << t;
   for (const CanvasCall& line : canvas.CallsOf(CanvasCall::Kind::Line))
     for (const CanvasPoint& p : line.points) {
       EXPECT_GE(p.x, 100) << DescribeCall(line);
