@@ -130,6 +130,17 @@ TEST_F(CaseControlChartTest, ScreeningMethodPlacesThePoint) {
   EXPECT_TRUE(HasCall(refused, "text 50,200 \"VE  = undef.\" colour 15")) << refused;
 }
 
+// On a terminal no row is left under the axis's numbers: the PPV caption
+// goes above the plot, so that the numbers keep the row under the axis.
+TEST_F(CaseControlChartTest, ScreeningMethodKeepsItsAxisNumbersOffTheAxis) {
+  const GraphText graph = Compute({VaccineScreeningDescriptor(), Fields({50, 10})});
+  const std::vector<std::string> rows =
+      TerminalChartRows("Press Enter to return", [&](Canvas& canvas) { VaccineScreeningDescriptor().chart(graph, canvas); });
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[1], "                                  % vaccinated in population (PPV)              ");
+  EXPECT_EQ(rows[23], "                           0    10% 20% 30%  40% 50% 60% 70%  80% 90% 100%      ");
+}
+
 // Every chart of the folder on the 80 x 25 terminal canvas, framed as the
 // chart screen frames it: its title and its value labels are all there.
 TEST_F(CaseControlChartTest, EveryChartReadsAt80x25) {
