@@ -15,7 +15,7 @@ namespace {
 constexpr long double kLeft = 100, kRatioLeft = 800, kTop = 100, kWidth = 650;
 // The headings' baseline stands this far above their bars, so that on a
 // terminal's rows of cells they take the row above the bars, not the bars'.
-constexpr long double kHeadingLift = 12;
+constexpr long double kHeadingLift = 30;
 
 class StrataChart {
  public:

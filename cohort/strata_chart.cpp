@@ -13,7 +13,7 @@ namespace {
 constexpr long double kL = 100, kRx = 800, kT = 100, kW = 650;
 // The headings' baseline stands this far above their bars, so that on a
 // terminal's rows of cells they take the row above the bars, not the bars'.
-constexpr long double kHeadingLift = 12;
+constexpr long double kHeadingLift = 30;
 
 class StrataChart {
  public:

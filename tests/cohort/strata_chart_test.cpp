@@ -69,12 +69,12 @@ TEST_F(StrataChartTest, WorkedExampleGeometry) {
       "bar 100,216-230,252 fill 1/4",    // stratum 2, exposed 20%
       "line 915,674-915,100 colour 15 dotted",
       "text 750,0 \"Stratified cohort analysis\" colour 15",
-      "text 100,88 \"Attack rates\" colour 15",  // headings just above their bars
-      "text 800,88 \"Relative risk\" colour 15",
+      "text 100,70 \"Attack rates\" colour 15",  // headings just above their bars
+      "text 800,70 \"Relative risk\" colour 15",
       "text 5,136 \"#1\" colour 15",
-      "text 100,370 \"Total\" colour 15",
-      "text 800,370 \"Crude relative risk\" colour 15",
-      "text 800,536 \"Mantel-Haenszel Relative risk\" colour 15",
+      "text 100,352 \"Total\" colour 15",
+      "text 800,352 \"Crude relative risk\" colour 15",
+      "text 800,518 \"Mantel-Haenszel Relative risk\" colour 15",
       "text 915,676 \"1\" colour 15",
   };
   for (const char* call : calls) EXPECT_TRUE(HasCall(t, call)) << call << "\n" << t;
@@ -151,6 +151,18 @@ TEST_F(StrataChartTest, FiveStrataOnTheTerminal) {
       TerminalChartRows("Press Enter to return", [&](Canvas& canvas) { d.chart(graph_, canvas); });
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r;
+}
+
+// Ten strata leave the pooled headings a row of their own between the last
+// stratum's bars and the pooled ones.
+TEST_F(StrataChartTest, TenStrataKeepThePooledHeadingsOffTheBars) {
+  const std::vector<long double> a{10, 90, 5, 95}, b{20, 80, 10, 90}, c{15, 85, 5, 95}, d{30, 70, 20, 80},
+      e{8, 92, 4, 96};
+  const AnalysisDescriptor& chart = Compute("cohort-strata", Rows({a, b, c, d, e, a, b, c, d, e}));
+  const std::vector<std::string> rows =
+      TerminalChartRows("Press Enter to return", [&](Canvas& canvas) { chart.chart(graph_, canvas); });
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[17], "     Total                                Crude relative risk                   ");
 }
 
 TEST_F(StrataChartTest, PersonTimeChartIsTheCohortChartWithItsOwnTexts) {
