@@ -9,11 +9,6 @@ constexpr long double kLimitsText = 22, kBarTop = 55, kIntervalTop = 70, kInterv
                       kLineTop = 45, kAxis = 130, kMarkText = 150;
 constexpr long double kLeft = 100, kRight = 1100;
 
-// The width of `text` in virtual units.
-long double TextSpan(const Canvas& canvas, const std::string& text) {
-  return canvas.MaxX() > 0 ? canvas.TextWidth(text) * kPlaneWidth / canvas.MaxX() : 0;
-}
-
 }  // namespace
 
 EstimateScale::EstimateScale(const EstimatePanel& panel) {
@@ -49,13 +44,13 @@ void DrawEstimatePanel(Canvas& canvas, const ChartColors& colors, const Estimate
     // The lower limit's text ends at its limit, or starts there when it
     // would run off the plane's left edge; the upper one starts at its
     // limit, past the lower text's end.
-    const long double lowerSpan = TextSpan(canvas, panel.lowerText);
+    const long double lowerSpan = ScaledTextWidth(canvas, panel.lowerText);
     long double upperAt = to;
     if (from - lowerSpan >= 0) {
       ScaledText(canvas, from, top + kLimitsText, HorizontalAlign::Right, VerticalAlign::Bottom, panel.lowerText);
     } else {
       ScaledText(canvas, from, top + kLimitsText, HorizontalAlign::Left, VerticalAlign::Bottom, panel.lowerText);
-      upperAt = std::max(upperAt, from + lowerSpan + TextSpan(canvas, " "));
+      upperAt = std::max(upperAt, from + lowerSpan + ScaledTextWidth(canvas, " "));
     }
     ScaledText(canvas, upperAt, top + kLimitsText, HorizontalAlign::Left, VerticalAlign::Bottom, panel.upperText);
   }
