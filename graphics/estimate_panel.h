@@ -7,8 +7,10 @@
 // The scale always holds 0, the reference values and the limits, so an
 // interval that crosses 0 or 1 is drawn across that line and a negative
 // value or limit lies left of 0. From the caption's baseline `top` down,
-// each part has its own band, one text row each on an 80 x 25 terminal, so
-// that no text is drawn over a bar or a line:
+// each part has its own band; for the tops the charts use (280, 525 and 765
+// for the cohort tables, 400 and 645 for the case-control ones) each band
+// is a text row of its own on an 80 x 25 terminal, so that no text is drawn
+// over a bar or a line:
 //   top        the caption, left-aligned at the axis;
 //   top + 22   the limits' texts, above the ends of the interval;
 //   top + 55   the estimate, a dotted bar in ChartAltColor from 0 to the

@@ -21,6 +21,7 @@ constexpr int kButtonWidth = 14;
 
 // "The report was neither printed nor copied to the notepad. Discard it?"
 constexpr int kDiscardReportKey = 1300;
+// "Nothing to draw yet: compute the analysis first."
 constexpr int kNothingToChartKey = 1600;
 
 // Rows of the buttons' tops, counted up from the window's bottom edge.
