@@ -1,5 +1,5 @@
 // The whole chart of every analysis of the list that has one, as the chart
-// screen draws it, for the cases written in tests/golden/charts/NAME.txt
+// screen draws it, for the cases written in tests/golden/screen-charts/NAME.txt
 // (the format is in README.md here): the analysis is run through the
 // command-line runner, its chart drawn on a recording canvas of 1501 x 1001
 // pixels, a virtual unit a pixel, and every drawn element compared with the
@@ -86,8 +86,8 @@ std::vector<AnalysisDescriptor> KeepingSlots(GraphText* graph) {
 
 }  // namespace
 
-TEST(GoldenCharts, EveryChartDrawsAsItsCasesSay) {
-  const std::filesystem::path dir = std::filesystem::path(SourceDir()) / "tests" / "golden" / "charts";
+TEST(ScreenCharts, EveryChartDrawsAsItsCasesSay) {
+  const std::filesystem::path dir = std::filesystem::path(SourceDir()) / "tests" / "golden" / "screen-charts";
   const SearchPath languages({SourceDir() + "/lang"});
   GraphText graph;
   const std::vector<AnalysisDescriptor> analyses = KeepingSlots(&graph);
