@@ -42,17 +42,12 @@ void DrawEstimatePanel(Canvas& canvas, const ChartColors& colors, const Estimate
     canvas.SetFill(FillPattern::Solid, colors.ChartMarkColor);
     ScaledBar(canvas, from, top + kIntervalTop, to, top + kIntervalBottom);
     // The lower limit's text ends at its limit, or starts there when it
-    // would run off the plane's left edge; the upper one starts at its
-    // limit, past the lower text's end.
-    const long double lowerSpan = ScaledTextWidth(canvas, panel.lowerText);
-    long double upperAt = to;
-    if (from - lowerSpan >= 0) {
-      ScaledText(canvas, from, top + kLimitsText, HorizontalAlign::Right, VerticalAlign::Bottom, panel.lowerText);
-    } else {
-      ScaledText(canvas, from, top + kLimitsText, HorizontalAlign::Left, VerticalAlign::Bottom, panel.lowerText);
-      upperAt = std::max(upperAt, from + lowerSpan + ScaledTextWidth(canvas, " "));
-    }
-    ScaledText(canvas, upperAt, top + kLimitsText, HorizontalAlign::Left, VerticalAlign::Bottom, panel.upperText);
+    // would run off the plane's left edge (a limit at the scale's left end);
+    // the upper one starts at its limit.
+    const bool fitsLeft = from - ScaledTextWidth(canvas, panel.lowerText) >= 0;
+    ScaledText(canvas, from, top + kLimitsText, fitsLeft ? HorizontalAlign::Right : HorizontalAlign::Left,
+               VerticalAlign::Bottom, panel.lowerText);
+    ScaledText(canvas, to, top + kLimitsText, HorizontalAlign::Left, VerticalAlign::Bottom, panel.upperText);
   }
   if (panel.value) ScaledLine(canvas, scale.X(*panel.value), top + kBarTop, scale.X(*panel.value), top + kBarBottom);
 
