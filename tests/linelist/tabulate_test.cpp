@@ -58,6 +58,11 @@ TEST(Tabulate, CountsOneTwoOrThreeColumns) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("sex = F\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("sex = M\n"), std::string::npos) << r.out;
+  // A workbook's other sheet, by name.
+  r = Kestravo({"tabulate", Outbreak("xlsx"), "--sheet", "menu", "--by", "served"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Lines(r.out, 0, 1), "outbreak.xlsx: 3 rows, 2 columns\n");
+  EXPECT_NE(r.out.find("served         n\nno             1\nyes            2\nTotal          3\n"), std::string::npos) << r.out;
   r = Kestravo({"tabulate", Outbreak("csv"), "--by", "salsa"});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("outbreak.csv: no column is called \"salsa\""), std::string::npos) << r.err;
