@@ -27,7 +27,9 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string JsonNumber(long double v) { return RealToStr(v, 0, v == static_cast<long double>(static_cast<long long>(v)) ? 0 : 10); }
+std::string JsonNumber(long double v) {
+  return RealToStr(v, 0, v == static_cast<long double>(static_cast<long long>(v)) ? 0 : 10);
+}
 
 std::string ReasonName(LeftOutReason r) {
   switch (r) {
@@ -57,8 +59,8 @@ std::string LineListJson(const std::string& file, const LineCounts& counts, cons
   s += "], \"tables\": [";
   for (std::size_t i = 0; i < tables.size(); ++i) {
     const BuiltTable& t = tables[i];
-    s += std::string(i ? ", " : "") + "{\"caption\": " + JsonString(t.caption) + ", \"rows_column\": " +
-         JsonString(t.row_column) + ", \"columns_column\": " + JsonString(t.column_column) +
+    s += std::string(i ? ", " : "") + "{\"caption\": " + JsonString(t.caption) +
+         ", \"rows_column\": " + JsonString(t.row_column) + ", \"columns_column\": " + JsonString(t.column_column) +
          ", \"row_heads\": " + StringArray(t.row_heads) + ", \"column_heads\": " + StringArray(t.column_heads) +
          ", \"cells\": [";
     for (std::size_t r = 0; r < t.cells.size(); ++r) {
@@ -98,7 +100,8 @@ int RunFromLineList(const std::vector<std::string>& args, std::ostream& out, std
   for (const AnalysisDescriptor& d : analyses)
     if (d.name == name) analysis = &d;
   if (!analysis) {
-    err << "kestravo: " << (name.empty() ? "run needs the name of an analysis" : "no analysis is called \"" + name + "\"")
+    err << "kestravo: "
+        << (name.empty() ? "run needs the name of an analysis" : "no analysis is called \"" + name + "\"")
         << " (kestravo list shows them)\n";
     return kRefused;
   }
@@ -200,8 +203,7 @@ int Tabulate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     } else if (!arg.starts_with("--") && file.path.empty()) {
       file.path = arg;
     } else {
-      err << "kestravo: tabulate takes FILE [--sheet NAME] [--missing VALUE]... [--by COL]..., not \"" << arg
-          << "\"\n";
+      err << "kestravo: tabulate takes FILE [--sheet NAME] [--missing VALUE]... [--by COL]..., not \"" << arg << "\"\n";
       return kRefused;
     }
   }
@@ -225,8 +227,8 @@ int Tabulate(const std::vector<std::string>& args, std::ostream& out, std::ostre
   for (const ColumnSummary& c : p.columns) {
     const char* kind = c.kind == ColumnKind::YesNo ? "yes/no" : c.kind == ColumnKind::Number ? "number" : "text";
     std::string values = (c.more ? ">" : "") + std::to_string(c.distinct);
-    std::string line = c.name + std::string(width - c.name.size() + 2, ' ') + kind +
-                       std::string(9 - std::string(kind).size(), ' ');
+    std::string line =
+        c.name + std::string(width - c.name.size() + 2, ' ') + kind + std::string(9 - std::string(kind).size(), ' ');
     line += std::string(values.size() < 6 ? 6 - values.size() : 0, ' ') + values;
     const std::string m = std::to_string(c.missing);
     line += std::string(m.size() < 9 ? 9 - m.size() : 0, ' ') + m;
@@ -253,8 +255,9 @@ int Tabulate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     WriteBuiltTable(t, "Total", table);
   }
-  const std::vector<std::string> strata =
-      by.size() == 1 ? std::vector<std::string>{} : by.size() == 3 ? p.by_values[2] : std::vector<std::string>{""};
+  const std::vector<std::string> strata = by.size() == 1   ? std::vector<std::string>{}
+                                          : by.size() == 3 ? p.by_values[2]
+                                                           : std::vector<std::string>{""};
   for (const std::string& s : strata) {
     BuiltTable t{by.size() == 3 ? by[2] + " = " + shown(s) : "", by[0], by[1], {}, {}, {}, true};
     for (const std::string& c : p.by_values[1]) t.column_heads.push_back(shown(c));

@@ -12,12 +12,12 @@
 class ReportSink;
 
 struct BuiltTable {
-  std::string caption;       // "agegroup = 15-39"; empty for a single table
-  std::string row_column;    // the line list's column down the side
-  std::string column_column; // the one across the top; empty when the heads are measures
+  std::string caption;        // "agegroup = 15-39"; empty for a single table
+  std::string row_column;     // the line list's column down the side
+  std::string column_column;  // the one across the top; empty when the heads are measures
   std::vector<std::string> row_heads, column_heads;
   std::vector<std::vector<long double>> cells;  // [row][column]
-  bool counts = true;        // whole counts, with totals
+  bool counts = true;                           // whole counts, with totals
 };
 
 // The head of a report from a line list: what was read and left out, then

@@ -33,8 +33,8 @@ int YesNoValue(std::string_view cell) {
   const std::string w = Lower(Trimmed(cell));
   // "Sí" lowers to "s\xc3\xad" only in its first letter; the accent is
   // lowered by hand.
-  static const char* const kYes[] = {"1", "yes", "true", "y", "oui", "vrai", "o", "s\xc3\xad", "s\xc3\x8d", "si",
-                                     "verdadero", "s"};
+  static const char* const kYes[] = {"1", "yes",       "true",      "y",  "oui",       "vrai",
+                                     "o", "s\xc3\xad", "s\xc3\x8d", "si", "verdadero", "s"};
   static const char* const kNo[] = {"0", "no", "false", "n", "non", "faux", "falso"};
   for (const char* y : kYes)
     if (w == y) return 1;
@@ -48,11 +48,16 @@ bool IsUtf8(std::string_view text) {
   while (i < text.size()) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     int follow = 0;
-    if (c < 0x80) follow = 0;
-    else if (c >= 0xC2 && c <= 0xDF) follow = 1;
-    else if (c >= 0xE0 && c <= 0xEF) follow = 2;
-    else if (c >= 0xF0 && c <= 0xF4) follow = 3;
-    else return false;
+    if (c < 0x80)
+      follow = 0;
+    else if (c >= 0xC2 && c <= 0xDF)
+      follow = 1;
+    else if (c >= 0xE0 && c <= 0xEF)
+      follow = 2;
+    else if (c >= 0xF0 && c <= 0xF4)
+      follow = 3;
+    else
+      return false;
     if (i + static_cast<std::size_t>(follow) >= text.size() && follow > 0) return false;
     for (int k = 1; k <= follow; ++k)
       if ((static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80) return false;

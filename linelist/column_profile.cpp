@@ -64,8 +64,10 @@ class ProfileSink : public RowSink {
         const std::string_view cell = Trimmed(cells[b]);
         key_.emplace_back(IsMissingCell(cell, missing_) ? std::string_view() : cell);
       }
-      if (p_.counts.size() < static_cast<std::size_t>(kMaxDistinctShown) || p_.counts.count(key_)) ++p_.counts[key_];
-      else too_many_ = true;
+      if (p_.counts.size() < static_cast<std::size_t>(kMaxDistinctShown) || p_.counts.count(key_))
+        ++p_.counts[key_];
+      else
+        too_many_ = true;
     }
   }
 
@@ -87,7 +89,8 @@ class ProfileSink : public RowSink {
       ColumnState& s = state_[k];
       ColumnSummary& c = p_.columns[k];
       std::vector<std::string> values(s.seen.begin(), s.seen.end());
-      std::sort(values.begin(), values.end(), [](const std::string& a, const std::string& b) { return ValueBefore(a, b); });
+      std::sort(values.begin(), values.end(),
+                [](const std::string& a, const std::string& b) { return ValueBefore(a, b); });
       // Labelled values are shown, and judged, by their labels.
       bool yes_no = !values.empty();
       for (std::string& v : values) {
@@ -95,8 +98,9 @@ class ProfileSink : public RowSink {
         if (it != s.labels.end()) v = it->second;
         yes_no &= YesNoValue(v) >= 0;
       }
-      c.kind = yes_no ? ColumnKind::YesNo
-                      : (s.all_numbers && !values.empty() && s.labels.empty()) ? ColumnKind::Number : ColumnKind::Text;
+      c.kind = yes_no                                                   ? ColumnKind::YesNo
+               : (s.all_numbers && !values.empty() && s.labels.empty()) ? ColumnKind::Number
+                                                                        : ColumnKind::Text;
       c.distinct = static_cast<std::int64_t>(values.size());
       c.more = s.more;
       c.missing = s.missing;

@@ -87,8 +87,8 @@ class CsvStream {
           Finish(i);
           return true;
         }
-        status_ = ReadStatus::Refuse(path_ + ": line " + std::to_string(line_) +
-                                     ": text after the closing quote of a field");
+        status_ =
+            ReadStatus::Refuse(path_ + ": line " + std::to_string(line_) + ": text after the closing quote of a field");
         return false;
       }
       std::size_t start = i;
@@ -248,8 +248,7 @@ ReadStatus ReadCsv(const std::string& path, char delimiter, RowSink& sink) {
     if (in.CellCount() == 1 && in.Cell(0).empty()) continue;
     if (in.CellCount() != names.size())
       return ReadStatus::Refuse(path + ": line " + std::to_string(in.RecordLine()) + " has " +
-                                std::to_string(in.CellCount()) + " fields, the header " +
-                                std::to_string(names.size()));
+                                std::to_string(in.CellCount()) + " fields, the header " + std::to_string(names.size()));
     converted.clear();
     for (std::size_t k = 0; k < names.size(); ++k) {
       cells[k] = in.Cell(k);

@@ -8,9 +8,9 @@
 
 // Why a row was left out.
 enum class LeftOutReason {
-  Missing,      // a missing value in the column
-  NotCounted,   // a value outside the ones that count (neither yes nor no)
-  NotANumber,   // a value that is not a number where one is needed
+  Missing,        // a missing value in the column
+  NotCounted,     // a value outside the ones that count (neither yes nor no)
+  NotANumber,     // a value that is not a number where one is needed
   IncompleteSet,  // its matched set is not one case with its controls
 };
 

@@ -68,8 +68,7 @@ const char* LineListPatterns() { return "*.csv;*.tsv;*.tab;*.txt;*.dta;*.sav;*.z
 
 ReadStatus ReadLineList(const LineListFile& file, RowSink& sink) {
   const auto format = FormatOfPath(file.path);
-  if (!format)
-    return ReadStatus::Refuse(file.path + ": not a line list that can be read (" + LineListPatterns() + ")");
+  if (!format) return ReadStatus::Refuse(file.path + ": not a line list that can be read (" + LineListPatterns() + ")");
   CheckedSink checked(file.path, sink);
   ReadStatus status;
   switch (*format) {

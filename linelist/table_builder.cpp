@@ -199,8 +199,8 @@ bool ResolveYesNo(Role& r, const std::string& file, std::string& error) {
       r.level[r.dictionary.codes.at(raw[i])] = hit ? 0 : 1;
     }
     if (!found) {
-      error = file + ": the value \"" + r.choice.value + "\" never occurs in column " + r.choice.column +
-              " (--" + r.spec.name + "); its values are " + Joined(shown);
+      error = file + ": the value \"" + r.choice.value + "\" never occurs in column " + r.choice.column + " (--" +
+              r.spec.name + "); its values are " + Joined(shown);
       return false;
     }
   } else {
@@ -233,12 +233,12 @@ bool ResolveYesNo(Role& r, const std::string& file, std::string& error) {
 
 // Levels in the values' order (labelled values merge when they share a
 // label); false when there are fewer than `least` or more than `most`.
-bool ResolveCategory(Role& r, std::size_t least, std::size_t most, const std::string& analysis,
-                     const std::string& file, std::string& error) {
+bool ResolveCategory(Role& r, std::size_t least, std::size_t most, const std::string& analysis, const std::string& file,
+                     std::string& error) {
   if (r.dictionary.overflow) {
     error = file + ": column " + r.choice.column + " (--" + r.spec.name + ") has more than " +
-            std::to_string(kMaxCategoryValues) + " values; " + analysis + " takes " + std::to_string(least) +
-            " to " + std::to_string(most);
+            std::to_string(kMaxCategoryValues) + " values; " + analysis + " takes " + std::to_string(least) + " to " +
+            std::to_string(most);
     return false;
   }
   const std::vector<std::string> raw = SortedValues(r);
@@ -308,8 +308,10 @@ BuiltInput BuildInput(const AnalysisDescriptor& analysis, const TableDesign& des
       return refuse(analysis.name + " --from needs --" + spec.name + " COL" +
                     (spec.alternative.empty() ? "" : " (or --" + spec.alternative + " COL)"));
     r.choice = it->second;
-    if (r.spec.kind == RoleKind::Number) r.number = numbers++;
-    else r.key = keys++;
+    if (r.spec.kind == RoleKind::Number)
+      r.number = numbers++;
+    else
+      r.key = keys++;
     roles.push_back(std::move(r));
   }
   for (const auto& [name, choice] : request.roles) {
@@ -383,8 +385,13 @@ BuiltInput BuildInput(const AnalysisDescriptor& analysis, const TableDesign& des
         used += t.n;
       }
       for (std::size_t s = 0; s < n; ++s) {
-        BuiltTable b{strata ? name(2) + " = " + roles[2].heads[s] : "", name(0), name(1), roles[0].heads,
-                     roles[1].heads, {{cells[s][0], cells[s][1]}, {cells[s][2], cells[s][3]}}, true};
+        BuiltTable b;
+        b.caption = strata ? name(2) + " = " + roles[2].heads[s] : "";
+        b.row_column = name(0);
+        b.column_column = name(1);
+        b.row_heads = roles[0].heads;
+        b.column_heads = roles[1].heads;
+        b.cells = {{cells[s][0], cells[s][1]}, {cells[s][2], cells[s][3]}};
         out.tables.push_back(b);
         const std::vector<long double> v(cells[s].begin(), cells[s].end());
         if (strata) {
@@ -409,8 +416,13 @@ BuiltInput BuildInput(const AnalysisDescriptor& analysis, const TableDesign& des
         used += t.n;
       }
       for (std::size_t s = 0; s < n; ++s) {
-        out.tables.push_back({strata ? name(3) + " = " + roles[3].heads[s] : "", name(0), "", roles[0].heads,
-                              {name(1), name(2)}, {{cells[s][0], cells[s][1]}, {cells[s][2], cells[s][3]}}, false});
+        out.tables.push_back({strata ? name(3) + " = " + roles[3].heads[s] : "",
+                              name(0),
+                              "",
+                              roles[0].heads,
+                              {name(1), name(2)},
+                              {{cells[s][0], cells[s][1]}, {cells[s][2], cells[s][3]}},
+                              false});
         const std::vector<long double> v(cells[s].begin(), cells[s].end());
         if (strata) {
           out.words.push_back(RowWord(v));
@@ -439,8 +451,10 @@ BuiltInput BuildInput(const AnalysisDescriptor& analysis, const TableDesign& des
         }
         const bool is_case = level(key, 1) == 0, exposed = level(key, 2) == 0;
         (is_case ? s.cases : s.controls) += t.n;
-        if (is_case) s.case_exposed = exposed;
-        else if (exposed) s.controls_exposed += static_cast<int>(t.n);
+        if (is_case)
+          s.case_exposed = exposed;
+        else if (exposed)
+          s.controls_exposed += static_cast<int>(t.n);
       }
       std::array<long double, 6> cells{};
       for (const Set& s : sets) {
@@ -449,18 +463,30 @@ BuiltInput BuildInput(const AnalysisDescriptor& analysis, const TableDesign& des
           continue;
         }
         used += s.rows;
-        if (controls == 1) cells[static_cast<std::size_t>(s.case_exposed ? (s.controls_exposed ? 0 : 1) : (s.controls_exposed ? 2 : 3))] += 1;
-        else cells[static_cast<std::size_t>((s.case_exposed ? 0 : 3) + (2 - s.controls_exposed))] += 1;
+        if (controls == 1)
+          cells[static_cast<std::size_t>(s.case_exposed ? (s.controls_exposed ? 0 : 1)
+                                                        : (s.controls_exposed ? 2 : 3))] += 1;
+        else
+          cells[static_cast<std::size_t>((s.case_exposed ? 0 : 3) + (2 - s.controls_exposed))] += 1;
       }
       const std::string exposed = roles[2].heads[0], unexposed = roles[2].heads[1];
       if (controls == 1) {
-        out.tables.push_back({"", name(1) + " " + roles[1].heads[0] + ": " + name(2), name(1) + " " + roles[1].heads[1] + ": " + name(2),
-                              {exposed, unexposed}, {exposed, unexposed}, {{cells[0], cells[1]}, {cells[2], cells[3]}}, true});
+        out.tables.push_back({"",
+                              name(1) + " " + roles[1].heads[0] + ": " + name(2),
+                              name(1) + " " + roles[1].heads[1] + ": " + name(2),
+                              {exposed, unexposed},
+                              {exposed, unexposed},
+                              {{cells[0], cells[1]}, {cells[2], cells[3]}},
+                              true});
         for (int i = 0; i < 4; ++i) out.words.push_back(Word(cells[static_cast<std::size_t>(i)]));
       } else {
-        out.tables.push_back({"", name(1) + " " + roles[1].heads[0] + ": " + name(2), "controls " + exposed,
-                              {exposed, unexposed}, {"2", "1", "0"},
-                              {{cells[0], cells[1], cells[2]}, {cells[3], cells[4], cells[5]}}, true});
+        out.tables.push_back({"",
+                              name(1) + " " + roles[1].heads[0] + ": " + name(2),
+                              "controls " + exposed,
+                              {exposed, unexposed},
+                              {"2", "1", "0"},
+                              {{cells[0], cells[1], cells[2]}, {cells[3], cells[4], cells[5]}},
+                              true});
         out.words.push_back(RowWord({cells[0], cells[1], cells[2]}));
         out.words.push_back(RowWord({cells[3], cells[4], cells[5]}));
       }
@@ -500,8 +526,13 @@ BuiltInput BuildInput(const AnalysisDescriptor& analysis, const TableDesign& des
         cells[g][static_cast<std::size_t>(level(key, outcome))] += static_cast<long double>(t.n);
         used += t.n;
       }
-      BuiltTable b{"", grouped ? name(0) : "", name(outcome), grouped ? roles[0].heads : std::vector<std::string>{""},
-                   roles[outcome].heads, {}, true};
+      BuiltTable b{"",
+                   grouped ? name(0) : "",
+                   name(outcome),
+                   grouped ? roles[0].heads : std::vector<std::string>{""},
+                   roles[outcome].heads,
+                   {},
+                   true};
       bool numeric_scores = true;
       double score = 0;
       if (design.shape == DesignShape::Trend)
@@ -512,14 +543,14 @@ BuiltInput BuildInput(const AnalysisDescriptor& analysis, const TableDesign& des
         switch (design.shape) {
           case DesignShape::Percentages: out.words.push_back(RowWord({all > 0 ? 100 * yes / all : 0, all})); break;
           case DesignShape::Trend:
-            if (numeric_scores) ParseNumber(roles[0].raw[g], score);
-            else score = static_cast<double>(g + 1);
+            if (numeric_scores)
+              ParseNumber(roles[0].raw[g], score);
+            else
+              score = static_cast<double>(g + 1);
             out.words.push_back(RowWord({score, cells[g][0], cells[g][1]}));
             break;
           case DesignShape::ClusterRows: out.words.push_back(RowWord({yes, all})); break;
-          default:
-            out.words.push_back(Word(yes));
-            out.words.push_back(Word(all));
+          default: out.words.push_back(Word(yes)); out.words.push_back(Word(all));
         }
       }
       out.tables.push_back(b);

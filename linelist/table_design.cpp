@@ -49,8 +49,7 @@ std::optional<TableDesign> DesignOf(const AnalysisDescriptor& analysis) {
   }
   if (!rows && Is(fields, {"a", "pt1", "c", "pt0"}))
     return TableDesign{DesignShape::PersonTime, {kExposure, kCases, kTime}};
-  if (!rows && Is(fields, {"var1", "n1", "var2", "n2"}))
-    return TableDesign{DesignShape::Variances, {kGroup, kValue}};
+  if (!rows && Is(fields, {"var1", "n1", "var2", "n2"})) return TableDesign{DesignShape::Variances, {kGroup, kValue}};
   if (!rows && Is(fields, {"x", "n"})) return TableDesign{DesignShape::Proportion, {kOutcome}};
   if (!rows) return std::nullopt;
   if (Is(row, {"a", "b", "c", "d"})) return TableDesign{DesignShape::Strata, {kExposure, kOutcome, kBy}};
@@ -63,7 +62,8 @@ std::optional<TableDesign> DesignOf(const AnalysisDescriptor& analysis) {
   if (Is(row, {"ref", "cmp"})) return TableDesign{DesignShape::Ridit, {kGroup, {"value", RoleKind::Category}}};
   if (Is(row, {"score", "ill", "well"}))
     return TableDesign{DesignShape::Trend, {{"exposure", RoleKind::Category}, kOutcome}};
-  if (Is(row, {"num", "den"})) return TableDesign{DesignShape::ClusterRows, {{"cluster", RoleKind::Category}, kOutcome}};
+  if (Is(row, {"num", "den"}))
+    return TableDesign{DesignShape::ClusterRows, {{"cluster", RoleKind::Category}, kOutcome}};
   if (form.layout == FormLayout::CountTable && form.square)
     return TableDesign{DesignShape::SquareTable, {{"rater1", RoleKind::Category}, {"rater2", RoleKind::Category}}};
   if (form.layout == FormLayout::CountTable)
@@ -72,8 +72,8 @@ std::optional<TableDesign> DesignOf(const AnalysisDescriptor& analysis) {
 }
 
 const std::vector<std::string>& AllRoleNames() {
-  static const std::vector<std::string> names = {"exposure", "outcome", "test", "reference", "by", "cases",
-                                                 "time",     "set",     "case", "group",     "value", "rows",
+  static const std::vector<std::string> names = {"exposure", "outcome", "test",   "reference", "by",    "cases",
+                                                 "time",     "set",     "case",   "group",     "value", "rows",
                                                  "columns",  "rater1",  "rater2", "cluster"};
   return names;
 }

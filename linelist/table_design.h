@@ -44,7 +44,7 @@ enum class RoleKind {
 };
 
 struct RoleSpec {
-  std::string name;   // command-line option without "--": "exposure"
+  std::string name;  // command-line option without "--": "exposure"
   RoleKind kind = RoleKind::YesNo;
   // A role that may stand in for this one when it is not given ("outcome"
   // for "cases": a yes/no column counted as one case per row).

@@ -139,7 +139,8 @@ ReadStatus ReadXlsx(const std::string& path, const std::string& sheet, RowSink& 
       if (n == sheet) relation = id;
       names += (names.empty() ? "" : ", ") + n;
     }
-    if (relation.empty()) return ReadStatus::Refuse(path + ": no sheet is called \"" + sheet + "\" (it has " + names + ")");
+    if (relation.empty())
+      return ReadStatus::Refuse(path + ": no sheet is called \"" + sheet + "\" (it has " + names + ")");
   }
   std::string target;
   XmlPart rels;
@@ -158,14 +159,20 @@ ReadStatus ReadXlsx(const std::string& path, const std::string& sheet, RowSink& 
     XmlPart strings;
     int depth_in_phonetic = 0;
     strings.start = [&](std::string_view name, const XML_Char**) {
-      if (name == "si") strings.text.clear();
-      else if (name == "rPh") ++depth_in_phonetic;
-      else if (name == "t") strings.keep_text = depth_in_phonetic == 0;
+      if (name == "si")
+        strings.text.clear();
+      else if (name == "rPh")
+        ++depth_in_phonetic;
+      else if (name == "t")
+        strings.keep_text = depth_in_phonetic == 0;
     };
     strings.end = [&](std::string_view name) {
-      if (name == "t") strings.keep_text = false;
-      else if (name == "rPh") --depth_in_phonetic;
-      else if (name == "si") shared.push_back(strings.text);
+      if (name == "t")
+        strings.keep_text = false;
+      else if (name == "rPh")
+        --depth_in_phonetic;
+      else if (name == "si")
+        shared.push_back(strings.text);
     };
     if (ReadStatus s = book.Parse("xl/sharedStrings.xml", strings); !s.ok()) return s;
   }
@@ -227,7 +234,8 @@ ReadStatus ReadXlsx(const std::string& path, const std::string& sheet, RowSink& 
         double index = -1;
         if (!ParseNumber(value, index) || index < 0 || index >= static_cast<double>(shared.size())) {
           if (bad.ok())
-            bad = ReadStatus::Refuse(path + ": row " + std::to_string(row_number) + ": a shared string that is not there");
+            bad = ReadStatus::Refuse(path + ": row " + std::to_string(row_number) +
+                                     ": a shared string that is not there");
           return;
         }
         value = shared[static_cast<std::size_t>(index)];

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kOpenLineListTitle = 1861, kLineListRead = 1862, kNoLineList = 1863, kRowsDiffer = 1864,
-              kColumnsCount = 1865, kFromLineListTitle = 1871, kRowsRead = 1851;
+              kColumnsDiffer = 1866, kColumnsCount = 1865, kFromLineListTitle = 1871, kRowsRead = 1851;
 constexpr int kLineListHistory = 102;  // beside the notepad's open (100) and save as (101)
 // A column offers its values one by one while it has at most this many.
 constexpr std::int64_t kValuesOffered = 12;
@@ -40,8 +40,8 @@ Session& TheSession() {
 }
 
 int RoleLabelKey(const std::string& role) {
-  static const char* const kRoles[] = {"exposure", "outcome", "by",    "cases",  "time",   "set",
-                                       "case",     "group",   "value", "rows",   "columns", "rater1",
+  static const char* const kRoles[] = {"exposure", "outcome", "by",    "cases",    "time",    "set",
+                                       "case",     "group",   "value", "rows",     "columns", "rater1",
                                        "rater2",   "cluster", "test",  "reference"};
   for (int i = 0; i < 16; ++i)
     if (role == kRoles[i]) return 1872 + i;
@@ -79,7 +79,8 @@ void OpenLineList() {
 
 // The choices of one role: columns alone where they fit it, and for a
 // yes/no role each value of a column with few.
-void ChoicesFor(const RoleSpec& role, std::vector<std::string>& items, std::vector<std::pair<std::string, RoleChoice>>& as) {
+void ChoicesFor(const RoleSpec& role, std::vector<std::string>& items,
+                std::vector<std::pair<std::string, RoleChoice>>& as) {
   const LineListProfile& p = TheSession().profile;
   auto add = [&](const std::string& item, const std::string& name, RoleChoice c) {
     items.push_back(item);
@@ -93,8 +94,9 @@ void ChoicesFor(const RoleSpec& role, std::vector<std::string>& items, std::vect
     if (!fits) continue;
     // A yes/no column where a count is asked for is its alternative: one
     // case per row that says yes.
-    const std::string name =
-        role.kind == RoleKind::Number && c.kind == ColumnKind::YesNo && !role.alternative.empty() ? role.alternative : role.name;
+    const std::string name = role.kind == RoleKind::Number && c.kind == ColumnKind::YesNo && !role.alternative.empty()
+                                 ? role.alternative
+                                 : role.name;
     add(c.name, name, {c.name, "", false});
   }
   if (role.kind != RoleKind::YesNo) return;
@@ -150,8 +152,16 @@ void FillFromLineList(TAnalysisWindow& window) {
     MessageBox(error, mfError | mfOKButton);
     return;
   }
+  // The window was opened with its number of rows (and of columns) asked
+  // first: the line list's table must have that size.
   if (analysis->form.max_rows > 0 && inputs.values.rows.size() != window.Form().Rows()) {
     MessageBox(FormatStr(GetStr(kRowsDiffer), std::to_string(inputs.values.rows.size())), mfInformation | mfOKButton);
+    return;
+  }
+  if (analysis->form.layout == FormLayout::CountTable && !inputs.values.rows.empty() &&
+      inputs.values.rows.front().size() != window.Form().Columns()) {
+    MessageBox(FormatStr(GetStr(kColumnsDiffer), std::to_string(inputs.values.rows.front().size())),
+               mfInformation | mfOKButton);
     return;
   }
   window.Form().Show(inputs.values);

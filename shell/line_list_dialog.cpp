@@ -34,7 +34,8 @@ std::optional<std::vector<int>> AskLineListColumns(const std::string& title, con
   std::vector<ListBox*> lists;
   for (int i = 0; i < n; ++i) {
     const int x = 2 + i * column;
-    auto* bar = dialog.Insert(std::make_unique<ScrollBar>(Rect(x + column - 2, kListTop, x + column - 1, kListTop + kListRows)));
+    auto* bar = dialog.Insert(
+        std::make_unique<ScrollBar>(Rect(x + column - 2, kListTop, x + column - 1, kListTop + kListRows)));
     auto* list = dialog.Insert(std::make_unique<ListBox>(Rect(x, kListTop, x + column - 2, kListTop + kListRows), bar));
     list->NewList(roles[static_cast<std::size_t>(i)].items);
     dialog.Insert(std::make_unique<Label>(Rect(x, kListTop - 1, x + column - 1, kListTop),
@@ -42,8 +43,10 @@ std::optional<std::vector<int>> AskLineListColumns(const std::string& title, con
     lists.push_back(list);
   }
   const int buttons = kListTop + kListRows + 1;
-  dialog.Insert(std::make_unique<Button>(Rect(width / 2 - 13, buttons, width / 2 - 1, buttons + 2), "O~K~", cmOK, bfDefault));
-  dialog.Insert(std::make_unique<Button>(Rect(width / 2 + 1, buttons, width / 2 + 13, buttons + 2), GetStr(kCancelKey), cmCancel));
+  dialog.Insert(
+      std::make_unique<Button>(Rect(width / 2 - 13, buttons, width / 2 - 1, buttons + 2), "O~K~", cmOK, bfDefault));
+  dialog.Insert(std::make_unique<Button>(Rect(width / 2 + 1, buttons, width / 2 + 13, buttons + 2), GetStr(kCancelKey),
+                                         cmCancel));
   lists.front()->Select();
   if (desktop->ExecView(&dialog) != cmOK) return std::nullopt;
   std::vector<int> chosen;

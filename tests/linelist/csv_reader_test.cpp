@@ -1,12 +1,13 @@
 // The CSV reader on the texts that trip readers up: quoting, line ends,
 // byte-order marks, Latin-1, records across the reader's buffer.
 
+#include "linelist/csv_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "linelist/csv_reader.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -42,7 +43,10 @@ TEST(CsvReader, ReadsWhatRfc4180Writes) {
       {"quoted delimiter and doubled quote", "a,b\n\"x,y\",\"say \"\"hi\"\"\"\n", {"a|b", "x,y|say \"hi\""}},
       {"line break inside quotes", "a,b\n\"one\ntwo\",3\n", {"a|b", "one\ntwo|3"}},
       {"empty cells, trailing delimiter", "a,b,c\n,,\n1,,\n", {"a|b|c", "||", "1||"}},
-      {"byte-order mark before the header", "\xEF\xBB\xBF" "a,b\n1,2\n", {"a|b", "1|2"}},
+      {"byte-order mark before the header",
+       "\xEF\xBB\xBF"
+       "a,b\n1,2\n",
+       {"a|b", "1|2"}},
       {"blank lines are no rows", "a,b\n\n1,2\n\n", {"a|b", "1|2"}},
       {"tab-separated header sniffed", "a\tb\n1,5\t2\n", {"a|b", "1,5|2"}},
       {"semicolons sniffed", "a;b\n1,5;2\n", {"a|b", "1,5|2"}},
@@ -85,7 +89,8 @@ TEST(CsvReader, RefusesNamingTheLine) {
 TEST(CsvReader, StreamsRecordsAcrossItsBuffer) {
   std::string text = "id,note\n";
   const int rows = 40000;
-  for (int i = 0; i < rows; ++i) text += std::to_string(i) + (i % 7 ? ",plain text here\n" : ",\"quoted, with\nbreak\"\n");
+  for (int i = 0; i < rows; ++i)
+    text += std::to_string(i) + (i % 7 ? ",plain text here\n" : ",\"quoted, with\nbreak\"\n");
   const std::string long_cell(3 << 20, 'x');
   text += "last," + long_cell + "\n";
   TempDir dir;
@@ -95,7 +100,8 @@ TEST(CsvReader, StreamsRecordsAcrossItsBuffer) {
   ASSERT_EQ(got.rows.size(), static_cast<std::size_t>(rows) + 2);
   int line = 2;
   for (int i = 0; i < rows; ++i) {
-    ASSERT_EQ(got.rows[static_cast<std::size_t>(i) + 1], std::to_string(i) + (i % 7 ? "|plain text here" : "|quoted, with\nbreak"));
+    ASSERT_EQ(got.rows[static_cast<std::size_t>(i) + 1],
+              std::to_string(i) + (i % 7 ? "|plain text here" : "|quoted, with\nbreak"));
     ASSERT_EQ(got.lines[static_cast<std::size_t>(i)], line);
     line += i % 7 ? 1 : 2;
   }

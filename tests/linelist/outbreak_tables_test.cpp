@@ -123,8 +123,8 @@ TEST(OutbreakTables, ReportEqualsTheOneTypedByHand) {
 // The head of the cohort report on the CSV file, whole: the counts with
 // the reasons, then the labelled table with its totals.
 TEST(OutbreakTables, HeadShowsCountsReasonsAndTable) {
-  const Result r = Kestravo({"run", "cohort", "--from", DataDir() + "/outbreak.csv", "--exposure", "salad",
-                             "--outcome", "ill"});
+  const Result r =
+      Kestravo({"run", "cohort", "--from", DataDir() + "/outbreak.csv", "--exposure", "salad", "--outcome", "ill"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find("\n\n\n")),
             "Line list outbreak.csv: 300 rows read, 291 used, 9 left out (6 missing in salad, 3 missing in ill)\n"

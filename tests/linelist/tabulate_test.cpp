@@ -51,8 +51,7 @@ TEST(Tabulate, CountsOneTwoOrThreeColumns) {
       << r.out;
   r = Kestravo({"tabulate", Outbreak("csv"), "--by", "sex"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("sex           n\nF           148\nM           152\nTotal       300\n"),
-            std::string::npos)
+  EXPECT_NE(r.out.find("sex           n\nF           148\nM           152\nTotal       300\n"), std::string::npos)
       << r.out;
   r = Kestravo({"tabulate", Outbreak("xlsx"), "--by", "salad", "--by", "ill", "--by", "sex"});
   ASSERT_EQ(r.code, 0) << r.err;
@@ -62,7 +61,8 @@ TEST(Tabulate, CountsOneTwoOrThreeColumns) {
   r = Kestravo({"tabulate", Outbreak("xlsx"), "--sheet", "menu", "--by", "served"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Lines(r.out, 0, 1), "outbreak.xlsx: 3 rows, 2 columns\n");
-  EXPECT_NE(r.out.find("served         n\nno             1\nyes            2\nTotal          3\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("served         n\nno             1\nyes            2\nTotal          3\n"), std::string::npos)
+      << r.out;
   r = Kestravo({"tabulate", Outbreak("csv"), "--by", "salsa"});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("outbreak.csv: no column is called \"salsa\""), std::string::npos) << r.err;
