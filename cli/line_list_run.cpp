@@ -1,6 +1,7 @@
 #include "cli/line_list_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <sstream>
 
@@ -27,9 +28,8 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string JsonNumber(long double v) {
-  return RealToStr(v, 0, v == static_cast<long double>(static_cast<long long>(v)) ? 0 : 10);
-}
+// A table's cell: counts whole, measures (means, person-time) to 10 decimals.
+std::string JsonNumber(long double v) { return RealToStr(v, 0, std::nearbyint(v) == v ? 0 : 10); }
 
 std::string ReasonName(LeftOutReason r) {
   switch (r) {

@@ -9,7 +9,7 @@
 //       --rows, --columns, --rater1, --rater2, --cluster, --test,
 //       --reference) and runs it as if the counts had been typed; the report
 //       begins with the rows read, used and left out and the table built.
-//   kestravo tabulate FILE [--sheet NAME] [--missing VALUE]... [--by COL]... [--json]
+//   kestravo tabulate FILE [--sheet NAME] [--missing VALUE]... [--by COL]...
 //       lists the columns (kind, distinct values, missing cells) and, with
 //       one to three --by, the counts of their values.
 //

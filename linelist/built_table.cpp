@@ -1,7 +1,7 @@
 #include "linelist/built_table.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 
 #include "linelist/line_list_texts.h"
 #include "ui/conversions.h"
@@ -11,15 +11,31 @@
 namespace {
 
 // Counts and other whole values without decimals, measures with four.
-std::string Cell(long double value) {
-  return RealToStr(value, 0, value == static_cast<long double>(static_cast<std::int64_t>(value)) ? 0 : 4);
+std::string Cell(long double value) { return RealToStr(value, 0, std::nearbyint(value) == value ? 0 : 4); }
+
+// Columns a UTF-8 text takes: one per character.
+std::size_t Width(const std::string& s) {
+  std::size_t shown = 0;
+  for (unsigned char c : s) shown += (c & 0xC0) != 0x80;
+  return shown;
 }
 
 std::string Pad(const std::string& s, std::size_t width, bool right) {
-  std::size_t shown = 0;
-  for (unsigned char c : s) shown += (c & 0xC0) != 0x80;
+  const std::size_t shown = Width(s);
   if (shown >= width) return s;
   return right ? std::string(width - shown, ' ') + s : s + std::string(width - shown, ' ');
+}
+
+// The text of one reason: "missing in salad".
+std::string LeftOutText(const LeftOut& left_out) {
+  int key = kLineListMissingIn;
+  switch (left_out.reason) {
+    case LeftOutReason::Missing: key = kLineListMissingIn; break;
+    case LeftOutReason::NotCounted: key = kLineListNotCountedIn; break;
+    case LeftOutReason::NotANumber: key = kLineListNotANumberIn; break;
+    case LeftOutReason::IncompleteSet: key = kLineListIncompleteSetIn; break;
+  }
+  return FormatStr(GetStr(key), left_out.column);
 }
 
 }  // namespace
@@ -54,12 +70,12 @@ void WriteBuiltTable(const BuiltTable& t, const std::string& total, ReportSink& 
     if (row_totals) line.push_back(Cell(all));
     cells.push_back(line);
   }
-  std::size_t side_width = t.row_column.size();
-  for (const auto& s : side) side_width = std::max(side_width, s.size());
+  std::size_t side_width = Width(t.row_column);
+  for (const auto& s : side) side_width = std::max(side_width, Width(s));
   std::size_t width = 6;
-  for (const auto& h : heads) width = std::max(width, h.size());
+  for (const auto& h : heads) width = std::max(width, Width(h));
   for (const auto& line : cells)
-    for (const auto& c : line) width = std::max(width, c.size());
+    for (const auto& c : line) width = std::max(width, Width(c));
   side_width += 2;
   width += 2;
   if (!t.caption.empty()) report.Write(t.caption + "\n");
@@ -75,16 +91,6 @@ void WriteBuiltTable(const BuiltTable& t, const std::string& total, ReportSink& 
   report.Write("\n");
 }
 
-std::string LeftOutText(const LeftOut& left_out) {
-  int key = kLineListMissingIn;
-  switch (left_out.reason) {
-    case LeftOutReason::Missing: key = kLineListMissingIn; break;
-    case LeftOutReason::NotCounted: key = kLineListNotCountedIn; break;
-    case LeftOutReason::NotANumber: key = kLineListNotANumberIn; break;
-    case LeftOutReason::IncompleteSet: key = kLineListIncompleteSetIn; break;
-  }
-  return FormatStr(GetStr(key), left_out.column);
-}
 
 void WriteLineListHead(const std::string& file, const LineCounts& counts, const std::vector<BuiltTable>& tables,
                        ReportSink& report) {

@@ -27,6 +27,3 @@ void WriteLineListHead(const std::string& file, const LineCounts& counts, const 
 
 // One table, `total` heading the totals.
 void WriteBuiltTable(const BuiltTable& table, const std::string& total, ReportSink& report);
-
-// The text of one reason: "missing in salad".
-std::string LeftOutText(const LeftOut& left_out);

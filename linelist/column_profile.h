@@ -16,8 +16,8 @@ enum class ColumnKind { YesNo, Number, Text };
 struct ColumnSummary {
   std::string name;
   ColumnKind kind = ColumnKind::Text;
-  std::int64_t distinct = 0;  // capped at kMaxDistinctShown + 1
-  bool more = false;          // more distinct values than were kept
+  std::int64_t distinct = 0;  // at most kMaxDistinctShown
+  bool more = false;          // more distinct values than were counted
   std::int64_t missing = 0;
   std::vector<std::string> values;  // the values in their order, while few
 };

@@ -106,7 +106,6 @@ class Collector : public RowSink {
   Collector(std::vector<Role>& roles, const LineListRequest& request) : roles_(roles), request_(request) {}
 
   void Columns(const std::vector<std::string>& names) override {
-    names_ = names;
     for (Role& r : roles_) {
       const auto it = std::find(names.begin(), names.end(), r.choice.column);
       if (it == names.end()) {
@@ -167,7 +166,6 @@ class Collector : public RowSink {
  private:
   std::vector<Role>& roles_;
   const LineListRequest& request_;
-  std::vector<std::string> names_;
   std::string error_;
 };
 
