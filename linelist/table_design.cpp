@@ -50,7 +50,8 @@ std::optional<TableDesign> DesignOf(const AnalysisDescriptor& analysis) {
   if (!rows && Is(fields, {"a", "pt1", "c", "pt0"}))
     return TableDesign{DesignShape::PersonTime, {kExposure, kCases, kTime}};
   if (!rows && Is(fields, {"var1", "n1", "var2", "n2"})) return TableDesign{DesignShape::Variances, {kGroup, kValue}};
-  if (!rows && Is(fields, {"x", "n"})) return TableDesign{DesignShape::Proportion, {kOutcome}};
+  // A cluster sample's design effect, after x and n, is typed as before.
+  if (!rows && Starts(fields, {"x", "n"})) return TableDesign{DesignShape::Proportion, {kOutcome}};
   if (!rows) return std::nullopt;
   if (Is(row, {"a", "b", "c", "d"})) return TableDesign{DesignShape::Strata, {kExposure, kOutcome, kBy}};
   if (Is(row, {"a", "pt1", "c", "pt0"}))

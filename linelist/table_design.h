@@ -31,7 +31,7 @@ enum class DesignShape {
   CountTable,        // --rows by --columns counts
   SquareTable,       // --rater1 by --rater2 counts, on the values of both
   Trend,             // rows score, ill, well: --outcome per ordered --exposure value
-  Proportion,        // fields x, n: --outcome yes among all
+  Proportion,        // fields x, n (then any typed): --outcome yes among all
   ClusterRows,       // rows num, den: --outcome per --cluster
 };
 

@@ -124,6 +124,7 @@ case("trend", "exposure=portions outcome=ill", sapply(0:3, function(p) paste(p, 
 t2 <- table(f(d$nurse1, sort(conf)), f(d$nurse2, sort(conf)))
 case("kappa", "rater1=nurse1 rater2=nurse2", apply(t2, 1, paste, collapse = ","))
 case("proportion", "outcome=ill", c(sum(d$ill == 1, na.rm = TRUE), sum(!is.na(d$ill))))
+case("proportion-cluster", "outcome=ill", c(sum(d$ill == 1, na.rm = TRUE), sum(!is.na(d$ill))))
 t2 <- table(f(d$village, 1:12), yesno(d$ill))
 case("cluster-ratio", "cluster=village outcome=ill", sapply(1:12, function(v) paste(t2[v, 1], sum(t2[v, ]), sep = ",")))
 writeLines(c("# analysis<TAB>roles<TAB>the words typed for the table R's table() counts (make_outbreak.R)", out),

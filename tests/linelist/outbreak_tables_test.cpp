@@ -75,7 +75,7 @@ const char* const kFormats[] = {"csv", "tsv", "dta", "sav", "xpt", "sas7bdat", "
 
 TEST(OutbreakTables, EqualRsTableInEveryFormat) {
   const auto expected = ExpectedTables();
-  ASSERT_GE(expected.size(), 19u);
+  ASSERT_GE(expected.size(), 20u);
   for (const char* format : kFormats) {
     for (const Expected& e : expected) {
       const AnalysisDescriptor* analysis = FindAnalysis(e.analysis);
@@ -107,7 +107,13 @@ TEST(OutbreakTables, ReportEqualsTheOneTypedByHand) {
       }
       std::vector<std::string> typed = {"run", e.analysis};
       typed.insert(typed.end(), e.words.begin(), e.words.end());
-      if (e.analysis == "screening") typed.push_back("0");  // the prevalence the form starts at
+      // The values after the table (a prevalence, a design effect) as the
+      // form starts them.
+      const AnalysisDescriptor& analysis = *FindAnalysis(e.analysis);
+      std::size_t k = 0;
+      if (analysis.form.max_rows == 0)
+        for (const FieldSpec& f : analysis.form.fields)
+          if (f.option.empty() && k++ >= e.words.size()) typed.push_back(std::to_string(static_cast<double>(f.initial)));
       const Result by_hand = Kestravo(typed);
       ASSERT_EQ(by_hand.code, 0) << e.analysis << ": " << by_hand.err;
       const Result built = Kestravo(from);
