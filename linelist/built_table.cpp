@@ -41,8 +41,9 @@ std::string LeftOutText(const LeftOut& left_out) {
 }  // namespace
 
 void WriteBuiltTable(const BuiltTable& t, const std::string& total, ReportSink& report) {
-  // A single column of counts is its own total.
+  // A single column (or row) of counts is its own total.
   const bool row_totals = t.counts && t.column_heads.size() > 1;
+  const bool column_totals = t.counts && t.cells.size() > 1;
   std::vector<std::string> heads = t.column_heads;
   if (row_totals) heads.push_back(total);
   std::vector<std::string> side = t.row_heads;
@@ -59,7 +60,7 @@ void WriteBuiltTable(const BuiltTable& t, const std::string& total, ReportSink& 
     if (row_totals) line.push_back(Cell(sum));
     cells.push_back(line);
   }
-  if (t.counts) {
+  if (column_totals) {
     side.push_back(total);
     std::vector<std::string> line;
     long double all = 0;
