@@ -21,6 +21,13 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kRefused = 2;
 
+const char kTabulateUsage[] =
+    "usage: kestravo tabulate FILE [--sheet NAME] [--missing VALUE]... [--by COL]...\n"
+    "Lists the columns of the line list FILE (CSV, TSV, .dta, .sav, .sas7bdat, .xpt,\n"
+    ".xlsx) with their kinds, numbers of values and of missing cells; with one to\n"
+    "three --by, the counts of their values (the third one table per value).\n"
+    "Exit codes: 0 listed; 1 the file could not be read; 2 refused.\n";
+
 int ExitOf(const ReadStatus& status) { return status.outcome == ReadOutcome::Failed ? kFailed : kRefused; }
 
 std::string FileName(const std::string& path) {
@@ -193,6 +200,11 @@ int RunFromLineList(const std::vector<std::string>& args, std::ostream& out, std
 }
 
 int Tabulate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+      std::find(args.begin(), args.end(), "-h") != args.end()) {
+    out << kTabulateUsage;
+    return kDone;
+  }
   LineListFile file;
   std::vector<std::string> by, missing;
   for (std::size_t i = 1; i < args.size(); ++i) {
