@@ -173,3 +173,9 @@ NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, l
   out = r;
   return kComputed;
 }
+
+long double BinomialPoint(std::int32_t n, std::int32_t k, long double p) {
+  if (p <= 0) return k == 0 ? 1 : 0;
+  if (p >= 1) return k == n ? 1 : 0;
+  return std::exp(Binomial{n, p, 1 - p}.LogTerm(k));
+}

@@ -33,3 +33,6 @@ inline constexpr NumericStatus kBinomialNoTrials = 8;       // n <= 0 or k < 0
 // k successes in n trials, probability p in (0, 1], range at level 1 - alpha.
 NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, long double p,
                             BinomialProbabilities& out);
+
+// P(X = k) alone, 0 <= k <= n, 0 <= p <= 1, by the same saddle-point form.
+long double BinomialPoint(std::int32_t n, std::int32_t k, long double p);
