@@ -32,10 +32,7 @@ int BinomialLimit(bool lower, bool mid_p, std::int32_t x, std::int32_t n, long d
     const long double tail = lower ? (p <= 0 ? 0 : 1) : (p <= 0 ? 1 : 0);
     return tail - h * point - half;
   };
-  // Only the tail the equation needs, from the incomplete beta function
-  // (Abramowitz and Stegun 26.5.24): P(X >= x) = I_p(x, n - x + 1) and
-  // P(X <= x) = 1 - I_p(x + 1, n - x), the latter read as the upper tail of
-  // the same function, each computed directly.
+  // Only the tail the equation needs, computed directly.
   bool stopped = false;
   const auto f = [&](long double p) -> long double {
     if (p <= 0 || p >= 1) return at_end(p);
@@ -43,8 +40,7 @@ int BinomialLimit(bool lower, bool mid_p, std::int32_t x, std::int32_t n, long d
       stopped = true;
       return 0;  // ends the search at once
     }
-    const long double tail = lower ? IncompleteBeta(x, n - x + 1.0L, p, 1 - p).lower
-                                   : IncompleteBeta(x + 1.0L, n - x, p, 1 - p).upper;
+    const long double tail = lower ? BinomialAtLeast(n, x, p) : BinomialAtMost(n, x, p);
     return tail - (mid_p ? h * BinomialPoint(n, x, p) : 0) - half;
   };
   long double root = 0;
