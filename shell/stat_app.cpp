@@ -18,6 +18,9 @@
 #include "shell/module_commands.h"
 #include "shell/options_dialogs.h"
 #include "shell/stat_background.h"
+#include "shell/window_list_box.h"
+#include "accessories/note_window.h"
+#include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 
@@ -29,6 +32,12 @@ constexpr int kIdleCallsPerMemoryRead = 10;
 constexpr int kTallRows = 50;
 constexpr int kHelpFileErrorKey = 351;
 constexpr int kOutOfMemoryKey = 589;
+// "These windows hold a report neither printed nor copied...", "Quit all
+// the same?", "These windows keep the texts of the language they were
+// opened in...".
+constexpr int kUnkeptReportsKey = 1846;
+constexpr int kQuitAnywayKey = 1847;
+constexpr int kKeptLanguageKey = 1845;
 
 std::string FrameworkTextOf(FrameworkText which) {
   switch (which) {
@@ -167,6 +176,33 @@ void TStatApp::ShowNewLanguage() {
   // Windows with texts of their own (the notepad's menus) fetch them anew.
   if (GetDesktop()) Message(GetDesktop(), evBroadcast, cmLanguageChanged);
   if (indicator_) indicator_->MakeFirst();
+  // The others were built with the old texts: the user is told which.
+  std::vector<std::string> kept = TitlesOf([](const View* v) { return dynamic_cast<const TNoteWindow*>(v) == nullptr; });
+  if (!kept.empty()) WindowListBox(GetStr(kKeptLanguageKey), kept, "", mfInformation | mfOKButton);
+}
+
+std::vector<std::string> TStatApp::TitlesOf(const std::function<bool(const View*)>& pred) const {
+  std::vector<std::string> titles;
+  if (!GetDesktop()) return titles;
+  for (const View* v : GetDesktop()->Children()) {
+    const auto* w = dynamic_cast<const Window*>(v);
+    if (w != nullptr && w->GetState(sfVisible) && pred(v)) titles.push_back(w->title);
+  }
+  return titles;
+}
+
+bool TStatApp::Valid(std::uint16_t command) {
+  if (command == cmQuit) {
+    std::vector<std::string> unkept = TitlesOf([](const View* v) {
+      const auto* w = dynamic_cast<const TAnalysisWindow*>(v);
+      return w != nullptr && w->HasUnkeptReport();
+    });
+    if (!unkept.empty() &&
+        WindowListBox(GetStr(kUnkeptReportsKey), unkept, GetStr(kQuitAnywayKey),
+                      mfConfirmation | mfYesButton | mfNoButton) != cmYes)
+      return false;
+  }
+  return Application::Valid(command);
 }
 
 bool TStatApp::RunSettingsDialog(std::uint16_t& alpha_index) { return ::RunSettingsDialog(*GetDesktop(), alpha_index); }

@@ -4,7 +4,10 @@
 // reached through one command table; F1 help; the menu bar opening by
 // itself whenever no window is open.
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/views/application.h"
 #include "shell/mem_indicator.h"
@@ -37,6 +40,10 @@ class TStatApp : public Application, private ShellScreen {
   void Idle() override;
   // Commands with a row in the table run it; then the framework's handling.
   void HandleEvent(Event& ev) override;
+  // Quitting first asks once about every report neither printed nor
+  // copied, naming their windows; then each window is asked (a changed
+  // notepad offers to save).
+  bool Valid(std::uint16_t command) override;
 
  private:
   void UsePalette(PaletteKind palette) override;
@@ -52,6 +59,8 @@ class TStatApp : public Application, private ShellScreen {
   void EndProgram(int exit_code) override;
 
   void OpenHelp();
+  // The titles of the visible windows on the desktop for which `pred` holds.
+  std::vector<std::string> TitlesOf(const std::function<bool(const View*)>& pred) const;
 
   Settings& settings_;
   const StartupFiles& files_;

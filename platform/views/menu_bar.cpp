@@ -35,6 +35,15 @@ bool IsFreeKey(char32_t c, const std::u32string& used) {
 
 char32_t UpperAscii(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
+// The item a box opens on: the choice in force when it can be chosen, else
+// the first that can.
+int OpeningItem(const MenuBox& box) {
+  const std::vector<MenuItem>& items = box.Items();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].inForce && !items[i].IsSeparator() && items[i].Enabled()) return static_cast<int>(i);
+  return box.NextSelectable(-1, 1);
+}
+
 }  // namespace
 
 std::vector<MenuItem> FreeHotKeys(std::vector<MenuItem> titles, const std::vector<MenuItem>& taken) {
@@ -138,7 +147,7 @@ void MenuBar::OpenTitle(int index) {
   area.a.y = origin_.y + 1;
   Rect r = MenuBox::BoundsFor(m.subMenu, {origin_.x + TitleX(index) - 1, origin_.y + 1}, area);
   auto* box = new MenuBox(r, m.subMenu);
-  box->current = box->NextSelectable(-1, 1);
+  box->current = OpeningItem(*box);
   Owner()->Insert(box);
   boxes_.push_back(box);
 }
@@ -154,7 +163,7 @@ void MenuBar::OpenSub(std::size_t k) {
   Rect pb = parent->GetBounds();
   Rect r = MenuBox::BoundsFor(m.subMenu, {pb.b.x - 1, pb.a.y + parent->current}, area);
   auto* box = new MenuBox(r, m.subMenu);
-  box->current = box->NextSelectable(-1, 1);
+  box->current = OpeningItem(*box);
   Owner()->Insert(box);
   boxes_.push_back(box);
 }
