@@ -11,6 +11,7 @@
 #include "platform/utf8.h"
 #include "shell/configuration.h"
 #include "shell/language_resources.h"
+#include "shell/options_dialogs.h"
 #include "ui/conversions.h"
 #include "ui/printer.h"
 #include "ui/language_strings.h"
@@ -103,13 +104,12 @@ void ShellCommands::OpenSettings() {
 void ShellCommands::OpenPrinterSetup() {
   // The fourth choice is a file that printouts are appended to; the settings
   // keep it as the port text, and the LPT index they had.
-  constexpr std::uint16_t kFileChoice = 3;
   const bool toFile = IsFilePort(settings_.PrinterPort);
-  std::uint16_t port = toFile ? kFileChoice : settings_.PrinterPortIndex <= 2 ? settings_.PrinterPortIndex : 0;
+  std::uint16_t port = toFile ? kPrinterFileChoice : settings_.PrinterPortIndex <= 2 ? settings_.PrinterPortIndex : 0;
   std::string file = toFile ? settings_.PrinterPort : std::string();
   std::string init = settings_.PrinterInit;
-  if (!screen_.RunPrinterDialog(port, file, init) || port > kFileChoice) return;
-  if (port == kFileChoice) {
+  if (!screen_.RunPrinterDialog(port, file, init) || port > kPrinterFileChoice) return;
+  if (port == kPrinterFileChoice) {
     std::string path = Utf8Prefix(file, 255);
     while (!path.empty() && path.back() == ' ') path.pop_back();
     while (!path.empty() && path.front() == ' ') path.erase(0, 1);
