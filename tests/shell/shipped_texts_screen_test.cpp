@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "platform/terminal/key_codes.h"
@@ -27,6 +28,8 @@ struct LanguageCase {
   char notepadKey;        // Alt + this opens the notepad's Edit menu
   int editTitle, editHot;  // columns of that title's first letter and hot letter
   std::string notepadRow;  // the row of that menu's first item (Undo)
+
+  friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // Shipped texts, a settings file in a temporary home.
