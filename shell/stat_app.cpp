@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 
 #include "platform/os/terminal_resize.h"
@@ -26,9 +27,10 @@
 
 namespace {
 
-// Idle runs about ten times a second; the indicator reads the system's
-// figure once a second.
-constexpr int kIdleCallsPerMemoryRead = 10;
+// Idle runs once before each wait for input, so the indicator is brought
+// up to date whenever the user acts, reading the system's figure at most
+// once a second; the program does not wake only to refresh it.
+constexpr std::chrono::seconds kMemoryReadInterval{1};
 constexpr int kTallRows = 50;
 constexpr int kHelpFileErrorKey = 351;
 constexpr int kOutOfMemoryKey = 589;
@@ -127,8 +129,9 @@ void TStatApp::OpenHelp() {
 
 void TStatApp::Idle() {
   Application::Idle();
-  if (indicator_ && ++idle_calls_ >= kIdleCallsPerMemoryRead) {
-    idle_calls_ = 0;
+  const auto now = std::chrono::steady_clock::now();
+  if (indicator_ && now - last_memory_read_ >= kMemoryReadInterval) {
+    last_memory_read_ = now;
     indicator_->Update();
   }
   if (GetDesktop() && !GetDesktop()->CurrentWindow() && GetMenuBar() && !GetMenuBar()->IsActive())

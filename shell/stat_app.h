@@ -4,6 +4,7 @@
 // reached through one command table; F1 help; the menu bar opening by
 // itself whenever no window is open.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,8 +36,8 @@ class TStatApp : public Application, private ShellScreen {
   // The help key, and mouse presses of any button but the left alone,
   // which are dropped.
   void GetEvent(Event& ev) override;
-  // Refreshes the indicator now and then, and opens the menu bar when the
-  // desktop has no window.
+  // Refreshes the indicator (at most once a second), and opens the menu bar
+  // when the desktop has no window.
   void Idle() override;
   // Commands with a row in the table run it; then the framework's handling.
   void HandleEvent(Event& ev) override;
@@ -67,7 +68,7 @@ class TStatApp : public Application, private ShellScreen {
   ShellCommands shell_;
   CommandTable table_;
   TMemIndicator* indicator_ = nullptr;
-  int idle_calls_ = 0;
+  std::chrono::steady_clock::time_point last_memory_read_{};
   int exit_code_ = 0;
   int rows_before_tall_ = 0;
   bool help_in_use_ = false;
