@@ -108,6 +108,32 @@ TEST(Menus, FreeHotKeysMovesOnlyTheKeysAlreadyTaken) {
   }
 }
 
+// Waiting for input, the program sleeps until something arrives (no timer
+// wakes it), except while the left button is held: then it wakes to repeat
+// the press (evMouseAuto).
+TEST(EventLoop, WaitsWithoutATimerUnlessAButtonIsHeld) {
+  MemoryTerminal term;
+  TestApp app(term);
+  std::size_t beforeHold = 0;
+  term.PushIdle();
+  term.PushCall([&] {
+    ASSERT_FALSE(term.PollTimeouts().empty());
+    EXPECT_EQ(term.PollTimeouts().back(), kWaitForever);
+  });
+  term.PushMouseDown({60, 12});
+  term.PushCall([&] { beforeHold = term.PollTimeouts().size(); });
+  term.PushIdle();
+  term.PushCall([&] {
+    ASSERT_GT(term.PollTimeouts().size(), beforeHold);
+    EXPECT_EQ(term.PollTimeouts().back(), app.mouseRepeatMs);
+  });
+  term.PushMouseUp({60, 12});
+  term.PushIdle();
+  term.PushCall([&] { EXPECT_EQ(term.PollTimeouts().back(), kWaitForever); });
+  app.Run();
+  for (int t : term.PollTimeouts()) EXPECT_TRUE(t == 0 || t == kWaitForever || t == app.mouseRepeatMs) << t;
+}
+
 TEST(Menus, ReachCommandsByMouse) {
   // " ≡  File ": the File title spans columns 3-8; its box opens at column 2
   // under it with items from row 2 (Open, Export, separator, Format, Save all).
