@@ -6,6 +6,7 @@
 #include <chrono>
 #include <new>
 
+#include "accessories/note_window.h"
 #include "platform/os/terminal_resize.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/views/desktop.h"
@@ -20,7 +21,6 @@
 #include "shell/options_dialogs.h"
 #include "shell/stat_background.h"
 #include "shell/window_list_box.h"
-#include "accessories/note_window.h"
 #include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
@@ -180,7 +180,8 @@ void TStatApp::ShowNewLanguage() {
   if (GetDesktop()) Message(GetDesktop(), evBroadcast, cmLanguageChanged);
   if (indicator_) indicator_->MakeFirst();
   // The others were built with the old texts: the user is told which.
-  std::vector<std::string> kept = TitlesOf([](const View* v) { return dynamic_cast<const TNoteWindow*>(v) == nullptr; });
+  std::vector<std::string> kept =
+      TitlesOf([](const View* v) { return dynamic_cast<const TNoteWindow*>(v) == nullptr; });
   if (!kept.empty()) WindowListBox(GetStr(kKeptLanguageKey), kept, "", mfInformation | mfOKButton);
 }
 
