@@ -61,7 +61,7 @@ class TDoseWindow : public TAnalysisWindow {
  public:
   TDoseWindow() : TAnalysisWindow(Rect(0, 0, 60, 18), "Dose") {
     count = AddField(std::make_unique<TIntField>(Rect(20, 2, 29, 3), "#######", 1, 100), Rect(2, 2, 19, 3),
-                     "~C~ount");
+                     "Coun~t~");
     count->Bind(&data.count);
     rate = AddField(std::make_unique<TRealField>(Rect(20, 4, 27, 5), "##.##", 0, 0), Rect(2, 4, 19, 5), "~R~ate");
     rate->Bind(&data.rate);
