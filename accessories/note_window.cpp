@@ -33,6 +33,9 @@ std::vector<MenuItem> NoteMenus() {
 
 namespace {
 
+constexpr int kClipboardTitleKey = 1753;
+constexpr int kUntitledTitleKey = 1754;
+
 // The menu bar starts 5 columns in and is as wide as its titles (at most
 // up to 5 columns before the right edge), so the title in the frame stays
 // in sight beside it.
@@ -55,6 +58,12 @@ TNoteWindow::TNoteWindow(const Rect& bounds) : EditorWindow(bounds, wnNoNumber) 
 void TNoteWindow::ChangeBounds(const Rect& bounds) {
   EditorWindow::ChangeBounds(bounds);
   menuBar_->Locate(MenuBounds(menuBar_->Menus(), size_));
+}
+
+std::string TNoteWindow::GetTitle(int maxWidth) const {
+  if (Editor()->IsClipboard()) return GetStr(kClipboardTitleKey);
+  if (Editor()->Document().FileName().empty()) return GetStr(kUntitledTitleKey);
+  return EditorWindow::GetTitle(maxWidth);
 }
 
 void TNoteWindow::PrintNote() {
