@@ -51,13 +51,20 @@ TNoteWindow::TNoteWindow(const Rect& bounds) : EditorWindow(bounds, wnNoNumber) 
   std::vector<MenuItem> menus = NoteMenus();
   Rect menuBounds = MenuBounds(menus, size_);
   menuBar_ = Insert(std::make_unique<MenuBar>(menuBounds, std::move(menus)));
+  PlaceMenuBar();
   Editor()->Select();
   selectedCommands.Add(cmPrintResults);
 }
 
+void TNoteWindow::PlaceMenuBar() {
+  const Rect bounds = MenuBounds(menuBar_->Menus(), size_);
+  menuBar_->Locate(bounds);
+  titleLeft = bounds.b.x + 1;  // the title stays in sight beside the menus
+}
+
 void TNoteWindow::ChangeBounds(const Rect& bounds) {
   EditorWindow::ChangeBounds(bounds);
-  menuBar_->Locate(MenuBounds(menuBar_->Menus(), size_));
+  PlaceMenuBar();
 }
 
 std::string TNoteWindow::GetTitle(int maxWidth) const {
@@ -84,7 +91,7 @@ void TNoteWindow::HandleEvent(Event& ev) {
   if (ev.what == evBroadcast && ev.message.command == cmLanguageChanged) {
     // Every notepad takes the new texts, so the broadcast is not cleared.
     menuBar_->SetMenus(NoteMenus());
-    menuBar_->Locate(MenuBounds(menuBar_->Menus(), size_));
+    PlaceMenuBar();
     return;
   }
   if (ev.what == evKeyDown && ev.key.code == kbEsc) {

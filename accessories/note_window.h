@@ -35,5 +35,8 @@ class TNoteWindow : public EditorWindow, public ReportReceiver {
   void ChangeBounds(const Rect& bounds) override;
 
  private:
+  // Puts the menu bar on the top row and the title beside it.
+  void PlaceMenuBar();
+
   MenuBar* menuBar_;
 };
