@@ -99,11 +99,16 @@ class Program {
   // dialog it shows (a row-count dialog is answered with its first choice,
   // any other is checked and left with Esc), and checks every window they
   // open. Windows opened are closed at the end.
-  void Visit(const std::string& what, const std::vector<std::uint16_t>& commands, bool count_dialog) {
+  // `typed` is typed after the first command.
+  void Visit(const std::string& what, const std::vector<std::uint16_t>& commands, bool count_dialog,
+             const std::vector<std::uint16_t>& typed) {
     std::vector<View*> before = app_->GetDesktop()->Children();
     std::set<View*> checked(before.begin(), before.end());
-    for (std::uint16_t command : commands) {
-      term_.PushEvent(Event::Command(command));
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      if (i == 1)
+        for (std::uint16_t key : typed)
+          key < 0x80 ? term_.PushText(std::string(1, static_cast<char>(key))) : term_.PushKey(key);
+      term_.PushEvent(Event::Command(commands[i]));
       FollowDialogs(what, count_dialog, 0, checked);
       app_->Run();
     }
@@ -124,7 +129,7 @@ class Program {
           auto* w = dynamic_cast<Window*>(v);
           if (!w || checked.count(w) || !w->GetState(sfVisible)) continue;
           checked.insert(w);
-          Check(*w, what);
+          Check(*w, what + " > window " + std::to_string(checked.size()));
         }
         return;
       }
@@ -229,6 +234,7 @@ class Program {
       // The whole value stands on the screen, after the field's margin.
       const std::string value = Utf8Encode(f->Mask().DisplayText(f->Edit().Data));
       const Point at = f->MakeGlobal({1, 0});
+
       if (term_.TextAt(at.x, at.y, Width(value)) != value)
         Problem(where, "field shows part of its value", value + "|" + term_.TextAt(at.x - 1, at.y, size.x));
     }
@@ -246,6 +252,7 @@ struct Target {
   std::string what;
   std::vector<std::uint16_t> commands;
   bool count_dialog = false;  // an analysis asking its rows first
+  std::vector<std::uint16_t> typed = {};  // characters and keys typed after the first command
 };
 
 std::vector<Target> Targets() {
@@ -259,6 +266,11 @@ std::vector<Target> Targets() {
   for (std::uint16_t command : MenuCommands(MenuTree(LanguagePresence{true, true, true}, settings)))
     if (!analyses.count(command) && !kNotDrawn.count(command))
       targets.push_back({"command " + std::to_string(command), {command}});
+  // The message boxes of an analysis window: a range message, a data error,
+  // the question before a report is thrown away.
+  targets.push_back({"range message", {cmBinomial, cmCompute}, false, {kbTab, kbTab, '1', '0', '0'}});
+  targets.push_back({"data error", {cmSurveyProportion, cmCompute}, false, {'1', '3', '0', kbTab, '1', '2', '0'}});
+  targets.push_back({"discard question", {cmSurveyProportion, cmCompute, cmClose}, false, {'5', kbTab, '5', '0'}});
   targets.push_back({"notepad", {cmNotepad}});
   targets.push_back({"notepad find", {cmNotepad, cmFind}});
   targets.push_back({"notepad replace", {cmNotepad, cmReplace}});
@@ -289,7 +301,7 @@ TEST(ScreenFit, EveryWindowAndDialogFitsItsTextsInEachLanguage) {
         english_only.insert(english.Get(key));
 
     Program program(lang_dir, language.file);
-    for (const Target& t : targets) program.Visit(t.what, t.commands, t.count_dialog);
+    for (const Target& t : targets) program.Visit(t.what, t.commands, t.count_dialog, t.typed);
     SetCurrentStrings(StringList());
 
     for (const std::string& p : program.problems) ADD_FAILURE() << language.name << ": " << p;
