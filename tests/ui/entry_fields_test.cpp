@@ -187,8 +187,9 @@ TEST(EntryFields, ClickPlacesTheCursorOnAnInputPosition) {
   EXPECT_EQ(date->Text(), "1293");
 }
 
-TEST(DigitLine, DropsNonDigitsAndRightJustifiesOnLeaving) {
+TEST(DigitLine, RefusesNonDigitsAndRightJustifiesOnLeaving) {
   Screen s;
+  BeepCounter beeps;
   Form f(s);
   s.term.PushText("5");
   s.term.PushKey(kbTab);
@@ -197,6 +198,7 @@ TEST(DigitLine, DropsNonDigitsAndRightJustifiesOnLeaving) {
   s.term.PushKey(kbEnter);
   s.term.PushCall([&] {
     EXPECT_EQ(f.digits->Text(), "  1-2");
+    EXPECT_EQ(beeps.count, 2);  // "a" and "."
     EXPECT_TRUE(f.radios->GetState(sfFocused));
   });
   f.Run();
