@@ -58,8 +58,10 @@
 // end mark), close (Esc too: the entry is given up, so a range check never
 // blocks it; a report neither printed nor copied is only thrown away, by
 // clear or close, once the user agrees), chart (DrawChart on the chart
-// screen; it may be called again on a resize or a save, so it only draws,
-// from GraphText, which clearing leaves as the last computation set it).
+// screen, once a report was written: before that a message says there is
+// nothing to draw yet; it may be called again on a resize or a save, so it
+// only draws, from GraphText, which clearing leaves as the last computation
+// set it).
 //
 // While Compute runs, the progress gauge and ruler hand pending events to
 // the rest of the program; a close of this window is then held back and
@@ -185,6 +187,7 @@ class TAnalysisWindow : public TDataDialog {
   ComputeGuard guard_;
   Point minSize_{0, 0};
   bool unsaved_report_ = false;  // a report neither printed nor copied yet
+  bool computed_ = false;        // a report was written, so the chart has slots to draw
   const AnalysisDescriptor* descriptor_ = nullptr;
   FormViews form_;
 };
