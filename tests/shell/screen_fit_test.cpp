@@ -6,8 +6,8 @@
 // French or Spanish window shows no text that is English only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -15,7 +15,6 @@
 #include "platform/commands.h"
 #include "platform/editor/editor_window.h"
 #include "platform/terminal/key_codes.h"
-#include "platform/terminal/memory_terminal.h"
 #include "platform/utf8.h"
 #include "platform/views/button.h"
 #include "platform/views/cluster.h"
@@ -27,11 +26,8 @@
 #include "platform/views/scroll_bar.h"
 #include "platform/views/static_text.h"
 #include "platform/views/window.h"
-#include "shell/configuration.h"
-#include "shell/language_resources.h"
+#include "language_program.h"
 #include "shell/menu_definition.h"
-#include "shell/stat_app.h"
-#include "support/temp_dir.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/mask_field.h"
@@ -84,48 +80,43 @@ std::set<std::string> WordsOf(const std::string& text) {
 
 int Width(const std::string& text) { return static_cast<int>(Utf8Decode(text).size()); }
 
-// One language's program on an 80 x 25 screen, and what it drew.
-class Program {
+// One language's program, and what it drew.
+class Program : public LanguageProgram {
  public:
-  Program(const std::string& lang_dir, const char* file) {
-    files_.search = SearchPath({lang_dir});
-    files_.config_path = home_ / "kestravo/KESTRAVO.CFG";
-    settings_.ResourceFile = file;
-    EXPECT_TRUE(OpenStartupLanguage(settings_, files_.search, nullptr));
-    app_ = std::make_unique<TStatApp>(term_, settings_, files_, [] { return std::uint64_t{1} << 30; });
-  }
+  explicit Program(const char* file) : LanguageProgram(file) {}
 
   // Runs the commands one after the other, each followed by every modal
   // dialog it shows (a row-count dialog is answered with its first choice,
   // any other is checked and left with Esc), and checks every window they
-  // open. Windows opened are closed at the end.
-  // `typed` is typed after the first command.
+  // open (`typed` is typed after the first command). Windows opened are
+  // closed at the end.
   void Visit(const std::string& what, const std::vector<std::uint16_t>& commands, bool count_dialog,
              const std::vector<std::uint16_t>& typed) {
-    std::vector<View*> before = app_->GetDesktop()->Children();
+    std::vector<View*> before = app().GetDesktop()->Children();
     std::set<View*> checked(before.begin(), before.end());
     for (std::size_t i = 0; i < commands.size(); ++i) {
       if (i == 1)
         for (std::uint16_t key : typed)
-          key < 0x80 ? term_.PushText(std::string(1, static_cast<char>(key))) : term_.PushKey(key);
-      term_.PushEvent(Event::Command(commands[i]));
+          key < 0x80 ? term().PushText(std::string(1, static_cast<char>(key))) : term().PushKey(key);
+      term().PushEvent(Event::Command(commands[i]));
       FollowDialogs(what, count_dialog, 0, checked);
-      app_->Run();
+      app().Run();
     }
-    for (View* v : std::vector<View*>(app_->GetDesktop()->Children()))
-      if (std::find(before.begin(), before.end(), v) == before.end()) app_->GetDesktop()->Destroy(v);
+    for (View* v : std::vector<View*>(app().GetDesktop()->Children()))
+      if (std::find(before.begin(), before.end(), v) == before.end()) app().GetDesktop()->Destroy(v);
   }
 
-  // Where each text was shown ("cohort > label 3"), and the problems found.
+  // Where each text was shown ("cohort > window 3 > view 12"), and the
+  // problems found.
   std::map<std::string, std::string> shown;
   std::vector<std::string> problems;
 
  private:
   void FollowDialogs(const std::string& what, bool count_dialog, int depth, std::set<View*>& checked) {
-    term_.PushCall([this, what, count_dialog, depth, &checked] {
+    term().PushCall([this, what, count_dialog, depth, &checked] {
       Group* top = Group::TopModal();
-      if (top == nullptr || top == app_.get()) {
-        for (View* v : app_->GetDesktop()->Children()) {
+      if (top == nullptr || top == &app()) {
+        for (View* v : app().GetDesktop()->Children()) {
           auto* w = dynamic_cast<Window*>(v);
           if (!w || checked.count(w) || !w->GetState(sfVisible)) continue;
           checked.insert(w);
@@ -144,7 +135,7 @@ class Program {
         top->EndModal(cmOK);
         Nudge();
       } else {
-        term_.PushKey(kbEsc);
+        term().PushKey(kbEsc);
       }
       FollowDialogs(what, count_dialog, depth + 1, checked);
     });
@@ -152,20 +143,20 @@ class Program {
 
   // A modal loop looks at its end state after an event: one that no view
   // acts on.
-  void Nudge() { term_.PushEvent(Event::Broadcast(cmCommandSetChanged)); }
+  void Nudge() { term().PushEvent(Event::Broadcast(cmCommandSetChanged)); }
 
   void Problem(const std::string& where, const std::string& what, const std::string& text) {
     problems.push_back(where + ": " + what + " \"" + text + "\"");
   }
 
   void Check(Window& w, const std::string& where) {
-    app_->Redraw();
+    app().Redraw();
     const Point size = w.Size();
     const std::string title = w.GetTitle(size.x - 12);
     if (!title.empty()) {
       shown[where + " > title"] = title;
       const Point at = w.MakeGlobal({0, 0});
-      const std::string top_row = term_.TextAt(at.x, at.y, size.x);
+      const std::string top_row = term().TextAt(at.x, at.y, size.x);
       if (Width(title) > size.x - 12 || top_row.find(" " + title + " ") == std::string::npos)
         Problem(where, "title cut", title + "|" + top_row);
     }
@@ -235,16 +226,10 @@ class Program {
       const std::string value = Utf8Encode(f->Mask().DisplayText(f->Edit().Data));
       const Point at = f->MakeGlobal({1, 0});
 
-      if (term_.TextAt(at.x, at.y, Width(value)) != value)
-        Problem(where, "field shows part of its value", value + "|" + term_.TextAt(at.x - 1, at.y, size.x));
+      if (term().TextAt(at.x, at.y, Width(value)) != value)
+        Problem(where, "field shows part of its value", value + "|" + term().TextAt(at.x - 1, at.y, size.x));
     }
   }
-
-  TempDir home_;
-  Settings settings_;
-  StartupFiles files_;
-  MemoryTerminal term_{80, 25};
-  std::unique_ptr<TStatApp> app_;
 };
 
 // What the menus open, each with the commands that open it.
@@ -281,9 +266,7 @@ std::vector<Target> Targets() {
 }  // namespace
 
 TEST(ScreenFit, EveryWindowAndDialogFitsItsTextsInEachLanguage) {
-  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
-  const std::string lang_dir = std::string(source) + "/lang";
+  const std::string lang_dir = LanguageDir();
   const StringList english = LoadTable(lang_dir, "KESTENG.RES");
   const std::vector<Target> targets = Targets();
   std::map<std::string, std::string> english_shown;
@@ -300,9 +283,8 @@ TEST(ScreenFit, EveryWindowAndDialogFitsItsTextsInEachLanguage) {
       if (own.Has(key) && own.Get(key) != english.Get(key) && !own_texts.count(english.Get(key)))
         english_only.insert(english.Get(key));
 
-    Program program(lang_dir, language.file);
+    Program program(language.file);
     for (const Target& t : targets) program.Visit(t.what, t.commands, t.count_dialog, t.typed);
-    SetCurrentStrings(StringList());
 
     for (const std::string& p : program.problems) ADD_FAILURE() << language.name << ": " << p;
     if (language.file == kLanguages[0].file) {

@@ -4,51 +4,27 @@
 // in the user's language, and Esc closes a window whatever its fields hold.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "language_program.h"
 #include "platform/commands.h"
 #include "platform/terminal/key_codes.h"
-#include "platform/terminal/memory_terminal.h"
 #include "platform/views/desktop.h"
-#include "shell/configuration.h"
-#include "shell/language_resources.h"
-#include "shell/stat_app.h"
-#include "support/temp_dir.h"
 #include "ui/analysis_commands.h"
 #include "ui/analysis_window.h"
-#include "ui/language_strings.h"
 
 namespace {
 
-// The program in one language on an 80 x 25 screen.
-class Program {
+// The program in one language, and its analysis window in front.
+class Program : public LanguageProgram {
  public:
-  explicit Program(const char* file) {
-    const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
-    EXPECT_NE(source, nullptr);
-    files_.search = SearchPath({std::string(source ? source : ".") + "/lang"});
-    files_.config_path = home_ / "kestravo/KESTRAVO.CFG";
-    settings_.ResourceFile = file;
-    EXPECT_TRUE(OpenStartupLanguage(settings_, files_.search, nullptr));
-    app_ = std::make_unique<TStatApp>(term_, settings_, files_, [] { return std::uint64_t{1} << 30; });
-  }
-  ~Program() { SetCurrentStrings(StringList()); }
+  explicit Program(const char* file) : LanguageProgram(file) {}
 
-  MemoryTerminal& term() { return term_; }
-  void Run() { app_->Run(); }
-  TAnalysisWindow* Window() const { return dynamic_cast<TAnalysisWindow*>(app_->GetDesktop()->Current()); }
-  int Windows() const { return app_->GetDesktop()->WindowCount(); }
+  void Run() { app().Run(); }
+  TAnalysisWindow* Window() { return dynamic_cast<TAnalysisWindow*>(app().GetDesktop()->Current()); }
+  int Windows() { return app().GetDesktop()->WindowCount(); }
   // Types text, and Tab for each "\t".
   void Type(const std::string& text) {
-    for (char c : text) c == '\t' ? term_.PushKey(kbTab) : term_.PushText(std::string(1, c));
+    for (char c : text) c == '\t' ? term().PushKey(kbTab) : term().PushText(std::string(1, c));
   }
-
- private:
-  TempDir home_;
-  Settings settings_;
-  StartupFiles files_;
-  MemoryTerminal term_{80, 25};
-  std::unique_ptr<TStatApp> app_;
 };
 
 }  // namespace
