@@ -245,6 +245,20 @@ TEST(AnalysisWindow, CloseGivesUpABadValueComputeRefusesIt) {
   }
 }
 
+// Quitting the program is not held up by a value out of range either: the
+// window lets go without a message.
+TEST(AnalysisWindow, ABadValueDoesNotHoldUpQuitting) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  s.term.PushText("555");
+  bool lets_go = false;
+  s.term.PushCall([&] { lets_go = w->Valid(cmQuit); });
+  s.term.PushIdle();
+  s.Run();
+  EXPECT_TRUE(lets_go);
+  EXPECT_EQ(s.Text().find("Range"), std::string::npos);
+}
+
 TEST(AnalysisWindow, EscClosesAWindowWhoseFieldsAreValid) {
   Screen s;
   bool destroyed = false;
