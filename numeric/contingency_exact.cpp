@@ -293,6 +293,43 @@ struct Node {
   std::int64_t least = 0, most = 0;  // of the sum of ln x! of its completions
   long double all = 0;               // ln of the sum of prod 1/x! over them
   std::vector<Path> paths;
+  // Open addressing from a past to its place in `paths` + 1 (0 empty):
+  // paths through the same cells in another order arrive with equal pasts
+  // (the sums are exact) and are merged as they come. A table per node
+  // keeps the probes of one parent's run of paths in a few cache lines.
+  std::vector<std::uint32_t> slots;
+
+  // Adds `count` paths of this past; true when the past is new.
+  bool Add(std::int64_t past, double count) {
+    if (2 * (paths.size() + 1) > slots.size()) Rehash(std::max<std::size_t>(16, 2 * slots.size()));
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = Slot(past, mask);; at = (at + 1) & mask) {
+      if (slots[at] == 0) {
+        paths.push_back({past, count});
+        slots[at] = static_cast<std::uint32_t>(paths.size());
+        return true;
+      }
+      Path& path = paths[slots[at] - 1];
+      if (path.past == past) {
+        path.count += count;
+        return false;
+      }
+    }
+  }
+
+ private:
+  static std::size_t Slot(std::int64_t past, std::size_t mask) {
+    const std::uint64_t h = static_cast<std::uint64_t>(past) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h ^ (h >> 32)) & mask;
+  }
+  void Rehash(std::size_t size) {
+    slots.assign(size, 0);
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+      std::size_t at = Slot(paths[k].past, size - 1);
+      while (slots[at] != 0) at = (at + 1) & (size - 1);
+      slots[at] = static_cast<std::uint32_t>(k + 1);
+    }
+  }
 };
 
 struct Stage {
@@ -397,6 +434,7 @@ class Network {
   bool Expand(std::size_t j, Node& node, Stage& next) {
     std::vector<Path> paths;
     paths.swap(node.paths);
+    std::vector<std::uint32_t>().swap(node.slots);
     std::sort(paths.begin(), paths.end(), [](const Path& a, const Path& b) { return a.past < b.past; });
     std::size_t kept = 0;
     for (std::size_t k = 0; k < paths.size(); ++k) {
@@ -503,8 +541,11 @@ class Network {
         static_cast<std::size_t>(std::lower_bound(begin, begin + static_cast<std::ptrdiff_t>(counted),
                                                   threshold_ - step - most) - begin);
     if (open == counted) return true;
-    if (!Charge(counted - open) || !Store(counted - open)) return false;
-    for (std::size_t k = open; k < counted; ++k) child->paths.push_back({s.paths[k].past + step, s.paths[k].count});
+    if (!Charge(counted - open)) return false;
+    for (std::size_t k = open; k < counted; ++k) {
+      const std::int64_t past = s.paths[k].past + step;
+      if (child->Add(past, s.paths[k].count) && !Store(1)) return false;
+    }
     return true;
   }
 
@@ -539,12 +580,14 @@ NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows,
     }
   std::int64_t n = 0;
   for (std::int64_t t : row_totals) n += t;
-  // Larger columns first: the early stages then split the most, and the
-  // bounds of the later ones are tight.
-  std::sort(col_totals.rbegin(), col_totals.rend());
+  // Smaller columns first: the nodes of the early stages are then few, and
+  // the largest columns are split last, where each split is settled by a
+  // search through the node's sorted pasts (about four times less work
+  // than the other order on tables of 100 to 500).
+  std::sort(col_totals.begin(), col_totals.end());
   // A single column of millions splits in millions of ways: past the budget
   // at once, whatever the total.
-  if (SplitsAtMost(col_totals.front(), row_totals) > static_cast<long double>(budget)) return kExactTooLarge;
+  if (SplitsAtMost(col_totals.back(), row_totals) > static_cast<long double>(budget)) return kExactTooLarge;
   const LogFactorials lf(n);
   std::int64_t observed = 0;
   for (const std::int32_t x : counts.first(static_cast<std::size_t>(rows * cols))) observed += lf(x);
