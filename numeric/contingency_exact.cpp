@@ -479,6 +479,7 @@ class Network {
   // ln x! of the rows before.
   bool Allocate(Split& s, int i, std::int64_t c, std::int64_t step) {
     const auto si = static_cast<std::size_t>(i);
+    if (i + 2 == nrows_ && s.j + 2 == cols_.size()) return LastPair(s, c, step);
     if (i + 1 == nrows_) {
       s.x[si] = c;
       return Arrive(s, step + lf_(c));
@@ -487,6 +488,38 @@ class Network {
     for (std::int64_t v = lo; v <= hi; ++v) {
       s.x[si] = v;
       if (!Allocate(s, i + 1, c - v, step + lf_(v))) return false;
+    }
+    return true;
+  }
+
+  // The last two rows of a split of the last column but one, whose
+  // completion is then fixed: each split's paths from a sorted past on
+  // count, none carried. The split's probability h, prod 1/(x! (r - x)!)
+  // over the rows, moves from one split to the next by a ratio of
+  // integers, (r_a - v)/(v + 1) w/(r_b - w + 1) as row a takes one more and
+  // row b one fewer: an exp only where h starts or has underflowed.
+  bool LastPair(Split& s, std::int64_t c, std::int64_t step) {
+    const auto a = static_cast<std::size_t>(nrows_ - 2), b = a + 1;
+    std::int64_t before = step;  // ln x! and ln (r - x)! of the rows before a
+    for (std::size_t i = 0; i < a; ++i) before += lf_(s.rows[i] - s.x[i]);
+    const std::int64_t ra = s.rows[a], rb = s.rows[b];
+    const std::int64_t lo = std::max<std::int64_t>(0, c - rb), hi = std::min(c, ra);
+    if (lo > hi) return true;
+    if (!Charge(static_cast<std::size_t>(hi - lo + 1))) return false;
+    constexpr long double kSmallest = 1e-4800L;
+    long double h = 0;
+    const auto begin = s.pasts.begin(), end = s.pasts.end();
+    for (std::int64_t v = lo; v <= hi; ++v) {
+      const std::int64_t w = c - v;
+      const std::int64_t total = before + lf_(v) + lf_(ra - v) + lf_(w) + lf_(rb - w);
+      const auto counted = static_cast<std::size_t>(std::lower_bound(begin, end, threshold_ - total) - begin);
+      if (counted < s.pasts.size()) {
+        if (!(h > kSmallest)) h = std::exp(log_constant_ - lf_.Real(s.first + total));
+        sum_ += s.weight[counted] * h;
+      }
+      if (h > kSmallest)
+        h *= static_cast<long double>(ra - v) / static_cast<long double>(v + 1) * static_cast<long double>(w) /
+             static_cast<long double>(rb - w + 1);
     }
     return true;
   }
