@@ -292,24 +292,26 @@ struct Node {
   std::uint64_t key = 0;
   std::int64_t least = 0, most = 0;  // of the sum of ln x! of its completions
   long double all = 0;               // ln of the sum of prod 1/x! over them
+  // The paths that reached it, as open addressing on their past (a count
+  // of 0 an empty slot): paths through the same cells in another order
+  // arrive with equal pasts (the sums are exact) and are merged as they
+  // come. A table per node keeps the probes of one parent's run of paths
+  // in a few cache lines; one probe reads the path itself.
   std::vector<Path> paths;
-  // Open addressing from a past to its place in `paths` + 1 (0 empty):
-  // paths through the same cells in another order arrive with equal pasts
-  // (the sums are exact) and are merged as they come. A table per node
-  // keeps the probes of one parent's run of paths in a few cache lines.
-  std::vector<std::uint32_t> slots;
+  std::size_t used = 0;
+  int shift = 64;
 
   // Adds `count` paths of this past; true when the past is new.
   bool Add(std::int64_t past, double count) {
-    if (2 * (paths.size() + 1) > slots.size()) Rehash(std::max<std::size_t>(16, 2 * slots.size()));
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t at = Slot(past, mask);; at = (at + 1) & mask) {
-      if (slots[at] == 0) {
-        paths.push_back({past, count});
-        slots[at] = static_cast<std::uint32_t>(paths.size());
+    if (10 * (used + 1) > 7 * paths.size()) Rehash(std::max<std::size_t>(16, 2 * paths.size()));
+    const std::size_t mask = paths.size() - 1;
+    for (std::size_t at = Slot(past);; at = (at + 1) & mask) {
+      Path& path = paths[at];
+      if (path.count == 0) {
+        path = {past, count};
+        ++used;
         return true;
       }
-      Path& path = paths[slots[at] - 1];
       if (path.past == past) {
         path.count += count;
         return false;
@@ -317,18 +319,30 @@ struct Node {
     }
   }
 
+  // The paths, out of the table, sorted by past; the node left empty.
+  std::vector<Path> Take() {
+    std::vector<Path> taken;
+    taken.swap(paths);
+    taken.erase(std::remove_if(taken.begin(), taken.end(), [](const Path& p) { return p.count == 0; }), taken.end());
+    used = 0;
+    std::sort(taken.begin(), taken.end(), [](const Path& a, const Path& b) { return a.past < b.past; });
+    return taken;
+  }
+
  private:
-  static std::size_t Slot(std::int64_t past, std::size_t mask) {
-    const std::uint64_t h = static_cast<std::uint64_t>(past) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h ^ (h >> 32)) & mask;
+  std::size_t Slot(std::int64_t past) const {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(past) * 0x9E3779B97F4A7C15ull) >> shift);
   }
   void Rehash(std::size_t size) {
-    slots.assign(size, 0);
-    for (std::size_t k = 0; k < paths.size(); ++k) {
-      std::size_t at = Slot(paths[k].past, size - 1);
-      while (slots[at] != 0) at = (at + 1) & (size - 1);
-      slots[at] = static_cast<std::uint32_t>(k + 1);
-    }
+    std::vector<Path> old(size, Path{0, 0});
+    old.swap(paths);
+    shift = 64 - std::countr_zero(size);
+    for (const Path& path : old)
+      if (path.count != 0) {
+        std::size_t at = Slot(path.past);
+        while (paths[at].count != 0) at = (at + 1) & (size - 1);
+        paths[at] = path;
+      }
   }
 };
 
@@ -377,7 +391,7 @@ class Network {
     std::sort(start.begin(), start.begin() + nrows_);
     Node root;
     root.key = Pack(start);
-    root.paths.push_back({0, 1});
+    root.Add(0, 1);
     stage.nodes.push_back(std::move(root));
     const std::size_t last = cols_.size() - 1;
     for (std::size_t j = 0; j < last; ++j) {
@@ -432,10 +446,7 @@ class Network {
   // split of column j into the nodes of column j + 1, where each is
   // settled at once when all or none of that node's completions count.
   bool Expand(std::size_t j, Node& node, Stage& next) {
-    std::vector<Path> paths;
-    paths.swap(node.paths);
-    std::vector<std::uint32_t>().swap(node.slots);
-    std::sort(paths.begin(), paths.end(), [](const Path& a, const Path& b) { return a.past < b.past; });
+    std::vector<Path> paths = node.Take();
     std::size_t kept = 0;
     for (std::size_t k = 0; k < paths.size(); ++k) {
       if (kept > 0 && paths[k].past - paths[kept - 1].past <= merge_) {
