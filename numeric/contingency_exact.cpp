@@ -351,12 +351,14 @@ struct Stage {
   NodeIndex index;
 };
 
-// Work units charged for a new node: its bounds cost about as much as this
-// many splits.
+// The budget's units: one per split of a column and per path carried
+// along it; a new node costs its bounds, about as many splits as
+// kNodeWork; a new past at a node its merging, sort and weight, about
+// kPastWork. At most budget / kWorkPerStored nodes and pasts are kept at
+// once (about 40 bytes each, so a budget of 4e9 keeps at most 1.6 GB).
 constexpr std::size_t kNodeWork = 64;
-// The paths and nodes alive at once may take at most budget / kBytesShare
-// bytes... one path or node slot per this many units of budget.
-constexpr std::size_t kWorkPerStored = 8;
+constexpr std::size_t kPastWork = 8;
+constexpr std::size_t kWorkPerStored = 100;
 
 class Network {
  public:
@@ -396,12 +398,12 @@ class Network {
     const std::size_t last = cols_.size() - 1;
     for (std::size_t j = 0; j < last; ++j) {
       Stage next;
-      live_ = 0;
       for (std::size_t k = 0; k < stage.nodes.size(); ++k) {
         if (!progress_((static_cast<long double>(j) + static_cast<long double>(k) / stage.nodes.size()) / last))
           return kExactCancelled;
         if (!Expand(j, stage.nodes[k], next)) return kExactTooLarge;
       }
+      live_ -= std::min(live_, stage.nodes.size());
       stage = std::move(next);
     }
     if (!progress_(1)) return kExactCancelled;
@@ -447,6 +449,7 @@ class Network {
   // settled at once when all or none of that node's completions count.
   bool Expand(std::size_t j, Node& node, Stage& next) {
     std::vector<Path> paths = node.Take();
+    live_ -= std::min(live_, paths.size());
     std::size_t kept = 0;
     for (std::size_t k = 0; k < paths.size(); ++k) {
       if (kept > 0 && paths[k].past - paths[kept - 1].past <= merge_) {
@@ -588,7 +591,7 @@ class Network {
     if (!Charge(counted - open)) return false;
     for (std::size_t k = open; k < counted; ++k) {
       const std::int64_t past = s.paths[k].past + step;
-      if (child->Add(past, s.paths[k].count) && !Store(1)) return false;
+      if (child->Add(past, s.paths[k].count) && (!Store(1) || !Charge(kPastWork))) return false;
     }
     return true;
   }
