@@ -359,6 +359,8 @@ struct Stage {
 constexpr std::size_t kNodeWork = 64;
 constexpr std::size_t kPastWork = 8;
 constexpr std::size_t kWorkPerStored = 100;
+// About 30 ms of work between two calls of `progress` within a node.
+constexpr std::size_t kPollWork = std::size_t{1} << 20;
 
 class Network {
  public:
@@ -399,9 +401,9 @@ class Network {
     for (std::size_t j = 0; j < last; ++j) {
       Stage next;
       for (std::size_t k = 0; k < stage.nodes.size(); ++k) {
-        if (!progress_((static_cast<long double>(j) + static_cast<long double>(k) / stage.nodes.size()) / last))
-          return kExactCancelled;
-        if (!Expand(j, stage.nodes[k], next)) return kExactTooLarge;
+        done_ = (static_cast<long double>(j) + static_cast<long double>(k) / stage.nodes.size()) / last;
+        if (!progress_(done_)) return kExactCancelled;
+        if (!Expand(j, stage.nodes[k], next)) return cancelled_ ? kExactCancelled : kExactTooLarge;
       }
       live_ -= std::min(live_, stage.nodes.size());
       stage = std::move(next);
@@ -439,9 +441,16 @@ class Network {
     node.all = lf_.Real(all);
   }
 
+  // Counts `work` in the budget; false when past it, or when `progress`,
+  // asked every kPollWork units so that a node of millions of splits can
+  // still be cancelled, says stop.
   bool Charge(std::size_t work) {
     steps_ += work;
-    return steps_ <= budget_;
+    if (steps_ > budget_) return false;
+    if (steps_ < next_poll_) return true;
+    next_poll_ = steps_ + kPollWork;
+    cancelled_ = !progress_(done_);
+    return !cancelled_;
   }
 
   // The paths of one node at column j: merged, then carried over every
@@ -469,7 +478,9 @@ class Network {
     for (std::size_t k = 0; k < paths.size(); ++k) pasts[k] = paths[k].past;
 
     const Row rows = Unpack(node.key, left_[j]);
-    Split split{j, rows, paths, pasts, weight, first, next, {}, {}};
+    Split split{j, rows, paths, pasts, weight, first, next, {}, {}, false};
+    for (int i = 1; i < nrows_; ++i)
+      split.tied |= rows[static_cast<std::size_t>(i)] == rows[static_cast<std::size_t>(i - 1)];
     // room[i]: what the rows from i on can still take.
     std::array<std::int64_t, kMostRows + 1> room{};
     for (int i = nrows_; i-- > 0;) room[static_cast<std::size_t>(i)] = room[static_cast<std::size_t>(i + 1)] + rows[static_cast<std::size_t>(i)];
@@ -487,6 +498,7 @@ class Network {
     Stage& next;
     std::array<std::int64_t, kMostRows + 1> room;
     Row x;
+    bool tied;  // some rows have equal totals
   };
 
   // Every way of splitting `c` over the rows from `i` on; `step` the sum of
@@ -494,11 +506,14 @@ class Network {
   bool Allocate(Split& s, int i, std::int64_t c, std::int64_t step) {
     const auto si = static_cast<std::size_t>(i);
     if (i + 2 == nrows_ && s.j + 2 == cols_.size()) return LastPair(s, c, step);
+    const bool tied = i > 0 && s.rows[si] == s.rows[si - 1];
     if (i + 1 == nrows_) {
+      if (tied && c > s.x[si - 1]) return true;
       s.x[si] = c;
       return Arrive(s, step + lf_(c));
     }
-    const std::int64_t lo = std::max<std::int64_t>(0, c - s.room[si + 1]), hi = std::min(c, s.rows[si]);
+    const std::int64_t lo = std::max<std::int64_t>(0, c - s.room[si + 1]),
+                       hi = std::min({c, s.rows[si], tied ? s.x[si - 1] : c});
     for (std::int64_t v = lo; v <= hi; ++v) {
       s.x[si] = v;
       if (!Allocate(s, i + 1, c - v, step + lf_(v))) return false;
@@ -517,7 +532,9 @@ class Network {
     std::int64_t before = step;  // ln x! and ln (r - x)! of the rows before a
     for (std::size_t i = 0; i < a; ++i) before += lf_(s.rows[i] - s.x[i]);
     const std::int64_t ra = s.rows[a], rb = s.rows[b];
-    const std::int64_t lo = std::max<std::int64_t>(0, c - rb), hi = std::min(c, ra);
+    std::int64_t lo = std::max<std::int64_t>(0, c - rb), hi = std::min(c, ra);
+    if (a > 0 && ra == s.rows[a - 1]) hi = std::min(hi, s.x[a - 1]);
+    if (ra == rb) lo = std::max(lo, (c + 1) / 2);  // w <= v
     if (lo > hi) return true;
     if (!Charge(static_cast<std::size_t>(hi - lo + 1))) return false;
     constexpr long double kSmallest = 1e-4800L;
@@ -529,7 +546,13 @@ class Network {
       const auto counted = static_cast<std::size_t>(std::lower_bound(begin, end, threshold_ - total) - begin);
       if (counted < s.pasts.size()) {
         if (!(h > kSmallest)) h = std::exp(log_constant_ - lf_.Real(s.first + total));
-        sum_ += s.weight[counted] * h;
+        long double ways = 1;
+        if (s.tied) {
+          s.x[a] = v;
+          s.x[b] = w;
+          ways = Ways(s);
+        }
+        sum_ += s.weight[counted] * h * ways;
       }
       if (h > kSmallest)
         h *= static_cast<long double>(ra - v) / static_cast<long double>(v + 1) * static_cast<long double>(w) /
@@ -538,8 +561,34 @@ class Network {
     return true;
   }
 
+  // The splits that differ from this one by the order of rows of equal
+  // totals (x is enumerated non-increasing along each run of them): each
+  // leads to the same node with the same past, so one stands for all,
+  // counted as g! / prod k! for a run of g rows whose x take a value k
+  // times each.
+  long double Ways(const Split& s) const {
+    static constexpr long double kFactorial[] = {1, 1, 2, 6, 24, 120, 720};
+    long double ways = 1;
+    for (int i = 0; i < nrows_;) {
+      int g = i + 1, same = 1;
+      while (g < nrows_ && s.rows[static_cast<std::size_t>(g)] == s.rows[static_cast<std::size_t>(i)]) ++g;
+      ways *= kFactorial[g - i];
+      for (int k = i + 1; k <= g; ++k) {
+        if (k < g && s.x[static_cast<std::size_t>(k)] == s.x[static_cast<std::size_t>(k - 1)]) {
+          ++same;
+          continue;
+        }
+        ways /= kFactorial[same];
+        same = 1;
+      }
+      i = g;
+    }
+    return ways;
+  }
+
   bool Arrive(Split& s, std::int64_t step) {
     if (!Charge(1)) return false;
+    const long double ways = s.tied ? Ways(s) : 1;
     Row rest{};
     for (int i = 0; i < nrows_; ++i) {
       const auto si = static_cast<std::size_t>(i);
@@ -582,7 +631,7 @@ class Network {
     const std::size_t counted =
         static_cast<std::size_t>(std::lower_bound(begin, s.pasts.end(), threshold_ - step - least) - begin);
     if (counted < s.pasts.size())
-      sum_ += s.weight[counted] * std::exp(log_constant_ - lf_.Real(s.first + step) + all);
+      sum_ += ways * s.weight[counted] * std::exp(log_constant_ - lf_.Real(s.first + step) + all);
     if (child == nullptr) return true;
     const std::size_t open =
         static_cast<std::size_t>(std::lower_bound(begin, begin + static_cast<std::ptrdiff_t>(counted),
@@ -591,7 +640,8 @@ class Network {
     if (!Charge(counted - open)) return false;
     for (std::size_t k = open; k < counted; ++k) {
       const std::int64_t past = s.paths[k].past + step;
-      if (child->Add(past, s.paths[k].count) && (!Store(1) || !Charge(kPastWork))) return false;
+      if (child->Add(past, s.paths[k].count * static_cast<double>(ways)) && (!Store(1) || !Charge(kPastWork)))
+        return false;
     }
     return true;
   }
@@ -608,7 +658,9 @@ class Network {
   int nrows_ = 0, bits_ = 0;
   std::int64_t threshold_ = 0, merge_ = 0;
   long double log_constant_ = 0, sum_ = 0;
-  std::size_t steps_ = 0, live_ = 0;
+  std::size_t steps_ = 0, live_ = 0, next_poll_ = kPollWork;
+  long double done_ = 0;  // the share done, as `progress` last heard it
+  bool cancelled_ = false;
 };
 
 }  // namespace

@@ -155,6 +155,23 @@ TEST(FreemanHaltonExact, MatchesEveryTable) {
       EXPECT_NEAR(static_cast<double>(p / expected), 1, 1e-9) << Show(counts, shape.cols);
     }
   EXPECT_GE(tested, 60);  // most draws have no empty margin
+
+  // Rows of equal totals split alike, in every order.
+  struct Fixed {
+    std::vector<std::int32_t> counts;
+    int rows, cols;
+  };
+  static const Fixed fixed[] = {
+      {{3, 1, 1, 1, 1, 3, 1, 1, 1, 1, 3, 1, 1, 1, 1, 3}, 4, 4},
+      {{2, 2, 0, 0, 2, 2, 2, 0, 2, 1, 1, 2, 0, 2, 2}, 5, 3},
+      {{4, 0, 1, 0, 4, 1, 1, 1, 3, 0, 0, 5}, 4, 3},
+      {{1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0}, 5, 4},
+  };
+  for (const auto& f : fixed) {
+    long double p = -1;
+    ASSERT_EQ(FreemanHaltonExact(f.counts, f.rows, f.cols, p, Always), kComputed) << Show(f.counts, f.cols);
+    EXPECT_NEAR(static_cast<double>(p / EveryTable(f.counts, f.rows, f.cols).P()), 1, 1e-9) << Show(f.counts, f.cols);
+  }
 }
 
 // Rows and columns in any order are the same table.
@@ -198,10 +215,15 @@ TEST(FreemanHaltonExact, CancelAndBudgetLeaveP) {
   EXPECT_EQ(p, -1);
 
   // Found by fuzzing: a few huge counts among small ones ran for 15 s before
-  // the budget stopped them; a column that alone splits past the budget
-  // stops the test at once.
+  // a budget of 8e6 stopped them; a column that alone splits past the
+  // budget (here in 3e8 ways) stops the test at once.
   const std::vector<std::int32_t> huge = {6447710, 5, 5, 5, 5, 13, 5, 5, 5, 5, 3, 9999999, 5, 5, 5, 5, 5, 5};
-  EXPECT_EQ(FreemanHaltonExact(huge, 6, 3, p, Always), kExactTooLarge);
+  EXPECT_EQ(FreemanHaltonExact(huge, 6, 3, p, Always, 8000000), kExactTooLarge);
+  EXPECT_EQ(p, -1);
+  // Within a budget that lets it run, a node of millions of splits still
+  // hears the cancel.
+  int polls = 0;
+  EXPECT_EQ(FreemanHaltonExact(huge, 6, 3, p, [&](long double) { return ++polls < 20; }), kExactCancelled);
   EXPECT_EQ(p, -1);
 }
 
