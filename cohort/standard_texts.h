@@ -1,0 +1,54 @@
+#pragma once
+// The text keys and help contexts of the standardised analyses: the SMR of
+// an observed over an expected count, indirect and direct standardisation.
+
+#include <cstdint>
+
+enum StandardTextKey {
+  kSmrTitle = 2100,            // the SMR window and report
+  kSmrMenuItem = 2101,         // the cohort submenu's items
+  kIndirectMenuItem = 2102,
+  kDirectMenuItem = 2103,
+  kObservedLabel = 2104,       // "Observed (O)"
+  kExpectedLabel = 2105,       // "Expected (E)"
+  kSmrExactLine = 2106,        // the SMR with each method's limits
+  kSmrMidPLine = 2107,
+  kSmrByarLine = 2108,
+  kOneSidedExact = 2109,       // the tests of O against E
+  kTwoSidedExact = 2110,
+  kTwoSidedMidP = 2111,
+  kByarTest = 2112,
+  kIndirectTitle = 2113,
+  kDirectTitle = 2114,
+  kCasesHead = 2115,           // column heads of the strata
+  kTimeHead = 2116,
+  kReferenceRateHead = 2117,
+  kRatesPer = 2118,            // "Rates per"
+  kExpectedHead = 2119,
+  kObservedTotal = 2120,       // indirect standardisation's totals
+  kExpectedTotal = 2121,
+  kCrudeRate = 2122,
+  kIndirectRate = 2123,
+  kStandardCrudeRate = 2124,   // the field of the standard's crude rate
+  kNoExpected = 2125,          // the data error of an expected count of 0
+  kStandardHead = 2126,
+  kSmrSubtitle = 2127,         // the charts' subtitle: "SMR and limits"
+  kStrataCountTitle = 2128,    // the number-of-strata dialog
+  kStrataCountLabel = 2129,
+  kDirectRateLine = 2130,      // directly standardised rate, gamma limits
+  kRateRatioLine = 2131,       // the two groups' rates compared
+  kRateDifferenceLine = 2132,
+  kGroupOne = 2133,
+  kGroupTwo = 2134,
+  kRatioTest = 2135,           // the z test of the ratio
+  kNoStandard = 2136,          // the data error of a standard population of 0
+  kNoTimeInStratum = 2137,     // ... of a weighted stratum without time
+  kCasesHead2 = 2138,          // the second group's heads
+  kTimeHead2 = 2139,
+  kDirectSubtitle = 2140,      // the direct chart's subtitle
+  kIndirectRateNone = 2141,    // no standard crude rate given
+};
+
+inline constexpr std::uint16_t hcSmr = 150;
+inline constexpr std::uint16_t hcIndirectStandard = 151;
+inline constexpr std::uint16_t hcDirectStandard = 152;
