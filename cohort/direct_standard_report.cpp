@@ -45,8 +45,8 @@ void GroupLines(int group, const std::vector<StandardStratum>& strata, const Dir
     crude_limits = Limits(crude, k);
     RecordEstimate(report, "crude_rate" + suffix, Scaled(crude, k));
   }
-  report.Write(PadRightWhole("  " + GetStr(kCrudeRate), kLabelWidth) + PadRightWhole(RealToStr(rate.crude * k, 1, 2) + per, 16) +
-               crude_limits + "\n");
+  report.Write(PadRightWhole("  " + GetStr(kCrudeRate), kLabelWidth) +
+               PadRightWhole(RealToStr(rate.crude * k, 1, 2) + per, 16) + crude_limits + "\n");
   report.Write(PadRightWhole("  " + GetStr(kDirectRateLine), kLabelWidth) +
                PadRightWhole(RealToStr(rate.gamma.value * k, 1, 2) + per, 16) + Limits(rate.gamma, k) + "\n");
   RecordEstimate(report, "standard_rate" + suffix, Scaled(rate.gamma, k));
@@ -59,8 +59,8 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   const long double k = values.fields.at(0);
   report.Write("\n" + GetStr(kDirectTitle) + "\n\n");
   report.Write(PadRight("", 5) + PadLeftWhole(GetStr(kCasesHead), 8) + PadLeftWhole(GetStr(kTimeHead), 14) +
-               PadLeftWhole(GetStr(kCasesHead2), 9) + PadLeftWhole(GetStr(kTimeHead2), 14) + PadLeftWhole(GetStr(kStandardHead), 14) +
-               "\n");
+               PadLeftWhole(GetStr(kCasesHead2), 9) + PadLeftWhole(GetStr(kTimeHead2), 14) +
+               PadLeftWhole(GetStr(kStandardHead), 14) + "\n");
   std::vector<StandardStratum> first, second;
   long double totals[5] = {0, 0, 0, 0, 0};
   bool stratum_without_time = false;
@@ -78,9 +78,9 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   for (std::size_t r = 0; r < values.rows.size(); ++r) {
     if (first[r].weight > 0 && (first[r].time == 0 || (two_groups && second[r].time == 0))) stratum_without_time = true;
   }
-  report.Write(PadRight("Total", 5) + PadLeftWhole(RealToStr(totals[0], 1, 0), 8) + PadLeftWhole(RealToStr(totals[1], 1, 2), 14) +
-               PadLeftWhole(RealToStr(totals[2], 1, 0), 9) + PadLeftWhole(RealToStr(totals[3], 1, 2), 14) +
-               PadLeftWhole(RealToStr(totals[4], 1, 2), 14) + "\n");
+  report.Write(PadRight("Total", 5) + PadLeftWhole(RealToStr(totals[0], 1, 0), 8) +
+               PadLeftWhole(RealToStr(totals[1], 1, 2), 14) + PadLeftWhole(RealToStr(totals[2], 1, 0), 9) +
+               PadLeftWhole(RealToStr(totals[3], 1, 2), 14) + PadLeftWhole(RealToStr(totals[4], 1, 2), 14) + "\n");
   report.Write("(" + StripTilde(GetStr(kRatesPer)) + " " + RealToStr(k, 1, 0) + ")\n\n");
   report.Number("scale", k);
   g.SetReal(kDirectScale, k, 1, 0);
@@ -109,7 +109,7 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   if (has_ratio) {
     report.Write(PadRightWhole(GetStr(kRateRatioLine), kLabelWidth) + PadRightWhole(g[kDirectRatio], 16) + "[" +
                  g[kDirectRatio + 1] + ", " + g[kDirectRatio + 2] + "]\n");
-    report.Write(PadRightWhole(GetStr(kRatioTest), kLabelWidth) + PadRightWhole("z=" + RealToStr(cmp.z, 1, 2), 16) + "p=" +
+    report.Write(PadRightWhole(GetStr(kRatioTest), kLabelWidth) + PadRightWhole("z=" + RealToStr(cmp.z, 1, 2), 16) +
                  ProbabilityText(cmp.p) + "\n");
     RecordEstimate(report, "rate_ratio", cmp.ratio);
     report.Number("rate_ratio_z", cmp.z);

@@ -28,8 +28,7 @@ std::string RateLine(int label, const std::string& rate, const std::string& limi
 
 }  // namespace
 
-ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
-                                      GraphText& g) {
+ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& g) {
   const Settings& settings = CurrentSettings();
   const long double k = values.fields.at(0), standard_rate = values.fields.at(1);
   const std::string per = "/" + RealToStr(k, 1, 0);
@@ -48,8 +47,9 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
                  PadLeftWhole(RealToStr(e, 1, 3), 13) + "\n");
     report.Number("expected_" + std::to_string(r + 1), e);
   }
-  report.Write(PadRight("Total", 6) + PadLeftWhole(RealToStr(observed, 1, 0), 9) + PadLeftWhole(RealToStr(time, 1, 2), 15) +
-               PadLeft("", 13) + PadLeftWhole(RealToStr(expected, 1, 3), 13) + "\n");
+  report.Write(PadRight("Total", 6) + PadLeftWhole(RealToStr(observed, 1, 0), 9) +
+               PadLeftWhole(RealToStr(time, 1, 2), 15) + PadLeft("", 13) + PadLeftWhole(RealToStr(expected, 1, 3), 13) +
+               "\n");
   report.Write("(" + StripTilde(GetStr(kRatesPer)) + " " + RealToStr(k, 1, 0) + ")\n\n");
   report.Number("scale", k);
 

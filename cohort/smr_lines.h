@@ -23,7 +23,8 @@ enum SmrSlot {
   kSmrExpected = 11,  // E (1, 2)
 };
 
-// A probability as the report prints it: six decimals, or "<0.000001".
+// A probability as the report prints it: "p=" and six decimals, or
+// "p<0.000001" below them.
 std::string ProbabilityText(long double p);
 
 // With `head`, the line of the confidence level first.

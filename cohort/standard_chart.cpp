@@ -44,8 +44,7 @@ void DrawIndirectStandardChart(const GraphText& graph, Canvas& canvas) {
 
 void DrawDirectStandardChart(const GraphText& g, Canvas& canvas) {
   const ChartColors colors = ChartColorsFor(canvas);
-  const std::string per = "/" + g[kDirectScale];
-  Heads(canvas, colors, GetStr(kDirectTitle), GetStr(kDirectSubtitle) + per);
+  Heads(canvas, colors, GetStr(kDirectTitle), GetStr(kDirectSubtitle) + " " + g[kDirectScale]);
   Panel(canvas, colors, g, 280, GetStr(kGroupOne) + ": ", kDirectRate1, {});
   if (g.Number(kDirectRate2)) {
     Panel(canvas, colors, g, 525, GetStr(kGroupTwo) + ": ", kDirectRate2, {});
