@@ -101,9 +101,9 @@ AnalysisDescriptor IndirectStandardDescriptor() {
                                   9999999.9999L, false, 28, 4)},
                       {kCasesHead, kTimeHead, kReferenceRateHead}, 70);
   FieldSpec standard = LabelledField("std-rate", "the crude rate of the standard population, per K (0: none)",
-                                     kStandardCrudeRate, "#######.####", 0, 9999999.9999L, false, 52, 1, 28);
+                                     kStandardCrudeRate, "#######.####", 0, 9999999.9999L, false, 28, 2, 1);
   standard.option = "std-rate";
-  d.form.fields = {ScaleField(14, 1, 1), standard};
+  d.form.fields = {ScaleField(28, 1, 1), standard};
   d.compute = IndirectStandardReport;
   d.chart = DrawIndirectStandardChart;
   d.chart_slots = SmrSlots();
@@ -122,7 +122,7 @@ AnalysisDescriptor DirectStandardDescriptor() {
                        Cases("cases2", "group 2's cases (all 0 with time2: one group)", 26),
                        Time("time2", "group 2's person-time (or population)", 33),
                        Time("standard", "the standard population of the stratum", 47)},
-                      {kCasesHead, kTimeHead, kCasesHead2, kTimeHead2, kStandardHead}, 66);
+                      {kCasesHead, kTimeHead, kCasesHead2, kTimeHead2, kStandardHead}, 78);
   d.form.fields = {ScaleField(14, 1, 1)};
   d.form.texts = {{5, 2, [] { return GetStr(kGroupOne); }}, {26, 2, [] { return GetStr(kGroupTwo); }}};
   d.compute = DirectStandardReport;
