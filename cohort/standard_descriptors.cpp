@@ -118,13 +118,13 @@ AnalysisDescriptor DirectStandardDescriptor() {
   d.help_context = hcDirectStandard;
   d.title = [] { return GetStr(kDirectTitle); };
   d.form = StrataForm({Cases("cases1", "group 1's cases in the stratum", 5),
-                       Time("time1", "group 1's person-time (or population)", 12),
-                       Cases("cases2", "group 2's cases (all 0 with time2: one group)", 26),
-                       Time("time2", "group 2's person-time (or population)", 33),
-                       Time("standard", "the standard population of the stratum", 47)},
-                      {kCasesHead, kTimeHead, kCasesHead2, kTimeHead2, kStandardHead}, 78);
+                       Time("time1", "group 1's person-time (or population)", 13),
+                       Cases("cases2", "group 2's cases (all 0 with time2: one group)", 27),
+                       Time("time2", "group 2's person-time (or population)", 35),
+                       Time("standard", "the standard population of the stratum", 49)},
+                      {kCasesHead, kTimeHead, kCasesHead, kTimeHead, kStandardHead}, 78);
   d.form.fields = {ScaleField(14, 1, 1)};
-  d.form.texts = {{5, 2, [] { return GetStr(kGroupOne); }}, {26, 2, [] { return GetStr(kGroupTwo); }}};
+  d.form.texts = {{5, 2, [] { return GetStr(kGroupOne); }}, {27, 2, [] { return GetStr(kGroupTwo); }}};
   d.compute = DirectStandardReport;
   d.chart = DrawDirectStandardChart;
   d.chart_slots = {{"standard_rate_1", kDirectRate1},       {"standard_rate_1_lower", kDirectRate1 + 1},
