@@ -33,7 +33,7 @@ constexpr int kInfinityWord = 2063;
 
 constexpr int kLabelWidth = 32;
 constexpr int kValueWidth = 12;
-constexpr int kLimitsWidth = 15;
+constexpr int kLimitsWidth = 17;
 constexpr long double kInfinite = 1e99L;
 
 std::string Infinity() { return GetStr(kInfinityWord); }

@@ -52,10 +52,9 @@ long double KoopmanStatistic(std::int32_t x1i, std::int32_t n1i, std::int32_t x2
 
 Estimate KoopmanRatio(std::int32_t x1, std::int32_t n1, std::int32_t x2, std::int32_t n2, long double z,
                       long double infinity) {
-  if (!ValidGroups(x1, n1, x2, n2)) return {};
+  if (!ValidGroups(x1, n1, x2, n2) || x1 + x2 == 0) return {};
   const long double value =
       x2 == 0 ? infinity : (static_cast<long double>(x1) / n1) / (static_cast<long double>(x2) / n2);
-  if (x1 + x2 == 0 || (x1 == n1 && x2 == n2)) return Estimate::Of(value);
   const long double target = z * z;
   auto f = [&](long double log_theta) { return KoopmanStatistic(x1, n1, x2, n2, std::exp(log_theta)) - target; };
   // The statistic is 0 at the estimate and rises on both sides of it; with

@@ -16,10 +16,10 @@
 //     Each limit is bracketed on ln theta and found by Brent's method.
 //
 // Both need n1, n2 >= 1 and 0 <= x <= n in each group; otherwise nothing is
-// computed. The ratio has no limits when x1 + x2 = 0 (no case at all) or
-// when every subject is a case (the statistic is 0 at every ratio); its
-// lower limit is 0 when x1 = 0, and its value and upper limit are
-// `infinity` when x2 = 0.
+// computed. The ratio needs a case (x1 + x2 >= 1) as well; its lower limit
+// is 0 when x1 = 0, and its value and upper limit are `infinity` when
+// x2 = 0. A fitted risk of 1 (every subject of a group ill) fits that
+// group's cells exactly and the other group's alone is compared.
 
 #include <cstdint>
 
@@ -28,7 +28,7 @@
 Estimate NewcombeDifference(std::int32_t x1, std::int32_t n1, std::int32_t x2, std::int32_t n2, long double z);
 
 // The ratio's value, or `infinity` when x2 = 0 (computed then, as the limits
-// are); Estimate::computed false only for the refusals above.
+// are); Estimate::computed false for the refusals above.
 Estimate KoopmanRatio(std::int32_t x1, std::int32_t n1, std::int32_t x2, std::int32_t n2, long double z,
                       long double infinity);
 

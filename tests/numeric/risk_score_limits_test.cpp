@@ -30,6 +30,10 @@ const Case kCases[] = {
     {10, 100, 0, 100, {0.041921611022058054, 0.1743673043676654},
      {2.6768378271376214, std::numeric_limits<double>::infinity()}},
     {10, 10, 3, 10, {0.2889342809226691, 0.892210712513788}, {1.6577513351879443, 9.277359775923168}},
+    // every subject ill: the brentq limits are n1 / (n1 + z^2) and
+    // 1 + z^2 / n2 in closed form (statsmodels' lower limit, 1.0000000355,
+    // is wrong here: its root formula divides by zero at a fitted risk of 1)
+    {10, 10, 5, 5, {-0.27754016876661636, 0.43449149475208104}, {10 / (10 + 1.96 * 1.96), 1 + 1.96 * 1.96 / 5}},
     {1, 3, 2, 3, {-0.7177774163062214, 0.3158072544148743}, {0.08432332554988607, 2.4519705088034454}},
     // large counts
     {4000, 100000, 2500, 100000, {0.01344914423062755, 0.016555754065909305}, {1.5232063626375, 1.6806806114397954}},
@@ -74,17 +78,16 @@ TEST(RiskScoreLimits, KoopmanStatisticVanishesAtTheEstimateAndMeetsZSquaredAtThe
 TEST(RiskScoreLimits, TablesWithoutInformationAreRefusedOrLeftWithoutLimits) {
   struct Refusal {
     std::int32_t x1, n1, x2, n2;
-    bool computed;
+    bool ratio, difference;
   };
-  // no subject in a group, a count above its group; no case at all; every
-  // subject a case (the statistic is 0 at every ratio)
-  const Refusal kRefusals[] = {{0, 0, 5, 100, false}, {5, 100, 0, 0, false}, {6, 5, 1, 5, false},
-                               {0, 50, 0, 50, true},   {10, 10, 5, 5, true}};
+  // no subject in a group, a count above its group; no case at all
+  const Refusal kRefusals[] = {{0, 0, 5, 100, false, false}, {5, 100, 0, 0, false, false},
+                               {6, 5, 1, 5, false, false},   {0, 50, 0, 50, false, true}};
   for (const Refusal& c : kRefusals) {
     const Estimate r = KoopmanRatio(c.x1, c.n1, c.x2, c.n2, 1.96L, kInf);
-    EXPECT_EQ(r.computed, c.computed) << c.x1 << "/" << c.n1 << " vs " << c.x2 << "/" << c.n2;
+    EXPECT_EQ(r.computed, c.ratio) << c.x1 << "/" << c.n1 << " vs " << c.x2 << "/" << c.n2;
     EXPECT_FALSE(r.limits) << c.x1 << "/" << c.n1 << " vs " << c.x2 << "/" << c.n2;
-    EXPECT_EQ(NewcombeDifference(c.x1, c.n1, c.x2, c.n2, 1.96L).computed, c.computed);
+    EXPECT_EQ(NewcombeDifference(c.x1, c.n1, c.x2, c.n2, 1.96L).computed, c.difference);
   }
 }
 
