@@ -31,14 +31,16 @@ constexpr int kBenefitAbbrev = 2061;
 constexpr int kTo = 2062;
 constexpr int kInfinityWord = 2063;
 
-constexpr int kLabelWidth = 32;
+constexpr int kLabelWidth = 25;
 constexpr int kValueWidth = 12;
-constexpr int kLimitsWidth = 17;
+constexpr int kLimitsWidth = 15;
 constexpr long double kInfinite = 1e99L;
 
 std::string Infinity() { return GetStr(kInfinityWord); }
 
-std::string Number(long double x) { return x >= kInfinite ? Infinity() : RealToStr(x, 4, 2); }
+// An infinite ratio or limit reads "inf.", as the exact limits do; the
+// number needed's interval spells the word out.
+std::string Number(long double x) { return x >= kInfinite ? "inf." : RealToStr(x, 4, 2); }
 
 // A line: the label, the value (with `unit`), the limits; GetStr(513) in
 // place of what was not computed.

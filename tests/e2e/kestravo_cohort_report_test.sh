@@ -15,11 +15,11 @@ open_cohort_table
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
 # The report opens at its first line: read at its end.
-wait_for_at_end "Odds ratio                       2.11     0.69, 6.42"
+wait_for_at_end "Risk ratio (Koopman)             2.00     0.74, 5.44"
 report=$(screen_text)
-for line in "Relative risk                    2.00     0.71, 5.64" \
-            "Risk difference              5.00/100   -2.27, 12.27" \
-            "Pop. attributable fract.        33.3%    -27.4, 54.9"; do
+for line in "Risk, exposed (Wilson)      10.00/100    5.52, 17.44" \
+            "Risk diff. (Newcombe)        5.00/100   -2.63, 12.96" \
+            "Needed to harm (Altman)         20.00"; do
   grep -qF "$line" <<<"$report" || fail "the pane lacks \"$line\""
 done
 
@@ -32,7 +32,7 @@ wait_for "Relative risk:2.00"
 screen_text | grep -qF "Ill+/Exp+= 10.00/100" || fail "no attack rate on the chart"
 keys Enter
 wait_for "Ill+     Ill-"
-wait_for "Odds ratio                       2.11     0.69, 6.42"
+wait_for "Risk ratio (Koopman)             2.00     0.74, 5.44"
 
 # F5 prints the report, up to its end, with CR LF line ends.
 keys F5
@@ -49,7 +49,7 @@ printout_in_crlf
 click 66 14
 wait_for "File  Edit  Search"
 notepad=$(screen_text)
-grep -qF "║Odds ratio                       2.11     0.69, 6.42" <<<"$notepad" ||
+grep -qF "║Risk ratio (Koopman)             2.00     0.74, 5.44" <<<"$notepad" ||
   fail "the report is not in the notepad"
-grep -qF "║Relative risk                    2.00     0.71, 5.64" <<<"$notepad" ||
-  fail "the risk ratio is not in the notepad"
+grep -qF "║Needed to harm (Altman)         20.00" <<<"$notepad" ||
+  fail "the number needed is not in the notepad"

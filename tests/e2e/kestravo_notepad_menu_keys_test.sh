@@ -14,7 +14,7 @@ keys Enter
 wait_for "Attack rates"
 keys M-t
 wait_for "?.?"
-wait_for "Odds ratio"
+wait_for "Koopman"
 
 keys M-e
 wait_for "│ Cohort study        ► │"
@@ -27,9 +27,9 @@ wait_gone "│ Cohort study        ► │"
 keys M-d
 wait_for "Ctrl-R"
 keys Enter
-wait_gone "Odds ratio"
+wait_gone "Koopman"
 keys C-r
-wait_for "Odds ratio"
+wait_for "Koopman"
 keys C-Home
 wait_for "Attack rates"
 
