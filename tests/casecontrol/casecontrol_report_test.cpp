@@ -151,9 +151,18 @@ TEST_F(CaseControlReportTest, CaseControlNumbersMatchReferences) {
         {"exact_lower", 1.051666},
         {"exact_upper", 16.711202},
         {"mid_p_lower", 1.187233},
-        {"mid_p_upper", 14.267945}}},
-      // No exposed control: the exact lower limit is still solved.
-      {3, 0, 2, 7, {{"fisher_two_sided", 0.0454545455}, {"exact_lower", 0.723271}}},
+        {"mid_p_upper", 14.267945},
+        // R fisher.test()$estimate; epitools ormidp.test
+        {"cmle_odds_ratio", 3.9208833707587103},
+        {"mid_p_one_sided", 0.012212948953562175},
+        {"mid_p_two_sided", 0.02442589790712435}}},
+      // No exposed control: the exact lower limit is still solved; the mid-p
+      // test goes on (epitools ormidp.test(3, 0, 2, 7): 1/44 and 1/22).
+      {3, 0, 2, 7,
+       {{"fisher_two_sided", 0.0454545455},
+        {"exact_lower", 0.723271},
+        {"mid_p_one_sided", 1.0 / 44},
+        {"mid_p_two_sided", 1.0 / 22}}},
   };
   for (const Case& c : cases) {
     TextReport report;

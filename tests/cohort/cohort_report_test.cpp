@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "cohort/cohort_descriptor.h"
 #include "tests/support/language_file.h"
@@ -639,6 +641,65 @@ TEST_F(CohortReportTest, ScaleFollowsTheSmallestAttackRate) {
     CohortRun run;
     Compute("cohort", c.a, c.b, c.c, c.d, run);
     EXPECT_EQ(run.graph[10], c.scale) << c.a << " " << c.b << " / " << c.c << " " << c.d;
+  }
+}
+
+// The score and exact block's numbers, per 100 as shown. References: R 4
+// binom.test(x, 100)$conf.int (exact); the Wilson interval written out in R
+// at z = 1.96; statsmodels 0.13 confint_proportions_2indep at z = 1.96
+// (tests/numeric/data/make_risk_score_limits.py) for Newcombe and Koopman;
+// the number needed from the reciprocals of the Wald limits written out in
+// R, 1 / (0.05 + 1.96 sqrt(.1 .9 / 100 + .05 .95 / 100)) and the other.
+TEST_F(CohortReportTest, ScoreAndExactBlockRecordsWhatItShows) {
+  UseLanguage("KESTENG.RES");
+  struct Value {
+    const char* name;
+    double value;
+  };
+  struct Case {
+    std::int32_t a, b, c, d;
+    std::vector<Value> values;
+    std::vector<const char*> absent;
+  };
+  const Case cases[] = {
+      {10, 90, 5, 95,
+       {{"risk_exposed_wilson", 10},
+        {"risk_exposed_wilson_lower", 5.522854161313614},
+        {"risk_exposed_wilson_upper", 17.436730436766542},
+        {"risk_exposed_exact_lower", 4.900468922148595},
+        {"risk_exposed_exact_upper", 17.622259774002270},
+        {"risk_unexposed_wilson_lower", 2.154336145631357},
+        {"risk_unexposed_wilson_upper", 11.175196527208817},
+        {"risk_unexposed_exact_lower", 1.643187918205216},
+        {"risk_unexposed_exact_upper", 11.283491110546272},
+        {"risk_difference_newcombe", 5},
+        {"risk_difference_newcombe_lower", -2.6274430191590828},
+        {"risk_difference_newcombe_upper", 12.96258515566333},
+        {"risk_ratio_koopman", 2},
+        {"risk_ratio_koopman_lower", 0.7433114748586149},
+        {"risk_ratio_koopman_upper", 5.438867704852474},
+        {"nnt_harm", 20},
+        {"nnt_harm_lower", 8.151371279396699},
+        {"nnt_benefit_lower", 44.094150375076389}},
+       // both pieces run to infinity; the difference lies on the harm side
+       {"nnt_harm_upper", "nnt_benefit_upper", "nnt_benefit"}},
+      // no unexposed case: an infinite ratio and upper limit are left out
+      {10, 90, 0, 100,
+       {{"risk_ratio_koopman_lower", 2.6768378271376214}, {"risk_unexposed_exact_lower", 0}},
+       {"risk_ratio_koopman", "risk_ratio_koopman_upper", "nnt_benefit_lower"}},
+      // an empty table: nothing of the block
+      {0, 0, 0, 0, {}, {"risk_exposed_wilson", "risk_difference_newcombe", "risk_ratio_koopman", "nnt_harm"}},
+  };
+  for (const Case& c : cases) {
+    CohortRun run;
+    Compute("cohort", c.a, c.b, c.c, c.d, run);
+    for (const Value& v : c.values) {
+      const long double* got = run.report.Find(v.name);
+      ASSERT_NE(got, nullptr) << v.name << " of " << c.a << " " << c.b << " / " << c.c << " " << c.d;
+      EXPECT_NEAR(static_cast<double>(*got), v.value, 1e-9 * std::max(1.0, std::fabs(v.value))) << v.name;
+    }
+    for (const char* name : c.absent)
+      EXPECT_EQ(run.report.Find(name), nullptr) << name << " of " << c.a << " " << c.b << " / " << c.c << " " << c.d;
   }
 }
 
