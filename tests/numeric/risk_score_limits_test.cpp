@@ -20,8 +20,9 @@ struct Case {
 // tests/numeric/data/make_risk_score_limits.py at z = 1.96: Newcombe from
 // statsmodels confint_proportions_2indep(method="newcomb"); Koopman solved
 // by scipy brentq on the Pearson chi-square of the likelihood-fitted table,
-// and within 1e-13 of statsmodels' score interval (correction=False). An
-// infinite upper limit stands as infinity.
+// and within 1e-13 of statsmodels' score interval (correction=False) but
+// where the generator says otherwise. An infinite upper limit stands as
+// infinity.
 const Case kCases[] = {
     {10, 100, 5, 100, {-0.026274430191590828, 0.1296258515566333}, {0.7433114748586149, 5.438867704852474}},
     {5, 100, 10, 100, {-0.1296258515566333, 0.026274430191590828}, {0.1838617988644613, 1.3453310406518475}},
@@ -34,6 +35,11 @@ const Case kCases[] = {
     // 1 + z^2 / n2 in closed form (statsmodels' lower limit, 1.0000000355,
     // is wrong here: its root formula divides by zero at a fitted risk of 1)
     {10, 10, 5, 5, {-0.27754016876661636, 0.43449149475208104}, {10 / (10 + 1.96 * 1.96), 1 + 1.96 * 1.96 / 5}},
+    {2, 5, 10, 10, {-0.8823817688407467, -0.1380516113819122}, {0.1176182311592533, 0.7692800677911629}},
+    // a group of 1e5 beside a small one (statsmodels' closed-form root keeps
+    // about 7 digits here; these are the brentq limits)
+    {0, 10, 51652, 100000, {-0.5196166460939737, -0.23896254223986524}, {0.0, 0.5373324143197254}},
+    {3, 10, 34736, 100000, {-0.23959345518787611, 0.25588108263087406}, {0.3103009776233054, 1.736743135642309}},
     {1, 3, 2, 3, {-0.7177774163062214, 0.3158072544148743}, {0.08432332554988607, 2.4519705088034454}},
     // large counts
     {4000, 100000, 2500, 100000, {0.01344914423062755, 0.016555754065909305}, {1.5232063626375, 1.6806806114397954}},

@@ -12,7 +12,10 @@
 #   minimize_scalar, not the closed-form root the program uses), solved
 #   for chi^2 = z^2 by scipy brentq; and statsmodels
 #   confint_proportions_2indep(method="score", compare="ratio",
-#   correction=False), which inverts the same statistic.
+#   correction=False), which inverts the same statistic: within 1e-13 of
+#   the brentq limits, except where a fitted risk is 1 (a group all ill),
+#   where it returns complex or wrong roots, and with one group of 1e5,
+#   where its closed-form root keeps about 7 digits.
 import math
 from mpmath import mp, mpf
 from scipy.optimize import brentq, minimize_scalar
@@ -30,6 +33,9 @@ CASES = [
     (1, 3, 2, 3),
     (10, 10, 3, 10),
     (10, 10, 5, 5),
+    (2, 5, 10, 10),
+    (0, 10, 51652, 100000),
+    (3, 10, 34736, 100000),
     (4000, 100000, 2500, 100000),
     (12345, 999999, 6789, 1000000),
 ]
