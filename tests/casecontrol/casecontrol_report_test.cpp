@@ -152,8 +152,11 @@ TEST_F(CaseControlReportTest, CaseControlNumbersMatchReferences) {
         {"exact_upper", 16.711202},
         {"mid_p_lower", 1.187233},
         {"mid_p_upper", 14.267945},
-        // R fisher.test()$estimate; epitools ormidp.test
-        {"cmle_odds_ratio", 3.9208833707587103},
+        // the mean of scipy 1.10 nchypergeom_fisher solved for a by brentq
+        // (rtol 1e-15); R's fisher.test()$estimate, 3.92088337, is within its
+        // uniroot tolerance of 1e-4. The mid-p test from epitools
+        // ormidp.test.
+        {"cmle_odds_ratio", 3.9208920982215516},
         {"mid_p_one_sided", 0.012212948953562175},
         {"mid_p_two_sided", 0.02442589790712435}}},
       // No exposed control: the exact lower limit is still solved; the mid-p
