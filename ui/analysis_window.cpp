@@ -6,13 +6,20 @@
 #include "platform/views/desktop.h"
 #include "platform/views/label.h"
 #include "platform/views/scroll_bar.h"
+#include <ctime>
+
+#include "ui/answer_log.h"
 #include "ui/chart_hook.h"
+#include "ui/compute_report.h"
 #include "ui/language_strings.h"
 #include "ui/notepad_link.h"
 #include "ui/numeric_field.h"
 #include "ui/output_pane.h"
 #include "ui/printer.h"
 #include "ui/progress_gauge.h"
+#include "ui/report_header.h"
+#include "ui/run_command.h"
+#include "ui/settings.h"
 #include "ui/window_interaction.h"
 
 namespace {
@@ -94,7 +101,20 @@ void TAnalysisWindow::FocusFirstField() {
 
 ComputeOutcome TAnalysisWindow::Compute() {
   if (!descriptor_ || !descriptor_->compute) return ComputeOutcome::Reported;
-  return descriptor_->compute(form_.Values(), OutText(), UI(), GraphText);
+  AnswerLog log(UI());
+  const ComputeOutcome outcome = descriptor_->compute(form_.Values(), OutText(), log, GraphText);
+  answers_ = log.Answers();
+  return outcome;
+}
+
+std::string TAnalysisWindow::Header() const {
+  const Settings& settings = CurrentSettings();
+  std::string command;
+  if (descriptor_)
+    command = ReproducingCommand(*descriptor_, form_.Values(), answers_, LanguageOfResource(settings.ResourceFile),
+                                 settings.ConfidenceText);
+  return ReportHeader(descriptor_ && descriptor_->title ? descriptor_->title() : title, settings.ConfidenceText,
+                      command, std::time(nullptr));
 }
 
 void TAnalysisWindow::DrawChart(Canvas& canvas) {
@@ -140,9 +160,16 @@ void TAnalysisWindow::RunCompute() {
     BeginOutput();
     // The new report starts on the line of the previous end mark.
     const std::size_t first_line = output_.LineCount() - 1;
+    const std::size_t start = output_.Text().size();
     GetData();
+    OutText().ForgetMethods();
+    answers_.clear();
     ComputeOutcome outcome = Compute();
     DismissProgress();  // one a cancelled or failed computation left up
+    if (outcome == ComputeOutcome::Reported) {
+      WriteMethodsBlock(OutText());
+      output_.AddHeader(start, Header());
+    }
     OutText().EndReport();
     if (outcome == ComputeOutcome::Reported) unsaved_report_ = true;
     if (pane_) pane_->ShowFrom(first_line);

@@ -1,0 +1,29 @@
+#pragma once
+// The command line that reproduces a report: `kestravo run NAME` with the
+// form's values in the order the runner reads them (cli/run_inputs.h), the
+// options that differ from their defaults, the answers given to the
+// computation's questions, the language when it is not English and the
+// confidence level:
+//
+//   kestravo run cohort 10 90 5 95 --conf 95
+//   kestravo run case-control-strata 10,90,5,95 20,80,10,90 --exact no --lang fra --conf 99
+//
+// Every value is written so that it reads back to the same number.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "ui/analysis_descriptor.h"
+
+using QuestionAnswers = std::map<std::string, bool, std::less<>>;
+
+// `language` is eng, fra or spa; `confidence` a level as the settings show
+// it ("95%").
+std::string ReproducingCommand(const AnalysisDescriptor& analysis, const AnalysisValues& values,
+                               const QuestionAnswers& answers, std::string_view language,
+                               std::string_view confidence);
+
+// The runner's name of the language whose resource file is `resource_file`
+// (KESTFRA.RES: fra); eng for any other.
+std::string LanguageOfResource(std::string_view resource_file);
