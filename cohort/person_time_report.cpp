@@ -15,6 +15,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void ExactRatioLines(long double a, long double pt1, long double c, long double 
     const long double lo = lower / (1 - lower) * odds_to_ratio;
     const long double hi = complement > 0 ? (1 - complement) / complement * odds_to_ratio : INFINITY;
     report.Write(LimitsLine(mid_p ? 801 : 800, "", Ratio(lo), Ratio(hi)));
+    report.Method(kMethodRateRatioExact);
     const std::string name = mid_p ? "rate_ratio_mid_p" : "rate_ratio_exact";
     report.Number(name + "_lower", lo);
     if (std::isfinite(hi)) report.Number(name + "_upper", hi);
@@ -70,7 +72,7 @@ void ExactRateLine(long double count, long double pt, long double k, int label, 
   long double lower = 0, upper = 0;
   if (pt <= 0 || PoissonLimits(static_cast<std::int32_t>(count), alpha, lower, upper) != kComputed) return;
   report.Write(LimitsLine(label, rate, RealToStr(lower * k / pt, 1, 2), RealToStr(upper * k / pt, 1, 2)));
-  RecordEstimate(report, name, Estimate::With(count * k / pt, lower * k / pt, upper * k / pt));
+  RecordEstimate(report, name, Estimate::With(count * k / pt, lower * k / pt, upper * k / pt), &kMethodPoissonExact);
 }
 
 }  // namespace
@@ -129,6 +131,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   report.Write(PadRight(GetStr(464) + ", exact", 29) + "p=" + one_text + "\n");
   report.Write(PadRight(GetStr(465) + ", exact", 29) + "p=" + two_text + "\n");
   if (has_exact) {
+    report.Method(kMethodRateExactTest);
     report.Number("exact_one_sided", one_sided);
     report.Number("exact_two_sided", exact.two);
   }
@@ -148,6 +151,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   if ((flags & kNoRateDifference) == 0 && ChiSquareProb(rate.ZStat * rate.ZStat, 1, p) == kComputed) {
     chi_text = RealToStr(rate.ZStat * rate.ZStat, 1, 2);
     p_text = RealToStr(p, 1, 6);
+    report.Method(kMethodRateChiSquare);
     report.Number("chi_square", rate.ZStat * rate.ZStat);
     report.Number("chi_square_p", p);
   }
@@ -163,7 +167,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   } else {
     report.Write(PadRight(GetStr(514), 25) + PadRight(g[kPtRatio], 12) +
                  (ratio.limits ? PadRightWhole(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
-    RecordEstimate(report, "rate_ratio", ratio);
+    RecordEstimate(report, "rate_ratio", ratio, &kMethodRateRatioLog);
   }
 
   if (rate.RD == 0) {
@@ -174,7 +178,8 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     const bool diff_limits = (flags & kNoRateDifferenceLimits) == 0;
     RecordEstimate(report, "rate_difference",
                    diff_limits ? Estimate::With(rate.RD * k, rate.RDLower * k, rate.RDUpper * k)
-                               : Estimate::Of(rate.RD * k));
+                               : Estimate::Of(rate.RD * k),
+                   &kMethodRateDifferenceTestBased);
   }
 
   // The fraction of a ratio not computed is not computed either (an
@@ -191,7 +196,8 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     }
     SetEstimateSlots(g, kPtFraction, fraction, 1, 2);
     report.Write(harmful ? FractionLine(517, g, fraction, 19) : FractionLine(516, g, fraction, 15));
-    RecordEstimate(report, harmful ? "attributable_fraction" : "preventive_fraction", fraction);
+    RecordEstimate(report, harmful ? "attributable_fraction" : "preventive_fraction", fraction,
+                   &kMethodFractionFromRatio);
   } else {
     SetEstimateSlots(g, kPtFraction, {}, 1, 2);
   }

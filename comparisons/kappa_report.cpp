@@ -13,6 +13,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void WriteInterval(long double kappa, long double se, const std::string& prefix,
   report.Write(Line(GetStr(953), RealToStr(se, 4, 6)) + "\n" +
                Line(settings.ConfidenceText + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
                Line(settings.ConfidenceText + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n");
+  report.Method(kMethodKappa);
   report.Number(prefix + "se_nonnull", se);
   report.Number(prefix + "lower", lower);
   report.Number(prefix + "upper", upper);

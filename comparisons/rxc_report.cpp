@@ -12,6 +12,7 @@
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, 
   report.Write(PadRight(GetStr(900), 30) + ":" + Right(RealToStr(v, 6, 4), 10) + "\n");
   report.Number("cramers_v", v);
   report.Write(GetStr(901) + "\n");
+  report.Method(kMethodAdjustedResiduals);
   const std::vector<long double> residuals = AdjustedResiduals(counts, rows, cols);
   for (int r = 0; r < rows; ++r) {
     std::string line;
@@ -77,6 +79,7 @@ void ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, Repo
   graph.SetReal(kSlotExactP, p, 8, 6);
   report.Write(label + Right(RealToStr(p, 8, 6), 10) + "\n");
   report.Number("exact_p", p);
+  report.Method(kMethodFreemanHalton);
 }
 
 }  // namespace

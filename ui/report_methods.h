@@ -60,3 +60,7 @@ inline constexpr ReportMethod kMethodBinomialRange{"range_low", "binomial_exact"
 inline constexpr ReportMethod kMethodVarianceF{"p_two_sided", "f_test", 1497};
 inline constexpr ReportMethod kMethodRidit{"z", "bross_ridit", 1498};
 inline constexpr ReportMethod kMethodPearsonGroups{"chi_square", "pearson", 1499};
+inline constexpr ReportMethod kMethodRateDifferenceTestBased{"rate_difference", "miettinen_test_based", 1500};
+inline constexpr ReportMethod kMethodRateChiSquare{"chi_square", "exposed_cases_given_all", 1501};
+inline constexpr ReportMethod kMethodMatchedSetsChiSquare{"chi_square", "matched_sets_corrected", 1502};
+inline constexpr ReportMethod kMethodAdjustedResiduals{"residual", "adjusted_standardised", 1503};

@@ -1,14 +1,29 @@
 #pragma once
-// The echo of a two-by-two table with its margins, written before the
-// report of every two-by-two analysis:
+// The echo of a two-by-two table with its heads and margins, written before
+// the report of every two-by-two analysis, in the analysis's own words:
 //
-//       a       b     a+b
-//       c       d     c+d
+//                    Ill   Not ill     Total
+//     Exposed         10        90       100
+//     Unexposed        5        95       100
 //
-//     a+c     b+d       N
+//     Total           15       185       200
 
 #include <cstdint>
+#include <string>
 
 class ReportSink;
 
-void Write2x2Table(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report);
+// The heads of a table: its two rows and its two columns, in the language
+// in force (GetStr texts, hot-key marks allowed).
+struct TableHeads {
+  std::string row1, row2, column1, column2;
+};
+
+// The heads of a table with no reading of its own: "Row 1", "Row 2",
+// "Column 1", "Column 2".
+TableHeads NumberedHeads();
+
+// Every column is as wide as its head or its widest count needs, so that no
+// count and no head is cut.
+void Write2x2Table(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, const TableHeads& heads,
+                   ReportSink& report);

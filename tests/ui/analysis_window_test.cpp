@@ -422,7 +422,7 @@ TEST(TwoByTwoWindow, EchoesItsTableWithMargins) {
   s.term.PushEvent(Event::Command(cmCompute));
   s.Run();
   TextReport echo;
-  Write2x2Table(10, 90, 5, 95, echo);
+  Write2x2Table(10, 90, 5, 95, NumberedHeads(), echo);
   EXPECT_EQ(w->Output().Report(), " " + echo.Text());
   std::string screen = s.Text();
   EXPECT_NE(screen.find("│ 10     │ 90     │"), std::string::npos);
