@@ -64,3 +64,4 @@ inline constexpr ReportMethod kMethodRateDifferenceTestBased{"rate_difference", 
 inline constexpr ReportMethod kMethodRateChiSquare{"chi_square", "exposed_cases_given_all", 1501};
 inline constexpr ReportMethod kMethodMatchedSetsChiSquare{"chi_square", "matched_sets_corrected", 1502};
 inline constexpr ReportMethod kMethodAdjustedResiduals{"residual", "adjusted_standardised", 1503};
+inline constexpr ReportMethod kMethodScreeningEfficacy{"vaccine_efficacy", "screening_method", 1525};
