@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -410,7 +409,7 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     out << ReportHeader(analysis->title ? analysis->title() : analysis->name, CurrentSettings().ConfidenceText,
                         ReproducingCommand(*analysis, inputs.values, inputs.answers, options.language,
                                            CurrentSettings().ConfidenceText),
-                        std::time(nullptr))
+                        ReportClock())
         << report.Text();
   else
     out << report.Text();

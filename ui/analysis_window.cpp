@@ -6,7 +6,6 @@
 #include "platform/views/desktop.h"
 #include "platform/views/label.h"
 #include "platform/views/scroll_bar.h"
-#include <ctime>
 
 #include "ui/answer_log.h"
 #include "ui/chart_hook.h"
@@ -114,7 +113,7 @@ std::string TAnalysisWindow::Header() const {
     command = ReproducingCommand(*descriptor_, form_.Values(), answers_, LanguageOfResource(settings.ResourceFile),
                                  settings.ConfidenceText);
   return ReportHeader(descriptor_ && descriptor_->title ? descriptor_->title() : title, settings.ConfidenceText,
-                      command, std::time(nullptr));
+                      command, ReportClock());
 }
 
 void TAnalysisWindow::DrawChart(Canvas& canvas) {

@@ -1,7 +1,5 @@
 #include "ui/notepad_form.h"
 
-#include <ctime>
-
 #include "platform/terminal/key_codes.h"
 #include "platform/views/application.h"
 #include "platform/views/button.h"
@@ -95,8 +93,8 @@ void TNotepadForm::Compute() {
       ReportHeader(descriptor_.title ? descriptor_.title() : title, settings.ConfidenceText,
                    ReproducingCommand(descriptor_, values, log.Answers(), LanguageOfResource(settings.ResourceFile),
                                       settings.ConfidenceText),
-                   std::time(nullptr));
-  if (ReportReceiver* notepad = FindNotepad()) notepad->ReceiveReport(WithCrLf(header + text.Text()));
+                   ReportClock());
+  if (ReportReceiver* notepad = FindNotepad()) notepad->ReceiveReport(WithCrLf(header + text.Text() + "\n"));
 }
 
 void TNotepadForm::HandleEvent(Event& ev) {

@@ -74,10 +74,9 @@ std::string OutputBuffer::HeadedReport() const {
     out += report.substr(from, offset - from);
     // The previous report ends at its last line; the end mark's space and
     // blank lines after it give way to one blank line.
-    if (!out.empty()) {
-      out.erase(out.find_last_not_of(" \n") + 1);
-      out += "\n\n";
-    }
+    const std::size_t last = out.find_last_not_of(" \n");
+    out.erase(last == std::string::npos ? 0 : last + 1);
+    if (!out.empty()) out += "\n\n";
     out += header;
     from = offset;
   }

@@ -4,6 +4,19 @@
 #include "ui/language_strings.h"
 #include "ui/report_methods.h"
 
+namespace {
+
+std::optional<std::time_t>& FixedClock() {
+  static std::optional<std::time_t> fixed;
+  return fixed;
+}
+
+}  // namespace
+
+std::time_t ReportClock() { return FixedClock() ? *FixedClock() : std::time(nullptr); }
+
+void FixReportClock(std::optional<std::time_t> when) { FixedClock() = when; }
+
 std::string ReportHeader(const std::string& title, const std::string& confidence, const std::string& command,
                          std::time_t when) {
   std::tm local{};

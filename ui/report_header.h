@@ -9,9 +9,15 @@
 //   kestravo run cohort 10 90 5 95 --conf 95
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 // `command` is ReproducingCommand's line (none when empty); `when` is read
 // as local time.
 std::string ReportHeader(const std::string& title, const std::string& confidence, const std::string& command,
                          std::time_t when);
+
+// The time a header gives a report computed now: the system clock's, or the
+// one fixed by FixReportClock (tests compare whole printouts).
+std::time_t ReportClock();
+void FixReportClock(std::optional<std::time_t> when);

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "cli/analysis_list.h"
+#include "ui/compute_report.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
@@ -42,7 +43,7 @@ TEST(Runner, RunPrintsTheReportTheAnalysisWrites) {
   ScriptedInteraction ui;
   AnalysisValues values;
   values.fields = {10, 90, 5, 95};
-  FindAnalysis("cohort")->compute(values, report, ui, graph);
+  ComputeReport(*FindAnalysis("cohort"), values, report, ui, graph);
   SetCurrentStrings(StringList());
   EXPECT_EQ(r.out, report.Text());
   EXPECT_EQ(r.out.find('\r'), std::string::npos);  // LF line ends

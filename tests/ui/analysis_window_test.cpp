@@ -8,6 +8,7 @@
 #include "screen_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/notepad_link.h"
+#include "ui/report_header.h"
 #include "ui/settings.h"
 #include "ui/table_window.h"
 #include "ui/text_report.h"
@@ -241,9 +242,28 @@ TEST(AnalysisWindow, EscClosesAWindowWhoseFieldsAreValid) {
   EXPECT_TRUE(destroyed);
 }
 
+// `text` with CR LF line ends.
+std::string Crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+// A printout or a notepad copy: each report after its header, reports
+// after the first set apart by a blank line.
+class HeadedOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { FixReportClock(kWhen); }
+  void TearDown() override { FixReportClock(std::nullopt); }
+  static std::string Header() { return ReportHeader("Dose", "95%", "", kWhen); }
+  static constexpr std::time_t kWhen = 1798000000;
+};
+
 // Printing to a file port appends the printer's initialisation and every
-// report before the end mark, CR LF line ends and a closing CR LF.
-TEST(AnalysisWindow, PrintSendsEverythingBeforeTheEndMark) {
+// report before the end mark, each after its header, CR LF line ends and a
+// closing CR LF.
+using AnalysisWindowPrint = HeadedOutput;
+TEST_F(AnalysisWindowPrint, SendsEverythingBeforeTheEndMark) {
   TempDir dir;
   PrinterPortScope port(dir / "printer.txt", "\\027E");
   Screen s;
@@ -254,7 +274,8 @@ TEST(AnalysisWindow, PrintSendsEverythingBeforeTheEndMark) {
   s.Run();
   std::ifstream in(dir / "printer.txt", std::ios::binary);
   std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(printed, "\x1b" "E \r\nCount 5\r\nRate 1.25\r\n \r\nCount 5\r\nRate 1.25\r\n\r\n");
+  const std::string report = "\nCount 5\nRate 1.25\n";
+  EXPECT_EQ(printed, "\x1b" "E" + Crlf(Header() + report + "\n" + Header() + report + "\n"));
 }
 
 TEST(AnalysisWindow, PrinterNotReadyPrintsNothing) {
@@ -268,7 +289,8 @@ TEST(AnalysisWindow, PrinterNotReadyPrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists("/nonexistent-dir/printer.txt"));
 }
 
-TEST(AnalysisWindow, CopyToNotepadSendsTheReport) {
+using AnalysisWindowNotepad = HeadedOutput;
+TEST_F(AnalysisWindowNotepad, CopySendsTheReportAfterItsHeader) {
   struct Case {
     const char* what;
     bool notepad_open;
@@ -292,7 +314,7 @@ TEST(AnalysisWindow, CopyToNotepadSendsTheReport) {
     SetNotepadOpener(nullptr);
     ASSERT_EQ(notepad != nullptr, c.received) << c.what;
     if (notepad) {
-      EXPECT_EQ(notepad->received, " \r\nCount 5\r\nRate 1.25\r\n\r\n\r\n") << c.what;
+      EXPECT_EQ(notepad->received, Crlf(Header() + "\nCount 5\nRate 1.25\n\n\n")) << c.what;
     }
   }
 }
