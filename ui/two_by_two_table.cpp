@@ -40,7 +40,6 @@ void Write2x2Table(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t 
   for (int j = 0; j < 3; ++j) text += PadLeft(columns[j], widths[j]);
   text += "\n";
   for (int i = 0; i < 3; ++i) {
-    if (i == 2) text += "\n";
     text += PadRight(rows[i], label_width);
     for (int j = 0; j < 3; ++j) text += PadLeft(std::to_string(cells[i][j]), widths[j]);
     text += "\n";

@@ -5,7 +5,6 @@
 //                    Ill   Not ill     Total
 //     Exposed         10        90       100
 //     Unexposed        5        95       100
-//
 //     Total           15       185       200
 
 #include <cstdint>

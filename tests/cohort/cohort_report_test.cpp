@@ -57,7 +57,6 @@ TEST_F(CohortReportTest, EnglishReportsOfTheEdgeCases) {
               Ill  Not ill   Total
 Exposed        10       90     100
 Unexposed       5       95     100
-
 Total          15      185     200
 
 
@@ -91,7 +90,6 @@ Odds ratio                       2.11     0.69, 6.42
               Ill  Not ill   Total
 Exposed        10       90     100
 Unexposed       0      100     100
-
 Total          10      190     200
 
 
@@ -125,7 +123,6 @@ Odds ratio                     undef.         undef.
               Ill  Not ill   Total
 Exposed         0      100     100
 Unexposed      10       90     100
-
 Total          10      190     200
 
 
@@ -158,7 +155,6 @@ Odds ratio                       0.00         undef.
               Ill  Not ill   Total
 Exposed        10       90     100
 Unexposed      10       90     100
-
 Total          20      180     200
 
 
@@ -189,7 +185,6 @@ Odds ratio                       1.00     0.40, 2.52
               Ill  Not ill   Total
 Exposed         0        0       0
 Unexposed       5       95     100
-
 Total           5       95     100
 
 
@@ -220,7 +215,6 @@ Odds ratio                     undef.         undef.
               Ill  Not ill   Total
 Exposed         4      996    1000
 Unexposed      40      960    1000
-
 Total          44     1956    2000
 
 
@@ -252,7 +246,6 @@ Odds ratio                       0.10     0.03, 0.27
                  Ill  Not ill   Total
 Vaccinated         4      996    1000
 Unvaccinated      40      960    1000
-
 Total             44     1956    2000
 
 
@@ -301,7 +294,6 @@ TEST_F(CohortReportTest, FrenchAndSpanishReports) {
              Malades  Non malades   Total
 Exposés           10           90     100
 Non exposés        5           95     100
-
 Total             15          185     200
 
 
@@ -335,7 +327,6 @@ Odds ratio                       2.11     0.69, 6.42
               Malades  Non malades   Total
 Vaccinés            0          100     100
 Non vaccinés       10           90     100
-
 Total              10          190     200
 
 
@@ -367,7 +358,6 @@ Odds ratio                       0.00         indéf.
               Enfermos  No enfermos   Total
 Expuestos           10           90     100
 No expuestos         5           95     100
-
 Total               15          185     200
 
 
@@ -401,7 +391,6 @@ Odds ratio                       2.11     0.69, 6.42
               Enfermos  No enfermos   Total
 Vacunados            0          100     100
 No vacunados        10           90     100
-
 Total               10          190     200
 
 
@@ -434,7 +423,6 @@ Odds ratio                       0.00         indef.
              Malades  Non malades   Total
 Exposés            0            0       0
 Non exposés        5           95     100
-
 Total              5           95     100
 
 
@@ -464,7 +452,6 @@ Odds ratio                     indéf.         indéf.
               Enfermos  No enfermos   Total
 Expuestos            0            0       0
 No expuestos         5           95     100
-
 Total                5           95     100
 
 

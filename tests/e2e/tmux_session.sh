@@ -60,12 +60,17 @@ wait_for() {
 
 # wait_for_at_end TEXT [SECONDS]: a report opens at its first line, so this
 # goes to the end of the pane (Ctrl-PgDn) until TEXT is on the screen; the
-# key is sent again while the computation may still be running.
+# key is sent again while the computation may still be running. The last
+# results stand just above the report's Methods block, so the page before
+# the end is read too.
 wait_for_at_end() {
   local text=$1 limit=${2:-10} waited=0
   until screen_text | grep -qF -- "$text"; do
     keys C-NPage
-    sleep 0.2
+    sleep 0.1
+    screen_text | grep -qF -- "$text" && break
+    keys PPage
+    sleep 0.1
     waited=$((waited + 1))
     ((waited < limit * 5)) || fail "did not see \"$text\" at the end of the report"
   done

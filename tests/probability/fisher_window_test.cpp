@@ -38,7 +38,6 @@ TEST_F(FisherWindowTest, WritesTheTableAndBothProbabilities) {
             "       Column 1  Column 2   Total\n"
             "Row 1         1         9      10\n"
             "Row 2        11         3      14\n"
-            "\n"
             "Total        12        12      24\n"
             "\n"
             "Fisher exact test\n"

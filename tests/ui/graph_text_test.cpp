@@ -62,7 +62,6 @@ TEST_F(TwoByTwoTable, EchoesCountsAndMarginsUnderTheirHeads) {
        "              Ill  Not ill   Total\n"
        "Exposed        10       90     100\n"
        "Unexposed       5       95     100\n"
-       "\n"
        "Total          15      185     200\n"
        "\n"},
       {9999999, 9999999, 1, 2, {"~E~xp", "Unexp", "Case", "Control unexposed"},
@@ -70,7 +69,6 @@ TEST_F(TwoByTwoTable, EchoesCountsAndMarginsUnderTheirHeads) {
        "          Case  Control unexposed    Total\n"
        "Exp    9999999            9999999 19999998\n"
        "Unexp        1                  2        3\n"
-       "\n"
        "Total 10000000           10000001 20000001\n"
        "\n"},
   };
