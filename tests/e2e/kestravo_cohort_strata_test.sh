@@ -27,11 +27,11 @@ screen_text | grep -qF "# 4" && fail "a fourth stratum row for three strata"
 for count in 10 90 5 95 20 80 10 90 5 45 2 48; do keys "$count" Tab; done
 keys Enter
 wait_for_at_end "p Probability                          0.967297"
-report=$(screen_text)
 for line in "Mantel-Haenszel Relative risk         2.06    1.21, 3.51" \
             "Greenland-Robins limits                       1.19, 3.56" \
-            "Chi-square (2 d.f.)                    0.066499"; do
-  grep -qF "$line" <<<"$report" || fail "the pane lacks \"$line\""
+            "Chi-square (2 d.f.)                    0.066499" \
+            "  Mantel-Haenszel summary: Greenland-Robins limits (Biometrics 1985)"; do
+  in_report "$line" || fail "the pane lacks \"$line\""
 done
 
 # The chart, with its labels, then back to the window with Enter.

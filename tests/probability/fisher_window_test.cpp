@@ -46,7 +46,8 @@ TEST_F(FisherWindowTest, WritesTheTableAndBothProbabilities) {
             "\n"
             "Methods\n"
             "\n"
-            "  Fisher exact test: two-sided sums the tables no more probable (Fisher 1935)\n");
+            "  Fisher exact test: two-sided sums the tables no\n"
+            "    more probable (Fisher 1935)\n");
 }
 
 TEST_F(FisherWindowTest, RefusedTableWritesNoResultAndGoesBackToTheFirstCell) {
