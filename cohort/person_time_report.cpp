@@ -10,6 +10,7 @@
 #include "numeric/distributions.h"
 #include "numeric/exact_limits.h"
 #include "numeric/two_by_two.h"
+#include "platform/utf8.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
@@ -77,21 +78,35 @@ void ExactRateLine(long double count, long double pt, long double k, int label, 
 
 }  // namespace
 
+// Heads of the table echo.
+constexpr int kExposedKey = 462, kUnexposedKey = 571, kTotalKey = 522, kCasesKey = 1505, kPersonTimeKey = 1526;
+
 ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
   const Settings& settings = CurrentSettings();
   const long double a = values.fields.at(0), pt1 = values.fields.at(1);
   const long double c = values.fields.at(2), pt0 = values.fields.at(3);
   const long double time = pt1 + pt0;
 
-  // The table: cases and person-time of each row and of both.
-  auto row = [&](long double cases, long double pt) {
-    report.Write(PadLeft(IntToStr(static_cast<std::int32_t>(cases)), 8) + PadLeft(RealToStr(pt, 10, 2), 16) + "\n");
-  };
-  report.Write("\n");
-  row(a, pt1);
-  row(c, pt0);
-  row(a + c, time);
-  report.Write("\n\n" + GetStr(394) + "\n\n");
+  // The table: cases and person-time of each row and of both, under their
+  // heads; a wide value widens its column.
+  const std::string labels[3] = {GetStr(kExposedKey), GetStr(kUnexposedKey), GetStr(kTotalKey)};
+  const long double cells[3][2] = {{a, pt1}, {c, pt0}, {a + c, time}};
+  std::string texts[3][2];
+  int label_width = 0, cases_width = static_cast<int>(Utf8Length(GetStr(kCasesKey))) + 2,
+      time_width = static_cast<int>(Utf8Length(GetStr(kPersonTimeKey))) + 2;
+  for (int i = 0; i < 3; ++i) {
+    texts[i][0] = IntToStr(static_cast<std::int32_t>(cells[i][0]));
+    texts[i][1] = RealToStr(cells[i][1], 1, 2);
+    label_width = Max(label_width, static_cast<int>(Utf8Length(labels[i])));
+    cases_width = Max(cases_width, static_cast<int>(texts[i][0].size()) + 1);
+    time_width = Max(time_width, static_cast<int>(texts[i][1].size()) + 1);
+  }
+  std::string table = "\n" + PadRight("", label_width) + PadLeft(GetStr(kCasesKey), cases_width) +
+                      PadLeft(GetStr(kPersonTimeKey), time_width) + "\n";
+  for (int i = 0; i < 3; ++i)
+    table += PadRight(labels[i], label_width) + PadLeft(texts[i][0], cases_width) + PadLeft(texts[i][1], time_width) +
+             "\n";
+  report.Write(table + "\n\n" + GetStr(394) + "\n\n");
 
   const long double k = pt0 * a * c * pt1 != 0 ? RateScale(a / pt1, c / pt0) : 100;
   g.SetReal(kPtScale, k, 1, 0);
