@@ -20,6 +20,9 @@
 
 namespace {
 
+// Heads of the table echo.
+constexpr int kExposedKey = 462, kUnexposedKey = 571, kTotalKey = 522, kCasesKey = 1505, kPersonTimeKey = 1526;
+
 const std::string& NotComputed() { return GetStr(513); }
 
 std::string Bracket(const std::string& lower, const std::string& upper) { return "[" + lower + ", " + upper + "]"; }
@@ -77,9 +80,6 @@ void ExactRateLine(long double count, long double pt, long double k, int label, 
 }
 
 }  // namespace
-
-// Heads of the table echo.
-constexpr int kExposedKey = 462, kUnexposedKey = 571, kTotalKey = 522, kCasesKey = 1505, kPersonTimeKey = 1526;
 
 ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
   const Settings& settings = CurrentSettings();
