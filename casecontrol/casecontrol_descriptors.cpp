@@ -60,17 +60,17 @@ constexpr int kCaseVaccinatedKey = 1516, kCaseUnvaccinatedKey = 1517, kControlVa
 
 TableHeads CaseControlHeads(Reading reading) {
   const bool vaccine = reading == Reading::Vaccine;
-  return {GetStr(vaccine ? kVaccinatedKey : kExposedKey), GetStr(vaccine ? kUnvaccinatedKey : kUnexposedKey),
-          GetStr(kCasesKey), GetStr(kControlsKey)};
+  return {{GetStr(vaccine ? kVaccinatedKey : kExposedKey), GetStr(vaccine ? kUnvaccinatedKey : kUnexposedKey)},
+          {GetStr(kCasesKey), GetStr(kControlsKey)}};
 }
 
 // A pair's case by row, its control by column.
 TableHeads MatchedPairHeads(Reading reading) {
   if (reading == Reading::Vaccine)
-    return {GetStr(kCaseVaccinatedKey), GetStr(kCaseUnvaccinatedKey), GetStr(kControlVaccinatedKey),
-            GetStr(kControlUnvaccinatedKey)};
-  return {GetStr(kCaseExposedKey), GetStr(kCaseUnexposedKey), GetStr(kControlExposedKey),
-          GetStr(kControlUnexposedKey)};
+    return {{GetStr(kCaseVaccinatedKey), GetStr(kCaseUnvaccinatedKey)},
+            {GetStr(kControlVaccinatedKey), GetStr(kControlUnvaccinatedKey)}};
+  return {{GetStr(kCaseExposedKey), GetStr(kCaseUnexposedKey)},
+          {GetStr(kControlExposedKey), GetStr(kControlUnexposedKey)}};
 }
 
 AnalysisDescriptor CaseControl(Reading reading) {
@@ -165,14 +165,17 @@ AnalysisDescriptor Matched12(Reading reading) {
                   {26, 1, [] { return std::string("Ctrl 2-"); }},
                   {1, 3, [] { return std::string("+"); }},
                   {1, 5, [] { return std::string("-"); }}};
-  d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
+  d.compute = [reading, vaccine](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     std::array<std::int32_t, 6> counts{};
     AnalysisValues sets;
     for (std::size_t i = 0; i < 6; ++i) {
       counts[i] = Count(v.rows.at(i / 3).at(i % 3));
       sets.fields.push_back(v.rows.at(i / 3).at(i % 3));
     }
-    WriteCountTable(counts, 2, 3, 10, report);
+    const TableHeads heads{{GetStr(vaccine ? kCaseVaccinatedKey : kCaseExposedKey),
+                            GetStr(vaccine ? kCaseUnvaccinatedKey : kCaseUnexposedKey)},
+                           {"Ctrl 2+", "Ctrl 1+1-", "Ctrl 2-"}};
+    WriteCountTable(counts, 2, 3, heads, report);
     return Matched12Report(sets, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
@@ -285,7 +288,7 @@ AnalysisDescriptor ScreeningDescriptor() {
   d.form.fields.push_back(prevalence);
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)),
-                  {GetStr(kTestPositiveKey), GetStr(kTestNegativeKey), GetStr(kDiseasedKey), GetStr(kNotDiseasedKey)},
+                  {{GetStr(kTestPositiveKey), GetStr(kTestNegativeKey)}, {GetStr(kDiseasedKey), GetStr(kNotDiseasedKey)}},
                   report);
     return ScreeningReport(v, report, ui, graph);
   };

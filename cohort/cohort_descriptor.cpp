@@ -15,8 +15,8 @@ constexpr int kIllKey = 1524, kNotIllKey = 1504;
 
 TableHeads CohortHeads(char mode) {
   const bool ordinary = mode == kOrdinaryMode;
-  return {GetStr(ordinary ? kExposedKey : kVaccinatedKey), GetStr(ordinary ? kUnexposedKey : kUnvaccinatedKey),
-          GetStr(kIllKey), GetStr(kNotIllKey)};
+  return {{GetStr(ordinary ? kExposedKey : kVaccinatedKey), GetStr(ordinary ? kUnexposedKey : kUnvaccinatedKey)},
+          {GetStr(kIllKey), GetStr(kNotIllKey)}};
 }
 
 AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t command, std::uint16_t help,

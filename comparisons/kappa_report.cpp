@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kCellWidth = 10;
-
 // "Label                    :0.600000"
 std::string Line(const std::string& label, const std::string& value) { return PadRight(label, 25) + ":" + PadLeft(value, 8); }
 
@@ -84,7 +82,14 @@ ComputeOutcome KappaReport(const AnalysisValues& values, ReportSink& report, Int
       cells.push_back(static_cast<std::int32_t>(count));
       counts.push_back(count);
     }
-  WriteCountTable(cells, k, k, kCellWidth, report);
+  // Observer Nº2 by row, observer Nº1 by column, as the window has them.
+  TableHeads heads;
+  for (int j = 0; j < k; ++j) {
+    const std::string letter(1, static_cast<char>('A' + j));
+    heads.rows.push_back("Nº2 " + letter);
+    heads.columns.push_back("Nº1 " + letter);
+  }
+  WriteCountTable(cells, k, k, heads, report);
   report.Write("\n" + GetStr(548) + "\n\n");
 
   KappaResult kappa;

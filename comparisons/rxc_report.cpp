@@ -91,7 +91,7 @@ ComputeOutcome RxCReport(const AnalysisValues& values, ReportSink& report, Inter
   std::vector<std::int32_t> counts;
   for (const auto& row : values.rows)
     for (long double x : row) counts.push_back(static_cast<std::int32_t>(x));
-  WriteCountTable(counts, rows, cols, kCellWidth, report);
+  WriteCountTable(counts, rows, cols, NumberedCountHeads(rows, cols), report);
   for (std::size_t i = 0; i < counts.size(); ++i)
     graph.Set(kSlotFirstCount + static_cast<int>(i), IntToStr(counts[i]));
   graph.Set(kSlotRows, IntToStr(rows));

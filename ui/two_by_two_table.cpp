@@ -16,7 +16,9 @@ int Width(const std::string& s) { return static_cast<int>(Utf8Length(s)); }
 
 }  // namespace
 
-TableHeads NumberedHeads() { return {GetStr(kRow1Key), GetStr(kRow2Key), GetStr(kColumn1Key), GetStr(kColumn2Key)}; }
+TableHeads NumberedHeads() {
+  return {{GetStr(kRow1Key), GetStr(kRow2Key)}, {GetStr(kColumn1Key), GetStr(kColumn2Key)}};
+}
 
 void Write2x2Table(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, const TableHeads& heads,
                    ReportSink& report) {
@@ -26,8 +28,8 @@ void Write2x2Table(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t 
                                     {c64, d64, c64 + d64},
                                     {a64 + c64, b64 + d64, a64 + b64 + c64 + d64}};
   const std::string total = StripTilde(GetStr(kTotalKey));
-  const std::string rows[3] = {StripTilde(heads.row1), StripTilde(heads.row2), total};
-  const std::string columns[3] = {StripTilde(heads.column1), StripTilde(heads.column2), total};
+  const std::string rows[3] = {StripTilde(heads.rows.at(0)), StripTilde(heads.rows.at(1)), total};
+  const std::string columns[3] = {StripTilde(heads.columns.at(0)), StripTilde(heads.columns.at(1)), total};
   int label_width = 0;
   for (const std::string& r : rows) label_width = Max(label_width, Width(r));
   // A column keeps two spaces before its head and one before its widest count.

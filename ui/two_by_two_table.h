@@ -8,21 +8,16 @@
 //     Total           15       185       200
 
 #include <cstdint>
-#include <string>
+
+#include "ui/table_heads.h"
 
 class ReportSink;
-
-// The heads of a table: its two rows and its two columns, in the language
-// in force (GetStr texts, hot-key marks allowed).
-struct TableHeads {
-  std::string row1, row2, column1, column2;
-};
 
 // The heads of a table with no reading of its own: "Row 1", "Row 2",
 // "Column 1", "Column 2".
 TableHeads NumberedHeads();
 
-// Every column is as wide as its head or its widest count needs, so that no
+// `heads` holds two rows and two columns. Every column is as wide as its head or its widest count needs, so that no
 // count and no head is cut.
 void Write2x2Table(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, const TableHeads& heads,
                    ReportSink& report);

@@ -9,6 +9,7 @@
 #include "screen_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/notepad_link.h"
+#include "ui/count_table.h"
 #include "ui/report_header.h"
 #include "ui/settings.h"
 #include "ui/table_window.h"
@@ -441,11 +442,9 @@ TEST(TableWindow, ComputeEchoesTheTableFirst) {
   }
   s.term.PushEvent(Event::Command(cmCompute));
   s.Run();
-  EXPECT_EQ(w->Output().Report(),
-            " \n         1         2 |          3"
-            "\n         3        40 |         43"
-            "\n  ----------------------------\n"
-            "         4        42 |         46\n");
+  TextReport echo;
+  WriteCountTable(std::vector<std::int32_t>{1, 2, 3, 40}, 2, 2, NumberedCountHeads(2, 2), echo);
+  EXPECT_EQ(w->Output().Report(), " " + echo.Text());
   // The box around the cells.
   std::string screen = s.Text();
   EXPECT_NE(screen.find("┌─────────┬─────────┐"), std::string::npos);

@@ -57,14 +57,14 @@ TEST_F(TwoByTwoTable, EchoesCountsAndMarginsUnderTheirHeads) {
     const char* text;
   };
   const Case cases[] = {
-      {10, 90, 5, 95, {"Exposed", "Unexposed", "Ill", "Not ill"},
+      {10, 90, 5, 95, {{"Exposed", "Unexposed"}, {"Ill", "Not ill"}},
        "\n"
        "              Ill  Not ill   Total\n"
        "Exposed        10       90     100\n"
        "Unexposed       5       95     100\n"
        "Total          15      185     200\n"
        "\n"},
-      {9999999, 9999999, 1, 2, {"~E~xp", "Unexp", "Case", "Control unexposed"},
+      {9999999, 9999999, 1, 2, {{"~E~xp", "Unexp"}, {"Case", "Control unexposed"}},
        "\n"
        "          Case  Control unexposed    Total\n"
        "Exp    9999999            9999999 19999998\n"
@@ -75,7 +75,7 @@ TEST_F(TwoByTwoTable, EchoesCountsAndMarginsUnderTheirHeads) {
   for (const Case& c : cases) {
     TextReport report;
     Write2x2Table(c.a, c.b, c.c, c.d, c.heads, report);
-    EXPECT_EQ(report.Text(), c.text) << c.heads.column2;
+    EXPECT_EQ(report.Text(), c.text) << c.heads.columns[1];
   }
 }
 
