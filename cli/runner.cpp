@@ -407,8 +407,8 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     out << ReportJson(*analysis, inputs, options.language, CurrentSettings().ConfidenceText, report, graph);
   else if (options.header)
     out << ReportHeader(analysis->title ? analysis->title() : analysis->name, CurrentSettings().ConfidenceText,
-                        ReproducingCommand(*analysis, inputs.values, inputs.answers, options.language,
-                                           CurrentSettings().ConfidenceText),
+                        ReproducingCommand(*analysis, ChosenValues(*analysis, inputs.values, report), inputs.answers,
+                                           options.language, CurrentSettings().ConfidenceText),
                         ReportClock())
         << report.Text();
   else

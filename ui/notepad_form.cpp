@@ -91,8 +91,8 @@ void TNotepadForm::Compute() {
   const Settings& settings = CurrentSettings();
   const std::string header =
       ReportHeader(descriptor_.title ? descriptor_.title() : title, settings.ConfidenceText,
-                   ReproducingCommand(descriptor_, values, log.Answers(), LanguageOfResource(settings.ResourceFile),
-                                      settings.ConfidenceText),
+                   ReproducingCommand(descriptor_, ChosenValues(descriptor_, values, text), log.Answers(),
+                                      LanguageOfResource(settings.ResourceFile), settings.ConfidenceText),
                    ReportClock());
   if (ReportReceiver* notepad = FindNotepad()) notepad->ReceiveReport(WithCrLf(header + text.Text() + "\n"));
 }

@@ -63,6 +63,14 @@ std::string ReproducingCommand(const AnalysisDescriptor& analysis, const Analysi
   return line + options + " --conf " + conf;
 }
 
+AnalysisValues ChosenValues(const AnalysisDescriptor& analysis, AnalysisValues values, const TextReport& report) {
+  const auto& fields = analysis.form.fields;
+  for (std::size_t i = 0; i < fields.size() && i < values.fields.size(); ++i)
+    if (!fields[i].option.empty())
+      if (const long double* chosen = report.Find(fields[i].name)) values.fields[i] = *chosen;
+  return values;
+}
+
 std::string LanguageOfResource(std::string_view resource_file) {
   if (resource_file.ends_with("KESTFRA.RES")) return "fra";
   if (resource_file.ends_with("KESTSPA.RES")) return "spa";

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "ui/analysis_descriptor.h"
+#include "ui/text_report.h"
 
 using QuestionAnswers = std::map<std::string, bool, std::less<>>;
 
@@ -23,6 +24,12 @@ using QuestionAnswers = std::map<std::string, bool, std::less<>>;
 std::string ReproducingCommand(const AnalysisDescriptor& analysis, const AnalysisValues& values,
                                const QuestionAnswers& answers, std::string_view language,
                                std::string_view confidence);
+
+// `values` with each option field that the computation chose for itself
+// (a fresh seed for a field left at 0) set to what it chose: the number the
+// report recorded under the field's name. The command line of the result
+// then draws the same again.
+AnalysisValues ChosenValues(const AnalysisDescriptor& analysis, AnalysisValues values, const TextReport& report);
 
 // The runner's name of the language whose resource file is `resource_file`
 // (KESTFRA.RES: fra); eng for any other.

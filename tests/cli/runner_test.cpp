@@ -151,6 +151,23 @@ TEST(Runner, TheHeaderNamesVersionTimeTitleLevelAndCommand) {
                         "kestravo run cohort 10 90 5 95 --lang fra --conf 99\n" + plain.out);
 }
 
+// A draw from a fresh seed: the header's command line names the seed drawn,
+// so it gives the same sample again.
+TEST(Runner, TheHeaderOfAFreshDrawNamesItsSeed) {
+  Result headed = Kestravo({"run", "random-sample", "5", "1", "100", "--header"});
+  ASSERT_EQ(headed.code, 0) << headed.err;
+  std::istringstream lines(headed.out);
+  std::string line;
+  for (int i = 0; i < 4; ++i) std::getline(lines, line);
+  ASSERT_TRUE(line.starts_with("kestravo run random-sample 5 1 100 --seed ")) << line;
+  std::istringstream words(line);
+  std::vector<std::string> args;
+  for (std::string w; words >> w;) args.push_back(w);
+  args.erase(args.begin());
+  Result again = Kestravo(args);
+  EXPECT_EQ(headed.out.substr(headed.out.find(line) + line.size() + 1), again.out);
+}
+
 TEST(Runner, RefusesBadCommandLinesNamingTheProblem) {
   struct Case {
     std::vector<std::string> args;
