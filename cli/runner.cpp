@@ -14,6 +14,7 @@
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
+#include "cli/line_list_run.h"
 #include "cli/run_inputs.h"
 #include "cli/terminal_safe_text.h"
 #include "cli/analysis_list.h"
@@ -512,6 +513,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     List(analyses, out);
     return kDone;
   }
+  if (command == "tabulate") return Tabulate(args, out, err);
+  if (IsLineListRun(args)) return RunFromLineList(args, out, err, search, analyses);
   if (command != "run" && command != "chart") {
     err << "kestravo: unknown command \"" << command << "\"\n" << kUsage;
     return kRefused;

@@ -56,7 +56,7 @@ void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, 
 }
 
 // The exact test on the ruler; a table too large for the enumeration's
-// budget reads GetStr(513), a cancelled one GetStr(466).
+// budget reads GetStr(513) and why, a cancelled one GetStr(466).
 void ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report, Interaction& ui,
                GraphText& graph) {
   long double p = 0;
@@ -73,7 +73,7 @@ void ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, Repo
     return;
   }
   if (status != kComputed) {
-    report.Write(label + Right(GetStr(513), 10) + "\n");
+    report.Write(label + Right(GetStr(513), 10) + " " + GetStr(1951) + "\n");
     return;
   }
   graph.SetReal(kSlotExactP, p, 8, 6);

@@ -11,6 +11,7 @@
 #include "ui/chart_hook.h"
 #include "ui/compute_report.h"
 #include "ui/language_strings.h"
+#include "ui/line_list_hook.h"
 #include "ui/notepad_link.h"
 #include "ui/numeric_field.h"
 #include "ui/output_pane.h"
@@ -32,6 +33,10 @@ constexpr int kNothingToChartKey = 1600;
 
 // Rows of the buttons' tops, counted up from the window's bottom edge.
 constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, kCloseRow = 5, kGraphRow = 3;
+// The From line list button, above the others where the window has room.
+constexpr int kLineListRow = 15;
+constexpr int kLineListKey = 1870;  // "From ~l~ine list"
+
 
 ChartHook& TheChartHook() {
   static ChartHook hook;
@@ -88,6 +93,9 @@ void TAnalysisWindow::InitFrame(const Rect& outBounds, bool withGraph) {
   AddButton(kPrintRow, 215, cmPrintResults);
   AddButton(kCloseRow, 212, cmClose);
   if (withGraph) AddButton(kGraphRow, 216, cmGraph);
+  const LineListHook& lines = GetLineListHook();
+  if (descriptor_ && lines.fills && lines.fill && lines.fills(*descriptor_) && Size().y - kLineListRow >= 1)
+    AddButton(kLineListRow, kLineListKey, cmFromLineList);
   FocusFirstField();
 }
 
@@ -155,8 +163,18 @@ View* TAnalysisWindow::ViewAt(int x, int y) const {
   return FirstThat([x, y](View* p) { return p->Selectable() && p->GetBounds().Contains({x, y}); });
 }
 
+bool TAnalysisWindow::FieldsValid() {
+  // The first field that refuses its value shows its range message and takes
+  // the focus; TDataDialog::Valid asks them in tab order.
+  return TDataDialog::Valid(cmCompute);
+}
+
 void TAnalysisWindow::RunCompute() {
   if (guard_.Request(cmCompute) == ComputeGuard::Verdict::Refuse) return;
+  // The button's hot key and the menu compute without the focus leaving the
+  // field being typed in: every field is asked first, so that no value out
+  // of its range reaches a report.
+  if (!FieldsValid()) return;
   bool close_now = guard_.Run([this] {
     BeginOutput();
     // The new report starts on the line of the previous end mark.
@@ -179,7 +197,7 @@ void TAnalysisWindow::RunCompute() {
     else if (outcome != ComputeOutcome::Reported && descriptor_)
       FocusFirstField();  // back to the data that were refused
   });
-  if (close_now) CloseCleared();
+  if (close_now) CloseWindow();
 }
 
 bool TAnalysisWindow::MayDiscardReport() {
@@ -235,35 +253,27 @@ void TAnalysisWindow::CopyToNotepad() {
   }
 }
 
-void TAnalysisWindow::CloseCleared() {
-  if (guard_.Request(cmClose) == ComputeGuard::Verdict::Defer) return;
-  if (!MayDiscardReport()) return;
-  ClearForm();
-  SetData();
-  closing_cleared_ = true;
-  Close();
-  closing_cleared_ = false;
-}
-
-void TAnalysisWindow::CloseChecked() {
+void TAnalysisWindow::CloseWindow() {
   if (guard_.Request(cmClose) == ComputeGuard::Verdict::Defer) return;
   if (!MayDiscardReport()) return;
   Close();
 }
 
 bool TAnalysisWindow::Valid(std::uint16_t command) {
-  if (guard_.Busy() && (command == cmClose || command == cmQuit)) {
+  if (command != cmClose && command != cmQuit) return TDataDialog::Valid(command);
+  if (guard_.Busy()) {
     guard_.Request(cmClose);  // closed once the computation returns
     return false;
   }
-  if (command == cmClose && closing_cleared_) return true;
-  return TDataDialog::Valid(command);
+  // Closing gives up the entry: a value out of its range never keeps the
+  // window (or the program) from closing.
+  return true;
 }
 
 void TAnalysisWindow::HandleEvent(Event& ev) {
   if (ev.what == evKeyDown && ev.key.code == kbEsc) {
     ClearEvent(ev);
-    CloseChecked();
+    CloseWindow();
     return;
   }
   if (ev.what == evCommand) {
@@ -274,13 +284,17 @@ void TAnalysisWindow::HandleEvent(Event& ev) {
       case cmClose:
         if (!for_me) break;
         ClearEvent(ev);
-        CloseCleared();
+        CloseWindow();
         return;
       case cmCompute: ClearEvent(ev); RunCompute(); return;
       case cmClearForm: ClearEvent(ev); ClearAll(); return;
       case cmPrintResults: ClearEvent(ev); PrintResults(); return;
       case cmToNotepad: ClearEvent(ev); CopyToNotepad(); return;
       case cmGraph: ClearEvent(ev); Graph(); return;
+      case cmFromLineList:
+        ClearEvent(ev);
+        if (!guard_.Busy() && GetLineListHook().fill) GetLineListHook().fill(*this);
+        return;
       default: break;
     }
   }
