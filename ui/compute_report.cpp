@@ -1,7 +1,6 @@
 #include "ui/compute_report.h"
 
 #include "platform/utf8.h"
-
 #include "ui/language_strings.h"
 #include "ui/report_methods.h"
 #include "ui/report_sink.h"
