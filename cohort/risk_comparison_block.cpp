@@ -10,6 +10,7 @@
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
+#include "ui/report_method.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 
@@ -30,6 +31,17 @@ constexpr int kHarmAbbrev = 2060;
 constexpr int kBenefitAbbrev = 2061;
 constexpr int kTo = 2062;
 constexpr int kInfinityWord = 2063;
+
+// The methods of the block's lines, for the report's Methods block and the
+// JSON. They stand here rather than in ui/report_methods.h because only this
+// block names them; their texts are keys of its own range.
+constexpr ReportMethod kMethodRiskWilson{"risk_exposed_wilson", "wilson_score", 2080};
+constexpr ReportMethod kMethodRiskExact{"risk_exposed_exact", "clopper_pearson", 2081};
+constexpr ReportMethod kMethodDifferenceNewcombe{"risk_difference_newcombe", "newcombe_hybrid_score", 2082};
+constexpr ReportMethod kMethodRatioKoopman{"risk_ratio_koopman", "koopman_score", 2083};
+// One text for the number needed, under the name of the side it lies on.
+constexpr ReportMethod kMethodNeededToHarmAltman{"nnt_harm", "altman_reciprocal_wald", 2084};
+constexpr ReportMethod kMethodNeededToTreatAltman{"nnt_benefit", "altman_reciprocal_wald", 2084};
 
 constexpr int kLabelWidth = 25;
 constexpr int kValueWidth = 12;
@@ -56,11 +68,12 @@ void Line(const std::string& label, const Estimate& e, const std::string& unit, 
   report.Write(line + "\n");
 }
 
-// Records the value and the finite limits.
-void Record(ReportSink& report, const std::string& name, const Estimate& e) {
+// Records the value and the finite limits, and names the limits' method.
+void Record(ReportSink& report, const std::string& name, const Estimate& e, const ReportMethod& method) {
   if (!e.computed) return;
   if (e.value < kInfinite) report.Number(name, e.value);
   if (!e.limits) return;
+  report.Method(method);
   report.Number(name + "_lower", e.lower);
   if (e.upper < kInfinite) report.Number(name + "_upper", e.upper);
 }
@@ -84,9 +97,9 @@ void RiskLines(std::int32_t x, std::int32_t n, int wilson_key, int exact_key, co
       exact = Estimate::With(exact.value, lower, upper);
   }
   Line(GetStr(wilson_key), Times(wilson, k), unit, report);
-  Record(report, name + "_wilson", Times(wilson, k));
+  Record(report, name + "_wilson", Times(wilson, k), kMethodRiskWilson);
   Line(GetStr(exact_key), Times(exact, k), unit, report);
-  Record(report, name + "_exact", Times(exact, k));
+  Record(report, name + "_exact", Times(exact, k), kMethodRiskExact);
 }
 
 // "NNTH 8.15 to infinity" or "NNTH 3.20 to 8.15": one side's piece.
@@ -131,6 +144,7 @@ void NumberNeededLines(const Estimate& difference, ReportSink& report) {
                                to + GetStr(kBenefitAbbrev) + " " + RealToStr(nn.benefit.nearest, 1, 2);
     report.Write(line + "\n" + PadLeft(limits, kLabelWidth + kValueWidth + kLimitsWidth) + "\n");
   }
+  report.Method(nn.side == NumberNeeded::Side::Benefit ? kMethodNeededToTreatAltman : kMethodNeededToHarmAltman);
   auto record = [&](const char* name, const NumberNeeded::Piece& p) {
     if (!p.present) return;
     report.Number(std::string(name) + "_lower", p.nearest);
@@ -152,11 +166,11 @@ void WriteRiskComparisonBlock(std::int32_t a, std::int32_t b, std::int32_t c, st
 
   const Estimate newcombe = Times(NewcombeDifference(a, n1, c, n2, settings.ZValue), k);
   Line(GetStr(kDifferenceNewcombe), newcombe, "/" + RealToStr(k, 1, 0), report);
-  Record(report, "risk_difference_newcombe", newcombe);
+  Record(report, "risk_difference_newcombe", newcombe, kMethodDifferenceNewcombe);
 
   const Estimate koopman = KoopmanRatio(a, n1, c, n2, settings.ZValue, kInfinite);
   Line(GetStr(kRatioKoopman), koopman, "", report);
-  Record(report, "risk_ratio_koopman", koopman);
+  Record(report, "risk_ratio_koopman", koopman, kMethodRatioKoopman);
 
   // Altman's number rests on the report's own (Wald) limits of the
   // difference, as his paper's does.

@@ -56,10 +56,10 @@ TEST_F(CohortReportTest, EnglishReportsOfTheEdgeCases) {
   static const Case cases[] = {
       // the worked example: rates per 100, a harmful exposure
       {10, 90, 5, 95, kOrdinaryMode, R"(
-    10      90     100
-     5      95     100
-
-    15     185     200
+              Ill  Not ill   Total
+Exposed        10       90     100
+Unexposed       5       95     100
+Total          15      185     200
 
 
 Cohort study, two-by-two table
@@ -100,10 +100,10 @@ Needed to harm (Altman)         20.00
 )"},
       // no ill among the unexposed: no ratio, so no fractions
       {10, 90, 0, 100, kOrdinaryMode, R"(
-    10      90     100
-     0     100     100
-
-    10     190     200
+              Ill  Not ill   Total
+Exposed        10       90     100
+Unexposed       0      100     100
+Total          10      190     200
 
 
 Cohort study, two-by-two table
@@ -143,10 +143,10 @@ Needed to harm (Altman)         10.00    6.30, 24.27
 )"},
       // no ill among the exposed: ratio 0, no limits, a preventive fraction of 100%
       {0, 100, 10, 90, kOrdinaryMode, R"(
-     0     100     100
-    10      90     100
-
-    10     190     200
+              Ill  Not ill   Total
+Exposed         0      100     100
+Unexposed      10       90     100
+Total          10      190     200
 
 
 Cohort study, two-by-two table
@@ -185,10 +185,10 @@ Needed to treat (Altman)        10.00    6.30, 24.27
       // equal attack rates: no difference line, and a Yates chi-square of 0
       // (the correction stops at independence, as in R's chisq.test)
       {10, 90, 10, 90, kOrdinaryMode, R"(
-    10      90     100
-    10      90     100
-
-    20     180     200
+              Ill  Not ill   Total
+Exposed        10       90     100
+Unexposed      10       90     100
+Total          20      180     200
 
 
 Cohort study, two-by-two table
@@ -226,10 +226,10 @@ Number needed (Altman)       infinity
 )"},
       // an empty exposed row: its rate, the tests and the ratio not computed
       {0, 0, 5, 95, kOrdinaryMode, R"(
-     0       0       0
-     5      95     100
-
-     5      95     100
+              Ill  Not ill   Total
+Exposed         0        0       0
+Unexposed       5       95     100
+Total           5       95     100
 
 
 Cohort study, two-by-two table
@@ -266,10 +266,10 @@ Number needed (Altman)         undef.
 )"},
       // a smallest rate of 4 per 1000: everything per 1000
       {4, 996, 40, 960, kOrdinaryMode, R"(
-     4     996    1000
-    40     960    1000
-
-    44    1956    2000
+              Ill  Not ill   Total
+Exposed         4      996    1000
+Unexposed      40      960    1000
+Total          44     1956    2000
 
 
 Cohort study, two-by-two table
@@ -307,10 +307,10 @@ Needed to treat (Altman)        27.78   20.51, 43.03
 )"},
       // the vaccine reading: vaccine efficacy with its lower limit first
       {4, 996, 40, 960, kVaccineMode, R"(
-     4     996    1000
-    40     960    1000
-
-    44    1956    2000
+                 Ill  Not ill   Total
+Vaccinated         4      996    1000
+Unvaccinated      40      960    1000
+Total             44     1956    2000
 
 
 Cohort study, two-by-two table
@@ -365,10 +365,10 @@ TEST_F(CohortReportTest, FrenchAndSpanishReports) {
   static const Case cases[] = {
       // the worked example
       {"KESTFRA.RES", "cohort", 10, 90, 5, 95, R"(
-    10      90     100
-     5      95     100
-
-    15     185     200
+             Malades  Non malades   Total
+Exposés           10           90     100
+Non exposés        5           95     100
+Total             15          185     200
 
 
 Étude de cohorte, tableau 2 x 2
@@ -409,10 +409,10 @@ Nb pour nuire (Altman)          20.00
 )"},
       // a vaccine that protected everyone
       {"KESTFRA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
-     0     100     100
-    10      90     100
-
-    10     190     200
+              Malades  Non malades   Total
+Vaccinés            0          100     100
+Non vaccinés       10           90     100
+Total              10          190     200
 
 
 Étude de cohorte, tableau 2 x 2
@@ -450,10 +450,10 @@ Nb à traiter (Altman)           10.00    6.30, 24.27
 )"},
       // the worked example
       {"KESTSPA.RES", "cohort", 10, 90, 5, 95, R"(
-    10      90     100
-     5      95     100
-
-    15     185     200
+              Enfermos  No enfermos   Total
+Expuestos           10           90     100
+No expuestos         5           95     100
+Total               15          185     200
 
 
 Estudio de cohorte, tabla 2 x 2
@@ -494,10 +494,10 @@ Núm. para dañar (Altman)        20.00
 )"},
       // a vaccine that protected everyone
       {"KESTSPA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
-     0     100     100
-    10      90     100
-
-    10     190     200
+              Enfermos  No enfermos   Total
+Vacunados            0          100     100
+No vacunados        10           90     100
+Total               10          190     200
 
 
 Estudio de cohorte, tabla 2 x 2
@@ -536,10 +536,10 @@ Núm. a tratar (Altman)          10.00    6.30, 24.27
       // an empty exposed row: the texts in place of values are cut by
       // characters, not bytes, in the narrow columns
       {"KESTFRA.RES", "cohort", 0, 0, 5, 95, R"(
-     0       0       0
-     5      95     100
-
-     5      95     100
+             Malades  Non malades   Total
+Exposés            0            0       0
+Non exposés        5           95     100
+Total              5           95     100
 
 
 Étude de cohorte, tableau 2 x 2
@@ -575,10 +575,10 @@ Risque rel. (Koopman)          indéf.
 Nb nécessaire (Altman)         indéf.
 )"},
       {"KESTSPA.RES", "cohort", 0, 0, 5, 95, R"(
-     0       0       0
-     5      95     100
-
-     5      95     100
+              Enfermos  No enfermos   Total
+Expuestos            0            0       0
+No expuestos         5           95     100
+Total                5           95     100
 
 
 Estudio de cohorte, tabla 2 x 2

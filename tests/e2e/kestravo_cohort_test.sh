@@ -15,9 +15,9 @@ screen_text | grep -qF "Exp+│" || fail "no row head of the exposed"
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
 # The report opens at its first line: read at its end.
-wait_for_at_end "Risk ratio (Koopman)             2.00     0.74, 5.44"
-wait_for "Needed to harm (Altman)         20.00"
-screen_text | grep -qF "Risk diff. (Newcombe)        5.00/100   -2.63, 12.96" || fail "no risk difference"
+wait_for_at_end "Relative risk                    2.00     0.71, 5.64"
+wait_for "Odds ratio                       2.11     0.69, 6.42"
+screen_text | grep -qF "Attributable fraction           50.0%    -41.1, 82.3" || fail "no attributable fraction"
 
 # Close it (Esc): the report was neither printed nor copied, so the window
 # asks first. Then the vaccine reading of a protective table.
@@ -34,7 +34,7 @@ wait_for "Vaccine efficacy cohort study"
 screen_text | grep -qF "Vac+│" || fail "no row head of the vaccinated"
 for count in 4 996 40 960; do keys "$count" Tab; done
 keys Enter
-wait_for_at_end "Needed to treat (Altman)        27.78   20.51, 43.03"
+wait_for_at_end "Vaccine efficacy                90.0%     72.2, 96.4"
 keys Escape
 wait_for "Discard it?"
 keys Enter  # Yes

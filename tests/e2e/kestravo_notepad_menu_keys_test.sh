@@ -13,8 +13,8 @@ for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
 wait_for "Attack rates"
 keys M-t
-wait_for "?.?"
-wait_for "Koopman"
+wait_for " Untitled "
+wait_for "(Altman 1998)"
 
 keys M-e
 wait_for "│ Cohort study        ► │"
@@ -27,11 +27,11 @@ wait_gone "│ Cohort study        ► │"
 keys M-d
 wait_for "Ctrl-R"
 keys Enter
-wait_gone "Koopman"
+wait_gone "(Altman 1998)"
 keys C-r
-wait_for "Koopman"
+wait_for "(Altman 1998)"
 keys C-Home
-wait_for "Attack rates"
+wait_for "kestravo run cohort 10 90 5 95 --conf 95"  # the copy's header, at its top
 
 # Quitting asks about the notepad (No: do not save) and ends.
 keys F10

@@ -10,11 +10,11 @@ e2e_start 80 24 "$program"
 open_cohort_table
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
-wait_for_at_end "Risk ratio (Koopman)             2.00     0.74, 5.44"
+wait_for_at_end "Relative risk                    2.00     0.71, 5.64"
 keys Escape
 wait_for "Discard it?"
 keys Enter  # Yes: the report was neither printed nor copied
-wait_gone "Koopman"
+wait_gone "Relative risk"
 
 # An untitled notepad (F2 with a new name) with text never saved.
 keys F2
