@@ -7,6 +7,7 @@
 #include "platform/views/label.h"
 #include "platform/views/scroll_bar.h"
 #include "ui/chart_hook.h"
+#include "ui/chart_input.h"
 #include "ui/language_strings.h"
 #include "ui/notepad_link.h"
 #include "ui/numeric_field.h"
@@ -24,6 +25,22 @@ constexpr int kDiscardReportKey = 1300;
 
 // Rows of the buttons' tops, counted up from the window's bottom edge.
 constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, kCloseRow = 5, kGraphRow = 3;
+
+// The pane's sink that also keeps the numbers the report records.
+class NumberKeeper : public ReportSink {
+ public:
+  NumberKeeper(ReportSink& pane, TextReport& numbers) : pane_(pane), numbers_(numbers) {}
+  void Write(std::string_view text) override { pane_.Write(text); }
+  void Number(std::string_view name, long double value) override {
+    pane_.Number(name, value);
+    numbers_.Number(name, value);
+  }
+  void EndReport() override { pane_.EndReport(); }
+
+ private:
+  ReportSink& pane_;
+  TextReport& numbers_;
+};
 
 ChartHook& TheChartHook() {
   static ChartHook hook;
@@ -94,7 +111,10 @@ void TAnalysisWindow::FocusFirstField() {
 
 ComputeOutcome TAnalysisWindow::Compute() {
   if (!descriptor_ || !descriptor_->compute) return ComputeOutcome::Reported;
-  return descriptor_->compute(form_.Values(), OutText(), UI(), GraphText);
+  last_values_ = form_.Values();
+  last_numbers_ = TextReport();
+  NumberKeeper sink(OutText(), last_numbers_);
+  return descriptor_->compute(last_values_, sink, UI(), GraphText);
 }
 
 void TAnalysisWindow::DrawChart(Canvas& canvas) {
@@ -178,8 +198,13 @@ bool TAnalysisWindow::Graph() {
     return false;
   }
   // A descriptor without a chart shows the chart screen's placeholder.
-  if (descriptor_ && !descriptor_->chart) return show(title, ChartDrawing());
-  return show(title, [this](Canvas& canvas) { DrawChart(canvas); });
+  if (descriptor_ && !descriptor_->chart) return show(title, ChartDrawing(), ChartDrawing());
+  ChartDrawing report;
+  if (descriptor_ && descriptor_->report_chart)
+    report = [this](Canvas& canvas) {
+      descriptor_->report_chart({last_values_, last_numbers_, GraphText, *descriptor_}, canvas);
+    };
+  return show(title, [this](Canvas& canvas) { DrawChart(canvas); }, report);
 }
 
 void TAnalysisWindow::PrintResults() {

@@ -74,6 +74,7 @@
 #include "ui/data_dialog.h"
 #include "ui/form_views.h"
 #include "ui/graph_text.h"
+#include "ui/text_report.h"
 #include "ui/output_buffer.h"
 
 class Button;
@@ -185,6 +186,10 @@ class TAnalysisWindow : public TDataDialog {
   bool unsaved_report_ = false;  // a report neither printed nor copied yet
   const AnalysisDescriptor* descriptor_ = nullptr;
   FormViews form_;
+  // The last computation's values and recorded numbers, for the report
+  // style of its chart.
+  AnalysisValues last_values_;
+  TextReport last_numbers_;
 };
 
 // The entry operation of a module: asks the window to clear its record and

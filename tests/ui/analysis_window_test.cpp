@@ -303,7 +303,7 @@ TEST(AnalysisWindow, ChartButtonShowsTheModulesChart) {
   Screen s;
   TDoseWindow* w = OpenDose(s);
   std::string shown_title;
-  SetChartHook([&](const std::string& title, const ChartDrawing& draw) {
+  SetChartHook([&](const std::string& title, const ChartDrawing& draw, const ChartDrawing&) {
     shown_title = title;
     RecordingCanvas canvas(640, 480);
     draw(canvas);
