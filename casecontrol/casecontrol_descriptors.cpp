@@ -6,6 +6,7 @@
 
 #include "casecontrol/case_control_chart.h"
 #include "casecontrol/case_control_report.h"
+#include "casecontrol/case_control_report_chart.h"
 #include "casecontrol/matched_report.h"
 #include "casecontrol/screening_chart.h"
 #include "casecontrol/screening_report.h"
@@ -13,7 +14,9 @@
 #include "casecontrol/stratified_odds_report.h"
 #include "casecontrol/vaccine_screening_chart.h"
 #include "casecontrol/vaccine_screening_report.h"
+#include "graphics/report_chart/strata_forest.h"
 #include "platform/commands.h"
+#include "ui/chart_input.h"
 #include "ui/conversions.h"
 #include "ui/count_table.h"
 #include "ui/form_fields.h"
@@ -69,6 +72,7 @@ AnalysisDescriptor CaseControl(Reading reading) {
     return CaseControlReport(a, b, c, dd, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) { DrawCaseControlChart(graph, reading, canvas); };
+  d.report_chart = CaseControlReportChart;
   d.chart_slots = OddsAndFractionSlots();
   d.chart_slots.insert(d.chart_slots.end(), {{"exposure_cases", kSlotExposureCases},
                                              {"exposure_controls", kSlotExposureControls},
@@ -102,6 +106,7 @@ AnalysisDescriptor MatchedPairs(Reading reading) {
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
     DrawMatchedChart(graph, reading, GetStr(396), canvas);
   };
+  d.report_chart = MatchedReportChart;
   d.chart_slots = OddsAndFractionSlots();
   return d;
 }
@@ -153,6 +158,7 @@ AnalysisDescriptor Matched12(Reading reading) {
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
     DrawMatchedChart(graph, reading, GetStr(397), canvas);
   };
+  d.report_chart = MatchedReportChart;
   d.chart_slots = OddsAndFractionSlots();
   return d;
 }
@@ -192,6 +198,12 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   d.questions = {{"exact", "conditional estimate with exact and mid-p limits", true}};
   d.compute = StratifiedOddsReport;
   d.chart = DrawStratifiedOddsChart;
+  // The forest of the stratum odds ratios the report recorded
+  // (graphics/report_chart/strata_forest.h).
+  d.report_chart = [](const ChartInput& input, Canvas& canvas) {
+    DrawStrataForest(canvas, input.analysis.title(), static_cast<int>(input.values.rows.size()), input.report,
+                     {"odds_ratio", GetStr(519)});
+  };
   d.chart_slots = {{"strata", kSlotStrata}};
   return d;
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Reading a report's recorded numbers (the names of --json) for a chart:
+// an estimate is recorded as NAME, NAME_lower and NAME_upper, each only
+// when computed.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "graphics/report_chart/forest_panel.h"
+#include "ui/text_report.h"
+
+struct RecordedEstimate {
+  std::optional<double> value, lower, upper;
+  bool Limits() const { return lower && upper; }
+};
+
+std::optional<double> FindNumber(const TextReport& report, std::string_view name);
+RecordedEstimate FindEstimate(const TextReport& report, const std::string& name);
+
+// A forest row of the estimate, its text with `decimals` decimals and
+// `unit` after each number.
+ForestRow EstimateRow(const std::string& label, const RecordedEstimate& e, ForestRow::Mark mark, int decimals,
+                      const std::string& unit = "");
+
+// The subtitle of every report-style chart: "Point estimates and 95%
+// confidence limits", in the language and at the level in force.
+std::string ConfidenceSubtitle();
+// "Relative risk (log scale)": a ratio axis's caption.
+std::string LogScaleCaption(const std::string& name);
+// "per 100" for a rate's scale.
+std::string PerText(double scale);
