@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comparisons/comparison_report_chart.h"
 #include "comparisons/means_chart.h"
 #include "comparisons/means_report.h"
 #include "comparisons/percentages_report.h"
@@ -59,6 +60,7 @@ AnalysisDescriptor MeansDescriptor() {
   d.form.chart_button = true;
   d.compute = MeansReport;
   d.chart = MeansChart;
+  d.report_chart = MeansReportChart;
   for (int group = 1; group <= kMeansMaxGroups; ++group) {
     d.chart_slots.push_back({"mean_" + std::to_string(group), MeanSlot(group)});
     d.chart_slots.push_back({"sd_" + std::to_string(group), SdSlot(group)});
@@ -164,6 +166,7 @@ AnalysisDescriptor RxCDescriptor() {
   d.form.count_label_key = 201;
   d.compute = RxCReport;
   d.chart = RxCChart;
+  d.report_chart = RxCReportChart;
   for (int i = 0; i < 36; ++i)
     d.chart_slots.push_back({"count_" + std::to_string(i / 6 + 1) + "_" + std::to_string(i % 6 + 1),
                              kSlotFirstCount + i});

@@ -90,20 +90,21 @@ void ForestPanel::Draw(Canvas& canvas, const CanvasRect& area, int labelWidth, i
   canvas.SetTextDirection(TextDirection::Horizontal);
   canvas.SetLine(LineStyle::Solid, LineThickness::Normal);
   canvas.SetColor(ReportColors::kText);
-  int top = area.y1;
-  if (!heading.empty() || !textHead.empty()) {
-    canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Top);
-    canvas.Text(area.x1, top, heading);
-    canvas.Text(right + text, top, textHead);
-    top += line;
-  }
   // Under the rows: the axis's ticks and numbers, its caption and the note.
   const int tick = ValueAxis::TickLength(canvas);
   const int under = tick * 3 / 2 + text + (caption.empty() ? 0 : tick / 2 + text) + (note.empty() ? 0 : line);
-  // Rows from the top, at most three lines high each, the axis right under
-  // them; what is left of the area stays empty below.
+  const int heads = heading.empty() && textHead.empty() ? 0 : line;
   const int count = std::max<int>(1, static_cast<int>(rows.size()));
-  const int rowHeight = std::max(1, std::min((area.y2 - under - top) / count, 3 * line));
+  const int rowHeight = std::max(1, std::min((area.y2 - under - area.y1 - heads) / count, 3 * line));
+  int top = area.y1 + std::max(0, area.y2 - under - area.y1 - heads - rowHeight * count) / 2;
+  if (heads > 0) {
+    canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Top);
+    canvas.Text(area.x1, top, heading);
+    canvas.Text(right + text, top, textHead);
+    top += heads;
+  }
+  // Rows at most three lines high each, the axis right under them; what
+  // they leave of the area is shared above and below the panel.
   const int rowsTop = top;
   const int axisY = rowsTop + rowHeight * count;
 

@@ -46,4 +46,6 @@ std::string ConfidenceSubtitle() {
 
 std::string LogScaleCaption(const std::string& name) { return Trimmed(name) + " (" + GetStr(1656) + ")"; }
 
+std::string PValueText(double p) { return p < 0.001 ? "p < 0.001" : "p = " + FixedText(p, 3); }
+
 std::string PerText(double scale) { return FormatStr(GetStr(1655), FixedText(scale, 0)); }

@@ -28,5 +28,7 @@ ForestRow EstimateRow(const std::string& label, const RecordedEstimate& e, Fores
 std::string ConfidenceSubtitle();
 // "Relative risk (log scale)": a ratio axis's caption.
 std::string LogScaleCaption(const std::string& name);
+// "p = 0.783", or "p < 0.001" below the third decimal.
+std::string PValueText(double p);
 // "per 100" for a rate's scale.
 std::string PerText(double scale);

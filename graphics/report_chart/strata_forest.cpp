@@ -7,13 +7,6 @@
 #include "graphics/report_chart/report_page.h"
 #include "ui/language_strings.h"
 
-namespace {
-
-// A probability as a report states it: "0.783", "<0.001".
-std::string PText(double p) { return p < 0.001 ? "<0.001" : FixedText(p, 3); }
-
-}  // namespace
-
 void DrawStrataForest(Canvas& canvas, const std::string& title, int strata, const TextReport& report,
                       const StrataForestNames& names) {
   ForestPanel panel;
@@ -38,7 +31,7 @@ void DrawStrataForest(Canvas& canvas, const std::string& title, int strata, cons
   panel.rows.push_back(crude);
   panel.rows.push_back(
       EstimateRow(GetStr(1652), FindEstimate(report, "mh_" + names.ratio), ForestRow::Mark::Diamond, 2));
-  if (const auto p = FindNumber(report, "homogeneity_p")) panel.note = FormatStr(GetStr(1653), PText(*p));
+  if (const auto p = FindNumber(report, "homogeneity_p")) panel.note = FormatStr(GetStr(1653), PValueText(*p));
   const ReportPage page(canvas, title, ConfidenceSubtitle(), {GetStr(1654)});
   panel.Draw(canvas, page.Area());
 }
