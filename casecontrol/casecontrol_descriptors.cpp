@@ -10,6 +10,7 @@
 #include "casecontrol/matched_report.h"
 #include "casecontrol/screening_chart.h"
 #include "casecontrol/screening_report.h"
+#include "casecontrol/screening_report_chart.h"
 #include "casecontrol/stratified_odds_chart.h"
 #include "casecontrol/stratified_odds_report.h"
 #include "casecontrol/vaccine_screening_chart.h"
@@ -244,6 +245,7 @@ AnalysisDescriptor VaccineScreeningDescriptor() {
   d.form.output_y = 6;
   d.compute = VaccineScreeningReport;
   d.chart = DrawVaccineScreeningChart;
+  d.report_chart = VaccineScreeningReportChart;
   d.chart_slots = {{"ppv", 1}, {"pcv", 2}, {"vaccine_efficacy", 3}};
   return d;
 }
@@ -275,6 +277,7 @@ AnalysisDescriptor ScreeningDescriptor() {
     return ScreeningReport(v, report, ui, graph);
   };
   d.chart = DrawScreeningChart;
+  d.report_chart = ScreeningReportChart;
   d.chart_slots = {{"sensitivity", 1}, {"specificity", 4}, {"positive_predictive_value", 7},
                    {"negative_predictive_value", 10}};
   return d;

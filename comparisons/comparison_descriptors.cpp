@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comparisons/agreement_report_chart.h"
 #include "comparisons/comparison_report_chart.h"
 #include "comparisons/means_chart.h"
 #include "comparisons/means_report.h"
@@ -141,6 +142,7 @@ AnalysisDescriptor VariancesDescriptor() {
   d.form.output_y = 7;
   d.compute = VariancesReport;
   d.chart = VariancesChart;
+  d.report_chart = VariancesReportChart;
   d.chart_slots = {{"larger_variance", kSlotLargerVariance}, {"smaller_variance", kSlotSmallerVariance}};
   return d;
 }

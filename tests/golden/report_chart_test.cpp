@@ -180,7 +180,8 @@ TEST_F(ReportChartGolden, EveryReportChartIsDrawnWhole) {
 // file falls back to the screen's look by omission.
 TEST(ReportCharts, EveryChartHasItsReportStyle) {
   for (const AnalysisDescriptor& d : AllAnalyses()) {
-    if (d.chart) EXPECT_TRUE(d.report_chart) << d.name;
+    if (!d.chart) continue;
+    EXPECT_TRUE(d.report_chart) << d.name;
   }
 }
 

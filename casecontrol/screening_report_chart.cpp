@@ -1,0 +1,55 @@
+#include "casecontrol/screening_report_chart.h"
+
+#include "graphics/report_chart/effect_panels.h"
+#include "graphics/report_chart/recorded_estimate.h"
+#include "ui/chart_input.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+
+namespace {
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+void ScreeningReportChart(const ChartInput& input, Canvas& canvas) {
+  const TextReport& r = input.report;
+  ForestPanel percent;
+  percent.caption = "%";
+  static const struct {
+    const char* name;
+    int label;
+  } kMeasures[] = {{"sensitivity", 468},
+                   {"specificity", 469},
+                   {"positive_predictive_value", 470},
+                   {"negative_predictive_value", 471}};
+  for (const auto& m : kMeasures)
+    percent.rows.push_back(EstimateRow(GetStr(m.label), FindEstimate(r, m.name), ForestRow::Mark::Bar, 1, "%"));
+  ForestPanel ratios;
+  ratios.logScale = true;
+  ratios.reference = 1;
+  ratios.caption = "(" + GetStr(1656) + ")";
+  ratios.rows = {
+      EstimateRow(GetStr(1680), FindEstimate(r, "positive_likelihood_ratio"), ForestRow::Mark::Square, 2),
+      EstimateRow(GetStr(1681), FindEstimate(r, "negative_likelihood_ratio"), ForestRow::Mark::Square, 2)};
+  DrawEffectChart(canvas, input.analysis.title(), {percent, ratios});
+}
+
+void VaccineScreeningReportChart(const ChartInput& input, Canvas& canvas) {
+  const auto& f = input.values.fields;
+  ForestPanel vaccinated;
+  vaccinated.caption = "%";
+  if (f.size() >= 2)
+    vaccinated.rows = {
+        EstimateRow(StripTilde(GetStr(422)), {static_cast<double>(f[0]), {}, {}}, ForestRow::Mark::Bar, 1, "%"),
+        EstimateRow(StripTilde(GetStr(423)), {static_cast<double>(f[1]), {}, {}}, ForestRow::Mark::Bar, 1, "%")};
+  ForestPanel efficacy;
+  efficacy.reference = 0;
+  efficacy.caption = "%";
+  efficacy.rows = {EstimateRow(Trimmed(GetStr(421)), FindEstimate(input.report, "vaccine_efficacy"),
+                               ForestRow::Mark::Square, 1, "%")};
+  DrawEffectChart(canvas, input.analysis.title(), {vaccinated, efficacy});
+}
