@@ -65,7 +65,7 @@ void RxCReportChart(const ChartInput& input, Canvas& canvas) {
   const int cols = static_cast<int>(g.Number(kSlotCols).value_or(0));
   GroupedBars bars;
   bars.valueCaption = GetStr(1663);
-  bars.legendHead = GetStr(1665) + ":";
+  bars.legendHead = GetStr(1684);
   if (rows >= 1 && rows <= 6 && cols >= 1 && cols <= 6) {
     for (int c = 1; c <= cols; ++c) bars.series.push_back(std::to_string(c));
     for (int r = 0; r < rows; ++r) {
