@@ -37,7 +37,7 @@ WriteImageEntry CairoModule(std::string* why) {
       places.push_back(program + KESTRAVO_LIB_DIR_FROM_BIN "/" + kCairoModuleFile);
     }
     places.push_back(std::string(KESTRAVO_LIB_DIR "/") + kCairoModuleFile);
-    failure = "cannot load the picture writer " + std::string(kCairoModuleFile) + ":";
+    failure = "cannot load the PNG, SVG and PDF writer " + std::string(kCairoModuleFile) + ":";
     for (const std::string& place : places) {
       void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
       if (!module) {
