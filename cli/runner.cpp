@@ -220,7 +220,8 @@ bool SetConfidence(const std::string& level, std::ostream& err) {
 
 void List(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
   for (const AnalysisDescriptor& analysis : analyses) {
-    out << analysis.name << "  " << analysis.summary << (analysis.chart ? "" : " (no chart)") << "\n";
+    out << analysis.name << "  " << analysis.summary << (analysis.chart || analysis.report_chart ? "" : " (no chart)")
+        << "\n";
     const FormSpec& form = analysis.form;
     for (const auto& field : form.fields)
       if (field.option.empty())
@@ -299,7 +300,7 @@ void ListJson(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out
       rows = "{\"min\": " + IntToStr(form.min_rows) + ", \"max\": " + IntToStr(form.max_rows) + ", \"fields\": " +
              JsonArray(form.row_fields, FieldJson) + "}";
     return "{\"name\": " + JsonString(a.name) + ", \"summary\": " + JsonString(a.summary) +
-           ", \"chart\": " + (a.chart ? "true" : "false") + ", \"values\": " +
+           ", \"chart\": " + (a.chart || a.report_chart ? "true" : "false") + ", \"values\": " +
            JsonArray(form.fields, [](const FieldSpec& f) { return f.option.empty() ? FieldJson(f) : std::string(); }) +
            ", \"rows\": " + rows + ", \"options\": " + options + "}";
   }) << "\n";
@@ -372,7 +373,7 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
   }
   ChartFileOptions chart_file;
   if (command == "chart") {
-    if (!analysis->chart) {
+    if (!analysis->chart && !analysis->report_chart) {
       err << "kestravo: " << name << " has no chart\n";
       return kRefused;
     }
@@ -392,6 +393,10 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
         return kRefused;
       }
       chart_file.style = *style;
+    }
+    if (chart_file.style == ChartStyle::Screen && !analysis->chart) {
+      err << "kestravo: " << name << " has no chart on the screen; its chart is drawn in the report style only\n";
+      return kRefused;
     }
     if (!options.size.empty() && !ParseChartSize(options.size, chart_file.width, chart_file.height)) {
       err << "kestravo: --size takes WIDTHxHEIGHT, each a whole number from 10 to " << kMaxChartSide << ", not \""

@@ -49,6 +49,9 @@ grep -q '^Pages: *1$' <<< "$info" || fail "c.pdf: $info"
 grep -q '^Page size: *504 x 338.4 pts' <<< "$info" || fail "c.pdf is not 7 x 4.7 inches: $info"
 pdftotext "$work/c.pdf" - | grep -q "Relative risk" || fail "c.pdf has no extractable text"
 chart means 12.5,4,20 14.1,5.2,25 13,3.5,18 --out "$work/m.pdf" --size 600x400
+# A sample size has its curve in the report style only.
+chart ss-cohort 5 2 10 --out "$work/ss.svg"
+grep -qxF "2.00: 726" <<< "$(svg_texts "$work/ss.svg")" || fail "ss.svg does not mark the size asked"
 grep -q '^Page size: *600 x 400 pts' <<< "$(pdfinfo "$work/m.pdf")" || fail "m.pdf is not 600 x 400 points"
 
 # Refusals: exit 2, the reason named, no file left.
@@ -67,5 +70,7 @@ refused "--size takes WIDTHxHEIGHT" chart cohort 10 90 5 95 --out "$work/x.png" 
 refused "--size takes WIDTHxHEIGHT" chart cohort 10 90 5 95 --out "$work/x.png" --size 20000x100
 refused "ending in .png, .svg or .pdf" chart cohort 10 90 5 95 --out "$work/x.bmp"
 refused "--style and --size belong to chart" run cohort 10 90 5 95 --style screen
+refused "drawn in the report style only" chart ss-cohort 5 2 10 --out "$work/x.png" --style screen
+refused "fisher has no chart" chart fisher 1 2 3 4 --out "$work/x.png"
 [[ ! -e "$work/x.png" ]] || fail "a refused chart left a file"
 echo "chart files: ok"
