@@ -1,14 +1,10 @@
-// The report-style chart of every analysis that has one, drawn whole on the
-// recording canvas (1500 x 1000, text cells of 8 x 8) for the cases written
-// in charts/NAME.txt, and compared with the drawing written under each case:
-// every element and every label, in order, positions within kTolerance
-// pixels, texts, colours and fills exactly.
-//
-// A case:
-//     @@ case TEXT
-//     @@ args WORDS     the values and rows, as for kestravo run NAME
-//     @@ conf LEVEL     (95 when left out)
-//     one line per drawn element, as RecordingCanvas::Transcript gives it
+// The report-style chart of every analysis that has one, for the cases
+// written in tests/golden/report-charts/NAME.txt (the format is in README.md
+// here): the analysis is run through the command-line runner, its report
+// chart drawn whole on a recording canvas of 1500 x 1000 pixels (text cells
+// of 8 x 8) from the values, the recorded numbers and the slots of that run,
+// and every drawn element compared with the case's lines: texts, colours
+// and fills equal, coordinates within kTolerance pixels.
 //
 // KESTRAVO_WRITE_CHARTS=1 rewrites each case's drawing from the program's
 // present output; read the diff, and look at the pictures, before keeping it.
@@ -18,162 +14,134 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/analysis_list.h"
-#include "cli/run_inputs.h"
+#include "cli/runner.h"
 #include "platform/canvas/recording_canvas.h"
-#include "tests/support/english_test.h"
-#include "tests/support/scripted_interaction.h"
-#include "ui/chart_input.h"
-#include "ui/conversions.h"
-#include "ui/settings.h"
+#include "tests/support/drawn_chart_match.h"
+#include "tests/support/golden_cases.h"
 #include "numeric/conf_level.h"
+#include "ui/chart_input.h"
+#include "ui/language_strings.h"
+#include "ui/settings.h"
 
 namespace {
 
-constexpr int kTolerance = 3;
+constexpr long kTolerance = 3;
 
-struct ChartCase {
-  std::string name;
-  std::vector<std::string> args;
-  std::string conf = "95";
-  std::string expected;
+// What the last computation of a run received and recorded.
+struct LastRun {
+  AnalysisValues values;
+  TextReport numbers;
+  GraphText graph;
 };
 
-std::filesystem::path ChartsDir() {
-  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "tests/golden/charts";
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-std::vector<ChartCase> ReadCases(const std::filesystem::path& path) {
-  std::vector<ChartCase> cases;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    if (line.starts_with("@@ case ")) {
-      cases.push_back({line.substr(8), {}, "95", ""});
-    } else if (cases.empty()) {
-      EXPECT_TRUE(line.empty() || line.starts_with("#")) << path << ": text before the first case";
-    } else if (line.starts_with("@@ args ")) {
-      cases.back().args = Words(line.substr(8));
-    } else if (line.starts_with("@@ conf ")) {
-      cases.back().conf = line.substr(8);
-    } else if (!line.empty()) {
-      cases.back().expected += line + "\n";
-    }
+// The pane's sink as the runner gives it, the numbers kept on the side.
+class Keeper : public ReportSink {
+ public:
+  Keeper(ReportSink& report, TextReport& numbers) : report_(report), numbers_(numbers) {}
+  void Write(std::string_view text) override { report_.Write(text); }
+  void Number(std::string_view name, long double value) override {
+    report_.Number(name, value);
+    numbers_.Number(name, value);
   }
-  return cases;
-}
+  void EndReport() override { report_.EndReport(); }
 
-void WriteCases(const std::filesystem::path& path, const std::vector<ChartCase>& cases) {
-  std::ofstream out(path);
-  for (const ChartCase& c : cases) {
-    out << "@@ case " << c.name << "\n@@ args";
-    for (const std::string& w : c.args) out << " " << w;
-    out << "\n";
-    if (c.conf != "95") out << "@@ conf " << c.conf << "\n";
-    out << c.expected << "\n";
+ private:
+  ReportSink& report_;
+  TextReport& numbers_;
+};
+
+// The analyses of the list, each computation keeping its inputs and
+// recorded numbers in *last.
+std::vector<AnalysisDescriptor> KeepingRuns(LastRun* last) {
+  std::vector<AnalysisDescriptor> analyses = AllAnalyses();
+  for (AnalysisDescriptor& d : analyses) {
+    d.compute = [compute = d.compute, last](const AnalysisValues& values, ReportSink& report, Interaction& ui,
+                                            GraphText& g) {
+      *last = LastRun{values, {}, {}};
+      Keeper keeper(report, last->numbers);
+      const ComputeOutcome outcome = compute(values, keeper, ui, g);
+      last->graph = g;
+      return outcome;
+    };
   }
+  return analyses;
 }
 
-bool UseLevel(const std::string& level) {
+// The case's confidence level in force, as the runner had it for the run.
+void UseCaseSettings(const GoldenCase& c) {
   for (int i = 0; i < kConfLevelCount; ++i) {
     long double alpha = 0, z = 0;
     std::string caption;
     GetConfLevel(i, alpha, z, caption);
-    if (caption != level + "%") continue;
+    if (caption != c.conf + "%") continue;
     CurrentSettings().AlphaIndex = static_cast<std::uint16_t>(i);
     CurrentSettings().ZValue = z;
     CurrentSettings().ConfidenceText = caption;
-    return true;
+    return;
   }
-  return false;
+  FAIL() << "no level " << c.conf;
 }
 
-// The report-style chart of the case, as a transcript; "" with a failure
-// when the case cannot be computed.
-std::string Draw(const AnalysisDescriptor& d, const ChartCase& c) {
-  if (!UseLevel(c.conf)) {
-    ADD_FAILURE() << c.name << ": no level " << c.conf;
-    return "";
-  }
-  RunInputs inputs;
-  std::string error;
-  if (!ReadRunInputs(d, c.args, {}, inputs, error)) {
-    ADD_FAILURE() << c.name << ": " << error;
-    return "";
-  }
-  TextReport report;
-  GraphText graph;
-  ScriptedInteraction ui;
-  if (d.compute(inputs.values, report, ui, graph) != ComputeOutcome::Reported) {
-    ADD_FAILURE() << c.name << ": not computed";
-    return "";
-  }
-  RecordingCanvas canvas(1500, 1000);
-  d.report_chart({inputs.values, report, graph, d}, canvas);
-  return canvas.Transcript();
-}
-
-// The line with its coordinates ("12,30") cut out, and the coordinates.
-std::string Shape(const std::string& line, std::vector<int>& coordinates) {
-  static const std::regex point(R"((-?\d+),(-?\d+))");
-  const std::size_t quote = line.find('"');
-  const std::string head = line.substr(0, quote), tail = quote == std::string::npos ? "" : line.substr(quote);
-  std::string shape;
-  auto at = head.cbegin();
-  for (std::sregex_iterator it(head.begin(), head.end(), point), end; it != end; ++it) {
-    shape.append(at, (*it)[0].first);
-    shape += "#,#";
-    coordinates.push_back(std::stoi((*it)[1]));
-    coordinates.push_back(std::stoi((*it)[2]));
-    at = (*it)[0].second;
-  }
-  shape.append(at, head.cend());
-  return shape + tail;
-}
-
-// The first line where the drawings differ beyond the tolerance, or "".
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-  std::istringstream e(expected), a(actual);
-  std::string le, la;
-  for (int n = 1;; ++n) {
-    const bool more_e = static_cast<bool>(std::getline(e, le)), more_a = static_cast<bool>(std::getline(a, la));
-    if (!more_e && !more_a) return "";
-    if (more_e != more_a) return "element " + std::to_string(n) + ": expected \"" + (more_e ? le : "") +
-                                 "\", drawn \"" + (more_a ? la : "") + "\"";
-    std::vector<int> ce, ca;
-    bool same = Shape(le, ce) == Shape(la, ca) && ce.size() == ca.size();
-    for (std::size_t i = 0; same && i < ce.size(); ++i) same = std::abs(ce[i] - ca[i]) <= kTolerance;
-    if (!same) return "element " + std::to_string(n) + ": expected \"" + le + "\", drawn \"" + la + "\"";
+void WriteCases(const std::filesystem::path& path, const std::vector<GoldenCase>& cases,
+                const std::vector<std::string>& drawings) {
+  std::ofstream out(path);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const GoldenCase& c = cases[i];
+    out << "@@ case " << c.name << "\n@@ args";
+    for (const std::string& w : c.args) out << " " << w;
+    out << "\n";
+    if (c.lang != "eng") out << "@@ lang " << c.lang << "\n";
+    if (c.conf != "95") out << "@@ conf " << c.conf << "\n";
+    out << drawings[i] << "\n";
   }
 }
 
-class ReportChartGolden : public EnglishTest {};
-
-TEST_F(ReportChartGolden, EveryReportChartIsDrawnWhole) {
+TEST(ReportCharts, EveryReportChartDrawsAsItsCasesSay) {
+  const std::filesystem::path dir = std::filesystem::path(SourceDir()) / "tests" / "golden" / "report-charts";
   const bool write = std::getenv("KESTRAVO_WRITE_CHARTS") != nullptr;
-  for (const AnalysisDescriptor& d : AllAnalyses()) {
-    if (!d.report_chart) continue;
-    const std::filesystem::path path = ChartsDir() / (d.name + ".txt");
-    std::vector<ChartCase> cases = ReadCases(path);
-    EXPECT_FALSE(cases.empty()) << path << ": no case for " << d.name;
-    for (ChartCase& c : cases) {
-      const std::string drawn = Draw(d, c);
-      if (write) c.expected = drawn;
-      const std::string difference = FirstDifference(c.expected, drawn);
-      EXPECT_EQ(difference, "") << path << ", case " << c.name;
+  const SearchPath languages({SourceDir() + "/lang"});
+  LastRun last;
+  const std::vector<AnalysisDescriptor> analyses = KeepingRuns(&last);
+  for (const AnalysisDescriptor& analysis : analyses) {
+    const std::filesystem::path file = dir / (analysis.name + ".txt");
+    if (!analysis.report_chart) {
+      EXPECT_FALSE(std::filesystem::exists(file)) << analysis.name << " has no report chart but " << file;
+      continue;
     }
-    if (write) WriteCases(path, cases);
+    const std::vector<GoldenCase> cases = ReadCases(file);
+    EXPECT_FALSE(cases.empty()) << analysis.name << " has a report chart but no golden cases in " << file;
+    std::vector<std::string> drawings;
+    for (const GoldenCase& c : cases) {
+      SCOPED_TRACE(file.string() + ":" + std::to_string(c.line) + ": " + c.name);
+      std::vector<std::string> args{"run", analysis.name};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      args.insert(args.end(), {"--lang", c.lang, "--conf", c.conf});
+      std::ostringstream out, err;
+      // The run leaves its language in force but puts the level back; the
+      // chart is drawn in both.
+      ASSERT_EQ(RunCommandLine(args, out, err, languages, analyses), 0) << err.str();
+      const Settings saved = CurrentSettings();
+      ASSERT_NO_FATAL_FAILURE(UseCaseSettings(c));
+      // A copy: a chart that runs the computation again (a size curve)
+      // would otherwise overwrite what it reads.
+      const LastRun run = last;
+      RecordingCanvas canvas(1500, 1000);
+      analysis.report_chart({run.values, run.numbers, run.graph, analysis}, canvas);
+      CurrentSettings() = saved;
+      drawings.push_back(canvas.Transcript());
+      if (!write) {
+        const std::string difference = DrawnChartDifference(c.expected, drawings.back(), kTolerance);
+        if (!difference.empty()) ADD_FAILURE() << difference;
+      }
+    }
+    if (write) WriteCases(file, cases, drawings);
   }
+  SetCurrentStrings(StringList());
 }
 
 // Every analysis with a screen chart has its report style, so no exported
