@@ -202,7 +202,7 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   // The forest of the stratum odds ratios the report recorded
   // (graphics/report_chart/strata_forest.h).
   d.report_chart = [](const ChartInput& input, Canvas& canvas) {
-    DrawStrataForest(canvas, input.analysis.title(), static_cast<int>(input.values.rows.size()), input.report,
+    DrawStrataForest(canvas, input.Title(), static_cast<int>(input.values.rows.size()), input.report,
                      {"odds_ratio", GetStr(519)});
   };
   d.chart_slots = {{"strata", kSlotStrata}};

@@ -3,17 +3,7 @@
 #include "graphics/report_chart/effect_panels.h"
 #include "graphics/report_chart/recorded_estimate.h"
 #include "ui/chart_input.h"
-#include "ui/conversions.h"
 #include "ui/language_strings.h"
-
-namespace {
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-}  // namespace
 
 void ScreeningReportChart(const ChartInput& input, Canvas& canvas) {
   const TextReport& r = input.report;
@@ -35,7 +25,7 @@ void ScreeningReportChart(const ChartInput& input, Canvas& canvas) {
   ratios.rows = {
       EstimateRow(GetStr(1680), FindEstimate(r, "positive_likelihood_ratio"), ForestRow::Mark::Square, 2),
       EstimateRow(GetStr(1681), FindEstimate(r, "negative_likelihood_ratio"), ForestRow::Mark::Square, 2)};
-  DrawEffectChart(canvas, input.analysis.title(), {percent, ratios});
+  DrawEffectChart(canvas, input.Title(), {percent, ratios});
 }
 
 void VaccineScreeningReportChart(const ChartInput& input, Canvas& canvas) {
@@ -44,12 +34,12 @@ void VaccineScreeningReportChart(const ChartInput& input, Canvas& canvas) {
   vaccinated.caption = "%";
   if (f.size() >= 2)
     vaccinated.rows = {
-        EstimateRow(StripTilde(GetStr(422)), {static_cast<double>(f[0]), {}, {}}, ForestRow::Mark::Bar, 1, "%"),
-        EstimateRow(StripTilde(GetStr(423)), {static_cast<double>(f[1]), {}, {}}, ForestRow::Mark::Bar, 1, "%")};
+        EstimateRow(LabelText(422), {static_cast<double>(f[0]), {}, {}}, ForestRow::Mark::Bar, 1, "%"),
+        EstimateRow(LabelText(423), {static_cast<double>(f[1]), {}, {}}, ForestRow::Mark::Bar, 1, "%")};
   ForestPanel efficacy;
   efficacy.reference = 0;
   efficacy.caption = "%";
-  efficacy.rows = {EstimateRow(Trimmed(GetStr(421)), FindEstimate(input.report, "vaccine_efficacy"),
+  efficacy.rows = {EstimateRow(LabelText(421), FindEstimate(input.report, "vaccine_efficacy"),
                                ForestRow::Mark::Square, 1, "%")};
-  DrawEffectChart(canvas, input.analysis.title(), {vaccinated, efficacy});
+  DrawEffectChart(canvas, input.Title(), {vaccinated, efficacy});
 }

@@ -18,7 +18,7 @@ namespace {
 // the report recorded for each stratum (graphics/report_chart/strata_forest.h).
 std::function<void(const ChartInput&, Canvas&)> StrataForest(const char* ratio, int label_key) {
   return [ratio, label_key](const ChartInput& input, Canvas& canvas) {
-    DrawStrataForest(canvas, input.analysis.title(), static_cast<int>(input.values.rows.size()), input.report,
+    DrawStrataForest(canvas, input.Title(), static_cast<int>(input.values.rows.size()), input.report,
                      {ratio, GetStr(label_key)});
   };
 }

@@ -6,14 +6,7 @@
 #include "graphics/report_chart/recorded_estimate.h"
 #include "graphics/report_chart/report_page.h"
 #include "ui/chart_input.h"
-#include "ui/conversions.h"
 #include "ui/language_strings.h"
-
-namespace {
-
-std::string Title(const ChartInput& input) { return input.analysis.title ? input.analysis.title() : ""; }
-
-}  // namespace
 
 void KappaReportChart(const ChartInput& input, Canvas& canvas) {
   const TextReport& r = input.report;
@@ -30,13 +23,13 @@ void KappaReportChart(const ChartInput& input, Canvas& canvas) {
     kappas.rows.push_back(EstimateRow(GetStr(960), FindEstimate(r, "quadratic_kappa"), ForestRow::Mark::Dot, 3));
   if (const auto z = FindNumber(r, "z"), p = FindNumber(r, "p_one_sided"); z && p)
     kappas.note = "z = " + FixedText(*z, 2) + ", " + PValueText(*p);
-  DrawEffectChart(canvas, Title(input), {agreement, kappas});
+  DrawEffectChart(canvas, input.Title(), {agreement, kappas});
 }
 
 void VariancesReportChart(const ChartInput& input, Canvas& canvas) {
   const TextReport& r = input.report;
   ForestPanel panel;
-  panel.heading = StripTilde(GetStr(486));
+  panel.heading = LabelText(486);
   for (int i = 1; i <= 2; ++i) {
     const std::string n = std::to_string(i);
     ForestRow row = EstimateRow(GetStr(1661) + " " + n, {FindNumber(r, "variance_" + n), {}, {}},
@@ -46,7 +39,7 @@ void VariancesReportChart(const ChartInput& input, Canvas& canvas) {
   }
   if (const auto f = FindNumber(r, "f"), p = FindNumber(r, "p_two_sided"); f && p)
     panel.note = "F = " + FixedText(*f, 2) + ", " + PValueText(*p);
-  const ReportPage page(canvas, Title(input), "");
+  const ReportPage page(canvas, input.Title(), "");
   panel.Draw(canvas, page.Area());
 }
 
@@ -62,7 +55,7 @@ void CaptureReportChart(const ChartInput& input, Canvas& canvas) {
       EstimateRow(GetStr(1677), FindEstimate(r, "completeness_1"), ForestRow::Mark::Bar, 1, "%"),
       EstimateRow(GetStr(1678), FindEstimate(r, "completeness_2"), ForestRow::Mark::Bar, 1, "%"),
       EstimateRow(GetStr(1679), FindEstimate(r, "completeness_both"), ForestRow::Mark::Bar, 1, "%")};
-  DrawEffectChart(canvas, Title(input), {estimate, completeness});
+  DrawEffectChart(canvas, input.Title(), {estimate, completeness});
 }
 
 void TrendReportChart(const ChartInput& input, Canvas& canvas) {
@@ -90,7 +83,7 @@ void TrendReportChart(const ChartInput& input, Canvas& canvas) {
   }
   std::vector<std::string> notes;
   if (const auto chi = FindNumber(input.report, "trend_chi_square"), p = FindNumber(input.report, "trend_p"); chi && p)
-    notes.push_back(StripTilde(GetStr(401)) + ": " + FixedText(*chi, 2) + ", " + PValueText(*p));
-  const ReportPage page(canvas, Title(input), "", notes);
+    notes.push_back(LabelText(401) + ": " + FixedText(*chi, 2) + ", " + PValueText(*p));
+  const ReportPage page(canvas, input.Title(), "", notes);
   plot.Draw(canvas, page.Area());
 }

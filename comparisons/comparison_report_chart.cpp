@@ -27,11 +27,6 @@ double StudentT(long double z, long df) {
   return static_cast<double>((low + high) / 2);
 }
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 }  // namespace
 
 void MeansReportChart(const ChartInput& input, Canvas& canvas) {
@@ -55,7 +50,7 @@ void MeansReportChart(const ChartInput& input, Canvas& canvas) {
   }
   const auto f = FindNumber(input.report, "f"), p = FindNumber(input.report, "p");
   if (f && p) panel.note = "F = " + FixedText(*f, 2) + ", " + PValueText(*p);
-  const ReportPage page(canvas, input.analysis.title(), ConfidenceSubtitle(), {GetStr(1672)});
+  const ReportPage page(canvas, input.Title(), ConfidenceSubtitle(), {GetStr(1672)});
   panel.Draw(canvas, page.Area());
 }
 
@@ -80,8 +75,8 @@ void RxCReportChart(const ChartInput& input, Canvas& canvas) {
   const auto chi = FindNumber(input.report, "chi_square"), df = FindNumber(input.report, "df"),
              p = FindNumber(input.report, "p");
   if (chi && p)
-    notes.push_back(Trimmed(GetStr(200)) + " = " + FixedText(*chi, 2) +
-                    (df ? ", " + Trimmed(GetStr(806)) + " = " + FixedText(*df, 0) : "") + ", " + PValueText(*p));
-  const ReportPage page(canvas, input.analysis.title(), "", notes);
+    notes.push_back(LabelText(200) + " = " + FixedText(*chi, 2) +
+                    (df ? ", " + LabelText(806) + " = " + FixedText(*df, 0) : "") + ", " + PValueText(*p));
+  const ReportPage page(canvas, input.Title(), "", notes);
   bars.Draw(canvas, page.Area());
 }

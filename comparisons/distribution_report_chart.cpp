@@ -39,7 +39,7 @@ void Draw(const ChartInput& input, Canvas& canvas, CurvePlot& plot, const std::v
   plot.yLow = 0;
   std::vector<std::string> all = notes;
   all.push_back(GetStr(1682));
-  const ReportPage page(canvas, input.analysis.title ? input.analysis.title() : "", "", all);
+  const ReportPage page(canvas, input.Title(), "", all);
   plot.Draw(canvas, page.Area());
 }
 

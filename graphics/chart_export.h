@@ -27,8 +27,8 @@ inline constexpr double kReportTextScale = 1.5;
 ImageSpec ChartImageSpec(ImageFormat format, ChartStyle style, double width = 0, double height = 0);
 
 // Draws `picture` (the whole canvas, background included) into `path`, a
-// PNG, SVG or PDF file by its extension, as `spec` says but for its format,
-// which the extension decides. On failure returns false with the reason,
+// PNG, SVG or PDF file by its extension, at width x height (ChartImageSpec)
+// with the style's text size. On failure returns false with the reason,
 // naming the file, in *error (when given).
 bool ExportPicture(const ChartDrawing& picture, ChartStyle style, const std::string& path, double width,
                    double height, std::string* error);

@@ -51,6 +51,6 @@ void NormalReportChart(const ChartInput& input, Canvas& canvas) {
     notes.push_back("P(X < x1) = " + FixedText(*a, 4) + "   P(x1 < X < x2) = " + FixedText(*b, 4) +
                     "   P(X > x2) = " + FixedText(*c, 4));
   notes.push_back(GetStr(1683));
-  const ReportPage page(canvas, input.analysis.title ? input.analysis.title() : "", "", notes);
+  const ReportPage page(canvas, input.Title(), "", notes);
   plot.Draw(canvas, page.Area());
 }

@@ -3,22 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/report_chart/forest_panel.h"
 #include "graphics/report_chart/report_page.h"
 #include "graphics/report_chart/value_axis.h"
-
-namespace {
-
-void Dot(Canvas& canvas, int x, int y, int radius) {
-  std::vector<CanvasPoint> corners;
-  for (int i = 0; i < 16; ++i) {
-    const double a = 2 * 3.14159265358979323846 * i / 16;
-    corners.push_back({x + static_cast<int>(std::lround(radius * std::cos(a))),
-                       y + static_cast<int>(std::lround(radius * std::sin(a)))});
-  }
-  canvas.FillPolygon(corners);
-}
-
-}  // namespace
 
 void CurvePlot::Draw(Canvas& canvas, const CanvasRect& area) const {
   double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
@@ -69,7 +56,7 @@ void CurvePlot::Draw(Canvas& canvas, const CanvasRect& area) const {
     if (s.joined) {
       canvas.Polyline(points);
     } else {
-      for (const CanvasPoint& p : points) Dot(canvas, p.x, p.y, std::max(2, text / 3));
+      for (const CanvasPoint& p : points) FillDisc(canvas, p.x, p.y, std::max(2, text / 3));
     }
   }
   for (const CurveMarker& m : markers) {
@@ -81,7 +68,7 @@ void CurvePlot::Draw(Canvas& canvas, const CanvasRect& area) const {
   for (const auto& [p, label] : highlights) {
     canvas.SetColor(ReportColors::kSummary);
     canvas.SetFill(FillPattern::Solid, ReportColors::kSummary);
-    Dot(canvas, px(p.x), py(p.y), std::max(3, text / 2));
+    FillDisc(canvas, px(p.x), py(p.y), std::max(3, text / 2));
     canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Bottom);
     canvas.Text(px(p.x) + text / 2, py(p.y) - text / 3, label);
   }
@@ -101,7 +88,7 @@ void CurvePlot::Draw(Canvas& canvas, const CanvasRect& area) const {
     if (series[i].joined)
       canvas.Line(end - 2 * text, y, end - text / 2, y);
     else
-      Dot(canvas, end - text, y, std::max(2, text / 3));
+      FillDisc(canvas, end - text, y, std::max(2, text / 3));
     canvas.SetColor(ReportColors::kText);
     canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Center);
     canvas.Text(end, y, legend[i]);

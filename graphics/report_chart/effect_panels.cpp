@@ -4,21 +4,12 @@
 #include "graphics/report_chart/report_page.h"
 #include "ui/language_strings.h"
 
-namespace {
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-}  // namespace
-
 ForestPanel RatioPanel(const TextReport& report, const std::string& name, const std::string& label) {
   ForestPanel panel;
   panel.logScale = true;
   panel.reference = 1;
   panel.caption = "(" + GetStr(1656) + ")";
-  panel.rows = {EstimateRow(Trimmed(label), FindEstimate(report, name), ForestRow::Mark::Square, 2)};
+  panel.rows = {EstimateRow(label, FindEstimate(report, name), ForestRow::Mark::Square, 2)};
   return panel;
 }
 
@@ -27,7 +18,7 @@ ForestPanel DifferencePanel(const TextReport& report, const std::string& name, c
   ForestPanel panel;
   panel.reference = 0;
   panel.caption = caption;
-  panel.rows = {EstimateRow(Trimmed(label), FindEstimate(report, name), ForestRow::Mark::Square, 2)};
+  panel.rows = {EstimateRow(label, FindEstimate(report, name), ForestRow::Mark::Square, 2)};
   return panel;
 }
 
@@ -42,7 +33,7 @@ std::vector<ForestPanel> FractionPanel(const TextReport& report) {
     ForestPanel panel;
     panel.reference = 0;
     panel.caption = "%";
-    panel.rows = {EstimateRow(Trimmed(GetStr(f.label)), e, ForestRow::Mark::Square, 1, "%")};
+    panel.rows = {EstimateRow(LabelText(f.label), e, ForestRow::Mark::Square, 1, "%")};
     return {panel};
   }
   return {};

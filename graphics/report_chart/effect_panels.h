@@ -11,7 +11,8 @@
 #include "graphics/report_chart/forest_panel.h"
 #include "ui/text_report.h"
 
-// The ratio recorded as `name` (and _lower, _upper), labelled `label`.
+// The ratio recorded as `name` (and _lower, _upper), labelled `label` (a
+// LabelText).
 ForestPanel RatioPanel(const TextReport& report, const std::string& name, const std::string& label);
 // The difference recorded as `name`, labelled `label`, its axis captioned
 // `caption` ("per 100").

@@ -8,19 +8,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-// A filled disc as a polygon of 16 corners.
-void Disc(Canvas& canvas, int x, int y, int radius) {
-  std::vector<CanvasPoint> corners;
-  for (int i = 0; i < 16; ++i) {
-    const double a = 2 * kPi * i / 16;
-    corners.push_back({x + static_cast<int>(std::lround(radius * std::cos(a))),
-                       y + static_cast<int>(std::lround(radius * std::sin(a)))});
-  }
-  canvas.FillPolygon(corners);
-}
-
 // A whisker's end: a short upright line, or an arrow head pointing out
 // when the limit lies beyond the axis.
 void WhiskerEnd(Canvas& canvas, int x, int y, int half, bool beyond, int direction) {
@@ -33,6 +20,17 @@ void WhiskerEnd(Canvas& canvas, int x, int y, int half, bool beyond, int directi
 }
 
 }  // namespace
+
+void FillDisc(Canvas& canvas, int x, int y, int radius) {
+  // A polygon of 16 corners: round at every size a mark is drawn.
+  std::vector<CanvasPoint> corners;
+  for (int i = 0; i < 16; ++i) {
+    const double a = 2 * 3.14159265358979323846 * i / 16;
+    corners.push_back({x + static_cast<int>(std::lround(radius * std::cos(a))),
+                       y + static_cast<int>(std::lround(radius * std::sin(a)))});
+  }
+  canvas.FillPolygon(corners);
+}
 
 std::string FixedText(double v, int decimals) {
   char out[64];
@@ -160,7 +158,7 @@ void ForestPanel::Draw(Canvas& canvas, const CanvasRect& area, int labelWidth, i
         break;
       }
       case ForestRow::Mark::Dot:
-        Disc(canvas, x, y, std::max(2, half / 2));
+        FillDisc(canvas, x, y, std::max(2, half / 2));
         break;
       case ForestRow::Mark::Bar:
         break;

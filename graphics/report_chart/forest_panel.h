@@ -55,6 +55,9 @@ struct ForestPanel {
 // out when not computed.
 std::string EstimateText(std::optional<double> value, std::optional<double> lower, std::optional<double> upper,
                          int decimals, const std::string& unit = "");
+// A disc of `radius` pixels around (x, y) in the fill colour: a dot mark.
+void FillDisc(Canvas& canvas, int x, int y, int radius);
+
 // `v` with `decimals` decimals ("-2.27").
 std::string FixedText(double v, int decimals);
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numeric/binomial_limits.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 
@@ -29,9 +31,20 @@ ForestRow EstimateRow(const std::string& label, const RecordedEstimate& e, Fores
   return row;
 }
 
+ForestRow WilsonRow(const std::string& label, long double x, long double n, double scale) {
+  RecordedEstimate e;
+  if (n >= 1 && x >= 0 && x <= n) {
+    const Estimate w =
+        WilsonInterval(static_cast<std::int32_t>(x), static_cast<std::int32_t>(n), CurrentSettings().ZValue);
+    e.value = static_cast<double>(w.value) * scale;
+    if (w.limits) e.lower = static_cast<double>(w.lower) * scale, e.upper = static_cast<double>(w.upper) * scale;
+  }
+  return EstimateRow(label, e, ForestRow::Mark::Bar, 2);
+}
+
 namespace {
 
-// A language text without the spaces that pad it for the report's columns.
+// `s` without the spaces that pad it for the report's columns.
 std::string Trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   while (!s.empty() && s.front() == ' ') s.erase(0, 1);
@@ -40,8 +53,10 @@ std::string Trimmed(std::string s) {
 
 }  // namespace
 
+std::string LabelText(int key) { return Trimmed(StripTilde(GetStr(key))); }
+
 std::string ConfidenceSubtitle() {
-  return Trimmed(GetStr(529)) + " " + CurrentSettings().ConfidenceText + " " + Trimmed(GetStr(530));
+  return LabelText(529) + " " + CurrentSettings().ConfidenceText + " " + LabelText(530);
 }
 
 std::string LogScaleCaption(const std::string& name) { return Trimmed(name) + " (" + GetStr(1656) + ")"; }

@@ -23,6 +23,15 @@ RecordedEstimate FindEstimate(const TextReport& report, const std::string& name)
 ForestRow EstimateRow(const std::string& label, const RecordedEstimate& e, ForestRow::Mark mark, int decimals,
                       const std::string& unit = "");
 
+// A bar of `x` of `n` per `scale` with its Wilson score limits at the level
+// in force (an attack rate, a proportion exposed: limits the reports do not
+// record); no bar unless 0 <= x <= n and n >= 1.
+ForestRow WilsonRow(const std::string& label, long double x, long double n, double scale);
+
+// The language text `key` as a label: without its hot-key marks and the
+// spaces that pad it for the report's columns.
+std::string LabelText(int key);
+
 // The subtitle of every report-style chart: "Point estimates and 95%
 // confidence limits", in the language and at the level in force.
 std::string ConfidenceSubtitle();

@@ -59,7 +59,7 @@ std::function<void(const ChartInput&, Canvas&)> SizeCurveChart(const SizeCurveSp
       if (const auto y = FindNumber(input.report, spec.result))
         plot.highlights.push_back({{asked, *y}, FixedText(asked, 2) + ": " + FixedText(*y, spec.result == "power" ? 1 : 0)});
     }
-    const ReportPage page(canvas, analysis.title ? analysis.title() : "", "");
+    const ReportPage page(canvas, input.Title(), "");
     plot.Draw(canvas, page.Area());
   };
 }
