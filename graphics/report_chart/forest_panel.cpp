@@ -72,10 +72,14 @@ int ForestPanel::LabelWidth(const Canvas& canvas) const {
   return width + canvas.TextHeight("M");
 }
 
+// From the plot's right end to the texts: more than a mark's half width, so
+// a mark at the axis's end stays clear of its text.
+int ForestPanel::TextGap(const Canvas& canvas) { return canvas.TextHeight("M") * 3 / 2; }
+
 int ForestPanel::TextWidth(const Canvas& canvas) const {
   int width = canvas.TextWidth(textHead);
   for (const ForestRow& row : rows) width = std::max(width, canvas.TextWidth(row.text));
-  return width + canvas.TextHeight("M");
+  return width + TextGap(canvas);
 }
 
 void ForestPanel::Draw(Canvas& canvas, const CanvasRect& area, int labelWidth, int textWidth) const {
@@ -98,7 +102,7 @@ void ForestPanel::Draw(Canvas& canvas, const CanvasRect& area, int labelWidth, i
   if (heads > 0) {
     canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Top);
     canvas.Text(area.x1, top, heading);
-    canvas.Text(right + text, top, textHead);
+    canvas.Text(right + TextGap(canvas), top, textHead);
     top += heads;
   }
   // Rows at most three lines high each, the axis right under them; what
@@ -126,7 +130,7 @@ void ForestPanel::Draw(Canvas& canvas, const CanvasRect& area, int labelWidth, i
     canvas.SetColor(ReportColors::kText);
     canvas.SetTextAlign(HorizontalAlign::Left, VerticalAlign::Center);
     canvas.Text(area.x1, y, row.label);
-    canvas.Text(right + text, y, row.text);
+    canvas.Text(right + TextGap(canvas), y, row.text);
     if (!row.value) continue;
     const int half = std::max(2, std::min(rowHeight * 2 / 5, text));
     const int x = axis.ClampedPixel(*row.value);
@@ -134,7 +138,7 @@ void ForestPanel::Draw(Canvas& canvas, const CanvasRect& area, int labelWidth, i
       canvas.SetFill(FillPattern::Solid, ReportColors::kFill);
       canvas.Bar(axis.ClampedPixel(origin), y - half, x, y + half);
     }
-    const bool limits = row.lower && row.upper && row.mark != ForestRow::Mark::Diamond;
+    const bool limits = row.lower && row.upper && row.mark != ForestRow::Mark::Diamond && axis.Contains(*row.value);
     if (limits) {
       const int lo = axis.ClampedPixel(*row.lower), hi = axis.ClampedPixel(*row.upper);
       canvas.SetColor(row.mark == ForestRow::Mark::Bar ? ReportColors::kText : color);
@@ -144,6 +148,13 @@ void ForestPanel::Draw(Canvas& canvas, const CanvasRect& area, int labelWidth, i
       WhiskerEnd(canvas, hi, y, half / 2, !axis.Contains(*row.upper), 1);
     }
     canvas.SetFill(FillPattern::Solid, color);
+    if (!axis.Contains(*row.value)) {
+      // A value the axis cannot show (a ratio of 0 on a logarithmic axis):
+      // an arrow at the end it lies beyond, never a mark at the end itself.
+      const bool below = axis.Pixel(*row.value) < (left + right) / 2.0;
+      WhiskerEnd(canvas, below ? left : right, y, half / 2, true, below ? -1 : 1);
+      continue;
+    }
     switch (row.mark) {
       case ForestRow::Mark::Square: {
         const int side = std::max(2, static_cast<int>(std::lround(half * std::sqrt(std::clamp(row.size, 0.0, 1.0)))));

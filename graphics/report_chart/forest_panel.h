@@ -6,8 +6,9 @@
 // marks: a square (a stratum, its area in proportion to its weight), a
 // diamond spanning the limits (a summary), a dot (a mean, a kappa) or a bar
 // from the axis's origin (a rate or a percentage). A limit beyond the
-// axis's end runs to the end and ends in an arrow. The line of no effect,
-// when given, is drawn across all rows.
+// axis's end runs to the end and ends in an arrow; a value the axis cannot
+// show (a ratio of 0) is an arrow at that end, with no mark. The line of no
+// effect, when given, is drawn across all rows.
 
 #include <optional>
 #include <string>
@@ -48,6 +49,7 @@ struct ForestPanel {
   int LabelWidth(const Canvas& canvas) const;
   // The width the right-hand texts need on `canvas`.
   int TextWidth(const Canvas& canvas) const;
+  static int TextGap(const Canvas& canvas);
 };
 
 // "2.00 (0.71, 5.64)": the value and its limits with `decimals` decimals,

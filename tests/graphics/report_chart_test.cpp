@@ -122,6 +122,28 @@ TEST(ForestPanelTest, LimitsBeyondTheAxisEndInArrowsAndSquaresFollowTheWeights) 
   EXPECT_NEAR(static_cast<double>(side(squares[1])) / side(squares[0]), 0.5, 0.1);
 }
 
+// A ratio of 0 has no place on a logarithmic axis: an arrow off its left
+// end, not a square drawn at the end as if the ratio were 0.1.
+TEST(ForestPanelTest, ARatioOfZeroIsAnArrowOffTheAxis) {
+  ForestPanel panel;
+  panel.logScale = true;
+  panel.reference = 1;
+  panel.rows = {{"none ill", 0.0, {}, {}, ForestRow::Mark::Square, 1.0, "0.00"},
+                {"other", 2.0, 1.0, 4.0, ForestRow::Mark::Square, 1.0, "2.00"}};
+  RecordingCanvas canvas(1500, 1000);
+  panel.Draw(canvas, {0, 0, 1499, 999});
+  std::vector<CanvasRect> squares;
+  for (const CanvasCall& c : Calls(canvas, CanvasCall::Kind::Bar)) squares.push_back(c.rect);
+  ASSERT_EQ(squares.size(), 1u);  // the other row's
+  std::vector<CanvasCall> arrows;
+  for (const CanvasCall& c : Calls(canvas, CanvasCall::Kind::Polygon))
+    if (c.points.size() == 3) arrows.push_back(c);
+  ASSERT_EQ(arrows.size(), 1u);
+  // Its tip points left, on the first row.
+  EXPECT_LT(arrows[0].points[0].x, arrows[0].points[1].x);
+  EXPECT_LT(arrows[0].points[1].y, squares[0].y1);
+}
+
 TEST(ForestPanelTest, EstimateTexts) {
   EXPECT_EQ(EstimateText(2.0, 0.7089, 5.6422, 2), "2.00 (0.71, 5.64)");
   EXPECT_EQ(EstimateText(50.0, -41.056, 82.277, 1, "%"), "50.0% (-41.1%, 82.3%)");
