@@ -65,6 +65,7 @@ std::vector<AnalysisDescriptor> KeepingRuns(LastRun* last) {
       *last = LastRun{values, {}, {}};
       Keeper keeper(report, last->numbers);
       const ComputeOutcome outcome = compute(values, keeper, ui, g);
+      for (const ReportMethod* method : keeper.Methods()) report.Method(*method);
       last->graph = g;
       return outcome;
     };
