@@ -80,6 +80,7 @@ AnalysisDescriptor PercentagesDescriptor() {
                       EntryField("n", "its denominator", "#########", 0, 999999999, true, 30, 2)},
                      10, 503, 625, 14, 8, 504, 8, 60);
   d.compute = PercentagesReport;
+  d.report_chart = PercentagesReportChart;
   return d;
 }
 
@@ -114,6 +115,7 @@ AnalysisDescriptor RatesDescriptor() {
                      8, 154, 626, 14, 10, 505, 8);
   d.form.row_label = [](int r) { return "Nº~" + IntToStr(r + 1) + "~"; };
   d.compute = RatesReport;
+  d.report_chart = RatesReportChart;
   return d;
 }
 

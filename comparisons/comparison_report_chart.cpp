@@ -8,6 +8,7 @@
 #include "graphics/report_chart/recorded_estimate.h"
 #include "graphics/report_chart/report_page.h"
 #include "numeric/distributions.h"
+#include "numeric/exact_limits.h"
 #include "ui/chart_input.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
@@ -25,6 +26,15 @@ double StudentT(long double z, long df) {
     (StudentTProb(mid, df) > tails ? low : high) = mid;
   }
   return static_cast<double>((low + high) / 2);
+}
+
+// The chi-square's line under a comparison: "Chi-square = 6.06, d.f. = 1,
+// p = 0.014"; nothing when the report recorded no statistic.
+std::string ChiSquareNote(const TextReport& report) {
+  const auto chi = FindNumber(report, "chi_square"), df = FindNumber(report, "df"), p = FindNumber(report, "p");
+  if (!chi || !p) return "";
+  return LabelText(200) + " = " + FixedText(*chi, 2) + (df ? ", " + LabelText(806) + " = " + FixedText(*df, 0) : "") +
+         ", " + PValueText(*p);
 }
 
 }  // namespace
@@ -72,11 +82,51 @@ void RxCReportChart(const ChartInput& input, Canvas& canvas) {
     }
   }
   std::vector<std::string> notes;
-  const auto chi = FindNumber(input.report, "chi_square"), df = FindNumber(input.report, "df"),
-             p = FindNumber(input.report, "p");
-  if (chi && p)
-    notes.push_back(LabelText(200) + " = " + FixedText(*chi, 2) +
-                    (df ? ", " + LabelText(806) + " = " + FixedText(*df, 0) : "") + ", " + PValueText(*p));
+  if (const std::string chi = ChiSquareNote(input.report); !chi.empty()) notes.push_back(chi);
   const ReportPage page(canvas, input.Title(), "", notes);
   bars.Draw(canvas, page.Area());
+}
+
+void PercentagesReportChart(const ChartInput& input, Canvas& canvas) {
+  ForestPanel panel;
+  panel.heading = GetStr(1661);
+  panel.caption = "%";
+  for (std::size_t g = 0; g < input.values.rows.size(); ++g) {
+    const auto& row = input.values.rows[g];
+    if (row.size() < 2) continue;
+    const long double n = row[1], x = std::nearbyint(row[0] * n / 100);
+    ForestRow r = WilsonRow(GetStr(1661) + " " + std::to_string(g + 1), x, n, 100);
+    r.mark = ForestRow::Mark::Dot;
+    r.text = EstimateText(r.value, r.lower, r.upper, 1, "%");
+    panel.rows.push_back(r);
+  }
+  panel.note = ChiSquareNote(input.report);
+  const ReportPage page(canvas, input.Title(), ConfidenceSubtitle(), {GetStr(1666)});
+  panel.Draw(canvas, page.Area());
+}
+
+void RatesReportChart(const ChartInput& input, Canvas& canvas) {
+  double highest = 0;
+  for (const auto& row : input.values.rows)
+    if (row.size() >= 2 && row[1] > 0) highest = std::max(highest, static_cast<double>(row[0] / row[1]));
+  double scale = 1;
+  while (highest > 0 && highest * scale < 1 && scale < 1e9) scale *= 10;
+  const long double alpha = std::erfc(CurrentSettings().ZValue / std::sqrt(2.0L));
+  ForestPanel panel;
+  panel.heading = GetStr(536) + " " + PerText(scale);
+  for (std::size_t g = 0; g < input.values.rows.size(); ++g) {
+    const auto& row = input.values.rows[g];
+    if (row.size() < 2) continue;
+    RecordedEstimate e;
+    long double lower = 0, upper = 0;
+    if (row[1] > 0) {
+      e.value = static_cast<double>(row[0] / row[1]) * scale;
+      if (PoissonLimits(static_cast<std::int32_t>(row[0]), alpha, lower, upper) == kComputed)
+        e.lower = static_cast<double>(lower / row[1]) * scale, e.upper = static_cast<double>(upper / row[1]) * scale;
+    }
+    panel.rows.push_back(EstimateRow(GetStr(1661) + " " + std::to_string(g + 1), e, ForestRow::Mark::Dot, 2));
+  }
+  panel.note = ChiSquareNote(input.report);
+  const ReportPage page(canvas, input.Title(), ConfidenceSubtitle(), {GetStr(1671)});
+  panel.Draw(canvas, page.Area());
 }
