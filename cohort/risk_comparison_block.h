@@ -8,11 +8,15 @@
 //
 //   Score and exact limits, 95%
 //
-//   Risk, exposed (Wilson)            10.00/100    5.52, 17.44
-//   Risk, exposed (exact)             10.00/100    4.90, 17.62
+//   Risk, exposed (Wilson)      10.00/100    5.52, 17.44
+//   Risk, exposed (exact)       10.00/100    4.90, 17.62
 //   ...
-//   Number needed to harm (Altman)        20.00
-//                                NNTH 8.15 to infinity to NNTB 44.05
+//   Risk ratio (Koopman)             2.00     0.74, 5.44
+//   Needed to harm (Altman)         20.00
+//                    NNTH 8.15 to infinity to NNTB 44.09
+//
+// Its lines keep to the 52 columns of the other estimates, which the
+// window's report pane shows whole.
 //
 // The vaccine reading shows the block too: the table and every quantity
 // are the same, and 1 minus the ratio's score limits are score limits of the
@@ -21,7 +25,7 @@
 // Numbers recorded (times K where the report shows them so):
 // risk_exposed_wilson, risk_exposed_exact, risk_unexposed_wilson,
 // risk_unexposed_exact, risk_difference_newcombe, risk_ratio_koopman, each
-// with _lower and _upper (an infinite limit is left out); nnt_harm or
+// with _lower and _upper (an infinite value or limit is left out); nnt_harm or
 // nnt_benefit, the number on the side the difference lies; and the
 // interval's pieces: nnt_harm_lower and nnt_harm_upper (the NNTH range,
 // the upper left out when it runs to infinity), nnt_benefit_lower and
