@@ -54,6 +54,7 @@ void ExactLine(int key, std::int32_t x, std::int32_t n, const char* name, long d
   report.Write(LineOf(key, "", RealToStr(lower * 100, 1, 1) + ", " + RealToStr((1 - complement) * 100, 1, 1)));
   report.Number(std::string(name) + "_lower", lower * 100);
   report.Number(std::string(name) + "_upper", (1 - complement) * 100);
+  report.Method(kMethodScreeningExact);
 }
 
 // The diagnostic odds ratio ad/bc with Woolf's log limits
@@ -155,14 +156,15 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
     const long double share = static_cast<long double>(a + d) / total;
     report.Write(LineOf(kAccuracy, RealToStr(share * 100, 4, 1) + "%",
                         RealToStr(lower * 100, 1, 1) + ", " + RealToStr(upper * 100, 1, 1)));
-    RecordEstimate(report, "accuracy", Estimate::With(share * 100, lower * 100, upper * 100));
+    RecordEstimate(report, "accuracy", Estimate::With(share * 100, lower * 100, upper * 100),
+                   &kMethodProportionWilsonCorrected);
   } else {
     report.Write(LineOf(kAccuracy, UndefinedText(), ""));
   }
   const Estimate dor = DiagnosticOddsRatio(a, b, c, d, settings.ZValue);
   report.Write(LineOf(kDiagnosticOddsRatio, dor.computed ? RealToStr(dor.value, 4, 2) : UndefinedText(),
                       dor.limits ? RealToStr(dor.lower, 1, 2) + ", " + RealToStr(dor.upper, 1, 2) : UndefinedText()));
-  RecordEstimate(report, "diagnostic_odds_ratio", dor);
+  RecordEstimate(report, "diagnostic_odds_ratio", dor, &kMethodDiagnosticOddsRatio);
 
   // Predictive values at another prevalence, by Bayes' theorem.
   if (prevalence > 0) {
@@ -191,8 +193,8 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
                             truth, unclipped) == kComputed) {
       report.Write(LineOf(kTruePrevalence, RealToStr(truth.value * 100, 4, 1) + "%",
                           RealToStr(truth.lower * 100, 1, 1) + ", " + RealToStr(truth.upper * 100, 1, 1)));
-      RecordEstimate(report, "true_prevalence",
-                     Estimate::With(truth.value * 100, truth.lower * 100, truth.upper * 100));
+      RecordEstimate(report, "true_prevalence", Estimate::With(truth.value * 100, truth.lower * 100, truth.upper * 100),
+                     &kMethodTruePrevalence);
     } else {
       report.Write(GetStr(kNoTruePrevalence) + "\n");
     }

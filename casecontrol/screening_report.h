@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "ui/analysis_descriptor.h"
+#include "ui/report_method.h"
 
 // Text keys of the lines after the likelihood ratios.
 enum ScreeningTextKey {
@@ -41,6 +42,11 @@ enum ScreeningTextKey {
   kTestedWord = 2158,
   kNoTruePrevalence = 2159,
 };
+
+// The methods of those lines (ui/report_method.h), texts of this range.
+inline constexpr ReportMethod kMethodScreeningExact{"sensitivity_exact_lower", "clopper_pearson", 2170};
+inline constexpr ReportMethod kMethodDiagnosticOddsRatio{"diagnostic_odds_ratio", "woolf_log", 2171};
+inline constexpr ReportMethod kMethodTruePrevalence{"true_prevalence", "rogan_gladen_delta", 2172};
 
 // The options after the prevalence: the apparent prevalence in percent
 // (--apparent, 0: none) and the number tested behind it (--tested, 0: the

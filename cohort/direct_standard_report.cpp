@@ -43,13 +43,13 @@ void GroupLines(int group, const std::vector<StandardStratum>& strata, const Dir
   if (PoissonLimits(static_cast<std::int32_t>(cases), alpha, lower, upper) == kComputed) {
     const Estimate crude = Estimate::With(rate.crude, lower / time, upper / time);
     crude_limits = Limits(crude, k);
-    RecordEstimate(report, "crude_rate" + suffix, Scaled(crude, k));
+    RecordEstimate(report, "crude_rate" + suffix, Scaled(crude, k), &kMethodCrudeRateExact);
   }
   report.Write(PadRightWhole("  " + GetStr(kCrudeRate), kLabelWidth) +
                PadRightWhole(RealToStr(rate.crude * k, 1, 2) + per, 16) + crude_limits + "\n");
   report.Write(PadRightWhole("  " + GetStr(kDirectRateLine), kLabelWidth) +
                PadRightWhole(RealToStr(rate.gamma.value * k, 1, 2) + per, 16) + Limits(rate.gamma, k) + "\n");
-  RecordEstimate(report, "standard_rate" + suffix, Scaled(rate.gamma, k));
+  RecordEstimate(report, "standard_rate" + suffix, Scaled(rate.gamma, k), &kMethodDirectGamma);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
                  g[kDirectRatio + 1] + ", " + g[kDirectRatio + 2] + "]\n");
     report.Write(PadRightWhole(GetStr(kRatioTest), kLabelWidth) + PadRightWhole("z=" + RealToStr(cmp.z, 1, 2), 16) +
                  ProbabilityText(cmp.p) + "\n");
-    RecordEstimate(report, "rate_ratio", cmp.ratio);
+    RecordEstimate(report, "rate_ratio", cmp.ratio, &kMethodDirectComparison);
     report.Number("rate_ratio_z", cmp.z);
     report.Number("rate_ratio_p", cmp.p);
   } else {
@@ -120,6 +120,6 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   const std::string per = "/" + RealToStr(k, 1, 0);
   report.Write(PadRightWhole(GetStr(kRateDifferenceLine), kLabelWidth) +
                PadRightWhole(RealToStr(cmp.difference.value * k, 1, 2) + per, 16) + Limits(cmp.difference, k) + "\n");
-  RecordEstimate(report, "rate_difference", Scaled(cmp.difference, k));
+  RecordEstimate(report, "rate_difference", Scaled(cmp.difference, k), &kMethodDirectComparison);
   return ComputeOutcome::Reported;
 }

@@ -73,7 +73,7 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
   if (time > 0 && PoissonLimits(static_cast<std::int32_t>(observed), settings.AlphaRisk, lower, upper) == kComputed) {
     const Estimate crude = Estimate::With(observed * k / time, lower * k / time, upper * k / time);
     report.Write(RateLine(kCrudeRate, RealToStr(crude.value, 1, 2) + per, Bracket(crude.lower, crude.upper)));
-    RecordEstimate(report, "crude_rate", crude);
+    RecordEstimate(report, "crude_rate", crude, &kMethodCrudeRateExact);
   } else {
     report.Write(RateLine(kCrudeRate, UndefinedText(), ""));
   }
@@ -81,7 +81,7 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
     const Estimate rate =
         Estimate::With(smr.smr * standard_rate, smr.exact.lower * standard_rate, smr.exact.upper * standard_rate);
     report.Write(RateLine(kIndirectRate, RealToStr(rate.value, 1, 2) + per, Bracket(rate.lower, rate.upper)));
-    RecordEstimate(report, "indirect_rate", rate);
+    RecordEstimate(report, "indirect_rate", rate, &kMethodIndirectRate);
   } else {
     report.Write(GetStr(kIndirectRateNone) + "\n");
   }

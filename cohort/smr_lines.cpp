@@ -18,9 +18,10 @@ void WriteSmrLines(const SmrResult& smr, ReportSink& report, GraphText& g, bool 
     int label, slot;
     const Estimate& e;
     const char* name;
-  } methods[] = {{kSmrExactLine, kSmrExact, smr.exact, "smr_exact"},
-                 {kSmrMidPLine, kSmrMidP, smr.mid_p, "smr_mid_p"},
-                 {kSmrByarLine, kSmrByar, smr.byar, "smr_byar"}};
+    const ReportMethod& method;
+  } methods[] = {{kSmrExactLine, kSmrExact, smr.exact, "smr_exact", kMethodSmrExact},
+                 {kSmrMidPLine, kSmrMidP, smr.mid_p, "smr_mid_p", kMethodSmrMidP},
+                 {kSmrByarLine, kSmrByar, smr.byar, "smr_byar", kMethodSmrByar}};
   for (const auto& m : methods) {
     SetEstimateSlots(g, m.slot, m.e, 1, 2);
     const std::string limits = m.e.limits ? "[" + g[m.slot + 1] + ", " + g[m.slot + 2] + "]" : UndefinedText();
@@ -28,10 +29,12 @@ void WriteSmrLines(const SmrResult& smr, ReportSink& report, GraphText& g, bool 
     if (m.e.limits) {
       report.Number(std::string(m.name) + "_lower", m.e.lower);
       report.Number(std::string(m.name) + "_upper", m.e.upper);
+      report.Method(m.method);
     }
   }
 
   report.Write("\n" + GetStr(624) + "\n\n");
+  report.Method(kMethodSmrTests);
   auto p_line = [&](int label, long double p, const char* name) {
     report.Write(PadRightWhole(GetStr(label), 29) + ProbabilityText(p) + "\n");
     report.Number(name, p);

@@ -7,6 +7,7 @@
 #include "cohort/smr_lines.h"
 #include "cohort/smr_report.h"
 #include "cohort/standard_chart.h"
+#include "cohort/standard_report_chart.h"
 #include "cohort/standard_texts.h"
 #include "ui/form_fields.h"
 #include "ui/language_strings.h"
@@ -53,6 +54,7 @@ AnalysisDescriptor SmrDescriptor() {
   d.form.output_y = 5;
   d.compute = SmrReport;
   d.chart = DrawSmrChart;
+  d.report_chart = SmrReportChart;
   d.chart_slots = SmrSlots();
   return d;
 }
@@ -106,6 +108,7 @@ AnalysisDescriptor IndirectStandardDescriptor() {
   d.form.fields = {ScaleField(28, 1, 1), standard};
   d.compute = IndirectStandardReport;
   d.chart = DrawIndirectStandardChart;
+  d.report_chart = IndirectStandardReportChart;
   d.chart_slots = SmrSlots();
   return d;
 }
@@ -127,6 +130,7 @@ AnalysisDescriptor DirectStandardDescriptor() {
   d.form.texts = {{5, 2, [] { return GetStr(kGroupOne); }}, {27, 2, [] { return GetStr(kGroupTwo); }}};
   d.compute = DirectStandardReport;
   d.chart = DrawDirectStandardChart;
+  d.report_chart = DirectStandardReportChart;
   d.chart_slots = {{"standard_rate_1", kDirectRate1},       {"standard_rate_1_lower", kDirectRate1 + 1},
                    {"standard_rate_1_upper", kDirectRate1 + 2}, {"standard_rate_2", kDirectRate2},
                    {"standard_rate_2_lower", kDirectRate2 + 1}, {"standard_rate_2_upper", kDirectRate2 + 2},

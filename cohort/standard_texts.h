@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "ui/report_method.h"
+
 enum StandardTextKey {
   kSmrTitle = 2100,            // the SMR window and report
   kSmrMenuItem = 2101,         // the cohort submenu's items
@@ -48,6 +50,21 @@ enum StandardTextKey {
   kDirectSubtitle = 2140,      // the direct chart's subtitle
   kIndirectRateNone = 2141,    // no standard crude rate given
 };
+
+// The methods the standardised reports name in their Methods block and the
+// JSON (ui/report_method.h); only these reports name them, so they stand
+// here with texts of this range.
+inline constexpr ReportMethod kMethodSmrExact{"smr_exact_lower", "garwood_exact", 2162};
+inline constexpr ReportMethod kMethodSmrMidP{"smr_mid_p_lower", "poisson_mid_p", 2163};
+inline constexpr ReportMethod kMethodSmrByar{"smr_byar_lower", "byar", 2164};
+inline constexpr ReportMethod kMethodSmrTests{"exact_two_sided", "poisson_doubled_tail", 2165};
+inline constexpr ReportMethod kMethodDirectGamma{"standard_rate_1_lower", "fay_feuer_gamma", 2166};
+inline constexpr ReportMethod kMethodDirectComparison{"rate_ratio", "boyle_parkin_normal", 2167};
+inline constexpr ReportMethod kMethodCrudeRateExact{"crude_rate_lower", "garwood_exact", 2168};
+inline constexpr ReportMethod kMethodIndirectRate{"indirect_rate_lower", "smr_exact_times_standard", 2169};
+// The foot notes of the report-style charts.
+inline constexpr int kSmrChartNote = 2160;
+inline constexpr int kDirectChartNote = 2161;
 
 inline constexpr std::uint16_t hcSmr = 150;
 inline constexpr std::uint16_t hcIndirectStandard = 151;
