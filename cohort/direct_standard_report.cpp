@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int kLabelWidth = 36;
+constexpr int kLabelWidth = 30;
+constexpr int kValueWidth = 11;
 
 std::string Limits(const Estimate& e, long double k) {
   return "[" + RealToStr(e.lower * k, 1, 2) + ", " + RealToStr(e.upper * k, 1, 2) + "]";
@@ -31,7 +32,7 @@ Estimate Scaled(const Estimate& e, long double k) { return Estimate::With(e.valu
 // its standardised rate with Fay and Feuer's limits.
 void GroupLines(int group, const std::vector<StandardStratum>& strata, const DirectRate& rate, long double k,
                 long double alpha, ReportSink& report) {
-  const std::string per = "/" + RealToStr(k, 1, 0), suffix = "_" + std::to_string(group);
+  const std::string suffix = "_" + std::to_string(group);
   report.Write(GetStr(group == 1 ? kGroupOne : kGroupTwo) + "\n");
   long double cases = 0, time = 0;
   for (const StandardStratum& s : strata) {
@@ -46,9 +47,9 @@ void GroupLines(int group, const std::vector<StandardStratum>& strata, const Dir
     RecordEstimate(report, "crude_rate" + suffix, Scaled(crude, k), &kMethodCrudeRateExact);
   }
   report.Write(PadRightWhole("  " + GetStr(kCrudeRate), kLabelWidth) +
-               PadRightWhole(RealToStr(rate.crude * k, 1, 2) + per, 16) + crude_limits + "\n");
+               PadRightWhole(RealToStr(rate.crude * k, 1, 2), kValueWidth) + crude_limits + "\n");
   report.Write(PadRightWhole("  " + GetStr(kDirectRateLine), kLabelWidth) +
-               PadRightWhole(RealToStr(rate.gamma.value * k, 1, 2) + per, 16) + Limits(rate.gamma, k) + "\n");
+               PadRightWhole(RealToStr(rate.gamma.value * k, 1, 2), kValueWidth) + Limits(rate.gamma, k) + "\n");
   RecordEstimate(report, "standard_rate" + suffix, Scaled(rate.gamma, k), &kMethodDirectGamma);
 }
 
@@ -58,9 +59,9 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   const Settings& settings = CurrentSettings();
   const long double k = values.fields.at(0);
   report.Write("\n" + GetStr(kDirectTitle) + "\n\n");
-  report.Write(PadRight("", 5) + PadLeftWhole(GetStr(kCasesHead), 8) + PadLeftWhole(GetStr(kTimeHead), 14) +
-               PadLeftWhole(GetStr(kCasesHead2), 9) + PadLeftWhole(GetStr(kTimeHead2), 14) +
-               PadLeftWhole(GetStr(kStandardHead), 14) + "\n");
+  report.Write(PadRight("", 5) + PadLeftWhole(GetStr(kCasesHead), 7) + PadLeftWhole(GetStr(kTimeHead), 13) +
+               PadLeftWhole(GetStr(kCasesHead2), 8) + PadLeftWhole(GetStr(kTimeHead2), 13) +
+               PadLeftWhole(GetStr(kStandardHead), 12) + "\n");
   std::vector<StandardStratum> first, second;
   long double totals[5] = {0, 0, 0, 0, 0};
   bool stratum_without_time = false;
@@ -69,18 +70,18 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
     for (int j = 0; j < 5; ++j) totals[j] += row.at(static_cast<std::size_t>(j));
     first.push_back({row.at(0), row.at(1), row.at(4)});
     second.push_back({row.at(2), row.at(3), row.at(4)});
-    report.Write(PadRight("#" + std::to_string(r + 1), 5) + PadLeftWhole(RealToStr(row.at(0), 1, 0), 8) +
-                 PadLeftWhole(RealToStr(row.at(1), 1, 2), 14) + PadLeftWhole(RealToStr(row.at(2), 1, 0), 9) +
-                 PadLeftWhole(RealToStr(row.at(3), 1, 2), 14) + PadLeftWhole(RealToStr(row.at(4), 1, 2), 14) + "\n");
+    report.Write(PadRight("#" + std::to_string(r + 1), 5) + PadLeftWhole(RealToStr(row.at(0), 1, 0), 7) +
+                 PadLeftWhole(RealToStr(row.at(1), 1, 2), 13) + PadLeftWhole(RealToStr(row.at(2), 1, 0), 8) +
+                 PadLeftWhole(RealToStr(row.at(3), 1, 2), 13) + PadLeftWhole(RealToStr(row.at(4), 1, 2), 12) + "\n");
   }
   // A second group of no person-time at all is not there.
   const bool two_groups = totals[3] > 0;
   for (std::size_t r = 0; r < values.rows.size(); ++r) {
     if (first[r].weight > 0 && (first[r].time == 0 || (two_groups && second[r].time == 0))) stratum_without_time = true;
   }
-  report.Write(PadRight("Total", 5) + PadLeftWhole(RealToStr(totals[0], 1, 0), 8) +
-               PadLeftWhole(RealToStr(totals[1], 1, 2), 14) + PadLeftWhole(RealToStr(totals[2], 1, 0), 9) +
-               PadLeftWhole(RealToStr(totals[3], 1, 2), 14) + PadLeftWhole(RealToStr(totals[4], 1, 2), 14) + "\n");
+  report.Write(PadRight("Total", 5) + PadLeftWhole(RealToStr(totals[0], 1, 0), 7) +
+               PadLeftWhole(RealToStr(totals[1], 1, 2), 13) + PadLeftWhole(RealToStr(totals[2], 1, 0), 8) +
+               PadLeftWhole(RealToStr(totals[3], 1, 2), 13) + PadLeftWhole(RealToStr(totals[4], 1, 2), 12) + "\n");
   report.Write("(" + StripTilde(GetStr(kRatesPer)) + " " + RealToStr(k, 1, 0) + ")\n\n");
   report.Number("scale", k);
   g.SetReal(kDirectScale, k, 1, 0);
@@ -107,9 +108,9 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   report.Write("\n");
   SetEstimateSlots(g, kDirectRatio, cmp.ratio, 1, 2);
   if (has_ratio) {
-    report.Write(PadRightWhole(GetStr(kRateRatioLine), kLabelWidth) + PadRightWhole(g[kDirectRatio], 16) + "[" +
+    report.Write(PadRightWhole(GetStr(kRateRatioLine), kLabelWidth) + PadRightWhole(g[kDirectRatio], kValueWidth) + "[" +
                  g[kDirectRatio + 1] + ", " + g[kDirectRatio + 2] + "]\n");
-    report.Write(PadRightWhole(GetStr(kRatioTest), kLabelWidth) + PadRightWhole("z=" + RealToStr(cmp.z, 1, 2), 16) +
+    report.Write(PadRightWhole(GetStr(kRatioTest), kLabelWidth) + PadRightWhole("z=" + RealToStr(cmp.z, 1, 2), kValueWidth) +
                  ProbabilityText(cmp.p) + "\n");
     RecordEstimate(report, "rate_ratio", cmp.ratio, &kMethodDirectComparison);
     report.Number("rate_ratio_z", cmp.z);
@@ -117,9 +118,8 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   } else {
     report.Write(PadRightWhole(GetStr(kRateRatioLine), kLabelWidth) + UndefinedText() + "\n");
   }
-  const std::string per = "/" + RealToStr(k, 1, 0);
   report.Write(PadRightWhole(GetStr(kRateDifferenceLine), kLabelWidth) +
-               PadRightWhole(RealToStr(cmp.difference.value * k, 1, 2) + per, 16) + Limits(cmp.difference, k) + "\n");
+               PadRightWhole(RealToStr(cmp.difference.value * k, 1, 2), kValueWidth) + Limits(cmp.difference, k) + "\n");
   RecordEstimate(report, "rate_difference", Scaled(cmp.difference, k), &kMethodDirectComparison);
   return ComputeOutcome::Reported;
 }

@@ -23,7 +23,7 @@ std::string Bracket(long double lower, long double upper) {
 }
 
 std::string RateLine(int label, const std::string& rate, const std::string& limits) {
-  return PadRightWhole(GetStr(label), 31) + PadRightWhole(rate, 16) + limits + "\n";
+  return PadRightWhole(GetStr(label), 30) + PadRightWhole(rate, 11) + limits + "\n";
 }
 
 }  // namespace
@@ -31,10 +31,9 @@ std::string RateLine(int label, const std::string& rate, const std::string& limi
 ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& g) {
   const Settings& settings = CurrentSettings();
   const long double k = values.fields.at(0), standard_rate = values.fields.at(1);
-  const std::string per = "/" + RealToStr(k, 1, 0);
   report.Write("\n" + GetStr(kIndirectTitle) + "\n\n");
-  report.Write(PadRight("", 6) + PadLeftWhole(GetStr(kCasesHead), 9) + PadLeftWhole(GetStr(kTimeHead), 15) +
-               PadLeftWhole(GetStr(kReferenceRateHead), 13) + PadLeftWhole(GetStr(kExpectedHead), 13) + "\n");
+  report.Write(PadRight("", 5) + PadLeftWhole(GetStr(kCasesHead), 8) + PadLeftWhole(GetStr(kTimeHead), 13) +
+               PadLeftWhole(GetStr(kReferenceRateHead), 12) + PadLeftWhole(GetStr(kExpectedHead), 12) + "\n");
   long double observed = 0, time = 0, expected = 0;
   for (std::size_t r = 0; r < values.rows.size(); ++r) {
     const auto& row = values.rows[r];
@@ -42,19 +41,19 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
     observed += row.at(0);
     time += row.at(1);
     expected += e;
-    report.Write(PadRight("#" + std::to_string(r + 1), 6) + PadLeftWhole(RealToStr(row.at(0), 1, 0), 9) +
-                 PadLeftWhole(RealToStr(row.at(1), 1, 2), 15) + PadLeftWhole(RealToStr(row.at(2), 1, 4), 13) +
-                 PadLeftWhole(RealToStr(e, 1, 3), 13) + "\n");
+    report.Write(PadRight("#" + std::to_string(r + 1), 5) + PadLeftWhole(RealToStr(row.at(0), 1, 0), 8) +
+                 PadLeftWhole(RealToStr(row.at(1), 1, 2), 13) + PadLeftWhole(RealToStr(row.at(2), 1, 4), 12) +
+                 PadLeftWhole(RealToStr(e, 1, 3), 12) + "\n");
     report.Number("expected_" + std::to_string(r + 1), e);
   }
-  report.Write(PadRight("Total", 6) + PadLeftWhole(RealToStr(observed, 1, 0), 9) +
-               PadLeftWhole(RealToStr(time, 1, 2), 15) + PadLeft("", 13) + PadLeftWhole(RealToStr(expected, 1, 3), 13) +
+  report.Write(PadRight("Total", 5) + PadLeftWhole(RealToStr(observed, 1, 0), 8) +
+               PadLeftWhole(RealToStr(time, 1, 2), 13) + PadLeft("", 12) + PadLeftWhole(RealToStr(expected, 1, 3), 12) +
                "\n");
   report.Write("(" + StripTilde(GetStr(kRatesPer)) + " " + RealToStr(k, 1, 0) + ")\n\n");
   report.Number("scale", k);
 
-  report.Write(PadRight(GetStr(kObservedTotal), 31) + PadLeftWhole(RealToStr(observed, 1, 0), 12) + "\n");
-  report.Write(PadRight(GetStr(kExpectedTotal), 31) + PadLeftWhole(RealToStr(expected, 1, 3), 12) + "\n\n");
+  report.Write(PadRightWhole(GetStr(kObservedTotal), 30) + PadLeftWhole(RealToStr(observed, 1, 0), 12) + "\n");
+  report.Write(PadRightWhole(GetStr(kExpectedTotal), 30) + PadLeftWhole(RealToStr(expected, 1, 3), 12) + "\n\n");
   report.Number("observed", observed);
   report.Number("expected", expected);
 
@@ -72,7 +71,7 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
   long double lower = 0, upper = 0;
   if (time > 0 && PoissonLimits(static_cast<std::int32_t>(observed), settings.AlphaRisk, lower, upper) == kComputed) {
     const Estimate crude = Estimate::With(observed * k / time, lower * k / time, upper * k / time);
-    report.Write(RateLine(kCrudeRate, RealToStr(crude.value, 1, 2) + per, Bracket(crude.lower, crude.upper)));
+    report.Write(RateLine(kCrudeRate, RealToStr(crude.value, 1, 2), Bracket(crude.lower, crude.upper)));
     RecordEstimate(report, "crude_rate", crude, &kMethodCrudeRateExact);
   } else {
     report.Write(RateLine(kCrudeRate, UndefinedText(), ""));
@@ -80,7 +79,7 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
   if (standard_rate > 0 && smr.exact.limits) {
     const Estimate rate =
         Estimate::With(smr.smr * standard_rate, smr.exact.lower * standard_rate, smr.exact.upper * standard_rate);
-    report.Write(RateLine(kIndirectRate, RealToStr(rate.value, 1, 2) + per, Bracket(rate.lower, rate.upper)));
+    report.Write(RateLine(kIndirectRate, RealToStr(rate.value, 1, 2), Bracket(rate.lower, rate.upper)));
     RecordEstimate(report, "indirect_rate", rate, &kMethodIndirectRate);
   } else {
     report.Write(GetStr(kIndirectRateNone) + "\n");

@@ -29,11 +29,6 @@ FieldSpec ScaleField(int x, int y, int label_x) {
   return per;
 }
 
-// A column head over a row field, at the field's column, one row above.
-TextSpec Head(const FieldSpec& column, int key) {
-  return {column.x, column.y - 1, [key] { return GetStr(key); }};
-}
-
 }  // namespace
 
 AnalysisDescriptor SmrDescriptor() {
@@ -101,7 +96,7 @@ AnalysisDescriptor IndirectStandardDescriptor() {
   d.form = StrataForm({Cases("cases", "the stratum's cases", 5), Time("time", "its person-time (or population)", 14),
                        EntryField("rate", "the reference rate of the stratum, per K", "#######.####", 0,
                                   9999999.9999L, false, 28, 4)},
-                      {kCasesHead, kTimeHead, kReferenceRateHead}, 70);
+                      {kCasesHead, kTimeHead, kReferenceRateHead}, 78);
   FieldSpec standard = LabelledField("std-rate", "the crude rate of the standard population, per K (0: none)",
                                      kStandardCrudeRate, "#######.####", 0, 9999999.9999L, false, 28, 2, 1);
   standard.option = "std-rate";
