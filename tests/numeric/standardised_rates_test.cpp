@@ -235,3 +235,16 @@ TEST(CompareDirectRates, ZeroRateHasNoRatio) {
   EXPECT_TRUE(cmp.difference.limits);
   EXPECT_DOUBLE_EQ(static_cast<double>(cmp.difference.value), -0.0125);
 }
+
+// Breslow and Day's lower limit cubes 1 - 1/(9x) - z/(3 sqrt x), which is
+// negative for one case at 99.99% (z = 3.8906): the limit is 0, not a
+// negative count.
+TEST(ByarLimits, NeverBelowZero) {
+  const Estimate one = ByarLimits(1, 3.8905918864131942L);
+  EXPECT_EQ(one.lower, 0);
+  EXPECT_GT(one.upper, 1);
+  const Estimate none = ByarLimits(0, 1.96L);
+  EXPECT_EQ(none.lower, 0);
+  // (1 - 1/9 + 1.96/3)^3
+  EXPECT_NEAR(static_cast<double>(none.upper), std::pow(1 - 1.0 / 9 + 1.96 / 3, 3), 1e-15);
+}
