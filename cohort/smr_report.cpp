@@ -19,8 +19,6 @@ ComputeOutcome SmrReport(const AnalysisValues& values, ReportSink& report, Inter
   report.Write(PadRight(StripTilde(GetStr(kObservedLabel)), 25) +
                PadLeftWhole(IntToStr(static_cast<std::int32_t>(observed)), 12) + "\n");
   report.Write(PadRight(StripTilde(GetStr(kExpectedLabel)), 25) + PadLeftWhole(RealToStr(expected, 1, 3), 12) + "\n\n");
-  report.Number("observed", observed);
-  report.Number("expected", expected);
   SmrResult smr;
   if (Smr(static_cast<std::int32_t>(observed), expected, settings.AlphaRisk, settings.ZValue, smr) != kComputed) {
     report.Write(GetStr(350) + "\n");

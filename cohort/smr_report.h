@@ -7,7 +7,8 @@
 //
 // Values: observed (0 to 99999), expected (0 to 9999999.999; 0 is refused).
 //
-// Numbers recorded: observed, expected, and those of cohort/smr_lines.h.
+// Numbers recorded: those of cohort/smr_lines.h (the inputs are the
+// values observed and expected).
 
 #include "ui/analysis_descriptor.h"
 
