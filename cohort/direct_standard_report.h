@@ -9,7 +9,7 @@
 // rate (Boyle and Parkin 1991; numeric/standardised_rates.h).
 //
 // Values: the scale K (--per, 1 to 1000000000, 100000 when left out), then
-// rows of cases1 (0 to 999999), time1 (0 to 999999999.9), cases2, time2
+// rows of g1_cases (0 to 999999), g1_time (0 to 999999999.9), g2_cases, g2_time
 // (likewise; a second group of no time at all is left out) and standard
 // (the standard population, 0 to 999999999.9).
 //

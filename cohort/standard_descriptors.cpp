@@ -115,10 +115,10 @@ AnalysisDescriptor DirectStandardDescriptor() {
   d.command = cmDirectStandard;
   d.help_context = hcDirectStandard;
   d.title = [] { return GetStr(kDirectTitle); };
-  d.form = StrataForm({Cases("cases1", "group 1's cases in the stratum", 5),
-                       Time("time1", "group 1's person-time (or population)", 13),
-                       Cases("cases2", "group 2's cases (all 0 with time2: one group)", 27),
-                       Time("time2", "group 2's person-time (or population)", 35),
+  d.form = StrataForm({Cases("g1_cases", "group 1's cases in the stratum", 5),
+                       Time("g1_time", "group 1's person-time (or population)", 13),
+                       Cases("g2_cases", "group 2's cases (all 0 with g2_time: one group)", 27),
+                       Time("g2_time", "group 2's person-time (or population)", 35),
                        Time("standard", "the standard population of the stratum", 49)},
                       {kCasesHead, kTimeHead, kCasesHead, kTimeHead, kStandardHead}, 78);
   d.form.fields = {ScaleField(14, 1, 1)};
