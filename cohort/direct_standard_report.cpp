@@ -44,7 +44,7 @@ void GroupLines(int group, const std::vector<StandardStratum>& strata, const Dir
   if (PoissonLimits(static_cast<std::int32_t>(cases), alpha, lower, upper) == kComputed) {
     const Estimate crude = Estimate::With(rate.crude, lower / time, upper / time);
     crude_limits = Limits(crude, k);
-    RecordEstimate(report, "crude_rate" + suffix, Scaled(crude, k), &kMethodCrudeRateExact);
+    RecordEstimate(report, "crude_rate" + suffix, Scaled(crude, k), &kMethodGroupCrudeRateExact);
   }
   report.Write(PadRightWhole("  " + GetStr(kCrudeRate), kLabelWidth) +
                PadRightWhole(RealToStr(rate.crude * k, 1, 2), kValueWidth) + crude_limits + "\n");

@@ -61,6 +61,7 @@ inline constexpr ReportMethod kMethodSmrTests{"exact_two_sided", "poisson_double
 inline constexpr ReportMethod kMethodDirectGamma{"standard_rate_1_lower", "fay_feuer_gamma", 2166};
 inline constexpr ReportMethod kMethodDirectComparison{"rate_ratio", "boyle_parkin_normal", 2167};
 inline constexpr ReportMethod kMethodCrudeRateExact{"crude_rate_lower", "garwood_exact", 2168};
+inline constexpr ReportMethod kMethodGroupCrudeRateExact{"crude_rate_1_lower", "garwood_exact", 2168};
 inline constexpr ReportMethod kMethodIndirectRate{"indirect_rate_lower", "smr_exact_times_standard", 2169};
 // The foot notes of the report-style charts.
 inline constexpr int kSmrChartNote = 2160;
