@@ -188,3 +188,26 @@ TEST_F(StandardReportTest, SmrRefusesNoExpectedCount) {
   ASSERT_EQ(run.ui.boxes.size(), 1u);
   EXPECT_NE(run.ui.boxes[0].msg.find(GetStr(kNoExpected)), std::string::npos);
 }
+
+// Each method the reports name stands beside a number they record, as the
+// JSON lists it.
+TEST_F(StandardReportTest, EveryMethodNamesARecordedNumber) {
+  struct Case {
+    AnalysisDescriptor analysis;
+    std::vector<long double> fields;
+    std::vector<std::vector<long double>> rows;
+  };
+  const Case cases[] = {
+      {SmrDescriptor(), {12, 5.5}, {}},
+      {IndirectStandardDescriptor(), {100, 6}, {{58, 550, 2.5}, {0, 450, 8.5}}},
+      {DirectStandardDescriptor(), {1000}, {{0, 120, 2, 300, 5000}, {4, 800, 0, 700, 3000}}},
+  };
+  for (const Case& c : cases) {
+    StandardRun run;
+    Compute(c.analysis, c.fields, c.rows, run);
+    ASSERT_EQ(run.outcome, ComputeOutcome::Reported) << c.analysis.name;
+    EXPECT_FALSE(run.report.Methods().empty()) << c.analysis.name;
+    for (const ReportMethod* m : run.report.Methods())
+      EXPECT_NE(run.report.Find(m->value), nullptr) << c.analysis.name << ": " << m->value;
+  }
+}
