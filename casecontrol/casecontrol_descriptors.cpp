@@ -6,14 +6,18 @@
 
 #include "casecontrol/case_control_chart.h"
 #include "casecontrol/case_control_report.h"
+#include "casecontrol/case_control_report_chart.h"
 #include "casecontrol/matched_report.h"
 #include "casecontrol/screening_chart.h"
 #include "casecontrol/screening_report.h"
+#include "casecontrol/screening_report_chart.h"
 #include "casecontrol/stratified_odds_chart.h"
 #include "casecontrol/stratified_odds_report.h"
 #include "casecontrol/vaccine_screening_chart.h"
 #include "casecontrol/vaccine_screening_report.h"
+#include "graphics/report_chart/strata_forest.h"
 #include "platform/commands.h"
+#include "ui/chart_input.h"
 #include "ui/conversions.h"
 #include "ui/count_table.h"
 #include "ui/form_fields.h"
@@ -55,6 +59,30 @@ std::vector<ChartSlot> OddsAndFractionSlots() {
   return slots;
 }
 
+// Heads of the table echoes, in each analysis's own words.
+constexpr int kExposedKey = 462, kUnexposedKey = 571, kVaccinatedKey = 1506, kUnvaccinatedKey = 1507;
+constexpr int kCasesKey = 1505, kControlsKey = 412;
+constexpr int kTestPositiveKey = 1508, kTestNegativeKey = 1509, kDiseasedKey = 1510, kNotDiseasedKey = 1511;
+constexpr int kCaseExposedKey = 1512, kCaseUnexposedKey = 1513, kControlExposedKey = 1514,
+              kControlUnexposedKey = 1515;
+constexpr int kCaseVaccinatedKey = 1516, kCaseUnvaccinatedKey = 1517, kControlVaccinatedKey = 1518,
+              kControlUnvaccinatedKey = 1519;
+
+TableHeads CaseControlHeads(Reading reading) {
+  const bool vaccine = reading == Reading::Vaccine;
+  return {{GetStr(vaccine ? kVaccinatedKey : kExposedKey), GetStr(vaccine ? kUnvaccinatedKey : kUnexposedKey)},
+          {GetStr(kCasesKey), GetStr(kControlsKey)}};
+}
+
+// A pair's case by row, its control by column.
+TableHeads MatchedPairHeads(Reading reading) {
+  if (reading == Reading::Vaccine)
+    return {{GetStr(kCaseVaccinatedKey), GetStr(kCaseUnvaccinatedKey)},
+            {GetStr(kControlVaccinatedKey), GetStr(kControlUnvaccinatedKey)}};
+  return {{GetStr(kCaseExposedKey), GetStr(kCaseUnexposedKey)},
+          {GetStr(kControlExposedKey), GetStr(kControlUnexposedKey)}};
+}
+
 AnalysisDescriptor CaseControl(Reading reading) {
   const bool vaccine = reading == Reading::Vaccine;
   AnalysisDescriptor d;
@@ -70,10 +98,11 @@ AnalysisDescriptor CaseControl(Reading reading) {
   d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     const std::int32_t a = Count(v.fields.at(0)), b = Count(v.fields.at(1)), c = Count(v.fields.at(2)),
                        dd = Count(v.fields.at(3));
-    Write2x2Table(a, b, c, dd, report);
+    Write2x2Table(a, b, c, dd, CaseControlHeads(reading), report);
     return CaseControlReport(a, b, c, dd, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) { DrawCaseControlChart(graph, reading, canvas); };
+  d.report_chart = CaseControlReportChart;
   d.chart_slots = OddsAndFractionSlots();
   d.chart_slots.insert(d.chart_slots.end(), {{"exposure_cases", kSlotExposureCases},
                                              {"exposure_controls", kSlotExposureControls},
@@ -101,12 +130,14 @@ AnalysisDescriptor MatchedPairs(Reading reading) {
                    "pairs neither " + r},
                [] { return GetStr(kControlHead) + "+   " + GetStr(kControlHead) + "-"; }, kCaseHead);
   d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
-    Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)), report);
+    Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)),
+                  MatchedPairHeads(reading), report);
     return MatchedPairsReport(v, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
     DrawMatchedChart(graph, reading, GetStr(396), canvas);
   };
+  d.report_chart = MatchedReportChart;
   d.chart_slots = OddsAndFractionSlots();
   return d;
 }
@@ -147,19 +178,23 @@ AnalysisDescriptor Matched12(Reading reading) {
                   {26, 1, [] { return GetStr(kControlHead) + " 2-"; }},
                   {1, 3, [] { return std::string("+"); }},
                   {1, 5, [] { return std::string("-"); }}};
-  d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
+  d.compute = [reading, vaccine](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     std::array<std::int32_t, 6> counts{};
     AnalysisValues sets;
     for (std::size_t i = 0; i < 6; ++i) {
       counts[i] = Count(v.rows.at(i / 3).at(i % 3));
       sets.fields.push_back(v.rows.at(i / 3).at(i % 3));
     }
-    WriteCountTable(counts, 2, 3, 10, report);
+    const TableHeads heads{{GetStr(vaccine ? kCaseVaccinatedKey : kCaseExposedKey),
+                            GetStr(vaccine ? kCaseUnvaccinatedKey : kCaseUnexposedKey)},
+                           {"Ctrl 2+", "Ctrl 1+1-", "Ctrl 2-"}};
+    WriteCountTable(counts, 2, 3, heads, report);
     return Matched12Report(sets, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
     DrawMatchedChart(graph, reading, GetStr(397), canvas);
   };
+  d.report_chart = MatchedReportChart;
   d.chart_slots = OddsAndFractionSlots();
   return d;
 }
@@ -199,6 +234,12 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   d.questions = {{"exact", "conditional estimate with exact and mid-p limits", true}};
   d.compute = StratifiedOddsReport;
   d.chart = DrawStratifiedOddsChart;
+  // The forest of the stratum odds ratios the report recorded
+  // (graphics/report_chart/strata_forest.h).
+  d.report_chart = [](const ChartInput& input, Canvas& canvas) {
+    DrawStrataForest(canvas, input.Title(), static_cast<int>(input.values.rows.size()), input.report,
+                     {"odds_ratio", GetStr(519)});
+  };
   d.chart_slots = {{"strata", kSlotStrata}};
   return d;
 }
@@ -239,6 +280,7 @@ AnalysisDescriptor VaccineScreeningDescriptor() {
   d.form.output_y = 6;
   d.compute = VaccineScreeningReport;
   d.chart = DrawVaccineScreeningChart;
+  d.report_chart = VaccineScreeningReportChart;
   d.chart_slots = {{"ppv", 1}, {"pcv", 2}, {"vaccine_efficacy", 3}};
   return d;
 }
@@ -261,15 +303,19 @@ AnalysisDescriptor ScreeningDescriptor() {
   prevalence.min = 0;
   prevalence.max = 99.99L;
   prevalence.integer = false;
-  prevalence.x = 44;
+  prevalence.x = 51;
   prevalence.y = 3;
-  prevalence.label_x = 27;
+  prevalence.label_x = 25;
   d.form.fields.push_back(prevalence);
+  for (const FieldSpec& f : ApparentPrevalenceFields()) d.form.fields.push_back(f);
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
-    Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)), report);
+    Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)),
+                  {{GetStr(kTestPositiveKey), GetStr(kTestNegativeKey)}, {GetStr(kDiseasedKey), GetStr(kNotDiseasedKey)}},
+                  report);
     return ScreeningReport(v, report, ui, graph);
   };
   d.chart = DrawScreeningChart;
+  d.report_chart = ScreeningReportChart;
   d.chart_slots = {{"sensitivity", 1}, {"specificity", 4}, {"positive_predictive_value", 7},
                    {"negative_predictive_value", 10}};
   return d;

@@ -12,6 +12,7 @@
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, 
   report.Write(PadRight(GetStr(900), 30) + ":" + Right(RealToStr(v, 6, 4), 10) + "\n");
   report.Number("cramers_v", v);
   report.Write(GetStr(901) + "\n");
+  report.Method(kMethodAdjustedResiduals);
   const std::vector<long double> residuals = AdjustedResiduals(counts, rows, cols);
   for (int r = 0; r < rows; ++r) {
     std::string line;
@@ -77,6 +79,7 @@ void ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, Repo
   graph.SetReal(kSlotExactP, p, 8, 6);
   report.Write(label + Right(RealToStr(p, 8, 6), 10) + "\n");
   report.Number("exact_p", p);
+  report.Method(kMethodFreemanHalton);
 }
 
 }  // namespace
@@ -88,7 +91,7 @@ ComputeOutcome RxCReport(const AnalysisValues& values, ReportSink& report, Inter
   std::vector<std::int32_t> counts;
   for (const auto& row : values.rows)
     for (long double x : row) counts.push_back(static_cast<std::int32_t>(x));
-  WriteCountTable(counts, rows, cols, kCellWidth, report);
+  WriteCountTable(counts, rows, cols, NumberedCountHeads(rows, cols), report);
   for (std::size_t i = 0; i < counts.size(); ++i)
     graph.Set(kSlotFirstCount + static_cast<int>(i), IntToStr(counts[i]));
   graph.Set(kSlotRows, IntToStr(rows));

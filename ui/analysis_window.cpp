@@ -6,7 +6,11 @@
 #include "platform/views/desktop.h"
 #include "platform/views/label.h"
 #include "platform/views/scroll_bar.h"
+
+#include "ui/answer_log.h"
 #include "ui/chart_hook.h"
+#include "ui/chart_input.h"
+#include "ui/compute_report.h"
 #include "ui/language_strings.h"
 #include "ui/line_list_hook.h"
 #include "ui/notepad_link.h"
@@ -14,6 +18,9 @@
 #include "ui/output_pane.h"
 #include "ui/printer.h"
 #include "ui/progress_gauge.h"
+#include "ui/report_header.h"
+#include "ui/run_command.h"
+#include "ui/settings.h"
 #include "ui/window_interaction.h"
 
 namespace {
@@ -31,6 +38,23 @@ constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, 
 constexpr int kLineListRow = 15;
 constexpr int kLineListKey = 1870;  // "From ~l~ine list"
 
+
+// The pane's sink that also keeps the numbers the report records (the
+// methods it names are handed on to the pane after the computation).
+class NumberKeeper : public ReportSink {
+ public:
+  NumberKeeper(ReportSink& pane, TextReport& numbers) : pane_(pane), numbers_(numbers) {}
+  void Write(std::string_view text) override { pane_.Write(text); }
+  void Number(std::string_view name, long double value) override {
+    pane_.Number(name, value);
+    numbers_.Number(name, value);
+  }
+  void EndReport() override { pane_.EndReport(); }
+
+ private:
+  ReportSink& pane_;
+  TextReport& numbers_;
+};
 
 ChartHook& TheChartHook() {
   static ChartHook hook;
@@ -104,7 +128,24 @@ void TAnalysisWindow::FocusFirstField() {
 
 ComputeOutcome TAnalysisWindow::Compute() {
   if (!descriptor_ || !descriptor_->compute) return ComputeOutcome::Reported;
-  return descriptor_->compute(form_.Values(), OutText(), UI(), GraphText);
+  last_values_ = form_.Values();
+  last_numbers_ = TextReport();
+  NumberKeeper sink(OutText(), last_numbers_);
+  AnswerLog log(UI());
+  const ComputeOutcome outcome = descriptor_->compute(last_values_, sink, log, GraphText);
+  for (const ReportMethod* method : sink.Methods()) OutText().Method(*method);
+  answers_ = log.Answers();
+  return outcome;
+}
+
+std::string TAnalysisWindow::Header() const {
+  const Settings& settings = CurrentSettings();
+  std::string command;
+  if (descriptor_)
+    command = ReproducingCommand(*descriptor_, form_.Values(), answers_, LanguageOfResource(settings.ResourceFile),
+                                 settings.ConfidenceText);
+  return ReportHeader(descriptor_ && descriptor_->title ? descriptor_->title() : title, settings.ConfidenceText,
+                      command, ReportClock());
 }
 
 void TAnalysisWindow::DrawChart(Canvas& canvas) {
@@ -160,9 +201,16 @@ void TAnalysisWindow::RunCompute() {
     BeginOutput();
     // The new report starts on the line of the previous end mark.
     const std::size_t first_line = output_.LineCount() - 1;
+    const std::size_t start = output_.Text().size();
     GetData();
+    OutText().ForgetMethods();
+    answers_.clear();
     ComputeOutcome outcome = Compute();
     DismissProgress();  // one a cancelled or failed computation left up
+    if (outcome == ComputeOutcome::Reported) {
+      WriteMethodsBlock(OutText());
+      output_.AddHeader(start, Header());
+    }
     OutText().EndReport();
     if (outcome == ComputeOutcome::Reported) unsaved_report_ = computed_ = true;
     if (pane_) pane_->ShowFrom(first_line);
@@ -198,14 +246,19 @@ bool TAnalysisWindow::Graph() {
     return false;
   }
   // A descriptor without a chart shows the chart screen's placeholder.
-  if (descriptor_ && !descriptor_->chart) return show(title, ChartDrawing());
+  if (descriptor_ && !descriptor_->chart) return show(title, ChartDrawing(), ChartDrawing());
   // Before the first report the chart slots hold nothing: rather than an
   // empty chart screen waiting for Enter, the user is told at once.
   if (!computed_) {
     UI().MessageBox(GetStr(kNothingToChartKey), mfInformation | mfOKButton);
     return false;
   }
-  return show(title, [this](Canvas& canvas) { DrawChart(canvas); });
+  ChartDrawing report;
+  if (descriptor_ && descriptor_->report_chart)
+    report = [this](Canvas& canvas) {
+      descriptor_->report_chart({last_values_, last_numbers_, GraphText, *descriptor_}, canvas);
+    };
+  return show(title, [this](Canvas& canvas) { DrawChart(canvas); }, report);
 }
 
 void TAnalysisWindow::PrintResults() {
