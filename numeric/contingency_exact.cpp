@@ -32,7 +32,6 @@ class LogFactorials {
   std::int64_t operator()(std::int64_t n) const {
     return static_cast<std::size_t>(n) < table_.size() ? table_[static_cast<std::size_t>(n)] : Compute(n);
   }
-  long double scale() const { return scale_; }
   std::int64_t Fixed(long double x) const { return std::llround(x * scale_); }
   long double Real(std::int64_t x) const { return static_cast<long double>(x) / scale_; }
 
@@ -180,9 +179,13 @@ std::int64_t MostOfTwo(const LogFactorials& lf, const std::int64_t* parts, int c
 // at most `caps`: piled into the largest caps first (a convex sum is
 // greatest at a vertex, and ln (a + b)! >= ln a! + ln b!).
 std::int64_t LineMost(const LogFactorials& lf, std::int64_t c, const std::int64_t* caps, int count) {
-  std::array<std::int64_t, kMostRows> sorted{};
-  std::copy(caps, caps + count, sorted.begin());
-  std::sort(sorted.begin(), sorted.begin() + count, std::greater<>());
+  std::array<std::int64_t, kMostRows> sorted{};  // the caps, largest first
+  for (int i = 0; i < count; ++i) {
+    int k = i;
+    for (; k > 0 && sorted[static_cast<std::size_t>(k - 1)] < caps[i]; --k)
+      sorted[static_cast<std::size_t>(k)] = sorted[static_cast<std::size_t>(k - 1)];
+    sorted[static_cast<std::size_t>(k)] = caps[i];
+  }
   std::int64_t sum = 0;
   for (int i = 0; i < count && c > 0; ++i) {
     const std::int64_t v = std::min(sorted[static_cast<std::size_t>(i)], c);
@@ -253,7 +256,6 @@ class NodeIndex {
     ++used_;
     return {fresh, true};
   }
-  std::size_t bytes() const { return keys_.size() * (sizeof(std::uint64_t) + sizeof(std::uint32_t)); }
 
  private:
   std::size_t Slot(std::uint64_t key) const {
@@ -373,7 +375,7 @@ class Network {
       n += r;
       widest = std::max(widest, r);
     }
-    bits_ = std::bit_width(static_cast<std::uint64_t>(widest));
+    bits_ = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(widest)));
     log_constant_ = -lf_.Real(lf_(n));
     for (std::int64_t r : rows_) log_constant_ += lf_.Real(lf_(r));
     for (std::int64_t c : cols_) log_constant_ += lf_.Real(lf_(c));
