@@ -321,6 +321,13 @@ struct Node {
     }
   }
 
+  // Asks the cache for the slot of `past` ahead of its Add: the pasts of a
+  // run land far apart in the table, and waiting for each slot in turn was
+  // most of the time.
+  void Prefetch(std::int64_t past) const {
+    if (!paths.empty()) __builtin_prefetch(paths.data() + Slot(past));
+  }
+
   // The paths, out of the table, sorted by past; the node left empty.
   std::vector<Path> Take() {
     std::vector<Path> taken;
@@ -640,7 +647,10 @@ class Network {
                                                   threshold_ - step - most) - begin);
     if (open == counted) return true;
     if (!Charge(counted - open)) return false;
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t k = open; k < std::min(counted, open + kAhead); ++k) child->Prefetch(s.paths[k].past + step);
     for (std::size_t k = open; k < counted; ++k) {
+      if (k + kAhead < counted) child->Prefetch(s.paths[k + kAhead].past + step);
       const std::int64_t past = s.paths[k].past + step;
       if (child->Add(past, s.paths[k].count * static_cast<double>(ways)) && (!Store(1) || !Charge(kPastWork)))
         return false;
