@@ -377,12 +377,14 @@ class Network {
           std::int64_t observed, const std::function<bool(long double)>& progress, std::size_t budget)
       : lf_(lf), rows_(std::move(rows)), cols_(std::move(cols)), progress_(progress), budget_(budget) {
     nrows_ = static_cast<int>(rows_.size());
-    std::int64_t n = 0, widest = 0;
-    for (std::int64_t r : rows_) {
-      n += r;
-      widest = std::max(widest, r);
-    }
-    bits_ = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(widest)));
+    std::int64_t n = 0;
+    for (std::int64_t r : rows_) n += r;
+    // A key packs the remaining totals but the largest; the k-th smallest
+    // remaining is at most the k-th smallest row total, so none packed
+    // passes the second largest.
+    std::vector<std::int64_t> sorted = rows_;
+    std::sort(sorted.begin(), sorted.end());
+    bits_ = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(sorted[sorted.size() - 2])));
     log_constant_ = -lf_.Real(lf_(n));
     for (std::int64_t r : rows_) log_constant_ += lf_.Real(lf_(r));
     for (std::int64_t c : cols_) log_constant_ += lf_.Real(lf_(c));

@@ -166,6 +166,10 @@ TEST(FreemanHaltonExact, MatchesEveryTable) {
       {{2, 2, 0, 0, 2, 2, 2, 0, 2, 1, 1, 2, 0, 2, 2}, 5, 3},
       {{4, 0, 1, 0, 4, 1, 1, 1, 3, 0, 0, 5}, 4, 3},
       {{1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0}, 5, 4},
+      // Six rows, one of 5 000: its total, never packed into a node's key,
+      // does not bound the others'.
+      {{2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0,
+        1, 0, 0, 0, 0, 0, 803, 834, 833, 834, 833, 863}, 6, 6},
   };
   for (const auto& f : fixed) {
     long double p = -1;
