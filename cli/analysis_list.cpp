@@ -14,6 +14,7 @@
 #include "probability/survey_analyses.h"
 #include "probability/tool_descriptors.h"
 #include "samplesize/samplesize_analyses.h"
+#include "samplesize/study_design_analyses.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
   static const std::vector<AnalysisDescriptor> list = {
@@ -54,6 +55,7 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       MedianRankAnalysis(),
       TwoMeansSizeAnalysis(),
       TwoMeansPowerAnalysis(),
+      MatchedSetsSizeAnalysis(),
       ProportionAnalysis(),
       ProportionClusterAnalysis(),
       ClusterRatioAnalysis(),

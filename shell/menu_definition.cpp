@@ -110,6 +110,7 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(237, cmSampleSizeCohort, 84),
                       Item(238, cmSampleSizeCaseControl, 86),
                       Item(1029, cmSampleSizeMeans, 1000),
+                      Item(2208, cmSampleSizeMatched, 160),
                   }),
               Sub(239, 88,
                   {

@@ -1,0 +1,77 @@
+#include "samplesize/study_design_analyses.h"
+
+#include "numeric/power_deviate.h"
+#include "samplesize/matched_sets_report.h"
+#include "graphics/report_chart/size_curve.h"
+#include "ui/analysis_commands.h"
+#include "ui/form_fields.h"
+
+namespace {
+
+// The significance level (the confidence level in force unless another is
+// chosen with --conf) and the power, as the other sample-size windows
+// offer them.
+ChoiceSpec LevelChoice(int x, int y) {
+  ChoiceSpec c;
+  c.option = "conf";
+  c.description = "confidence level (100 - alpha), percent";
+  c.label_key = 404;
+  c.values = {"90", "95", "99", "99.9", "99.99"};
+  c.item_keys = {1010, 1011, 1012, 1013, 1014};
+  c.default_index = 1;
+  c.confidence_level = true;
+  c.x = x;
+  c.y = y;
+  c.rows = 3;
+  return c;
+}
+
+ChoiceSpec PowerChoice(int x, int y) {
+  ChoiceSpec c;
+  c.option = "power";
+  c.description = "power, percent";
+  c.label_key = 405;
+  c.values = {"60", "70", "80", "90", "95", "99"};
+  c.item_keys = {1015, 1016, 1017, 1018, 1019, 1020};
+  c.default_index = kDefaultPowerChoice;
+  c.x = x;
+  c.y = y;
+  c.rows = 3;
+  return c;
+}
+
+AnalysisDescriptor Frame(const char* name, const char* summary, std::uint16_t command, std::uint16_t help,
+                         int height) {
+  AnalysisDescriptor d;
+  d.name = name;
+  d.summary = summary;
+  d.command = command;
+  d.help_context = help;
+  d.form.width = 65;
+  d.form.height = height;
+  d.form.chart_button = false;
+  return d;
+}
+
+}  // namespace
+
+AnalysisDescriptor MatchedSetsSizeAnalysis() {
+  AnalysisDescriptor d = Frame("ss-matched", "Sample size of a matched case-control study (1:M sets)",
+                               cmSampleSizeMatched, hcMatchedSetsSize, 19);
+  d.title = MatchedSetsTitle;
+  d.form.fields = {
+      LabelledField("m", "controls per case", kMatchedControlsLabelKey, "##", 1, 20, true, 41, 2, 2, 1),
+      LabelledField("or", "odds ratio to detect", kMatchedOddsRatioLabelKey, "##.###", 0, 50, false, 41, 3, 2),
+      LabelledField("p0", "percent exposed among the controls", kMatchedExposedLabelKey, "###.##", 0, 100, false,
+                    41, 4, 2),
+      LabelledField("phi", "correlation of exposure within a set", kMatchedCorrelationLabelKey, "#.###", 0, 0.999L,
+                    false, 41, 5, 2, 0.2L)};
+  d.form.choices = {LevelChoice(2, 8), PowerChoice(26, 8)};
+  d.form.output_y = 12;
+  d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
+    return MatchedSetsReport(v, report, ui);
+  };
+  // The total against the odds ratio (field 1), the other values as typed.
+  d.report_chart = SizeCurveChart({1, true, 0, "total", 1685});
+  return d;
+}
