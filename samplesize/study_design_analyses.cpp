@@ -2,7 +2,7 @@
 
 #include "numeric/power_deviate.h"
 #include "samplesize/matched_sets_report.h"
-#include "graphics/report_chart/size_curve.h"
+#include "samplesize/design_size_chart.h"
 #include "ui/analysis_commands.h"
 #include "ui/form_fields.h"
 
@@ -71,7 +71,6 @@ AnalysisDescriptor MatchedSetsSizeAnalysis() {
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return MatchedSetsReport(v, report, ui);
   };
-  // The total against the odds ratio (field 1), the other values as typed.
-  d.report_chart = SizeCurveChart({1, true, 0, "total", 1685});
+  d.report_chart = MatchedSetsSizeChart();
   return d;
 }

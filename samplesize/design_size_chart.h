@@ -1,0 +1,11 @@
+#pragma once
+// The report-style charts of the study-design sizes: the total size
+// against the effect to detect (graphics/report_chart/size_curve.h).
+
+#include <functional>
+
+struct ChartInput;
+class Canvas;
+
+// Matched sets: the total against the odds ratio (field 1).
+std::function<void(const ChartInput&, Canvas&)> MatchedSetsSizeChart();
