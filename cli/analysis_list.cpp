@@ -56,6 +56,7 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       TwoMeansSizeAnalysis(),
       TwoMeansPowerAnalysis(),
       MatchedSetsSizeAnalysis(),
+      MarginSizeAnalysis(),
       ProportionAnalysis(),
       ProportionClusterAnalysis(),
       ClusterRatioAnalysis(),

@@ -12,3 +12,7 @@ constexpr int kTotalSizeKey = 1685;
 std::function<void(const ChartInput&, Canvas&)> MatchedSetsSizeChart() {
   return SizeCurveChart({1, true, 0, "total", kTotalSizeKey});
 }
+
+std::function<void(const ChartInput&, Canvas&)> MarginSizeChart() {
+  return SizeCurveChart({3, true, 0, "total", kTotalSizeKey});
+}

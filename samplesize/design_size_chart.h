@@ -9,3 +9,6 @@ class Canvas;
 
 // Matched sets: the total against the odds ratio (field 1).
 std::function<void(const ChartInput&, Canvas&)> MatchedSetsSizeChart();
+// Non-inferiority and equivalence: the total against the margin (field
+// 3), spread as a ratio around the margin asked.
+std::function<void(const ChartInput&, Canvas&)> MarginSizeChart();

@@ -1,6 +1,7 @@
 #include "samplesize/study_design_analyses.h"
 
 #include "numeric/power_deviate.h"
+#include "samplesize/margin_size_report.h"
 #include "samplesize/matched_sets_report.h"
 #include "samplesize/design_size_chart.h"
 #include "ui/analysis_commands.h"
@@ -72,5 +73,34 @@ AnalysisDescriptor MatchedSetsSizeAnalysis() {
     return MatchedSetsReport(v, report, ui);
   };
   d.report_chart = MatchedSetsSizeChart();
+  return d;
+}
+
+AnalysisDescriptor MarginSizeAnalysis() {
+  AnalysisDescriptor d = Frame("ss-margin", "Sample size for non-inferiority or equivalence of two percentages",
+                               cmSampleSizeMargin, hcMarginSize, 19);
+  d.form.width = 72;
+  d.title = MarginSizeTitle;
+  d.form.fields = {
+      LabelledField("r", "ratio group 2 : group 1", 633, "##.###", 0, 10, false, 41, 2, 2, 1),
+      LabelledField("p1", "percent in group 1 (new treatment)", kMarginNewLabelKey, "###.##", 0, 100, false, 41, 3,
+                    2),
+      LabelledField("p2", "percent in group 2 (reference)", kMarginReferenceLabelKey, "###.##", 0, 100, false, 41,
+                    4, 2),
+      LabelledField("d", "margin, percentage points", kMarginLabelKey, "###.##", 0, 100, false, 41, 5, 2)};
+  ChoiceSpec test;
+  test.option = "test";
+  test.description = "non-inferiority or equivalence";
+  test.label_key = kMarginTestKey;
+  test.values = {"noninferiority", "equivalence"};
+  test.item_keys = {kMarginNonInferiorityKey, kMarginEquivalenceKey};
+  test.x = 50;
+  test.y = 2;
+  d.form.choices = {LevelChoice(2, 8), PowerChoice(26, 8), test};
+  d.form.output_y = 12;
+  d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
+    return MarginSizeReport(v, report, ui);
+  };
+  d.report_chart = MarginSizeChart();
   return d;
 }

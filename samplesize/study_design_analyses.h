@@ -11,3 +11,4 @@ inline constexpr std::uint16_t hcMarginSize = 161;
 inline constexpr std::uint16_t hcClusterDesignSize = 162;
 
 AnalysisDescriptor MatchedSetsSizeAnalysis();
+AnalysisDescriptor MarginSizeAnalysis();

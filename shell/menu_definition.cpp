@@ -111,6 +111,7 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(238, cmSampleSizeCaseControl, 86),
                       Item(1029, cmSampleSizeMeans, 1000),
                       Item(2208, cmSampleSizeMatched, 160),
+                      Item(2218, cmSampleSizeMargin, 161),
                   }),
               Sub(239, 88,
                   {
