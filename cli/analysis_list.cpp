@@ -7,6 +7,7 @@
 #include "comparisons/capture_descriptor.h"
 #include "comparisons/comparison_descriptors.h"
 #include "comparisons/distribution_probability_descriptor.h"
+#include "comparisons/fleiss_kappa_descriptor.h"
 #include "comparisons/kappa_descriptor.h"
 #include "comparisons/trend_descriptor.h"
 #include "probability/binomial_descriptor.h"
@@ -42,6 +43,7 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       RxCDescriptor(),
       TrendDescriptor(),
       KappaDescriptor(),
+      FleissKappaDescriptor(),
       ChiSquareProbabilityDescriptor(),
       StudentTProbabilityDescriptor(),
       CaptureDescriptor(),

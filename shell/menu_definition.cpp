@@ -70,6 +70,7 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(549, cmRidit, 64),
                       Item(154, cmSeveralRates, 62),
                       Item(575, cmKappa, 68),
+                      Item(2238, cmFleissKappa, 163),
                       Item(576, cmCaptureRecapture, 66),
                   }),
               Item(142, cmMeans, 59),
