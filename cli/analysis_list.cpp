@@ -59,6 +59,8 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       TwoMeansPowerAnalysis(),
       MatchedSetsSizeAnalysis(),
       MarginSizeAnalysis(),
+      ClusterDesignAnalysis(ClusterOutcome::Percentages),
+      ClusterDesignAnalysis(ClusterOutcome::Means),
       ProportionAnalysis(),
       ProportionClusterAnalysis(),
       ClusterRatioAnalysis(),

@@ -16,3 +16,7 @@ std::function<void(const ChartInput&, Canvas&)> MatchedSetsSizeChart() {
 std::function<void(const ChartInput&, Canvas&)> MarginSizeChart() {
   return SizeCurveChart({3, true, 0, "total", kTotalSizeKey});
 }
+
+std::function<void(const ChartInput&, Canvas&)> ClusterDesignSizeChart() {
+  return SizeCurveChart({3, false, 2, "total", kTotalSizeKey});
+}

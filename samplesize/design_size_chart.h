@@ -12,3 +12,6 @@ std::function<void(const ChartInput&, Canvas&)> MatchedSetsSizeChart();
 // Non-inferiority and equivalence: the total against the margin (field
 // 3), spread as a ratio around the margin asked.
 std::function<void(const ChartInput&, Canvas&)> MarginSizeChart();
+// Cluster designs: the total of persons against the second value (field
+// 3) beside the first (field 2).
+std::function<void(const ChartInput&, Canvas&)> ClusterDesignSizeChart();

@@ -1,6 +1,7 @@
 #include "samplesize/study_design_analyses.h"
 
 #include "numeric/power_deviate.h"
+#include "samplesize/cluster_design_report.h"
 #include "samplesize/margin_size_report.h"
 #include "samplesize/matched_sets_report.h"
 #include "samplesize/design_size_chart.h"
@@ -102,5 +103,43 @@ AnalysisDescriptor MarginSizeAnalysis() {
     return MarginSizeReport(v, report, ui);
   };
   d.report_chart = MarginSizeChart();
+  return d;
+}
+
+AnalysisDescriptor ClusterDesignAnalysis(ClusterOutcome outcome) {
+  const bool means = outcome == ClusterOutcome::Means;
+  AnalysisDescriptor d =
+      Frame(means ? "ss-cluster-means" : "ss-cluster-percents",
+            means ? "Sample size of a cluster design comparing two means (clusters and persons)"
+                  : "Sample size of a cluster design comparing two percentages (clusters and persons)",
+            means ? cmSampleSizeClusterMeans : cmSampleSizeCluster,
+            means ? hcClusterDesignMeansSize : hcClusterDesignSize, means ? 20 : 19);
+  d.title = [outcome] { return ClusterDesignTitle(outcome); };
+  d.form.fields = {LabelledField("m", "persons per cluster", kClusterSizeLabelKey, "####", 1, 9999, true, 41, 2, 2, 1),
+                   LabelledField("icc", "intracluster correlation", kClusterIccLabelKey, "#.####", 0, 1, false, 41,
+                                 3, 2)};
+  if (means) {
+    FieldSpec mean1 = LabelledField("m1", "mean in group 1", kClusterMean1LabelKey, "#######.###", -9999999,
+                                    9999999, false, 41, 4, 2);
+    FieldSpec mean2 = LabelledField("m2", "mean in group 2", kClusterMean2LabelKey, "#######.###", -9999999,
+                                    9999999, false, 41, 5, 2);
+    d.form.fields.insert(d.form.fields.end(),
+                         {mean1, mean2,
+                          LabelledField("sd", "standard deviation of a person's value", kClusterSdLabelKey,
+                                        "#######.###", 0, 9999999, false, 41, 6, 2)});
+  } else {
+    d.form.fields.insert(d.form.fields.end(),
+                         {LabelledField("p1", "percent in group 1", kClusterPercent1LabelKey, "###.##", 0, 100,
+                                        false, 41, 4, 2),
+                          LabelledField("p2", "percent in group 2", kClusterPercent2LabelKey, "###.##", 0, 100,
+                                        false, 41, 5, 2)});
+  }
+  const int choices_y = means ? 9 : 8;
+  d.form.choices = {LevelChoice(2, choices_y), PowerChoice(26, choices_y)};
+  d.form.output_y = choices_y + 4;
+  d.compute = [outcome](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
+    return ClusterDesignReport(outcome, v, report, ui);
+  };
+  d.report_chart = ClusterDesignSizeChart();
   return d;
 }

@@ -113,6 +113,8 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(1029, cmSampleSizeMeans, 1000),
                       Item(2208, cmSampleSizeMatched, 160),
                       Item(2218, cmSampleSizeMargin, 161),
+                      Item(2266, cmSampleSizeCluster, 162),
+                      Item(2267, cmSampleSizeClusterMeans, 164),
                   }),
               Sub(239, 88,
                   {

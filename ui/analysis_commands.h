@@ -46,6 +46,7 @@ enum AnalysisCommand : std::uint16_t {
   cmSampleSizeMargin = 1121,
   cmSampleSizeCluster = 1122,
   cmFleissKappa = 1123,
+  cmSampleSizeClusterMeans = 1124,
   cmRandomTable = 1087,
   cmRandomSample = 1088,
   cmChiSquareProbability = 1022,

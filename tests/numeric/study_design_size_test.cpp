@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numeric/cluster_design_size.h"
 #include "numeric/margin_size.h"
 #include "numeric/matched_sets_size.h"
 #include "numeric/normal_quantile.h"
@@ -129,4 +130,68 @@ TEST(MarginGroup1Size, RefusesDifferencesPastTheMargin) {
     EXPECT_EQ(MarginGroup1Size(c.design, 0.05L, 0.8L, n1), kMainNotComputed) << c.why;
     EXPECT_EQ(n1, -1) << c.why;
   }
+}
+
+// Reference: R, epiR 2.0.57, epi.sscompc(treat = mean1, control = mean2,
+// n = NA, sigma = sd, power, r = 1, design = 1 + (m - 1) rho,
+// nfractional = TRUE, conf.level)$n.treat: the persons of a group, here
+// the persons of a simple random sample times the design effect.
+TEST(ClusterMeansSize, MatchesEpiR) {
+  struct Case {
+    long double mean1, mean2, sd, m, rho, za, zb, persons;
+  };
+  static const Case cases[] = {
+      {10, 12, 4, 20, 0.05L, 1.9599639845400536L, 0.84162123357291441L, 1.224425238558457e+02L},
+      {0, 1, 1, 1, 0, 1.9599639845400536L, 1.2815515655446008L, 2.101484612288124e+01L},
+      {100, 90, 15, 50, 0.01L, 2.5758293035488999L, 0.84162123357291441L, 7.830748160448535e+01L},
+      {5.5L, 5, 1, 2, 0.5L, 1.6448536269514715L, 0.25334710313579978L, 4.323799214044620e+01L},
+      {-3, 3, 10, 1000, 0.001L, 3.2905267314919255L, 1.6448536269514715L, 2.705088921429736e+02L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "m " << static_cast<double>(c.m) << " rho " << static_cast<double>(c.rho));
+    ClusterSizes s;
+    ASSERT_EQ(ClusterMeansSize(c.mean1, c.mean2, c.sd, c.m, c.rho, c.za, c.zb, s), kComputed);
+    ExpectRelative(s.unclustered * s.design_effect, c.persons, 1e-9);
+    ExpectRelative(s.clusters * c.m, c.persons, 1e-9);
+  }
+}
+
+// Reference: Donner and Klar (2000) 5.2 written out in Python with
+// scipy.stats.norm.ppf: n = (za + zb)**2 (p1 q1 + p2 q2) / (p1 - p2)**2,
+// k = n (1 + (m - 1) rho) / m. With m = 1 the design is a simple random
+// sample and k = n.
+TEST(ClusterProportionsSize, MatchesDirectComputation) {
+  struct Case {
+    long double p1, p2, m, rho, za, zb, unclustered, clusters;
+  };
+  static const Case cases[] = {
+      {0.2L, 0.3L, 20, 0.05L, 1.959963984540054L, 0.8416212335729143L, 2.904085501709164e+02L,
+       2.831483364166435e+01L},
+      {0.5L, 0.4L, 1, 0, 1.959963984540054L, 1.2815515655446004L, 5.148637300105906e+02L, 5.148637300105906e+02L},
+      {0.01L, 0.03L, 100, 0.01L, 2.5758293035489004L, 0.8416212335729143L, 1.138699396933233e+03L,
+       2.266011799897134e+01L},
+      {0.9L, 0.6L, 5, 0.5L, 1.6448536269514722L, 0.25334710313579972L, 1.321160870958079e+01L,
+       7.926965225748472e+00L},
+      {0.001L, 0.002L, 1000, 0.001L, 3.2905267314919255L, 1.6448536269514722L, 7.295214795111412e+04L,
+       1.458313437542771e+02L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<double>(c.p1) << " " << static_cast<double>(c.p2));
+    ClusterSizes s;
+    ASSERT_EQ(ClusterProportionsSize(c.p1, c.p2, c.m, c.rho, c.za, c.zb, s), kComputed);
+    ExpectRelative(s.unclustered, c.unclustered, 1e-9);
+    ExpectRelative(s.clusters, c.clusters, 1e-9);
+  }
+}
+
+TEST(ClusterDesignSize, RefusesDesignsWithoutADifference) {
+  ClusterSizes s;
+  s.clusters = -1;
+  EXPECT_EQ(ClusterProportionsSize(0.3L, 0.3L, 10, 0.1L, 1.96L, 0.84L, s), kMainNotComputed);
+  EXPECT_EQ(ClusterProportionsSize(0, 0.3L, 10, 0.1L, 1.96L, 0.84L, s), kMainNotComputed);
+  EXPECT_EQ(ClusterProportionsSize(0.2L, 0.3L, 0, 0.1L, 1.96L, 0.84L, s), kMainNotComputed);
+  EXPECT_EQ(ClusterProportionsSize(0.2L, 0.3L, 10, 1.5L, 1.96L, 0.84L, s), kMainNotComputed);
+  EXPECT_EQ(ClusterMeansSize(5, 5, 1, 10, 0.1L, 1.96L, 0.84L, s), kMainNotComputed);
+  EXPECT_EQ(ClusterMeansSize(5, 6, 0, 10, 0.1L, 1.96L, 0.84L, s), kMainNotComputed);
+  EXPECT_EQ(s.clusters, -1);
 }
