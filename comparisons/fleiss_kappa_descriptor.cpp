@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comparisons/fleiss_kappa_chart.h"
 #include "comparisons/fleiss_kappa_report.h"
 #include "ui/analysis_commands.h"
 #include "ui/conversions.h"
@@ -53,5 +54,6 @@ AnalysisDescriptor FleissKappaDescriptor() {
   f.output_y = 13;
   f.chart_button = false;
   d.compute = FleissKappaReport;
+  d.report_chart = FleissKappaReportChart;
   return d;
 }

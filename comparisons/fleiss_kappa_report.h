@@ -27,6 +27,8 @@ inline constexpr int kFleissTwoSidedKey = 2236;
 inline constexpr ReportMethod kMethodFleissKappa{"kappa_se_null", "fleiss_nee_landis_1979", 2237};
 inline constexpr int kFleissUnequalRowsKey = 2239;
 inline constexpr int kFleissOneCategoryKey = 2240;
+// The bars' caption in the chart: the share of the ratings.
+inline constexpr int kFleissShareKey = 2241;
 
 ComputeOutcome FleissKappaReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
                                  GraphText& graph);
