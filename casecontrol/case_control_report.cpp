@@ -12,6 +12,7 @@
 #include "ui/rate_scale.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/unconditional_lines.h"
 
 namespace {
 
@@ -104,8 +105,12 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   const TExactStratum stratum[] = {ExactStratumFromCells(a32, b32, c32, d32)};
   ExactOddsRatio exact;
   SetUpExactForReport(exact);
+  // Beyond Fisher's conditional test: the cases and the controls as two
+  // binomial samples (Barnard 1947, Boschloo 1970), after every other line.
+  const auto unconditional = [&] { UnconditionalLines(a32, a32 + c32, b32, b32 + d32, report); };
   if (exact.ExactCheck(stratum) != kExactChecked) {
     report.Write(GetStr(564) + "\n");
+    unconditional();
     return ComputeOutcome::Reported;
   }
   int step = 0;
@@ -116,5 +121,6 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   ui.ShowProgress(6, 6);
   exact.Release();
   WriteExactLimits(limits, report);
+  unconditional();
   return ComputeOutcome::Reported;
 }
