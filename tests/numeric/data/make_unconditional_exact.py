@@ -1,6 +1,7 @@
 # Reference p's of Barnard's and Boschloo's two-sided tests for
 # unconditional_exact_test.cpp, from scipy 1.10 (Debian python3-scipy). Run
-# with: /usr/bin/python3 make_unconditional_exact.py
+# with: /usr/bin/python3 make_unconditional_exact.py > unconditional_exact.txt
+# (about three minutes).
 #
 # scipy's barnard_exact and boschloo_exact maximise over the nuisance
 # proportion with shgo on 32 Sobol points, which can miss the largest
