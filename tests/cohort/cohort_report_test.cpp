@@ -84,6 +84,10 @@ Attributable fraction           50.0%    -41.1, 82.3
 Pop. attributable risk        2.5/100     -1.1,  6.1
 Pop. attributable fract.        33.3%    -27.4, 54.9
 Odds ratio                       2.11     0.69, 6.42
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p:0.244531
+Boschloo (Fisher's p)            p:0.229247
 )"},
       // no ill among the unexposed: no ratio, so no fractions
       {10, 90, 0, 100, kOrdinaryMode, R"(
@@ -117,6 +121,10 @@ Attributable fraction          undef.         undef.
 Pop. attributable risk        5.0/100      2.1,  7.9
 Pop. attributable fract.       undef.         undef.
 Odds ratio                     undef.         undef.
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p:0.001402
+Boschloo (Fisher's p)            p:0.000983
 )"},
       // no ill among the exposed: ratio 0, no limits, a preventive fraction of 100%
       {0, 100, 10, 90, kOrdinaryMode, R"(
@@ -148,6 +156,10 @@ Relative risk                    0.00         undef.
 Preventive fraction            100.0%         undef.
 Pop. prevented fraction         50.0%         undef.
 Odds ratio                       0.00         undef.
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p:0.001402
+Boschloo (Fisher's p)            p:0.000983
 )"},
       // equal attack rates: no difference line, and a Yates chi-square of 0
       // (the correction stops at independence, as in R's chisq.test)
@@ -179,6 +191,10 @@ Point estimates and 95% confidence limits
 Relative risk                    1.00     0.44, 2.30
 Risk difference                   undef.
 Odds ratio                       1.00     0.40, 2.52
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p:1.000000
+Boschloo (Fisher's p)            p:1.000000
 )"},
       // an empty exposed row: its rate, the tests and the ratio not computed
       {0, 0, 5, 95, kOrdinaryMode, R"(
@@ -209,6 +225,10 @@ Point estimates and 95% confidence limits
 Relative risk                  undef.         undef.
 Risk difference                   undef.
 Odds ratio                     undef.         undef.
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p: undef.
+Boschloo (Fisher's p)            p: undef.
 )"},
       // a smallest rate of 4 per 1000: everything per 1000
       {4, 996, 40, 960, kOrdinaryMode, R"(
@@ -240,6 +260,10 @@ Relative risk                    0.10     0.04, 0.28
 Preventive fraction             90.0%     72.2, 96.4
 Pop. prevented fraction         45.0%     36.1, 48.2
 Odds ratio                       0.10     0.03, 0.27
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            not computed: more subjects than 1000
+Boschloo (Fisher's p)            not computed: more subjects than 1000
 )"},
       // the vaccine reading: vaccine efficacy with its lower limit first
       {4, 996, 40, 960, kVaccineMode, R"(
@@ -271,6 +295,10 @@ Relative risk                    0.10     0.04, 0.28
 Vaccine efficacy                90.0%     72.2, 96.4
 Vaccine-prevented (pop.)        45.0%     36.1, 48.2
 Odds ratio                       0.10     0.03, 0.27
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            not computed: more subjects than 1000
+Boschloo (Fisher's p)            not computed: more subjects than 1000
 )"},
   };
   for (const auto& c : cases) {
@@ -321,6 +349,10 @@ Fraction attribuable            50.0%    -41.1, 82.3
 Risque attribuable pop.       2.5/100     -1.1,  6.1
 Fraction attribuable pop.       33.3%    -27.4, 54.9
 Odds ratio                       2.11     0.69, 6.42
+
+Tests exacts inconditionnels, bilatéraux
+Barnard (Wald, variance commune) p:0.244531
+Boschloo (p de Fisher)           p:0.229247
 )"},
       // a vaccine that protected everyone
       {"KESTFRA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
@@ -352,6 +384,10 @@ Risque relatif                   0.00         indéf.
 Efficacité vaccinale           100.0%         indéf.
 Fraction évitée (pop.)          50.0%         indéf.
 Odds ratio                       0.00         indéf.
+
+Tests exacts inconditionnels, bilatéraux
+Barnard (Wald, variance commune) p:0.001402
+Boschloo (p de Fisher)           p:0.000983
 )"},
       // the worked example
       {"KESTSPA.RES", "cohort", 10, 90, 5, 95, R"(
@@ -385,6 +421,10 @@ Fracción atribuible             50.0%    -41.1, 82.3
 Riesgo atribuible pobl.       2.5/100     -1.1,  6.1
 Fracción atribuible pobl.       33.3%    -27.4, 54.9
 Odds ratio                       2.11     0.69, 6.42
+
+Pruebas exactas incondicionales, bilaterales
+Barnard (Wald, varianza común)   p:0.244531
+Boschloo (p de Fisher)           p:0.229247
 )"},
       // a vaccine that protected everyone
       {"KESTSPA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
@@ -416,6 +456,10 @@ Riesgo relativo                  0.00         indef.
 Eficacia vacunal               100.0%         indef.
 Fracción evitada pobl.          50.0%         indef.
 Odds ratio                       0.00         indef.
+
+Pruebas exactas incondicionales, bilaterales
+Barnard (Wald, varianza común)   p:0.001402
+Boschloo (p de Fisher)           p:0.000983
 )"},
       // an empty exposed row: the texts in place of values are cut by
       // characters, not bytes, in the narrow columns
@@ -447,6 +491,10 @@ Estimations et IC à 95% (limites de confiance)
 Risque relatif                 indéf.         indéf.
 Différence de risque              indéf.
 Odds ratio                     indéf.         indéf.
+
+Tests exacts inconditionnels, bilatéraux
+Barnard (Wald, variance commune) p: indéf.
+Boschloo (p de Fisher)           p: indéf.
 )"},
       {"KESTSPA.RES", "cohort", 0, 0, 5, 95, R"(
      0       0       0
@@ -476,6 +524,10 @@ Estimaciones e IC al 95% (límites de confianza)
 Riesgo relativo                indef.         indef.
 Diferencia de riesgo              indef.
 Odds ratio                     indef.         indef.
+
+Pruebas exactas incondicionales, bilaterales
+Barnard (Wald, varianza común)   p: indef.
+Boschloo (p de Fisher)           p: indef.
 )"},
   };
   for (const auto& c : cases) {

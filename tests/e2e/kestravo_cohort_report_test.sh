@@ -15,11 +15,11 @@ open_cohort_table
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
 # The report opens at its first line: read at its end.
-wait_for_at_end "Odds ratio                       2.11     0.69, 6.42"
+wait_for_at_end "Boschloo (Fisher's p)            p:0.229247"
 report=$(screen_text)
-for line in "Relative risk                    2.00     0.71, 5.64" \
-            "Risk difference              5.00/100   -2.27, 12.27" \
-            "Pop. attributable fract.        33.3%    -27.4, 54.9"; do
+for line in "Pop. attributable fract.        33.3%    -27.4, 54.9" \
+            "Odds ratio                       2.11     0.69, 6.42" \
+            "Barnard (pooled Wald)            p:0.244531"; do
   grep -qF "$line" <<<"$report" || fail "the pane lacks \"$line\""
 done
 
@@ -51,5 +51,5 @@ wait_for "File  Edit  Search"
 notepad=$(screen_text)
 grep -qF "║Odds ratio                       2.11     0.69, 6.42" <<<"$notepad" ||
   fail "the report is not in the notepad"
-grep -qF "║Relative risk                    2.00     0.71, 5.64" <<<"$notepad" ||
-  fail "the risk ratio is not in the notepad"
+grep -qF "║Boschloo (Fisher's p)            p:0.229247" <<<"$notepad" ||
+  fail "the report's last line is not in the notepad"
