@@ -1,6 +1,7 @@
 #include "casecontrol/case_control_report.h"
 
 #include "casecontrol/exact_limits.h"
+#include "casecontrol/mid_p_block.h"
 #include "numeric/exact_odds_ratio.h"
 #include "numeric/two_by_two.h"
 #include "ui/chi_square_line.h"
@@ -12,6 +13,7 @@
 #include "ui/rate_scale.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 #include "ui/unconditional_lines.h"
 
 namespace {
@@ -87,18 +89,21 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   report.Write(PadRight(GetStr(464) + "(Fisher):", 35) + g[70] + "\n");
   report.Write(PadRight(GetStr(465) + "(Fisher):", 35) + g[9] + "\n");
   if (fisher) {
+    report.Method(kMethodFisherExact);
     report.Number("fisher_one_sided", one);
     report.Number("fisher_two_sided", two);
   }
   long double chi = 0, yates = 0;
   const NumericStatus chi_status = ChiSquareUncorrected(a, b, c, d, chi);
   ChiSquareLine(chi_status, chi, 527, 13, "chi_square", "chi_square_p", report, g);
+  if (chi_status == kComputed) report.Method(kMethodPearsonChiSquare);
   const NumericStatus yates_status = ChiSquareYates(a, b, c, d, yates);
   ChiSquareLine(yates_status, yates, 528, 15, "yates_chi_square", "yates_p", report, g);
+  if (yates_status == kComputed) report.Method(kMethodYatesChiSquare);
   report.Write("\n" + GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   report.Write(estimates);
-  RecordEstimate(report, "odds_ratio", odds);
-  RecordEstimate(report, fraction.name, fraction.fraction);
+  RecordEstimate(report, "odds_ratio", odds, &kMethodOddsRatioLogit);
+  RecordEstimate(report, fraction.name, fraction.fraction, &kMethodFractionFromRatio);
 
   // Exact limits of the one table; the odds ratio, when there is one,
   // places the first trial point.
@@ -108,8 +113,10 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   // Beyond Fisher's conditional test: the cases and the controls as two
   // binomial samples (Barnard 1947, Boschloo 1970), after every other line.
   const auto unconditional = [&] { UnconditionalLines(a32, a32 + c32, b32, b32 + d32, report); };
-  if (exact.ExactCheck(stratum) != kExactChecked) {
-    report.Write(GetStr(564) + "\n");
+  if (const int check = exact.ExactCheck(stratum); check != kExactChecked) {
+    report.Write(ExactNotComputedLine(check));
+    WriteConditionalEstimate(-1, 0, report);
+    WriteMidPTest(a32, b32, c32, d32, report);
     unconditional();
     return ComputeOutcome::Reported;
   }
@@ -119,8 +126,12 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   const ExactLimitsResult limits = SolveExactLimits(exact, odds.computed ? odds.value : 1,
                                                     1 - settings.AlphaRisk, [&] { ui.ShowProgress(++step, 6); });
   ui.ShowProgress(6, 6);
+  long double cmle = 0;
+  const int cmle_err = exact.ExactCMLE(1, cmle);
   exact.Release();
   WriteExactLimits(limits, report);
+  WriteConditionalEstimate(cmle_err, cmle, report);
+  WriteMidPTest(a32, b32, c32, d32, report);
   unconditional();
   return ComputeOutcome::Reported;
 }

@@ -14,15 +14,19 @@
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
+#include "cli/line_list_run.h"
 #include "cli/run_inputs.h"
 #include "cli/terminal_safe_text.h"
 #include "cli/analysis_list.h"
 #include "numeric/conf_level.h"
 #include "platform/help/help_topics.h"
 #include "platform/os/user_directories.h"
+#include "ui/compute_report.h"
 #include "ui/conversions.h"
 #include "ui/help_contexts.h"
 #include "ui/language_strings.h"
+#include "ui/report_header.h"
+#include "ui/run_command.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
 
@@ -42,9 +46,10 @@ constexpr Language kHelpFiles[] = {{"eng", "KESTENG.HLP"}, {"fra", "KESTFRA.HLP"
 const char kUsage[] =
     "usage: kestravo list\n"
     "       kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
-    "           [--json]\n"
+    "           [--json|--header]\n"
     "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]\n"
-    "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]\n"
+    "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg|FILE.pdf\n"
+    "           [--style report|screen] [--size WIDTHxHEIGHT] [--lang ...] [--conf ...]\n"
     "       kestravo help NAME [--lang ...]\n"
     "A row is one argument, its values separated by commas (10,90,5,95); the\n"
     "options are the analysis's choices (--NAME VALUE), check boxes (--NAME) and\n"
@@ -58,7 +63,7 @@ const char kUsage[] =
 
 const char kRunUsage[] =
     "usage: kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
-    "           [--json]\n"
+    "           [--json|--header]\n"
     "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]\n"
     "Runs the analysis NAME and prints its report. VALUES are the analysis's\n"
     "values in the order kestravo list gives; a row is one argument, its values\n"
@@ -67,16 +72,22 @@ const char kRunUsage[] =
     "  --lang eng|fra|spa   the language of the report (eng)\n"
     "  --conf LEVEL         the confidence level of the limits (95)\n"
     "  --json               the report, its numbers and chart texts as JSON\n"
+    "  --header             the report after the header of a printout: version,\n"
+    "                       date and time, title, level and this command line\n"
     "  --input FILE|-       one analysis per CSV line of FILE (- for standard input)\n"
     "  --csv                with --input: the inputs and every number, one CSV row a line\n"
     "Exit codes: 0 the report was written; 1 a language, input or output file\n"
     "failed; 2 the command line or the data were refused.\n";
 
 const char kChartUsage[] =
-    "usage: kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang eng|fra|spa]\n"
-    "           [--conf 90|95|99|99.9|99.99]\n"
-    "Computes the analysis NAME as kestravo run does and writes its chart, a\n"
-    "1500 x 1000 PNG or an SVG chosen by the ending of FILE.\n"
+    "usage: kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg|FILE.pdf\n"
+    "           [--style report|screen] [--size WIDTHxHEIGHT] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
+    "Computes the analysis NAME as kestravo run does and writes its chart to a\n"
+    "PNG, SVG or PDF file chosen by the ending of FILE.\n"
+    "  --style report|screen  a white page with axes, ticks and numbers, for a\n"
+    "                         report (the default), or the chart screen's look\n"
+    "  --size WxH             pixels for PNG, points for SVG and PDF; 1500x1000\n"
+    "                         by default, and 7 x 4.7 inches (504x338) for PDF\n"
     "Exit codes: 0 the chart was written; 1 a language file or the chart file\n"
     "failed (the message names the file and why); 2 refused.\n";
 
@@ -92,9 +103,12 @@ struct Options {
   std::string language = "eng";
   std::string confidence;  // empty: the level in force
   std::string out_file;
+  std::string style;  // --style, empty when not given
+  std::string size;   // --size, empty when not given
   std::string input;  // --input FILE, or "-" for standard input
   bool json = false;
   bool csv = false;
+  bool header = false;
 };
 
 // The analysis named on the command line: the first word after the command
@@ -108,7 +122,8 @@ const AnalysisDescriptor* Find(const std::vector<AnalysisDescriptor>& analyses, 
 const AnalysisDescriptor* NamedAnalysis(const std::vector<std::string>& args,
                                         const std::vector<AnalysisDescriptor>& analyses) {
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--lang" || args[i] == "--conf" || args[i] == "--out" || args[i] == "--input") {
+    if (args[i] == "--lang" || args[i] == "--conf" || args[i] == "--out" || args[i] == "--input" ||
+        args[i] == "--style" || args[i] == "--size") {
       ++i;
     } else if (!args[i].starts_with("--")) {
       return Find(analyses, args[i]);
@@ -136,6 +151,8 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
       options.json = true;
     } else if (arg == "--csv") {
       options.csv = true;
+    } else if (arg == "--header") {
+      options.header = true;
     } else if (arg == "--input") {
       if (!value(options.input)) return false;
     } else if (arg == "--lang") {
@@ -144,6 +161,10 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
       if (!value(options.confidence)) return false;
     } else if (arg == "--out") {
       if (!value(options.out_file)) return false;
+    } else if (arg == "--style") {
+      if (!value(options.style)) return false;
+    } else if (arg == "--size") {
+      if (!value(options.size)) return false;
     } else if (arg.size() > 2 && arg.starts_with("--")) {
       const std::string name = arg.substr(2);
       const OptionKind kind = analysis ? OptionKindOf(*analysis, name) : OptionKind::None;
@@ -208,7 +229,8 @@ bool SetConfidence(const std::string& level, std::ostream& err) {
 
 void List(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
   for (const AnalysisDescriptor& analysis : analyses) {
-    out << analysis.name << "  " << analysis.summary << (analysis.chart ? "" : " (no chart)") << "\n";
+    out << analysis.name << "  " << analysis.summary << (analysis.chart || analysis.report_chart ? "" : " (no chart)")
+        << "\n";
     const FormSpec& form = analysis.form;
     for (const auto& field : form.fields)
       if (field.option.empty())
@@ -287,7 +309,7 @@ void ListJson(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out
       rows = "{\"min\": " + IntToStr(form.min_rows) + ", \"max\": " + IntToStr(form.max_rows) + ", \"fields\": " +
              JsonArray(form.row_fields, FieldJson) + "}";
     return "{\"name\": " + JsonString(a.name) + ", \"summary\": " + JsonString(a.summary) +
-           ", \"chart\": " + (a.chart ? "true" : "false") + ", \"values\": " +
+           ", \"chart\": " + (a.chart || a.report_chart ? "true" : "false") + ", \"values\": " +
            JsonArray(form.fields, [](const FieldSpec& f) { return f.option.empty() ? FieldJson(f) : std::string(); }) +
            ", \"rows\": " + rows + ", \"options\": " + options + "}";
   }) << "\n";
@@ -312,6 +334,10 @@ int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::os
   }
   if (options.json && options.csv) {
     err << "kestravo: --json and --csv exclude each other\n";
+    return kRefused;
+  }
+  if (options.header) {
+    err << "kestravo: --header belongs to one report, not to --input\n";
     return kRefused;
   }
   if (int code = Prepare(options, err, search); code != kDone) return code;
@@ -349,6 +375,10 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     err << "kestravo: --csv belongs to --input\n";
     return kRefused;
   }
+  if (options.header && (options.json || command == "chart")) {
+    err << "kestravo: --header belongs to the text report of run\n";
+    return kRefused;
+  }
   // The level first: a choice of confidence level starts at it.
   if (!SetConfidence(options.confidence, err)) return kRefused;
   RunInputs inputs;
@@ -358,17 +388,36 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     WriteErrorLines(error, "kestravo: ", err);
     return kRefused;
   }
+  ChartFileOptions chart_file;
   if (command == "chart") {
-    if (!analysis->chart) {
+    if (!analysis->chart && !analysis->report_chart) {
       err << "kestravo: " << name << " has no chart\n";
       return kRefused;
     }
     if (options.out_file.empty()) {
-      err << "kestravo: chart needs --out FILE.png or --out FILE.svg\n";
+      err << "kestravo: chart needs --out FILE.png, FILE.svg or FILE.pdf\n";
       return kRefused;
     }
-    if (!ChartFormatOf(options.out_file)) {
-      err << "kestravo: --out takes a file name ending in .png or .svg, not \"" << options.out_file << "\"\n";
+    if (!ImageFormatOf(options.out_file)) {
+      err << "kestravo: --out takes a file name ending in .png, .svg or .pdf, not \"" << options.out_file << "\"\n";
+      return kRefused;
+    }
+    chart_file.path = options.out_file;
+    if (!options.style.empty()) {
+      const std::optional<ChartStyle> style = ChartStyleOf(options.style);
+      if (!style) {
+        err << "kestravo: --style takes report or screen, not \"" << options.style << "\"\n";
+        return kRefused;
+      }
+      chart_file.style = *style;
+    }
+    if (chart_file.style == ChartStyle::Screen && !analysis->chart) {
+      err << "kestravo: " << name << " has no chart on the screen; its chart is drawn in the report style only\n";
+      return kRefused;
+    }
+    if (!options.size.empty() && !ParseChartSize(options.size, chart_file.width, chart_file.height)) {
+      err << "kestravo: --size takes WIDTHxHEIGHT, each a whole number from 10 to " << kMaxChartSide << ", not \""
+          << options.size << "\"\n";
       return kRefused;
     }
   }
@@ -377,11 +426,11 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
   TextReport report;
   GraphText graph;
   ConsoleInteraction ui(err, inputs.answers);
-  if (analysis->compute(inputs.values, report, ui, graph) != ComputeOutcome::Reported) return kRefused;
+  if (ComputeReport(*analysis, inputs.values, report, ui, graph) != ComputeOutcome::Reported) return kRefused;
 
   if (command == "chart") {
     error.clear();
-    if (!WriteAnalysisChart(*analysis, graph, options.out_file, &error)) {
+    if (!WriteAnalysisChart({inputs.values, report, graph, *analysis}, chart_file, &error)) {
       err << "kestravo: " << error << "\n";
       return kFailed;
     }
@@ -389,6 +438,12 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
   }
   if (options.json)
     out << ReportJson(*analysis, inputs, options.language, CurrentSettings().ConfidenceText, report, graph);
+  else if (options.header)
+    out << ReportHeader(analysis->title ? analysis->title() : analysis->name, CurrentSettings().ConfidenceText,
+                        ReproducingCommand(*analysis, ChosenValues(*analysis, inputs.values, report), inputs.answers,
+                                           options.language, CurrentSettings().ConfidenceText),
+                        ReportClock())
+        << report.Text();
   else
     out << report.Text();
   return kDone;
@@ -490,6 +545,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     List(analyses, out);
     return kDone;
   }
+  if (command == "tabulate") return Tabulate(args, out, err);
+  if (IsLineListRun(args)) return RunFromLineList(args, out, err, search, analyses);
   if (command != "run" && command != "chart") {
     err << "kestravo: unknown command \"" << command << "\"\n" << kUsage;
     return kRefused;
@@ -498,6 +555,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (!ParseOptions(args, NamedAnalysis(args, analyses), options, err)) return kRefused;
   if (command == "run" && !options.out_file.empty()) {
     err << "kestravo: --out belongs to chart\n";
+    return kRefused;
+  }
+  if (command == "run" && (!options.style.empty() || !options.size.empty())) {
+    err << "kestravo: --style and --size belong to chart\n";
     return kRefused;
   }
   if (command == "chart" && (!options.input.empty() || options.csv)) {

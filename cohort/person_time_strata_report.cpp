@@ -14,6 +14,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     const Estimate ratio = SetRow(g, i, a, pt1, c, pt0, settings.ZValue);
     ta += a, tpt1 += pt1, tc += c, tpt0 += pt0;
     mh.Add(a, pt1, c, pt0);
+    RecordEstimate(report, "stratum_" + IntToStr(i) + "_rate_ratio", ratio);
+    // The stratum's weight in the Mantel-Haenszel summary: c PT1 / PT.
+    if (pt1 + pt0 > 0) report.Number("stratum_" + IntToStr(i) + "_mh_weight", c * pt1 / (pt1 + pt0));
     report.Write(PadRight("# " + IntToStr(i), 5) + PadLeftWhole(Whole(a), 6) + PadLeftWhole(RealToStr(pt1, 2, 2), 9) +
                  PadLeftWhole(Whole(c), 6) + PadLeftWhole(RealToStr(pt0, 2, 2), 9) + PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 6) +
                  PadLeftWhole(StratumLimits(g, i, ratio, ","), 12) +
@@ -81,10 +85,10 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   report.Write(PadRight(GetStr(523), 32) + PadLeft(g[StrataSlot(pooled, kStrataRatio)], 12) +
                PadLeftWhole(StratumLimits(g, pooled, crude, ", "), 15) + "\n");
-  RecordEstimate(report, "crude_rate_ratio", crude);
+  RecordEstimate(report, "crude_rate_ratio", crude, &kMethodRateRatioLog);
   report.Write(PadRight(GetStr(526), 32) + PadLeft(g[kSummarySlot], 12) +
                PadLeftWhole(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
-  RecordEstimate(report, "mh_rate_ratio", ratio);
+  RecordEstimate(report, "mh_rate_ratio", ratio, &kMethodSummaryTestBased);
 
   // Beyond the summary: limits from the variance of ln IRmh, which need no
   // chi-square (Greenland and Robins 1985).
@@ -92,6 +96,7 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   report.Write(PadRight(GetStr(804), 32) + PadLeft("", 12) +
                PadLeftWhole(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
   if (gr.limits) {
+    report.Method(kMethodRatioGreenlandRobins);
     report.Number("mh_rate_ratio_gr_lower", gr.lower);
     report.Number("mh_rate_ratio_gr_upper", gr.upper);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/incomplete_beta.h"
+
 namespace {
 
 // Relative tolerance for terms tied with the observed one (as the Fisher
@@ -188,4 +190,20 @@ long double BlakerAcceptability(std::int32_t n, std::int32_t x, long double p) {
   const long double below = l < 0 ? 0 : b.Lower(static_cast<std::int32_t>(l));
   const long double above = u > n ? 0 : b.Upper(static_cast<std::int32_t>(u));
   return std::min<long double>(1, below + above);
+}
+
+long double BinomialPoint(std::int32_t n, std::int32_t k, long double p) {
+  if (p <= 0) return k == 0 ? 1 : 0;
+  if (p >= 1) return k == n ? 1 : 0;
+  return std::exp(Binomial{n, p, 1 - p}.LogTerm(k));
+}
+
+long double BinomialAtLeast(std::int32_t n, std::int32_t k, long double p) {
+  if (k <= 0) return 1;
+  return IncompleteBeta(k, n - k + 1.0L, p, 1 - p).lower;
+}
+
+long double BinomialAtMost(std::int32_t n, std::int32_t k, long double p) {
+  if (k >= n) return 1;
+  return IncompleteBeta(k + 1.0L, n - k, p, 1 - p).upper;
 }

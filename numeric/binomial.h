@@ -43,3 +43,12 @@ NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, l
 // P(X >= u) over the two tails, 1 when they meet. 0 <= x <= n, n >= 1, 0 <
 // p < 1.
 long double BlakerAcceptability(std::int32_t n, std::int32_t x, long double p);
+// P(X = k) alone, 0 <= k <= n, 0 <= p <= 1, by the same saddle-point form.
+long double BinomialPoint(std::int32_t n, std::int32_t k, long double p);
+
+// One tail alone, 0 <= k <= n, 0 < p < 1, from the incomplete beta function
+// (Abramowitz and Stegun 26.5.24): P(X >= k) = I_p(k, n - k + 1) and
+// P(X <= k) = I_q(n - k, k + 1), q = 1 - p, each computed directly. For a
+// root search, where a whole BinomialTerms would sum terms it does not need.
+long double BinomialAtLeast(std::int32_t n, std::int32_t k, long double p);
+long double BinomialAtMost(std::int32_t n, std::int32_t k, long double p);

@@ -16,6 +16,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ bool ExactLines(std::int32_t x, std::int32_t n, ReportSink& report, Interaction&
     if (found[1]) report.Number(name + "_upper", limits[1] * 100);
   }
   report.Write(text);
+  report.Method(kMethodProportionOthers);
   return true;
 }
 
@@ -104,6 +106,7 @@ void BlakerLine(std::int32_t x, std::int32_t n, ReportSink& report, Interaction&
   }
   report.Write(LimitsLine(GetStr(1965), Percent(limits[0]), Percent(limits[1])));
   Record(report, "blaker", limits[0], limits[1]);
+  report.Method(kMethodBlaker);
 }
 
 // The exact binomial test of an expected proportion p0: the two-sided p of
@@ -118,6 +121,7 @@ void ExpectedLines(std::int32_t x, std::int32_t n, long double expected_percent,
   report.Write(PadRight(GetStr(1968), 30) + ":" + Probability(mid_p) + "\n");
   report.Number("expected_percent", expected_percent);
   report.Number("binomial_test_p", b.two);
+  report.Method(kMethodBinomialTest);
   report.Number("binomial_test_mid_p", mid_p);
 }
 
@@ -140,7 +144,7 @@ ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& v
 
   std::vector<std::string> problems;
   if (n <= 0) problems.push_back(StripTilde(GetStr(606)) + " >0");
-  if (n < x) problems.push_back(StripTilde(GetStr(606)) + " > " + StripTilde(GetStr(441)));
+  if (n < x) problems.push_back(NumeratorAboveDenominator(x, n));
   if (deff <= 0) problems.push_back(StripTilde(GetStr(419)) + " >0");
   if (!problems.empty()) {
     ShowDataErrors(ui, problems);
@@ -167,6 +171,7 @@ ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& v
   ProportionCI(x, n, deff, settings.ZValue, lower, upper);
   report.Write("\n" + LimitsLine(GetStr(490), Percent(lower), Percent(upper)));
   Record(report, "score", lower, upper);
+  report.Method(kMethodProportionWilsonCorrected);
   if (cluster) return ComputeOutcome::Reported;
 
   const bool exact = ExactLines(x, n, report, ui);

@@ -10,6 +10,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ ComputeOutcome TwoMeansSizeReport(const AnalysisValues& values, ReportSink& repo
   report.Number("confidence", 100 * (1 - alpha));
   if (t_computed) {
     report.Number("group_1", sizes.group1);
+    report.Method(kMethodTwoMeansT);
     report.Number("group_2", sizes.group2);
     report.Number("total", sizes.total);
   }
@@ -80,6 +82,7 @@ ComputeOutcome TwoMeansSizeReport(const AnalysisValues& values, ReportSink& repo
   report.Write(SizeLine(GetStr(1961), RealToStr(normal.group2, 1, 0)));
   report.Write(SizeLine(GetStr(1962), RealToStr(normal.total, 1, 0)));
   report.Number("normal_group_1", normal.group1);
+  report.Method(kMethodTwoMeansNormalSize);
   report.Number("normal_group_2", normal.group2);
   report.Number("normal_total", normal.total);
   return ComputeOutcome::Reported;
@@ -117,7 +120,10 @@ ComputeOutcome TwoMeansPowerReport(const AnalysisValues& values, ReportSink& rep
   long double power = 0;
   const bool computed = t_power(power);
   report.Write(SizeLine(GetStr(405), text(computed, power)) + "\n");
-  if (computed) report.Number("power", power);
+  if (computed) {
+    report.Number("power", power);
+    report.Method(kMethodTwoMeansTPower);
+  }
   const long double normal = PowerPercent(TwoMeansPowerDeviate(d, n, za));
   for (int j = 1; j <= 5; ++j) {
     d.ratio = j;
@@ -130,5 +136,6 @@ ComputeOutcome TwoMeansPowerReport(const AnalysisValues& values, ReportSink& rep
   // above the t test's power.
   report.Write("\n" + SizeLine(GetStr(1963), text(true, normal)));
   report.Number("normal_power", normal);
+  report.Method(kMethodTwoMeansNormalPower);
   return ComputeOutcome::Reported;
 }

@@ -5,6 +5,7 @@
 #include "numeric/unconditional_exact.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_methods.h"
 #include "ui/report_sink.h"
 
 namespace {
@@ -20,7 +21,8 @@ void UnconditionalLines(std::int32_t x1, std::int32_t n1, std::int32_t x2, std::
     int label;
     NumericStatus (*test)(std::int32_t, std::int32_t, std::int32_t, std::int32_t, UnconditionalResult&);
     const char* name;
-  } tests[] = {{1973, BarnardTest, "barnard_p"}, {1974, BoschlooTest, "boschloo_p"}};
+    const ReportMethod& method;
+  } tests[] = {{1973, BarnardTest, "barnard_p", kMethodBarnard}, {1974, BoschlooTest, "boschloo_p", kMethodBoschloo}};
   for (const auto& t : tests) {
     std::string value;
     UnconditionalResult r;
@@ -29,6 +31,7 @@ void UnconditionalLines(std::int32_t x1, std::int32_t n1, std::int32_t x2, std::
     } else if (t.test(x1, n1, x2, n2, r) == kComputed) {
       value = "p:" + Probability(r.p);
       report.Number(t.name, r.p);
+      report.Method(t.method);
     } else {
       value = "p:" + GetStr(513);
     }
