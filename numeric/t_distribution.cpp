@@ -50,7 +50,10 @@ long double Clamp01(long double p) { return p < 0 ? 0 : (p > 1 ? 1 : p); }
 
 long double StudentTTwoSided(long double t, long double df) {
   if (!std::isfinite(t)) return 0;
-  return Clamp01(RegularizedBeta(df / 2, 0.5L, df / (df + t * t)));
+  // x = df / (df + t^2) and 1 - x = t^2 / (df + t^2), each without
+  // cancellation.
+  const long double t2 = t * t;
+  return Clamp01(IncompleteBeta(df / 2, 0.5L, df / (df + t2), t2 / (df + t2)).lower);
 }
 
 long double StudentTCritical(long double alpha, long double df) {
