@@ -78,3 +78,5 @@ inline constexpr ReportMethod kMethodBinomialTest{"binomial_test_p", "exact_bino
 inline constexpr ReportMethod kMethodPabak{"pabak", "byrt_bishop_carlin", 1981};
 inline constexpr ReportMethod kMethodBarnard{"barnard_p", "barnard_pooled_wald", 1982};
 inline constexpr ReportMethod kMethodBoschloo{"boschloo_p", "boschloo", 1983};
+inline constexpr ReportMethod kMethodMonteCarloExact{"monte_carlo_p", "monte_carlo_fixed_margins", 1990};
+inline constexpr ReportMethod kMethodLinearByLinear{"linear_by_linear_m2", "mantel_linear_by_linear", 1991};
