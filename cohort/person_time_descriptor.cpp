@@ -14,6 +14,7 @@ AnalysisDescriptor PersonTimeDescriptor() {
   d.name = "person-time";
   d.summary = "person-time table: incidence rates, exact test, rate ratio and difference, fraction";
   d.command = cmPersonTime;
+  d.menu_text_key = 123;
   d.help_context = 27;
   d.title = [] { return GetStr(394); };
   d.form.layout = FormLayout::Fields;

@@ -67,6 +67,7 @@ AnalysisDescriptor CohortStrataDescriptor() {
   d.name = "cohort-strata";
   d.summary = "stratified cohort: stratum and crude risk ratios, Mantel-Haenszel summary and chi-square";
   d.command = cmStratifiedCohort;
+  d.menu_text_key = 125;
   d.help_context = 29;
   d.title = [] { return GetStr(492); };
   d.compute = CohortStrataReport;
@@ -87,6 +88,7 @@ AnalysisDescriptor PersonTimeStrataDescriptor() {
   d.name = "person-time-strata";
   d.summary = "stratified person-time: stratum and crude rate ratios, Mantel-Haenszel summary";
   d.command = cmStratifiedPersonTime;
+  d.menu_text_key = 124;
   d.help_context = 30;
   d.title = [] { return GetStr(493); };
   d.compute = PersonTimeStrataReport;

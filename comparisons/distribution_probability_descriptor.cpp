@@ -34,6 +34,7 @@ AnalysisDescriptor ChiSquareProbabilityDescriptor() {
   d.name = "chi2-prob";
   d.summary = "upper-tail probability of a chi-square value";
   d.command = cmChiSquareProbability;
+  d.menu_text_key = 150;
   d.help_context = 40;
   d.compute = ChiSquareProbabilityReport;
   d.chart = DrawChiSquareProbabilityChart;
@@ -46,6 +47,7 @@ AnalysisDescriptor StudentTProbabilityDescriptor() {
   d.name = "t-prob";
   d.summary = "two-sided and upper-tail probabilities of a Student t value";
   d.command = cmStudentTProbability;
+  d.menu_text_key = 151;
   d.help_context = 41;
   d.compute = StudentTProbabilityReport;
   d.chart = DrawStudentTProbabilityChart;

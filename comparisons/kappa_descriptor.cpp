@@ -14,6 +14,7 @@ AnalysisDescriptor KappaDescriptor() {
   d.name = "kappa";
   d.summary = "agreement of two observers on 2 to 6 categories: kappa, weighted kappas, their limits";
   d.command = cmKappa;
+  d.menu_text_key = 575;
   d.help_context = 68;
   d.title = [] { return GetStr(548); };
   FormSpec& f = d.form;

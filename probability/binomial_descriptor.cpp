@@ -10,6 +10,7 @@ AnalysisDescriptor BinomialDescriptor() {
   d.name = "binomial";
   d.summary = "binomial probabilities of k successes in n trials at an expected percentage";
   d.command = cmBinomial;
+  d.menu_text_key = 156;
   d.help_context = 44;
   d.title = [] { return StripTilde(GetStr(156)); };
   d.form.layout = FormLayout::Fields;

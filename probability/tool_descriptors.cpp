@@ -29,6 +29,7 @@ AnalysisDescriptor PoissonDescriptor() {
   d.name = "poisson";
   d.summary = "Poisson probabilities of an observed count given the expected count";
   d.command = cmPoisson;
+  d.menu_text_key = 157;
   d.help_context = 46;
   d.title = [] { return StripTilde(GetStr(157)); };
   d.form.width = 65;
@@ -46,6 +47,7 @@ AnalysisDescriptor NormalDescriptor() {
   d.name = "normal";
   d.summary = "Areas under the normal curve below, between and above two values";
   d.command = cmNormal;
+  d.menu_text_key = 158;
   d.help_context = 48;
   d.title = [] { return StripTilde(GetStr(158)); };
   d.form.width = 65;
@@ -74,6 +76,7 @@ AnalysisDescriptor RandomTableDescriptor() {
   d.name = "random-table";
   d.summary = "A table of random numbers of a given number of digits (to the notepad)";
   d.command = cmRandomTable;
+  d.menu_text_key = 586;
   d.help_context = 71;
   d.title = [] { return GetStr(607); };
   d.form.layout = FormLayout::NotepadForm;
@@ -92,6 +95,7 @@ AnalysisDescriptor RandomSampleDescriptor() {
   d.name = "random-sample";
   d.summary = "A random sample of integers from a range, in ascending order (to the notepad)";
   d.command = cmRandomSample;
+  d.menu_text_key = 587;
   d.help_context = 72;
   d.title = [] { return GetStr(608); };
   d.form.layout = FormLayout::NotepadForm;
@@ -117,6 +121,7 @@ AnalysisDescriptor PermCombDescriptor() {
   d.name = "perm-comb";
   d.summary = "Permutations and combinations of X items among N";
   d.command = cmPermutations;
+  d.menu_text_key = 159;
   d.help_context = 50;
   d.title = [] { return GetStr(473); };
   d.form.width = 65;

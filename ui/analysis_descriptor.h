@@ -215,7 +215,13 @@ struct AnalysisDescriptor {
   std::string name;          // runner name: "cohort"
   std::string summary;       // one line for `kestravo list`
   std::uint16_t command = 0; // menu command (ui/analysis_commands.h)
+  // GetStr key of the menu item's label; the menu tree (shell/menu_definition.cpp)
+  // places the item by its command and takes the label from here.
+  int menu_text_key = 0;
   std::uint16_t help_context = 0;
+  // The menu item's help context when it is not the window's (0: help_context).
+  std::uint16_t menu_help_context = 0;
+  std::uint16_t MenuHelpContext() const { return menu_help_context != 0 ? menu_help_context : help_context; }
   // The window's title in the language in force (an exported chart shows it
   // on its bottom bar).
   std::function<std::string()> title;
