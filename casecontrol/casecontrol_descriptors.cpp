@@ -16,7 +16,6 @@
 #include "casecontrol/vaccine_screening_chart.h"
 #include "casecontrol/vaccine_screening_report.h"
 #include "graphics/report_chart/strata_forest.h"
-#include "platform/commands.h"
 #include "ui/chart_input.h"
 #include "ui/conversions.h"
 #include "ui/count_table.h"

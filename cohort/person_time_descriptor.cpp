@@ -5,7 +5,6 @@
 #include "cohort/cohort_chart.h"
 #include "cohort/cohort_report_chart.h"
 #include "cohort/person_time_report.h"
-#include "platform/commands.h"
 #include "ui/language_strings.h"
 #include "ui/two_by_two_table.h"
 

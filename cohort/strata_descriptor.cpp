@@ -8,7 +8,6 @@
 #include "cohort/strata_chart.h"
 #include "cohort/strata_slots.h"
 #include "graphics/report_chart/strata_forest.h"
-#include "platform/commands.h"
 #include "ui/chart_input.h"
 #include "ui/language_strings.h"
 

@@ -5,7 +5,6 @@
 #include "comparisons/agreement_report_chart.h"
 #include "comparisons/capture_chart.h"
 #include "comparisons/capture_report.h"
-#include "platform/commands.h"
 #include "ui/language_strings.h"
 
 AnalysisDescriptor CaptureDescriptor() {

@@ -13,7 +13,6 @@
 #include "comparisons/rxc_report.h"
 #include "comparisons/variances_chart.h"
 #include "comparisons/variances_report.h"
-#include "platform/commands.h"
 #include "ui/conversions.h"
 #include "ui/form_fields.h"
 #include "ui/language_strings.h"

@@ -3,7 +3,6 @@
 #include "comparisons/distribution_probability_chart.h"
 #include "comparisons/distribution_probability_report.h"
 #include "comparisons/distribution_report_chart.h"
-#include "platform/commands.h"
 #include "ui/language_strings.h"
 
 namespace {

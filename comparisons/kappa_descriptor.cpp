@@ -5,7 +5,6 @@
 #include "comparisons/agreement_report_chart.h"
 #include "comparisons/kappa_chart.h"
 #include "comparisons/kappa_report.h"
-#include "platform/commands.h"
 #include "ui/form_fields.h"
 #include "ui/language_strings.h"
 

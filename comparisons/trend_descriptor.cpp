@@ -5,7 +5,6 @@
 #include "comparisons/agreement_report_chart.h"
 #include "comparisons/trend_chart.h"
 #include "comparisons/trend_report.h"
-#include "platform/commands.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 

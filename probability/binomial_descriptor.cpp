@@ -1,6 +1,5 @@
 #include "probability/binomial_descriptor.h"
 
-#include "platform/commands.h"
 #include "probability/binomial_report.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"

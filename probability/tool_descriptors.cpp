@@ -1,7 +1,6 @@
 #include "probability/tool_descriptors.h"
 
 #include "numeric/random_draws.h"
-#include "platform/commands.h"
 #include "probability/normal_chart.h"
 #include "probability/normal_report.h"
 #include "probability/normal_report_chart.h"
