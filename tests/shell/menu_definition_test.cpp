@@ -107,6 +107,8 @@ TEST(MenuAnalyses, EveryAnalysisOfTheListHasOneItemWithItsDescriptorsTextAndHelp
   for (const AnalysisDescriptor& analysis : AllAnalyses()) {
     const std::string what = "analysis " + analysis.name;
     ASSERT_NE(analysis.command, 0) << what << " has no menu command (ui/analysis_commands.h)";
+    EXPECT_EQ(FindByCommand(analysis.command), &analysis)
+        << what << " shares its command " << analysis.command << " with another analysis";
     EXPECT_NE(analysis.menu_text_key, 0) << what << " has no menu_text_key";
     EXPECT_FALSE(GetStr(analysis.menu_text_key).empty())
         << what << ": menu_text_key " << analysis.menu_text_key << " is not in KESTENG.RES";
