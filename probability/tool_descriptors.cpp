@@ -8,17 +8,15 @@
 #include "probability/poisson_report.h"
 #include "probability/random_report.h"
 #include "ui/conversions.h"
-#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 
 namespace {
 
 // The seed field of both generators; 0, as cleared, draws a fresh seed.
 FieldSpec SeedField(int x, int y) {
-  FieldSpec seed =
-      LabelledField("seed", "seed of the draw, 0 for a fresh one", 1051, "#########", 0, kMaxSeed, true, x, y, 5);
-  seed.option = "seed";
-  return seed;
+  return {.name = "seed", .description = "seed of the draw, 0 for a fresh one",
+          .label_key = 1051, .mask = "#########", .max = kMaxSeed,
+          .x = x, .y = y, .label_x = 5, .option = "seed"};
 }
 
 }  // namespace
@@ -35,8 +33,11 @@ AnalysisDescriptor PoissonDescriptor() {
   d.form.height = 20;
   d.form.output_y = 6;
   d.form.chart_button = false;
-  d.form.fields = {LabelledField("k", "observed count", 447, "#####", 0, 99999, true, 35, 2, 7),
-                   LabelledField("lambda", "expected count", 448, "#####.###", 0, 99999, false, 35, 4, 7)};
+  d.form.fields = {{.name = "k", .description = "observed count", .label_key = 447, .mask = "#####", .max = 99999,
+                    .x = 35, .y = 2, .label_x = 7},
+                   {.name = "lambda", .description = "expected count",
+                    .label_key = 448, .mask = "#####.###", .max = 99999, .integer = false,
+                    .x = 35, .y = 4, .label_x = 7}};
   d.compute = PoissonReport;
   return d;
 }
@@ -52,10 +53,18 @@ AnalysisDescriptor NormalDescriptor() {
   d.form.width = 65;
   d.form.height = 20;
   d.form.output_y = 7;
-  d.form.fields = {LabelledField("mean", "mean", 452, "######.##", -99999, 99999, false, 37, 2, 4),
-                   LabelledField("sd", "standard deviation", 453, "######.##", 0, 99999, false, 37, 3, 4),
-                   LabelledField("x1", "lower cut x1", 454, "######.##", -99999, 99999, false, 37, 4, 4),
-                   LabelledField("x2", "upper cut x2", 455, "######.##", -99999, 99999, false, 37, 5, 4)};
+  d.form.fields = {{.name = "mean", .description = "mean",
+                    .label_key = 452, .mask = "######.##", .min = -99999, .max = 99999, .integer = false,
+                    .x = 37, .y = 2, .label_x = 4},
+                   {.name = "sd", .description = "standard deviation",
+                    .label_key = 453, .mask = "######.##", .max = 99999, .integer = false,
+                    .x = 37, .y = 3, .label_x = 4},
+                   {.name = "x1", .description = "lower cut x1",
+                    .label_key = 454, .mask = "######.##", .min = -99999, .max = 99999, .integer = false,
+                    .x = 37, .y = 4, .label_x = 4},
+                   {.name = "x2", .description = "upper cut x2",
+                    .label_key = 455, .mask = "######.##", .min = -99999, .max = 99999, .integer = false,
+                    .x = 37, .y = 5, .label_x = 4}};
   d.compute = NormalReport;
   d.chart = NormalChart;
   d.report_chart = NormalReportChart;
@@ -81,9 +90,11 @@ AnalysisDescriptor RandomTableDescriptor() {
   d.form.layout = FormLayout::NotepadForm;
   d.form.width = 56;
   d.form.height = 10;
-  d.form.fields = {LabelledField("count", "how many numbers (rounded up to whole lines)", 603, "####", 1, 9999, true,
-                                 46, 2, 5, 550),
-                   LabelledField("digits", "digits of each number", 604, "##", 1, 9, true, 46, 3, 5, 5),
+  d.form.fields = {{.name = "count", .description = "how many numbers (rounded up to whole lines)",
+                    .label_key = 603, .mask = "####", .min = 1, .max = 9999,
+                    .x = 46, .y = 2, .label_x = 5, .initial = 550},
+                   {.name = "digits", .description = "digits of each number",
+                    .label_key = 604, .mask = "##", .min = 1, .max = 9, .x = 46, .y = 3, .label_x = 5, .initial = 5},
                    SeedField(43, 4)};
   d.compute = RandomTableReport;
   return d;
@@ -100,9 +111,14 @@ AnalysisDescriptor RandomSampleDescriptor() {
   d.form.layout = FormLayout::NotepadForm;
   d.form.width = 56;
   d.form.height = 12;
-  d.form.fields = {LabelledField("count", "how many values", 609, "####", 1, 9999, true, 40, 2, 5, 100),
-                   LabelledField("low", "lowest value", 610, "#########", 0, 999999999, true, 40, 3, 5, 0),
-                   LabelledField("high", "highest value", 611, "#########", 1, 999999999, true, 40, 4, 5, 1000),
+  d.form.fields = {{.name = "count", .description = "how many values",
+                    .label_key = 609, .mask = "####", .min = 1, .max = 9999,
+                    .x = 40, .y = 2, .label_x = 5, .initial = 100},
+                   {.name = "low", .description = "lowest value",
+                    .label_key = 610, .mask = "#########", .max = 999999999, .x = 40, .y = 3, .label_x = 5},
+                   {.name = "high", .description = "highest value",
+                    .label_key = 611, .mask = "#########", .min = 1, .max = 999999999,
+                    .x = 40, .y = 4, .label_x = 5, .initial = 1000},
                    SeedField(40, 5)};
   CheckSpec repeat;
   repeat.option = "repeat";
@@ -127,8 +143,10 @@ AnalysisDescriptor PermCombDescriptor() {
   d.form.height = 15;
   d.form.output_y = 5;
   d.form.chart_button = false;
-  d.form.fields = {LabelledField("n", "number of items", 477, "######", 0, 999999, true, 39, 2, 2),
-                   LabelledField("x", "items chosen", 478, "######", 0, 999999, true, 39, 3, 2)};
+  d.form.fields = {{.name = "n", .description = "number of items", .label_key = 477, .mask = "######", .max = 999999,
+                    .x = 39, .y = 2, .label_x = 2},
+                   {.name = "x", .description = "items chosen", .label_key = 478, .mask = "######", .max = 999999,
+                    .x = 39, .y = 3, .label_x = 2}};
   d.compute = PermCombReport;
   return d;
 }

@@ -34,14 +34,16 @@ enum class ComputeOutcome {
 
 // One entry field: a single value of the form, or one column of a row.
 struct FieldSpec {
-  std::string name;         // command-line name, short: "a", "pt1", "mean"
-  std::string description;  // for `kestravo list` and range messages: "exposed ill"
-  int label_key = 0;        // GetStr key of the window's label; 0: `label` as it stands
-  std::string label;        // literal label, after the key's text when both are set (may be empty)
-  std::string mask;         // picture mask of the field: "######", "###.##"
-  long double min = 0;      // range, both ends included
+  // Each member has an initialiser, so that a field written with designated
+  // initialisers names only what differs from these.
+  std::string name = {};         // command-line name, short: "a", "pt1", "mean"
+  std::string description = {};  // for `kestravo list` and range messages: "exposed ill"
+  int label_key = 0;             // GetStr key of the window's label; 0: `label` as it stands
+  std::string label = {};        // literal label, after the key's text when both are set (may be empty)
+  std::string mask = {};         // picture mask of the field: "######", "###.##"
+  long double min = 0;           // range, both ends included
   long double max = 0;
-  bool integer = true;      // integer (TIntField) or real (TRealField)
+  bool integer = true;           // integer (TIntField) or real (TRealField)
   // Place in the window: the field's left column and row inside the window
   // (for a row field, its row in the first row of the form). The label, if
   // any, goes at label_x on the same row.

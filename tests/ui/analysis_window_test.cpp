@@ -48,8 +48,8 @@ AnalysisDescriptor CountsOf(const char* mask, int rows, int cols) {
     std::vector<std::int32_t> counts;
     for (const auto& row : v.rows)
       for (long double n : row) counts.push_back(static_cast<std::int32_t>(n));
-    const int rows = static_cast<int>(v.rows.size()), cols = static_cast<int>(v.rows.front().size());
-    WriteCountTable(counts, rows, cols, NumberedCountHeads(rows, cols), report);
+    const int r = static_cast<int>(v.rows.size()), c = static_cast<int>(v.rows.front().size());
+    WriteCountTable(counts, r, c, NumberedCountHeads(r, c), report);
     return ComputeOutcome::Reported;
   };
   return d;
