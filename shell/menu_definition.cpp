@@ -94,6 +94,10 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Analysis(cmPersonTime),
                       Analysis(cmStratifiedCohort),
                       Analysis(cmStratifiedPersonTime),
+                      Line(),
+                      Analysis(cmSmr),
+                      Analysis(cmIndirectStandard),
+                      Analysis(cmDirectStandard),
                   }),
               Sub(130, 31,
                   {
