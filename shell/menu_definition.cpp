@@ -81,6 +81,7 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Analysis(cmRidit),
                       Analysis(cmSeveralRates),
                       Analysis(cmKappa),
+                      Analysis(cmFleissKappa),
                       Analysis(cmCaptureRecapture),
                   }),
               Analysis(cmMeans),
@@ -125,6 +126,10 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Analysis(cmSampleSizeCohort),
                       Analysis(cmSampleSizeCaseControl),
                       Analysis(cmSampleSizeMeans),
+                      Analysis(cmSampleSizeMatched),
+                      Analysis(cmSampleSizeMargin),
+                      Analysis(cmSampleSizeCluster),
+                      Analysis(cmSampleSizeClusterMeans),
                   }),
               Sub(239, 88,
                   {
