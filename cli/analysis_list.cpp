@@ -8,6 +8,7 @@
 #include "comparisons/capture_descriptor.h"
 #include "comparisons/comparison_descriptors.h"
 #include "comparisons/distribution_probability_descriptor.h"
+#include "comparisons/fleiss_kappa_descriptor.h"
 #include "comparisons/kappa_descriptor.h"
 #include "comparisons/trend_descriptor.h"
 #include "probability/binomial_descriptor.h"
@@ -15,6 +16,7 @@
 #include "probability/survey_analyses.h"
 #include "probability/tool_descriptors.h"
 #include "samplesize/samplesize_analyses.h"
+#include "samplesize/study_design_analyses.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
   static const std::vector<AnalysisDescriptor> list = {
@@ -45,6 +47,7 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       RxCDescriptor(),
       TrendDescriptor(),
       KappaDescriptor(),
+      FleissKappaDescriptor(),
       ChiSquareProbabilityDescriptor(),
       StudentTProbabilityDescriptor(),
       CaptureDescriptor(),
@@ -58,6 +61,10 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       MedianRankAnalysis(),
       TwoMeansSizeAnalysis(),
       TwoMeansPowerAnalysis(),
+      MatchedSetsSizeAnalysis(),
+      MarginSizeAnalysis(),
+      ClusterDesignAnalysis(ClusterOutcome::Percentages),
+      ClusterDesignAnalysis(ClusterOutcome::Means),
       ProportionAnalysis(),
       ProportionClusterAnalysis(),
       ClusterRatioAnalysis(),
@@ -73,5 +80,12 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
 const AnalysisDescriptor* FindAnalysis(std::string_view name) {
   for (const AnalysisDescriptor& d : AllAnalyses())
     if (d.name == name) return &d;
+  return nullptr;
+}
+
+const AnalysisDescriptor* FindByCommand(std::uint16_t command) {
+  if (command == 0) return nullptr;
+  for (const AnalysisDescriptor& d : AllAnalyses())
+    if (d.command == command) return &d;
   return nullptr;
 }
