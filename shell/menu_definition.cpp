@@ -84,6 +84,7 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(125, cmStratifiedCohort, 29),
                       Item(124, cmStratifiedPersonTime, 30),
                   }),
+              Item(2300, cmCrossSectional, 170),
               Sub(130, 31,
                   {
                       Item(131, cmCaseControl2x2, 32),

@@ -51,4 +51,5 @@ enum AnalysisCommand : std::uint16_t {
   cmNormal = 1052,
   cmFisherExact = 1006,
   cmPermutations = 1062,
+  cmCrossSectional = 1130,
 };
