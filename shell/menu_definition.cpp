@@ -84,7 +84,6 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(125, cmStratifiedCohort, 29),
                       Item(124, cmStratifiedPersonTime, 30),
                   }),
-              Item(2300, cmCrossSectional, 170),
               Sub(130, 31,
                   {
                       Item(131, cmCaseControl2x2, 32),
@@ -101,6 +100,8 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(242, cmMatched1to2Vaccine, 77),
                   }),
               Item(234, cmScreeningTest, 78),
+              // Last, so that the items above keep their places.
+              Item(2300, cmCrossSectional, 170),
           }),
       Sub(582, 70,
           {
