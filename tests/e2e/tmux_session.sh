@@ -64,7 +64,7 @@ wait_for() {
 in_report() {
   local text=$1 page
   keys C-NPage
-  for page in 1 2 3 4 5 6; do
+  for page in 1 2 3 4 5 6 7 8 9 10 11 12; do
     sleep 0.1
     screen_text | grep -qF -- "$text" && return 0
     keys PPage

@@ -1,0 +1,98 @@
+// The closing block of the stratified cohort report against epiR: the
+// crude and Mantel-Haenszel odds ratios, the Mantel-Haenszel risk
+// difference with Greenland-Robins and Sato limits, the crude-vs-adjusted
+// changes and Woolf's homogeneity test, on strata with zero cells, many
+// sparse strata and large counts (data/cohort_strata.txt, written by
+// make_cohort_strata.R), to 1e-9 relative.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cohort/strata_descriptor.h"
+#include "tests/support/language_file.h"
+#include "tests/support/report_run.h"
+#include "ui/settings.h"
+
+namespace {
+
+// The file's columns after the strata, as the report records them.
+const char* const kColumns[] = {
+    "crude_odds_ratio",          "crude_odds_ratio_lower",    "crude_odds_ratio_upper",
+    "mh_odds_ratio",             "mh_odds_ratio_lower",       "mh_odds_ratio_upper",
+    "mh_risk_difference",        "mh_risk_difference_gr_lower", "mh_risk_difference_gr_upper",
+    "mh_risk_difference_sato_lower", "mh_risk_difference_sato_upper", "risk_ratio_change_percent",
+    "odds_ratio_change_percent", "woolf_chi_square",          "woolf_df",
+    "woolf_p",
+};
+
+struct Reference {
+  std::string strata;  // as typed: "14,21,3,23 26,26,7,37"
+  std::vector<std::vector<long double>> rows;
+  std::vector<std::string> values;
+};
+
+std::vector<Reference> ReadReferences() {
+  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/tests/cohort/data/cohort_strata.txt");
+  std::vector<Reference> all;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto bar = line.find(';');
+    Reference r{line.substr(0, bar), {}, {}};
+    std::istringstream strata(r.strata), values(line.substr(bar + 1));
+    for (std::string word; strata >> word;) {
+      std::vector<long double> row;
+      std::istringstream cells(word);
+      for (std::string cell; std::getline(cells, cell, ',');) row.push_back(std::stold(cell));
+      r.rows.push_back(row);
+    }
+    for (std::string w; values >> w;) r.values.push_back(w);
+    all.push_back(r);
+  }
+  return all;
+}
+
+class StrataSummariesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = CurrentSettings();
+    ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTENG.RES"));
+  }
+  void TearDown() override {
+    CurrentSettings() = saved_;
+    SetCurrentStrings(StringList());
+  }
+  Settings saved_;
+};
+
+}  // namespace
+
+TEST_F(StrataSummariesTest, RecordsWhatEpiRGivesOnEachSetOfStrata) {
+  const std::vector<Reference> references = ReadReferences();
+  ASSERT_GE(references.size(), 7u);
+  for (const Reference& r : references) {
+    ASSERT_EQ(r.values.size(), std::size(kColumns)) << r.strata;
+    const ReportRun run(CohortStrataDescriptor(), r.rows);
+    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+      const std::string name = kColumns[i], what = r.strata + ": " + name;
+      const long double* got = run.report.Find(name);
+      if (r.values[i] == "NA") {
+        EXPECT_EQ(got, nullptr) << what;
+        continue;
+      }
+      ASSERT_NE(got, nullptr) << what;
+      const double want = std::stod(r.values[i]);
+      // epiR forms Woolf's p as 1 - pchisq, good to about 1e-15 absolute
+      // only (the report computes the upper tail itself); a change of 0
+      // is the difference of two equal ratios, each rounded.
+      const double slack = name == "woolf_p" ? 1e-14 : name.ends_with("_change_percent") ? 1e-12 : 0;
+      EXPECT_NEAR(static_cast<double>(*got), want, 1e-9 * std::fabs(want) + slack) << what;
+    }
+  }
+}
