@@ -8,15 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cohort/strata_descriptor.h"
 #include "tests/support/language_file.h"
 #include "tests/support/report_run.h"
+#include "tests/support/strata_references.h"
 #include "ui/settings.h"
 
 namespace {
@@ -30,33 +28,6 @@ const char* const kColumns[] = {
     "odds_ratio_change_percent", "woolf_chi_square",          "woolf_df",
     "woolf_p",
 };
-
-struct Reference {
-  std::string strata;  // as typed: "14,21,3,23 26,26,7,37"
-  std::vector<std::vector<long double>> rows;
-  std::vector<std::string> values;
-};
-
-std::vector<Reference> ReadReferences() {
-  const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
-  std::ifstream in(std::string(source ? source : ".") + "/tests/cohort/data/cohort_strata.txt");
-  std::vector<Reference> all;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const auto bar = line.find(';');
-    Reference r{line.substr(0, bar), {}, {}};
-    std::istringstream strata(r.strata), values(line.substr(bar + 1));
-    for (std::string word; strata >> word;) {
-      std::vector<long double> row;
-      std::istringstream cells(word);
-      for (std::string cell; std::getline(cells, cell, ',');) row.push_back(std::stold(cell));
-      r.rows.push_back(row);
-    }
-    for (std::string w; values >> w;) r.values.push_back(w);
-    all.push_back(r);
-  }
-  return all;
-}
 
 class StrataSummariesTest : public ::testing::Test {
  protected:
@@ -74,9 +45,9 @@ class StrataSummariesTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(StrataSummariesTest, RecordsWhatEpiRGivesOnEachSetOfStrata) {
-  const std::vector<Reference> references = ReadReferences();
+  const std::vector<StrataReference> references = ReadStrataReferences("tests/cohort/data/cohort_strata.txt");
   ASSERT_GE(references.size(), 7u);
-  for (const Reference& r : references) {
+  for (const StrataReference& r : references) {
     ASSERT_EQ(r.values.size(), std::size(kColumns)) << r.strata;
     const ReportRun run(CohortStrataDescriptor(), r.rows);
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
