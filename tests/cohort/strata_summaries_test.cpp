@@ -67,3 +67,33 @@ TEST_F(StrataSummariesTest, RecordsWhatEpiRGivesOnEachSetOfStrata) {
     }
   }
 }
+
+// The closing block of the stratified person-time report against R: the
+// Mantel-Haenszel rate difference (epiR), the chi-square (the Poisson
+// model's score test) and the exact conditional test (the sum of binomials
+// from dbinom), from data/rate_strata.txt (make_rate_strata.R).
+TEST_F(StrataSummariesTest, RecordsWhatRGivesOnEachSetOfPersonTimeStrata) {
+  static const char* const kRateColumns[] = {
+      "mh_rate_difference", "mh_rate_difference_lower", "mh_rate_difference_upper", "mh_chi_square",
+      "mh_chi_square_p",    "exact_test_one_sided",     "exact_test_two_sided",
+  };
+  const std::vector<StrataReference> references = ReadStrataReferences("tests/cohort/data/rate_strata.txt");
+  ASSERT_GE(references.size(), 5u);
+  for (const StrataReference& r : references) {
+    ASSERT_EQ(r.values.size(), std::size(kRateColumns)) << r.strata;
+    const ReportRun run(PersonTimeStrataDescriptor(), r.rows);
+    for (std::size_t i = 0; i < std::size(kRateColumns); ++i) {
+      const std::string name = kRateColumns[i], what = r.strata + ": " + name;
+      const long double* got = run.report.Find(name);
+      if (r.values[i] == "NA") {
+        EXPECT_EQ(got, nullptr) << what;
+        continue;
+      }
+      ASSERT_NE(got, nullptr) << what;
+      const double want = std::stod(r.values[i]);
+      // R's exact two-sided p of 1 may carry a last-bit excess.
+      const double slack = name == "exact_test_two_sided" ? 1e-15 : 0;
+      EXPECT_NEAR(static_cast<double>(*got), want, 1e-9 * std::fabs(want) + slack) << what;
+    }
+  }
+}
