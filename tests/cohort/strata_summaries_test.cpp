@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cohort/person_time_descriptor.h"
 #include "cohort/strata_descriptor.h"
 #include "tests/support/language_file.h"
 #include "tests/support/report_run.h"
@@ -96,4 +97,39 @@ TEST_F(StrataSummariesTest, RecordsWhatRGivesOnEachSetOfPersonTimeStrata) {
       EXPECT_NEAR(static_cast<double>(*got), want, 1e-9 * std::fabs(want) + slack) << what;
     }
   }
+}
+
+// The person-time table's rate difference with Wald limits, per unit of
+// person-time, against epiR: for each row,
+//   epi.2by2(matrix(c(a, c, pt1, pt0), 2), method = "cohort.time",
+//            conf.level = 2 * pnorm(1.96) - 1)$massoc.detail$ARate.strata.wald / 100
+// (the report's z of 1.96), with zero cells and the largest counts.
+TEST_F(StrataSummariesTest, PersonTimeRateDifferenceHasTheWaldLimitsOfEpiR) {
+  struct Case {
+    long double a, pt1, c, pt0, value, lower, upper;
+  };
+  static const Case cases[] = {
+      {20, 1000, 10, 1000, 0.01, -0.00073536212710126, 0.020735362127101257},
+      {0, 500, 4, 800, -0.005, -0.0099000000000000025, -9.9999999999997308e-05},
+      {3, 10.5, 0, 7, 0.2857142857142857, -0.037601865031904894, 0.60903043646047628},
+      {99999, 9999999999, 50000, 9999999999, 4.999900000499991e-06, 4.9239897799420693e-06, 5.0758102210579136e-06},
+      {5, 10, 5, 20, 0.25, -0.2400000000000003, 0.74000000000000032},
+  };
+  for (const Case& c : cases) {
+    const ReportRun run(PersonTimeDescriptor(), {c.a, c.pt1, c.c, c.pt0});
+    const std::string what = std::to_string(static_cast<double>(c.a)) + " " + std::to_string(static_cast<double>(c.c));
+    const long double* scale = run.report.Find("scale");
+    ASSERT_NE(scale, nullptr) << what;
+    const std::pair<const char*, long double> want[] = {
+        {"rate_difference_wald", c.value}, {"rate_difference_wald_lower", c.lower}, {"rate_difference_wald_upper", c.upper}};
+    for (const auto& [name, value] : want) {
+      const long double* got = run.report.Find(name);
+      ASSERT_NE(got, nullptr) << what << " " << name;
+      EXPECT_NEAR(static_cast<double>(*got / *scale), static_cast<double>(value), 1e-9 * std::fabs(static_cast<double>(value)))
+          << what << " " << name;
+    }
+  }
+  // Without unexposed person-time there is no difference to give.
+  const ReportRun none(PersonTimeDescriptor(), {3, 100, 2, 0});
+  EXPECT_EQ(none.report.Find("rate_difference_wald"), nullptr);
 }
