@@ -4,10 +4,12 @@
 #include "cohort/cohort_descriptor.h"
 #include "cohort/cross_sectional_descriptor.h"
 #include "cohort/person_time_descriptor.h"
+#include "cohort/standard_descriptors.h"
 #include "cohort/strata_descriptor.h"
 #include "comparisons/capture_descriptor.h"
 #include "comparisons/comparison_descriptors.h"
 #include "comparisons/distribution_probability_descriptor.h"
+#include "comparisons/fleiss_kappa_descriptor.h"
 #include "comparisons/kappa_descriptor.h"
 #include "comparisons/trend_descriptor.h"
 #include "probability/binomial_descriptor.h"
@@ -15,6 +17,7 @@
 #include "probability/survey_analyses.h"
 #include "probability/tool_descriptors.h"
 #include "samplesize/samplesize_analyses.h"
+#include "samplesize/study_design_analyses.h"
 
 const std::vector<AnalysisDescriptor>& AllAnalyses() {
   static const std::vector<AnalysisDescriptor> list = {
@@ -25,6 +28,9 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       CohortStrataDescriptor(),
       PersonTimeDescriptor(),
       PersonTimeStrataDescriptor(),
+      SmrDescriptor(),
+      IndirectStandardDescriptor(),
+      DirectStandardDescriptor(),
       BinomialDescriptor(),
       StratifiedOddsDescriptor(),
       CaseControlDescriptor(),
@@ -43,6 +49,7 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       RxCDescriptor(),
       TrendDescriptor(),
       KappaDescriptor(),
+      FleissKappaDescriptor(),
       ChiSquareProbabilityDescriptor(),
       StudentTProbabilityDescriptor(),
       CaptureDescriptor(),
@@ -56,6 +63,10 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       MedianRankAnalysis(),
       TwoMeansSizeAnalysis(),
       TwoMeansPowerAnalysis(),
+      MatchedSetsSizeAnalysis(),
+      MarginSizeAnalysis(),
+      ClusterDesignAnalysis(ClusterOutcome::Percentages),
+      ClusterDesignAnalysis(ClusterOutcome::Means),
       ProportionAnalysis(),
       ProportionClusterAnalysis(),
       ClusterRatioAnalysis(),

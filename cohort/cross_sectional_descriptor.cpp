@@ -11,7 +11,6 @@ namespace {
 // Heads of the table echo and of the window, the cohort table's: the rows
 // exposed and not, the columns with the condition (ill) and without.
 constexpr int kExposedKey = 462, kUnexposedKey = 571, kPresentKey = 1524, kAbsentKey = 1504;
-constexpr int kHelpContext = 170;
 
 }  // namespace
 
@@ -20,7 +19,7 @@ AnalysisDescriptor CrossSectionalDescriptor() {
   d.name = "cross-sectional";
   d.summary = "two-by-two table of a prevalence survey: prevalences, prevalence ratio and odds ratio";
   d.command = cmCrossSectional;
-  d.help_context = kHelpContext;
+  d.help_context = hcCrossSectional;
   d.title = [] { return CrossSectionalTitle(); };
   d.form.layout = FormLayout::Table2x2;
   d.form.fields = {TableCell("a", "exposed with the condition"), TableCell("b", "exposed without"),
