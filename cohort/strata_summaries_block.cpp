@@ -85,7 +85,11 @@ void ChangeLine(int label, const Estimate& crude, const Estimate& adjusted, cons
     return;
   }
   const long double change = (crude.value - adjusted.value) / adjusted.value * 100;
-  report.Write(line + NumberColumn((change > 0 ? "+" : "") + RealToStr(change, 1, 2) + "%", kValueWidth) + "\n");
+  // A change that rounds to 0 reads 0.00%, without a sign.
+  std::string text = RealToStr(change, 1, 2);
+  if (text == "-0.00") text = "0.00";
+  if (change > 0 && text != "0.00") text = "+" + text;
+  report.Write(line + NumberColumn(text + "%", kValueWidth) + "\n");
   report.Method(kMethodChangeInEstimate);
   report.Number(name, change);
 }
