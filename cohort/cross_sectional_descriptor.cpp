@@ -29,6 +29,9 @@ AnalysisDescriptor CrossSectionalDescriptor() {
                   {1, 5, [] { return GetStr(kExposedHead) + "-"; }}};
   d.form.width = 75;
   d.form.height = 20;
+  // Its chart is drawn in the report style only (kestravo chart), so the
+  // window has no chart button to show an empty chart screen.
+  d.form.chart_button = false;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     auto count = [&](std::size_t i) { return static_cast<std::int32_t>(v.fields.at(i)); };
     const TableHeads heads{{GetStr(kExposedKey), GetStr(kUnexposedKey)}, {GetStr(kPresentKey), GetStr(kAbsentKey)}};
