@@ -84,3 +84,10 @@ const AnalysisDescriptor* FindAnalysis(std::string_view name) {
     if (d.name == name) return &d;
   return nullptr;
 }
+
+const AnalysisDescriptor* FindByCommand(std::uint16_t command) {
+  if (command == 0) return nullptr;
+  for (const AnalysisDescriptor& d : AllAnalyses())
+    if (d.command == command) return &d;
+  return nullptr;
+}

@@ -19,6 +19,7 @@ AnalysisDescriptor CrossSectionalDescriptor() {
   d.name = "cross-sectional";
   d.summary = "two-by-two table of a prevalence survey: prevalences, prevalence ratio and odds ratio";
   d.command = cmCrossSectional;
+  d.menu_text_key = kCrossSectionalMenuItem;
   d.help_context = hcCrossSectional;
   d.title = [] { return CrossSectionalTitle(); };
   d.form.layout = FormLayout::Table2x2;
