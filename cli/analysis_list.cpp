@@ -2,6 +2,7 @@
 
 #include "casecontrol/casecontrol_descriptors.h"
 #include "cohort/cohort_descriptor.h"
+#include "cohort/cross_sectional_descriptor.h"
 #include "cohort/person_time_descriptor.h"
 #include "cohort/standard_descriptors.h"
 #include "cohort/strata_descriptor.h"
@@ -23,6 +24,7 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       FisherDescriptor(),
       CohortDescriptor(),
       CohortVaccineDescriptor(),
+      CrossSectionalDescriptor(),
       CohortStrataDescriptor(),
       PersonTimeDescriptor(),
       PersonTimeStrataDescriptor(),

@@ -116,6 +116,8 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Analysis(cmMatched1to2Vaccine),
                   }),
               Analysis(cmScreeningTest),
+              // Last, so that the items above keep their places.
+              Analysis(cmCrossSectional),
           }),
       Sub(582, 70,
           {

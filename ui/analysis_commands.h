@@ -59,4 +59,5 @@ enum AnalysisCommand : std::uint16_t {
   cmSmr = 1110,
   cmIndirectStandard = 1111,
   cmDirectStandard = 1112,
+  cmCrossSectional = 1130,
 };
