@@ -228,8 +228,8 @@ std::int64_t MostSum(const LogFactorials& lf, const Margins& m) {
 
 // An upper bound on the ways of splitting a column of total c over rows
 // that can take at most `caps`: the splits of c into as many parts, and the
-// choices of each part but the last. A first column that alone splits past
-// the budget stops the test before any work.
+// choices of each part but the last. A column that alone splits past the
+// budget stops the test before any work.
 long double SplitsAtMost(std::int64_t c, const std::vector<std::int64_t>& caps) {
   long double product = 1, binomial = 1;
   for (std::size_t i = 0; i + 1 < caps.size(); ++i) {
@@ -298,7 +298,7 @@ struct Node {
   // of 0 an empty slot): paths through the same cells in another order
   // arrive with equal pasts (the sums are exact) and are merged as they
   // come. A table per node keeps the probes of one parent's run of paths
-  // in a few cache lines; one probe reads the path itself.
+  // within one small table; one probe reads the path itself.
   std::vector<Path> paths;
   std::size_t used = 0;
   int shift = 64;
