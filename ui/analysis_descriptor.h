@@ -225,4 +225,9 @@ struct AnalysisDescriptor {
   // Draws the chart of the last computation; empty when the analysis has none.
   std::function<void(const GraphText& graph, Canvas& canvas)> chart;
   std::vector<ChartSlot> chart_slots;
+  // Every number the computation may record (ReportSink::Number), in the
+  // order the runner's CSV columns and JSON schema give them. In a name, "#"
+  // stands for a row's number (1 to max_rows) and "@" for its letter (A,
+  // B, ...): "stratum_#_odds_ratio", "residual_#_#".
+  std::vector<std::string> numbers;
 };
