@@ -21,8 +21,10 @@ class BatchInput {
     std::string problem;   // non-empty: the line is bad ("is longer than 1 MiB")
   };
 
-  // Reads `fd`, which the caller opened and closes.
-  explicit BatchInput(int fd) : fd_(fd) {}
+  // Reads `fd`, which the caller opened and closes; its first line is
+  // numbered `first` (a chunk of a batch split elsewhere keeps the numbers
+  // of the whole).
+  explicit BatchInput(int fd, long long first = 1) : fd_(fd), number_(first - 1), first_(first) {}
 
   // What makes the file open as `fd` no batch ("is a directory"), or empty
   // for a regular file, a pipe, a socket or a terminal.
@@ -34,6 +36,7 @@ class BatchInput {
   // True when the next line can be had without waiting.
   bool Ready();
   const std::string& Error() const { return error_; }
+  long long First() const { return first_; }
 
   std::function<void()> before_wait;
 
@@ -45,6 +48,7 @@ class BatchInput {
   std::string buffer_;
   std::size_t start_ = 0;  // the unread part of buffer_ begins here
   long long number_ = 0;
+  long long first_ = 1;
   bool ended_ = false;
   std::string error_;
 };

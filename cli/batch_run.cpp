@@ -177,8 +177,8 @@ std::string OneLineMessage(const std::string& err, const std::string& where) {
 
 class LineRunner {
  public:
-  explicit LineRunner(const BatchRun& run)
-      : run_(run), header_name_(FirstInputName(*run.analysis)), csv_(*run.analysis) {}
+  LineRunner(const BatchRun& run, long long first)
+      : run_(run), first_(first), header_name_(FirstInputName(*run.analysis)), csv_(*run.analysis) {}
 
   const CsvLayout& Csv() const { return csv_; }
 
@@ -190,7 +190,7 @@ class LineRunner {
     if (line.problem.empty()) {
       if (Trimmed(line.text).empty()) return result;
       cells = CsvCells(line.text);
-      if (line.number == 1 && !header_name_.empty() && cells.front() == header_name_) return result;
+      if (line.number == first_ && !header_name_.empty() && cells.front() == header_name_) return result;
     }
     std::ostringstream err;
     std::vector<std::string> words;
@@ -233,6 +233,7 @@ class LineRunner {
 
  private:
   const BatchRun& run_;
+  long long first_;
   std::string header_name_;
   CsvLayout csv_;
 };
@@ -241,12 +242,19 @@ class LineRunner {
 
 std::vector<std::string> CsvCells(const std::string& line) {
   // RFC 4180 with spaces around cells allowed: a quoted cell runs to its
-  // closing quote, "" inside it being one quote. What follows a closing
-  // quote up to the comma is kept, so that "1"0 is refused as a number
-  // rather than read as 10.
+  // closing quote, "" inside it being one quote. A cell with more after
+  // its closing quote is kept as it stands, quotes and all, so that "1"0
+  // is refused as a number rather than read as 10.
   std::vector<std::string> cells;
   std::string cell;
-  bool quoted = false, was_quoted = false;
+  std::size_t start = 0;
+  bool quoted = false, was_quoted = false, malformed = false;
+  auto end_cell = [&](std::size_t at) {
+    cells.push_back(Trimmed(malformed ? std::string_view(line).substr(start, at - start) : std::string_view(cell)));
+    cell.clear();
+    start = at + 1;
+    was_quoted = malformed = false;
+  };
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (quoted) {
@@ -258,25 +266,23 @@ std::vector<std::string> CsvCells(const std::string& line) {
       } else {
         quoted = false;
       }
-    } else if (c == '"' && Trimmed(cell).empty() && !was_quoted) {
+    } else if (c == ',') {
+      end_cell(i);
+    } else if (c == '"' && !was_quoted && Trimmed(cell).empty()) {
       cell.clear();
       quoted = was_quoted = true;
-    } else if (c == ',') {
-      cells.push_back(was_quoted ? cell : Trimmed(cell));
-      cell.clear();
-      was_quoted = false;
-    } else if (was_quoted && (c == ' ' || c == '\t' || c == '\r')) {
-      // spaces after a closing quote
+    } else if (was_quoted) {
+      malformed |= c != ' ' && c != '\t' && c != '\r';
     } else {
       cell += c;
     }
   }
-  cells.push_back(was_quoted ? cell : Trimmed(cell));
+  end_cell(line.size());
   return cells;
 }
 
 long long RunBatch(const BatchRun& run, BatchInput& in, std::ostream& out, std::ostream& err) {
-  const LineRunner runner(run);
+  const LineRunner runner(run, in.First());
   if (run.format == BatchFormat::Csv) out << runner.Csv().Header();
   in.before_wait = [&] { out.flush(), err.flush(); };
   WorkerPool pool(std::max(1u, run.jobs));

@@ -4,7 +4,6 @@
 #include <cmath>
 
 void JsonWriter::NewLine() {
-  if (!pretty_) return;
   text_ += '\n';
   text_.append(2 * has_items_.size(), ' ');
 }
@@ -15,9 +14,10 @@ void JsonWriter::BeforeValue() {
     return;
   }
   if (has_items_.empty()) return;
-  if (has_items_.back()) text_ += pretty_ ? "," : ", ";
+  const bool broken = Broken();
+  if (has_items_.back()) text_ += broken ? "," : ", ";
   has_items_.back() = true;
-  NewLine();
+  if (broken) NewLine();
 }
 
 JsonWriter& JsonWriter::Open(char bracket) {
@@ -28,9 +28,9 @@ JsonWriter& JsonWriter::Open(char bracket) {
 }
 
 JsonWriter& JsonWriter::Close(char bracket) {
-  const bool had_items = has_items_.back();
+  const bool broken = has_items_.back() && Broken();
   has_items_.pop_back();
-  if (had_items) NewLine();
+  if (broken) NewLine();
   text_ += bracket;
   return *this;
 }

@@ -7,8 +7,9 @@
 //   json.BeginObject().Key("line").Integer(3).Key("risk_ratio").Number(2.0L).EndObject();
 //   json.Text()  ->  {"line": 3, "risk_ratio": 2}
 //
-// Members and elements are separated by ", " on one line; a pretty writer
-// puts each on its own line, indented by two spaces a level. A number is the
+// Members and elements are separated by ", " on one line; a writer given
+// a depth puts those of containers to that depth each on its own line,
+// indented by two spaces a level (deeper ones stay on one line). A number is the
 // shortest text that reads back to the same double (16.666666666666668);
 // one that is not finite is null. Strings are taken as UTF-8 and pass
 // through whole; quotes, backslashes and controls are escaped.
@@ -20,7 +21,8 @@
 
 class JsonWriter {
  public:
-  explicit JsonWriter(bool pretty = false) : pretty_(pretty) {}
+  static constexpr int kEveryLevel = 1000;
+  explicit JsonWriter(int line_depth = 0) : line_depth_(line_depth) {}
 
   JsonWriter& BeginObject() { return Open('{'); }
   JsonWriter& EndObject() { return Close('}'); }
@@ -49,11 +51,12 @@ class JsonWriter {
   JsonWriter& Close(char bracket);
   // The separator and line break before a value (none after a key).
   void BeforeValue();
+  bool Broken() const { return static_cast<int>(has_items_.size()) <= line_depth_; }
   void NewLine();
   static void AppendQuoted(std::string& out, std::string_view text);
   static void AppendNumber(std::string& out, long double value);
 
-  bool pretty_;
+  int line_depth_;
   std::string text_;
   std::vector<bool> has_items_;  // one per container open
   bool after_key_ = false;

@@ -102,7 +102,7 @@ void ErrorSchema(JsonWriter& json) {
 }  // namespace
 
 std::string RunSchema(const AnalysisDescriptor& analysis) {
-  JsonWriter json(true);
+  JsonWriter json(JsonWriter::kEveryLevel);
   json.BeginObject();
   json.Key("$schema").String("https://json-schema.org/draft/2020-12/schema");
   json.Key("title").String("kestravo run " + analysis.name + " --json");

@@ -78,6 +78,7 @@ const char kRunUsage[] =
     "  --input FILE|-       one analysis per CSV line of FILE (- for standard input)\n"
     "  --csv                with --input: the inputs and every number, one CSV row a line\n"
     "  --jobs N             with --input: compute on N threads (0: every core), output in input order\n"
+    "  --first-line N       with --input: the number of the input's first line (a chunk of a larger batch)\n"
     "Exit codes: 0 the report was written; 1 a language, input or output file\n"
     "failed; 2 the command line or the data were refused.\n";
 
@@ -102,7 +103,8 @@ struct Options {
   std::string confidence;  // empty: the level in force
   std::string out_file;
   std::string input;  // --input FILE, or "-" for standard input
-  std::string jobs;   // --jobs N, empty: one thread
+  std::string jobs;        // --jobs N, empty: one thread
+  std::string first_line;  // --first-line N, empty: 1
   bool json = false;
   bool csv = false;
 };
@@ -119,7 +121,7 @@ const AnalysisDescriptor* NamedAnalysis(const std::vector<std::string>& args,
                                         const std::vector<AnalysisDescriptor>& analyses) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--lang" || args[i] == "--conf" || args[i] == "--out" || args[i] == "--input" ||
-        args[i] == "--jobs") {
+        args[i] == "--jobs" || args[i] == "--first-line") {
       ++i;
     } else if (!args[i].starts_with("--")) {
       return Find(analyses, args[i]);
@@ -151,6 +153,8 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
       if (!value(options.input)) return false;
     } else if (arg == "--jobs") {
       if (!value(options.jobs)) return false;
+    } else if (arg == "--first-line") {
+      if (!value(options.first_line)) return false;
     } else if (arg == "--lang") {
       if (!value(options.language)) return false;
     } else if (arg == "--conf") {
@@ -370,6 +374,16 @@ int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::os
   }
   BatchRun run;
   if (!ReadJobs(options.jobs, run.jobs, err)) return kRefused;
+  long long first = 1;
+  if (!options.first_line.empty()) {
+    const char* end = options.first_line.data() + options.first_line.size();
+    auto [at, ec] = std::from_chars(options.first_line.data(), end, first);
+    if (ec != std::errc() || at != end || first < 1) {
+      err << "kestravo: --first-line takes the number of the input's first line, from 1, not \""
+          << options.first_line << "\"\n";
+      return kRefused;
+    }
+  }
   if (int code = Prepare(options, err, search); code != kDone) return code;
   const bool standard_input = options.input == "-";
   const int fd = standard_input ? STDIN_FILENO : open(options.input.c_str(), O_RDONLY | O_CLOEXEC);
@@ -394,7 +408,7 @@ int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::os
   run.format = options.json ? BatchFormat::Json : options.csv ? BatchFormat::Csv : BatchFormat::Text;
   run.language = options.language;
   run.confidence = CurrentSettings().ConfidenceText;
-  BatchInput in(fd);
+  BatchInput in(fd, first);
   const long long refused = RunBatch(run, in, out, err);
   if (!in.Error().empty()) {
     err << "kestravo: cannot read " << options.input << ": " << in.Error() << "\n";
@@ -416,8 +430,9 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     return kRefused;
   }
   if (!options.input.empty()) return RunInput(*analysis, options, out, err, search);
-  if (options.csv || !options.jobs.empty()) {
-    err << "kestravo: " << (options.csv ? "--csv" : "--jobs") << " belongs to --input\n";
+  if (options.csv || !options.jobs.empty() || !options.first_line.empty()) {
+    err << "kestravo: " << (options.csv ? "--csv" : !options.jobs.empty() ? "--jobs" : "--first-line")
+        << " belongs to --input\n";
     return kRefused;
   }
   // The level first: a choice of confidence level starts at it.
@@ -459,7 +474,7 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     return kDone;
   }
   if (options.json) {
-    JsonWriter json(true);
+    JsonWriter json(2);
     WriteReportJson(json, {analysis, options.language, CurrentSettings().ConfidenceText}, inputs, report, graph);
     out << json.Text() << "\n";
   } else
@@ -589,8 +604,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << "kestravo: --out belongs to chart\n";
     return kRefused;
   }
-  if (command == "chart" && (!options.input.empty() || options.csv || !options.jobs.empty())) {
-    err << "kestravo: --input, --csv and --jobs belong to run\n";
+  if (command == "chart" &&
+      (!options.input.empty() || options.csv || !options.jobs.empty() || !options.first_line.empty())) {
+    err << "kestravo: --input, --csv, --jobs and --first-line belong to run\n";
     return kRefused;
   }
   // A run changes the settings in force only for its own length.

@@ -100,6 +100,10 @@ struct FieldSpec {
   // values as `--option VALUE` ("--seed 12345"), and `initial` when left
   // out. The window shows it as any other field.
   std::string option = {};
+  // With `option`: its value may also follow the values, as the field's
+  // place in an older command line ("screening 10 2 3 40 2" for
+  // "--prevalence 2"). Only in a form without rows.
+  bool also_positional = false;
 };
 
 // A group of radio buttons; on the command line `--option VALUE`.

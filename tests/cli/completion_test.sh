@@ -20,7 +20,7 @@ expect() {
   [[ $got == "$want" ]] || { echo "FAIL: kestravo $* -> \"$got\", not \"$want\"" >&2; exit 1; }
 }
 expect "list run chart help --version --help" ""
-expect "cohort cohort-vaccine cohort-strata" run coh
+expect "cohort cohort-strata cohort-vaccine" run coh
 expect "--power" run ss-cohort 1 2 10 --p
 expect "60 70 80 90 95 99" run ss-cohort 1 2 10 --power ""
 expect "yes no" run case-control-strata 1,2,3,4 --exact ""
