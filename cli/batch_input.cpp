@@ -11,6 +11,9 @@ std::string BatchInput::Refusal(int fd) {
   struct stat st {};
   if (fstat(fd, &st) != 0) return std::strerror(errno);
   if (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || isatty(fd)) return {};
+  // /dev/null is an empty batch, as a script run with no input gives it.
+  struct stat null {};
+  if (S_ISCHR(st.st_mode) && stat("/dev/null", &null) == 0 && st.st_rdev == null.st_rdev) return {};
   if (S_ISDIR(st.st_mode)) return "is a directory, not a file of lines";
   // /dev/zero or /dev/urandom would be read without end.
   return "is a device, not a file, a pipe or a terminal";

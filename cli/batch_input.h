@@ -27,7 +27,7 @@ class BatchInput {
   explicit BatchInput(int fd, long long first = 1) : fd_(fd), number_(first - 1), first_(first) {}
 
   // What makes the file open as `fd` no batch ("is a directory"), or empty
-  // for a regular file, a pipe, a socket or a terminal.
+  // for a regular file, a pipe, a socket, a terminal or /dev/null.
   static std::string Refusal(int fd);
 
   // The next line; false at the end of the input or on a read error

@@ -1,6 +1,7 @@
 #include "cli/batch_run.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -221,7 +222,7 @@ class LineRunner {
           json.BeginObject().Key("line").Integer(line.number).Key("error").String(message);
           json.Key("exit_code").Integer(kRefusedCode).EndObject();
         }
-        result.out = json.Text() + "\n";
+        result.out = json.TakeLine();
         break;
       }
       case BatchFormat::Csv:
@@ -285,31 +286,54 @@ long long RunBatch(const BatchRun& run, BatchInput& in, std::ostream& out, std::
   const LineRunner runner(run, in.First());
   if (run.format == BatchFormat::Csv) out << runner.Csv().Header();
   in.before_wait = [&] { out.flush(), err.flush(); };
-  WorkerPool pool(std::max(1u, run.jobs));
+  const unsigned jobs = std::max(1u, run.jobs);
+  WorkerPool pool(jobs);
   // Lines are taken in chunks, as many as can be read without waiting (at
-  // most kPerJob a thread), computed, and written before the next chunk.
-  constexpr std::size_t kPerJob = 64;
-  const std::size_t most = kPerJob * std::max(1u, run.jobs);
+  // most kPerJob a thread), and computed together; each result is written
+  // as soon as those before it are, by whichever thread finds it next.
+  constexpr std::size_t kPerJob = 128;
+  const std::size_t most = kPerJob * jobs;
   std::vector<BatchInput::Line> lines(most);
   std::vector<LineResult> results(most);
+  std::vector<std::atomic<bool>> done(most);
+  std::atomic<bool> writing{false};
+  std::size_t n = 0, written = 0;  // written: under `writing`
   long long refused = 0;
+  auto write_ready = [&] {
+    while (written < n && done[written].load(std::memory_order_acquire)) {
+      LineResult& r = results[written++];
+      err << r.err;
+      out << r.out;
+      refused += r.refused;
+      r = LineResult();
+    }
+  };
+  auto finished = [&](std::size_t i) {
+    done[i].store(true, std::memory_order_release);
+    // One writer at a time; a result that comes while another thread
+    // writes is seen by that thread's look after it lets go.
+    while (!writing.exchange(true, std::memory_order_acquire)) {
+      write_ready();
+      writing.store(false, std::memory_order_release);
+      if (!(written < n && done[written].load(std::memory_order_acquire))) break;
+    }
+  };
   bool more = true;
   while (more && out) {
-    std::size_t n = 0;
+    n = 0;
+    written = 0;
     while (n < most && (n == 0 || in.Ready())) {
       if (!in.Next(lines[n])) {
         more = false;
         break;
       }
-      ++n;
+      done[n++].store(false, std::memory_order_relaxed);
     }
-    pool.ForEach(n, [&](std::size_t i) { results[i] = runner.Run(lines[i]); });
-    for (std::size_t i = 0; i < n; ++i) {
-      err << results[i].err;
-      out << results[i].out;
-      refused += results[i].refused;
-      results[i] = LineResult();
-    }
+    pool.ForEach(n, [&](std::size_t i) {
+      results[i] = runner.Run(lines[i]);
+      finished(i);
+    });
+    write_ready();
   }
   in.before_wait = nullptr;
   return refused;

@@ -80,6 +80,13 @@ void JsonWriter::Clear() {
   after_key_ = false;
 }
 
+std::string JsonWriter::TakeLine() {
+  text_ += '\n';
+  std::string line = std::move(text_);
+  Clear();
+  return line;
+}
+
 std::string JsonWriter::Quoted(std::string_view text) {
   std::string out;
   AppendQuoted(out, text);
@@ -95,22 +102,28 @@ std::string JsonWriter::NumberText(long double value) {
 void JsonWriter::AppendQuoted(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
+  while (!text.empty()) {
+    // The run of bytes that pass as they are, appended at once.
+    std::size_t plain = 0;
+    while (plain < text.size()) {
+      const auto c = static_cast<unsigned char>(text[plain]);
+      if (c < 0x20 || c == '"' || c == '\\') break;
+      ++plain;
+    }
+    out.append(text.substr(0, plain));
+    if (plain == text.size()) break;
+    const auto c = static_cast<unsigned char>(text[plain]);
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += ch;
-        }
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
     }
+    text.remove_prefix(plain + 1);
   }
   out += '"';
 }

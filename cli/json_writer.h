@@ -40,6 +40,8 @@ class JsonWriter {
   const std::string& Text() const { return text_; }
   // Empties the text for the next value, keeping its storage.
   void Clear();
+  // The text, ended by a line feed, moved out; the writer is left empty.
+  std::string TakeLine();
 
   // `text` as a JSON string, quotes included.
   static std::string Quoted(std::string_view text);

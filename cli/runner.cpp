@@ -92,9 +92,10 @@ const char kChartUsage[] =
 
 const char kListUsage[] =
     "usage: kestravo list [--json]\n"
-    "Lists every analysis: its name, what it computes, its values with their\n"
-    "ranges, its rows and its options with their values and defaults; with\n"
-    "--json the same as one JSON array, for scripts.\n";
+    "Lists every analysis in the order of the menus, under their names (# ...):\n"
+    "its name, what it computes, its values with their ranges, its rows and its\n"
+    "options with their values and defaults; with --json the same as one JSON\n"
+    "array, for scripts.\n";
 
 struct Options {
   std::vector<std::string> positional;

@@ -12,34 +12,43 @@ constexpr std::size_t kPiece = 64 * 1024;
 
 }  // namespace
 
-bool TerminalSafeOutput::WritePending(std::size_t n) {
-  const std::string text = TerminalSafeText(std::string_view(pending_).substr(0, n));
-  pending_.erase(0, n);
+TerminalSafeOutput::~TerminalSafeOutput() {
+  // A sequence still cut short at the end is invalid: it becomes U+FFFD.
+  AppendTerminalSafeText(pending_, cut_);
+  cut_.clear();
+  sync();
+}
+
+bool TerminalSafeOutput::WritePending() {
   std::size_t done = 0;
-  while (!failed_ && done < text.size()) {
-    const ssize_t w = write(fd_, text.data() + done, text.size() - done);
+  while (!failed_ && done < pending_.size()) {
+    const ssize_t w = write(fd_, pending_.data() + done, pending_.size() - done);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) failed_ = true;
     else done += static_cast<std::size_t>(w);
   }
+  pending_.clear();
   return !failed_;
 }
 
 std::streamsize TerminalSafeOutput::xsputn(const char* s, std::streamsize n) {
   if (failed_) return 0;
-  const auto size = static_cast<std::size_t>(n);
-  if (n > 0) wrote_ = true;
-  if (kept_.size() < keep_) kept_.append(s, std::min(size, keep_ - kept_.size()));
-  pending_.append(s, size);
-  if (pending_.size() >= kPiece) {
-    std::size_t cut = pending_.rfind('\n');
-    // A piece without a line end is cut after its last ASCII byte.
-    if (cut == std::string::npos)
-      for (cut = pending_.size(); cut > 0 && static_cast<unsigned char>(pending_[cut - 1]) >= 0x80;) --cut;
-    else
-      ++cut;
-    if (cut > 0 && !WritePending(cut)) return 0;
+  if (n <= 0) return n;
+  std::string_view text(s, static_cast<std::size_t>(n));
+  wrote_ = true;
+  if (kept_.size() < keep_) kept_.append(text.substr(0, keep_ - kept_.size()));
+  // A sequence held back goes before the new bytes (rare: a stream's
+  // pieces are whole strings).
+  std::string joined;
+  if (!cut_.empty()) {
+    joined = cut_ + std::string(text);
+    text = joined;
+    cut_.clear();
   }
+  const std::size_t cut = CutSequenceLength(text);
+  AppendTerminalSafeText(pending_, text.substr(0, text.size() - cut));
+  cut_.assign(text.substr(text.size() - cut));
+  if (pending_.size() >= kPiece && !WritePending()) return 0;
   return n;
 }
 
@@ -51,5 +60,5 @@ TerminalSafeOutput::int_type TerminalSafeOutput::overflow(int_type c) {
 
 int TerminalSafeOutput::sync() {
   if (failed_) return -1;
-  return pending_.empty() || WritePending(pending_.size()) ? 0 : -1;
+  return pending_.empty() || WritePending() ? 0 : -1;
 }

@@ -28,7 +28,9 @@ TEST(JsonWriter, NumbersAreTheShortestTextThatReadsBackToTheSameDouble) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(JsonWriter::NumberText(c.value), c.text) << c.text;
-    if (std::string(c.text) != "null") EXPECT_EQ(std::stod(c.text), static_cast<double>(c.value)) << c.text;
+    if (std::string(c.text) != "null") {
+      EXPECT_EQ(std::stod(c.text), static_cast<double>(c.value)) << c.text;
+    }
   }
 }
 

@@ -37,6 +37,8 @@ done
 err=$("$program" run cohort --input - < /dev/zero 2>&1 >/dev/null)
 [[ $? == 1 ]] || fail "/dev/zero as standard input did not exit 1"
 set -e
+# /dev/null is an empty batch: the CSV header alone.
+[[ $("$program" run cohort --input /dev/null --csv | wc -l) == 1 ]] || fail "/dev/null is not an empty batch"
 # A line of 2 MB holding no line end, a NUL byte, then a good line: two bad
 # lines, told with their numbers, and the good one computed.
 { head -c 2000000 /dev/zero | tr '\0' '1'; printf '\n10,90,\0,95\n10,90,5,95\n'; } > "$work/bad.csv"
