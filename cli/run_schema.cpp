@@ -12,20 +12,21 @@ void FieldSchema(JsonWriter& json, const FieldSpec& field) {
   json.EndObject();
 }
 
-// {"type": "object", "properties": {NAME: {"type": TYPE}...}, "additionalProperties": false}
-template <class Names>
-void ClosedObject(JsonWriter& json, const Names& names, const char* type) {
+// {"type": "object", "properties": {NAME: {"type": ...}...}, "additionalProperties": false},
+// the members' type written by `type`.
+void ClosedObject(JsonWriter& json, const std::vector<std::string>& names, void (*type)(JsonWriter&)) {
   json.BeginObject().Key("type").String("object").Key("properties").BeginObject();
   for (const std::string& name : names) {
     json.Key(name).BeginObject().Key("type");
-    if (std::string_view(type) == "number or null")
-      json.BeginArray().String("number").String("null").EndArray();
-    else
-      json.String(type);
+    type(json);
     json.EndObject();
   }
   json.EndObject().Key("additionalProperties").Bool(false).EndObject();
 }
+
+// A number that is not finite is written as null.
+void NumberOrNull(JsonWriter& json) { json.BeginArray().String("number").String("null").EndArray(); }
+void Text(JsonWriter& json) { json.String("string"); }
 
 void ReportSchema(JsonWriter& json, const AnalysisDescriptor& analysis) {
   const FormSpec& form = analysis.form;
@@ -77,7 +78,7 @@ void ReportSchema(JsonWriter& json, const AnalysisDescriptor& analysis) {
   json.Key("report").BeginObject().Key("type").String("array").Key("items").BeginObject();
   json.Key("type").String("string").EndObject().EndObject();
   json.Key("numbers");
-  ClosedObject(json, RecordedNumbers(analysis), "number or null");
+  ClosedObject(json, RecordedNumbers(analysis), NumberOrNull);
   json.Key("graph_text").BeginObject().Key("type").String("object").Key("patternProperties").BeginObject();
   json.Key("^[1-9][0-9]*$").BeginObject().Key("type").String("string").EndObject().EndObject();
   json.Key("additionalProperties").Bool(false).EndObject();
@@ -85,7 +86,7 @@ void ReportSchema(JsonWriter& json, const AnalysisDescriptor& analysis) {
     std::vector<std::string> slots;
     for (const ChartSlot& slot : analysis.chart_slots) slots.push_back(slot.name);
     json.Key("chart_slots");
-    ClosedObject(json, slots, "string");
+    ClosedObject(json, slots, Text);
   }
   json.EndObject().Key("additionalProperties").Bool(false).EndObject();
 }

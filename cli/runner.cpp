@@ -97,6 +97,11 @@ const char kListUsage[] =
     "options with their values and defaults; with --json the same as one JSON\n"
     "array, for scripts.\n";
 
+const char kSchemaUsage[] =
+    "usage: kestravo schema NAME\n"
+    "Prints the JSON Schema (draft 2020-12) of what kestravo run NAME --json\n"
+    "writes: the report object, or the error object of a refusal.\n";
+
 struct Options {
   std::vector<std::string> positional;
   std::vector<std::pair<std::string, std::string>> analysis_options;  // --choice value, --check, --question yes|no
@@ -563,8 +568,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   // Each command's own usage.
   const bool asks_help = std::find(args.begin() + 1, args.end(), "--help") != args.end() ||
                          std::find(args.begin() + 1, args.end(), "-h") != args.end();
-  if (asks_help && (command == "run" || command == "chart" || command == "list")) {
-    out << (command == "run" ? kRunUsage : command == "chart" ? kChartUsage : kListUsage);
+  if (asks_help && (command == "run" || command == "chart" || command == "list" || command == "schema")) {
+    out << (command == "run"      ? kRunUsage
+            : command == "chart"  ? kChartUsage
+            : command == "schema" ? kSchemaUsage
+                                  : kListUsage);
     return kDone;
   }
   if (command == "list") {
