@@ -15,6 +15,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -59,8 +60,9 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
   const bool wanted = ui.Ask("exact", GetStr(598), true);
   ExactOddsRatio exact;
   SetUpExactForReport(exact);
-  if (!wanted || exact.ExactCheck(exact_strata) != kExactChecked) {
-    report.Write(GetStr(564) + "\n");
+  const int check = wanted ? exact.ExactCheck(exact_strata) : kExactChecked;
+  if (!wanted || check != kExactChecked) {
+    report.Write(ExactNotComputedLine(check));
     return;
   }
   int step = 0;
@@ -77,6 +79,7 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
   if (cmle_err != 0) estimate = UndefinedText();
   else if (cmle >= ExactOddsRatio::kDefaultInfinity) estimate = "inf.";
   else report.Number("cmle_odds_ratio", cmle);
+  if (cmle_err == 0) report.Method(kMethodOddsRatioCmle);
   report.Write(PadRight(GetStr(566), 35) + PadLeft(estimate, 12) + "\n");
   WriteExactLimits(limits, report);
 }
@@ -113,7 +116,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
                  NumberColumn(odds.computed ? g[slot + 2] : UndefinedText(), 7) +
                  (odds.limits ? NumberColumn(g[slot + 4], 6) + "," + NumberColumn(g[slot + 3], 7) : NumberColumn(UndefinedText(), 14)) +
                  "\n");
-    RecordEstimate(report, "stratum_" + IntToStr(i + 1) + "_odds_ratio", odds);
+    RecordEstimate(report, "stratum_" + IntToStr(i + 1) + "_odds_ratio", odds, &kMethodOddsRatioLogit);
   }
 
   const int t = 5 * n;
@@ -149,13 +152,14 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(526) + " " + GetStr(200), 35) +
                  PadLeft(RealToStr(chi, 6, 6), 14) + "\n" + PadRight("p " + GetStr(623), 35) +
                  PadLeft(RealToStr(p, 6, 6), 14) + "\n\n");
+    report.Method(kMethodMantelHaenszelChiSquare);
     report.Number("mh_chi_square", chi);
     report.Number("mh_chi_square_p", p);
     report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
     report.Write(SummaryLine(GetStr(525), g[t + 3], crude, g[t + 5], g[t + 4]));
     report.Write(SummaryLine(GetStr(526) + " " + GetStr(519), g[t + 10], mh, g[t + 11], g[t + 12]) + "\n");
-    RecordEstimate(report, "crude_odds_ratio", crude);
-    RecordEstimate(report, "mh_odds_ratio", mh);
+    RecordEstimate(report, "crude_odds_ratio", crude, &kMethodOddsRatioLogit);
+    RecordEstimate(report, "mh_odds_ratio", mh, &kMethodSummaryTestBased);
   }
 
   ExactPart(strata, report, ui);
@@ -167,6 +171,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   report.Write("\n" + PadRight(GetStr(850), 35) + PadRight(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
                (rbg.limits ? RealToStr(rbg.lower, 4, 2) + ", " + RealToStr(rbg.upper, 4, 2) : UndefinedText()) + "\n");
   if (rbg.limits) {
+    report.Method(kMethodOddsRatioRbg);
     report.Number("rbg_odds_ratio_lower", rbg.lower);
     report.Number("rbg_odds_ratio_upper", rbg.upper);
   }
@@ -175,6 +180,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     report.Write(PadRight(GetStr(851), 35) + PadLeft(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
                  PadRight(GetStr(852), 35) + PadLeft(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
                  PadRight("p " + GetStr(623), 35) + PadLeft(RealToStr(homogeneity.p, 6, 6), 14) + "\n");
+    report.Method(kMethodBreslowDayTarone);
     report.Number("homogeneity_chi_square", homogeneity.chi);
     report.Number("homogeneity_df", static_cast<long double>(homogeneity.df));
     report.Number("homogeneity_p", homogeneity.p);

@@ -14,6 +14,7 @@
 #include "cli/recorded_numbers.h"
 #include "cli/run_inputs.h"
 #include "cli/worker_pool.h"
+#include "ui/compute_report.h"
 #include "ui/text_report.h"
 
 namespace {
@@ -203,7 +204,7 @@ class LineRunner {
     if (error.empty() && WordsOf(analysis, cells, words, error) &&
         ReadRunInputs(analysis, words, run_.options, inputs, error)) {
       ConsoleInteraction ui(err, inputs.answers, where);
-      computed = analysis.compute(inputs.values, report, ui, graph) == ComputeOutcome::Reported;
+      computed = ComputeReport(analysis, inputs.values, report, ui, graph) == ComputeOutcome::Reported;
     } else {
       WriteErrorLines(error, where, err);
     }

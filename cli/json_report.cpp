@@ -68,6 +68,14 @@ void WriteReportJson(JsonWriter& json, const ReportContext& context, const RunIn
     if (!seen) json.Key(numbers[i].first).Number(*report.Find(numbers[i].first));
   }
   json.EndObject();
+  json.Key("methods").BeginObject();
+  const auto& methods = report.Methods();
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    bool seen = false;
+    for (std::size_t j = 0; j < i && !seen; ++j) seen = std::string_view(methods[j]->value) == methods[i]->value;
+    if (!seen) json.Key(methods[i]->value).String(methods[i]->name);
+  }
+  json.EndObject();
   json.Key("graph_text").BeginObject();
   for (int k = 1; k <= GraphText::kSlots; ++k) {
     if (graph[k].empty()) continue;

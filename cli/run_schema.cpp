@@ -32,7 +32,7 @@ void ReportSchema(JsonWriter& json, const AnalysisDescriptor& analysis) {
   const FormSpec& form = analysis.form;
   const bool rows = form.max_rows > 0 && !form.row_fields.empty();
   json.BeginObject().Key("type").String("object").Key("required").BeginArray();
-  for (const char* name : {"analysis", "language", "confidence", "inputs", "report", "numbers", "graph_text"})
+  for (const char* name : {"analysis", "language", "confidence", "inputs", "report", "numbers", "methods", "graph_text"})
     json.String(name);
   if (rows) json.String("rows");
   json.EndArray().Key("properties").BeginObject();
@@ -79,6 +79,9 @@ void ReportSchema(JsonWriter& json, const AnalysisDescriptor& analysis) {
   json.Key("type").String("string").EndObject().EndObject();
   json.Key("numbers");
   ClosedObject(json, RecordedNumbers(analysis), NumberOrNull);
+  // The method of each interval and test, under the value it belongs to.
+  json.Key("methods").BeginObject().Key("type").String("object").Key("additionalProperties").BeginObject();
+  json.Key("type").String("string").EndObject().EndObject();
   json.Key("graph_text").BeginObject().Key("type").String("object").Key("patternProperties").BeginObject();
   json.Key("^[1-9][0-9]*$").BeginObject().Key("type").String("string").EndObject().EndObject();
   json.Key("additionalProperties").Bool(false).EndObject();
@@ -88,6 +91,10 @@ void ReportSchema(JsonWriter& json, const AnalysisDescriptor& analysis) {
     json.Key("chart_slots");
     ClosedObject(json, slots, Text);
   }
+  // With --from: the line list the table was built from.
+  json.Key("line_list").BeginObject().Key("type").String("object").Key("required").BeginArray();
+  for (const char* name : {"file", "rows_read", "rows_used", "rows_left_out", "left_out", "tables"}) json.String(name);
+  json.EndArray().EndObject();
   json.EndObject().Key("additionalProperties").Bool(false).EndObject();
 }
 

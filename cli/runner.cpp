@@ -17,6 +17,7 @@
 #include "cli/calc_command.h"
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
+#include "cli/line_list_run.h"
 #include "cli/analysis_list.h"
 #include "cli/json_report.h"
 #include "cli/json_writer.h"
@@ -26,9 +27,12 @@
 #include "numeric/conf_level.h"
 #include "platform/help/help_topics.h"
 #include "platform/os/user_directories.h"
+#include "ui/compute_report.h"
 #include "ui/conversions.h"
 #include "ui/help_contexts.h"
 #include "ui/language_strings.h"
+#include "ui/report_header.h"
+#include "ui/run_command.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
 
@@ -48,7 +52,7 @@ constexpr Language kHelpFiles[] = {{"eng", "KESTENG.HLP"}, {"fra", "KESTFRA.HLP"
 const char kUsage[] =
     "usage: kestravo list\n"
     "       kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
-    "           [--json]\n"
+    "           [--json|--header]\n"
     "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--jobs N] [--lang ...] [--conf ...]\n"
     "       kestravo schema NAME\n"
     "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]\n"
@@ -66,7 +70,7 @@ const char kUsage[] =
 
 const char kRunUsage[] =
     "usage: kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
-    "           [--json]\n"
+    "           [--json|--header]\n"
     "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--jobs N] [--lang ...] [--conf ...]\n"
     "Runs the analysis NAME and prints its report. VALUES are the analysis's\n"
     "values in the order kestravo list gives; a row is one argument, its values\n"
@@ -75,6 +79,8 @@ const char kRunUsage[] =
     "  --lang eng|fra|spa   the language of the report (eng)\n"
     "  --conf LEVEL         the confidence level of the limits (95)\n"
     "  --json               the report, its numbers and chart texts as JSON\n"
+    "  --header             the report after the header of a printout: version,\n"
+    "                       date and time, title, level and this command line\n"
     "  --input FILE|-       one analysis per CSV line of FILE (- for standard input)\n"
     "  --csv                with --input: the inputs and every number, one CSV row a line\n"
     "  --jobs N             with --input: compute on N threads (0: every core), output in input order\n"
@@ -113,6 +119,7 @@ struct Options {
   std::string first_line;  // --first-line N, empty: 1
   bool json = false;
   bool csv = false;
+  bool header = false;
 };
 
 // The analysis named on the command line: the first word after the command
@@ -155,6 +162,8 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
       options.json = true;
     } else if (arg == "--csv") {
       options.csv = true;
+    } else if (arg == "--header") {
+      options.header = true;
     } else if (arg == "--input") {
       if (!value(options.input)) return false;
     } else if (arg == "--jobs") {
@@ -378,6 +387,10 @@ int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::os
     err << "kestravo: --json and --csv exclude each other\n";
     return kRefused;
   }
+  if (options.header) {
+    err << "kestravo: --header belongs to one report, not to --input\n";
+    return kRefused;
+  }
   BatchRun run;
   if (!ReadJobs(options.jobs, run.jobs, err)) return kRefused;
   long long first = 1;
@@ -441,6 +454,10 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
         << " belongs to --input\n";
     return kRefused;
   }
+  if (options.header && (options.json || command == "chart")) {
+    err << "kestravo: --header belongs to the text report of run\n";
+    return kRefused;
+  }
   // The level first: a choice of confidence level starts at it.
   if (!SetConfidence(options.confidence, err)) return kRefused;
   RunInputs inputs;
@@ -469,7 +486,7 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
   TextReport report;
   GraphText graph;
   ConsoleInteraction ui(err, inputs.answers);
-  if (analysis->compute(inputs.values, report, ui, graph) != ComputeOutcome::Reported) return kRefused;
+  if (ComputeReport(*analysis, inputs.values, report, ui, graph) != ComputeOutcome::Reported) return kRefused;
 
   if (command == "chart") {
     error.clear();
@@ -483,6 +500,12 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     JsonWriter json(2);
     WriteReportJson(json, {analysis, options.language, CurrentSettings().ConfidenceText}, inputs, report, graph);
     out << json.Text() << "\n";
+  } else if (options.header) {
+    out << ReportHeader(analysis->title ? analysis->title() : analysis->name, CurrentSettings().ConfidenceText,
+                        ReproducingCommand(*analysis, ChosenValues(*analysis, inputs.values, report), inputs.answers,
+                                           options.language, CurrentSettings().ConfidenceText),
+                        ReportClock())
+        << report.Text();
   } else
     out << report.Text();
   return kDone;
@@ -603,6 +626,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     out << RunSchema(*analysis);
     return kDone;
   }
+  if (command == "tabulate") return Tabulate(args, out, err);
+  if (IsLineListRun(args)) return RunFromLineList(args, out, err, search, analyses);
   if (command != "run" && command != "chart") {
     err << "kestravo: unknown command \"" << command << "\"\n" << kUsage;
     return kRefused;

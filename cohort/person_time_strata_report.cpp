@@ -14,6 +14,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -81,10 +82,10 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   report.Write(PadRight(GetStr(523), 32) + PadLeft(g[StrataSlot(pooled, kStrataRatio)], 12) +
                PadLeftWhole(StratumLimits(g, pooled, crude, ", "), 15) + "\n");
-  RecordEstimate(report, "crude_rate_ratio", crude);
+  RecordEstimate(report, "crude_rate_ratio", crude, &kMethodRateRatioLog);
   report.Write(PadRight(GetStr(526), 32) + PadLeft(g[kSummarySlot], 12) +
                PadLeftWhole(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
-  RecordEstimate(report, "mh_rate_ratio", ratio);
+  RecordEstimate(report, "mh_rate_ratio", ratio, &kMethodSummaryTestBased);
 
   // Beyond the summary: limits from the variance of ln IRmh, which need no
   // chi-square (Greenland and Robins 1985).
@@ -92,6 +93,7 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   report.Write(PadRight(GetStr(804), 32) + PadLeft("", 12) +
                PadLeftWhole(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
   if (gr.limits) {
+    report.Method(kMethodRatioGreenlandRobins);
     report.Number("mh_rate_ratio_gr_lower", gr.lower);
     report.Number("mh_rate_ratio_gr_upper", gr.upper);
   }

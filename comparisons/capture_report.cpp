@@ -13,6 +13,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ struct Estimated {
   long double s = 0;
 
   long double LowerEstimate() const {
-    const long double lower = std::nearbyint(r.Estimate - s);
+    const long double lower = std::round(r.Estimate - s);
     return lower > r.Seen ? lower : r.Seen;
   }
-  long double UpperEstimate() const { return std::nearbyint(r.Estimate + s); }
+  long double UpperEstimate() const { return std::round(r.Estimate + s); }
   bool HasUpperCompleteness() const { return r.Estimate - s > 0; }
   long double LowerCompleteness(long double count) const { return 100 * count / (r.Estimate + s); }
   long double UpperCompleteness(long double count) const {
@@ -81,6 +82,7 @@ void WritePooled(const Estimated& e, long double t1, long double t2, ReportSink&
   report.Write(GetStr(592) + " (" + CurrentSettings().ConfidenceText + " CI)\n\n" + PadRight(GetStr(636), 40) +
                PadLeft(Count(e.r.Seen), 15) + "\n" + PadRight(GetStr(637), 38) + PadLeft(estimate, digits + 4) +
                PadLeft(Count(e.LowerEstimate()) + "-" + Count(e.UpperEstimate()), 2 * digits + 4) + "\n");
+  report.Method(kMethodChapman);
   report.Number("seen", e.r.Seen);
   report.Number("estimate", e.r.Estimate);
   report.Number("estimate_lower", e.LowerEstimate());

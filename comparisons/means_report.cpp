@@ -12,6 +12,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void WelchLines(const WelchResult& w, ReportSink& report) {
   report.Number("welch_df", w.df);
   report.Number("welch_t", w.t);
   report.Number("welch_p", w.p);
+  report.Method(kMethodWelch);
 }
 
 // Bartlett's test of the variances, and the caution when they differ.
@@ -63,6 +65,7 @@ void BartlettLines(const std::vector<GroupSummary>& groups, ReportSink& report) 
   report.Number("bartlett_chi_square", b.chi_square);
   report.Number("bartlett_df", b.df);
   report.Number("bartlett_p", b.p);
+  report.Method(kMethodBartlett);
   if (b.p < CurrentSettings().AlphaRisk) report.Write(GetStr(904) + "\n");
 }
 
@@ -93,10 +96,10 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
     const bool first_larger = g1.variance > g2.variance;
     const GroupSummary& larger = first_larger ? g1 : g2;
     const GroupSummary& smaller = first_larger ? g2 : g1;
-    const long double p = FProb(larger.variance / smaller.variance, static_cast<long>(larger.n) - 1,
-                                static_cast<long>(smaller.n) - 1);
+    const long double p = FTwoSided(larger.variance / smaller.variance, static_cast<long>(larger.n) - 1,
+                                    static_cast<long>(smaller.n) - 1);
     WelchResult welch;
-    if (2 * p < CurrentSettings().AlphaRisk && (larger.n < 30 || smaller.n < 30) &&
+    if (p < CurrentSettings().AlphaRisk && (larger.n < 30 || smaller.n < 30) &&
         WelchTest(g1, g2, welch) == kComputed) {
       SetGroupSlot(g1, 1, graph);
       SetGroupSlot(g2, 2, graph);
@@ -139,6 +142,7 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
   report.Number("df_between", anova.df1);
   report.Number("df_within", anova.df2);
   report.Number("p", anova.p);
+  report.Method(kMethodAnova);
   if (k >= 3) BartlettLines(groups, report);
   return ComputeOutcome::Reported;
 }

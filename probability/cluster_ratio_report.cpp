@@ -11,6 +11,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -31,8 +32,11 @@ ComputeOutcome ClusterRatioReport(const AnalysisValues& values, ReportSink& repo
     if (status & kClusterFewerThanTwo) problems.push_back(GetStr(545) + " >1");
     if (status & kClusterNoNumerator) problems.push_back(StripTilde(GetStr(441)) + " >0");
     if (status & kClusterAboveDenominator)
-      problems.push_back(StripTilde(GetStr(441)) + " < " + StripTilde(GetStr(606)) + " (" + GetStr(1007) + " " +
+    {
+      const auto& [numerator, denominator] = clusters.at(static_cast<std::size_t>(r.first_above - 1));
+      problems.push_back(NumeratorAboveDenominator(numerator, denominator) + " (" + GetStr(1007) + " " +
                          std::to_string(r.first_above) + ")");
+    }
     ShowDataErrors(ui, problems);
     return ComputeOutcome::DataError;
   }
@@ -46,6 +50,8 @@ ComputeOutcome ClusterRatioReport(const AnalysisValues& values, ReportSink& repo
   report.Write(Line(GetStr(543), RealToStr(r.var_srs, 10, 6)));
   report.Write(Line(GetStr(544), RealToStr(r.var_cluster, 10, 6)));
   report.Write(Line(GetStr(419), r.has_deff ? RealToStr(r.deff, 4, 2) : GetStr(513)));
+  report.Method(kMethodClusterRatio);
+  report.Method(kMethodLimitsClipped);
   report.Number("proportion", r.p * 100);
   report.Number("proportion_lower", r.lower * 100);
   report.Number("proportion_upper", r.upper * 100);

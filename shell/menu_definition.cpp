@@ -4,6 +4,7 @@
 #include "ui/analysis_commands.h"
 #include "platform/terminal/key_codes.h"
 #include "ui/conversions.h"
+#include "ui/help_contexts.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 
@@ -22,7 +23,9 @@ MenuItem Line() { return MenuItem::Separator(); }
 
 MenuItem LanguageItem(int key, bool present, const std::string& mark, std::uint16_t command,
                       std::uint16_t context) {
-  return MenuItem::Item(present ? GetStr(key) : std::string(), command, kbNoKey, context, mark);
+  MenuItem item = MenuItem::Item(present ? GetStr(key) : std::string(), command, kbNoKey, context, mark);
+  item.inForce = mark.find_first_not_of(' ') != std::string::npos;
+  return item;
 }
 
 }  // namespace
@@ -37,6 +40,7 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                             Item(103, cmCalculator, 9, "F7", kbF7),
                             Item(572, cmDosShell, 5),
                             Item(104, cmOpenFile, 10, "F2", kbF2),
+                            Item(1860, cmOpenLineList, hcLineList),
                             Item(107, cmCloseAll, 11),
                             Line(),
                             Item(108, cmSaveAndExit, 12, "F10", kbF10),

@@ -6,13 +6,20 @@
 #include "platform/views/desktop.h"
 #include "platform/views/label.h"
 #include "platform/views/scroll_bar.h"
+
+#include "ui/answer_log.h"
 #include "ui/chart_hook.h"
+#include "ui/compute_report.h"
 #include "ui/language_strings.h"
+#include "ui/line_list_hook.h"
 #include "ui/notepad_link.h"
 #include "ui/numeric_field.h"
 #include "ui/output_pane.h"
 #include "ui/printer.h"
 #include "ui/progress_gauge.h"
+#include "ui/report_header.h"
+#include "ui/run_command.h"
+#include "ui/settings.h"
 #include "ui/window_interaction.h"
 
 namespace {
@@ -26,6 +33,10 @@ constexpr int kNothingToChartKey = 1600;
 
 // Rows of the buttons' tops, counted up from the window's bottom edge.
 constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, kCloseRow = 5, kGraphRow = 3;
+// The From line list button, above the others where the window has room.
+constexpr int kLineListRow = 15;
+constexpr int kLineListKey = 1870;  // "From ~l~ine list"
+
 
 ChartHook& TheChartHook() {
   static ChartHook hook;
@@ -82,6 +93,9 @@ void TAnalysisWindow::InitFrame(const Rect& outBounds, bool withGraph) {
   AddButton(kPrintRow, 215, cmPrintResults);
   AddButton(kCloseRow, 212, cmClose);
   if (withGraph) AddButton(kGraphRow, 216, cmGraph);
+  const LineListHook& lines = GetLineListHook();
+  if (descriptor_ && lines.fills && lines.fill && lines.fills(*descriptor_) && Size().y - kLineListRow >= 1)
+    AddButton(kLineListRow, kLineListKey, cmFromLineList);
   FocusFirstField();
 }
 
@@ -96,7 +110,20 @@ void TAnalysisWindow::FocusFirstField() {
 
 ComputeOutcome TAnalysisWindow::Compute() {
   if (!descriptor_ || !descriptor_->compute) return ComputeOutcome::Reported;
-  return descriptor_->compute(form_.Values(), OutText(), UI(), GraphText);
+  AnswerLog log(UI());
+  const ComputeOutcome outcome = descriptor_->compute(form_.Values(), OutText(), log, GraphText);
+  answers_ = log.Answers();
+  return outcome;
+}
+
+std::string TAnalysisWindow::Header() const {
+  const Settings& settings = CurrentSettings();
+  std::string command;
+  if (descriptor_)
+    command = ReproducingCommand(*descriptor_, form_.Values(), answers_, LanguageOfResource(settings.ResourceFile),
+                                 settings.ConfidenceText);
+  return ReportHeader(descriptor_ && descriptor_->title ? descriptor_->title() : title, settings.ConfidenceText,
+                      command, ReportClock());
 }
 
 void TAnalysisWindow::DrawChart(Canvas& canvas) {
@@ -136,15 +163,32 @@ View* TAnalysisWindow::ViewAt(int x, int y) const {
   return FirstThat([x, y](View* p) { return p->Selectable() && p->GetBounds().Contains({x, y}); });
 }
 
+bool TAnalysisWindow::FieldsValid() {
+  // The first field that refuses its value shows its range message and takes
+  // the focus; TDataDialog::Valid asks them in tab order.
+  return TDataDialog::Valid(cmCompute);
+}
+
 void TAnalysisWindow::RunCompute() {
   if (guard_.Request(cmCompute) == ComputeGuard::Verdict::Refuse) return;
+  // The button's hot key and the menu compute without the focus leaving the
+  // field being typed in: every field is asked first, so that no value out
+  // of its range reaches a report.
+  if (!FieldsValid()) return;
   bool close_now = guard_.Run([this] {
     BeginOutput();
     // The new report starts on the line of the previous end mark.
     const std::size_t first_line = output_.LineCount() - 1;
+    const std::size_t start = output_.Text().size();
     GetData();
+    OutText().ForgetMethods();
+    answers_.clear();
     ComputeOutcome outcome = Compute();
     DismissProgress();  // one a cancelled or failed computation left up
+    if (outcome == ComputeOutcome::Reported) {
+      WriteMethodsBlock(OutText());
+      output_.AddHeader(start, Header());
+    }
     OutText().EndReport();
     if (outcome == ComputeOutcome::Reported) unsaved_report_ = computed_ = true;
     if (pane_) pane_->ShowFrom(first_line);
@@ -153,7 +197,7 @@ void TAnalysisWindow::RunCompute() {
     else if (outcome != ComputeOutcome::Reported && descriptor_)
       FocusFirstField();  // back to the data that were refused
   });
-  if (close_now) CloseCleared();
+  if (close_now) CloseWindow();
 }
 
 bool TAnalysisWindow::MayDiscardReport() {
@@ -209,35 +253,27 @@ void TAnalysisWindow::CopyToNotepad() {
   }
 }
 
-void TAnalysisWindow::CloseCleared() {
-  if (guard_.Request(cmClose) == ComputeGuard::Verdict::Defer) return;
-  if (!MayDiscardReport()) return;
-  ClearForm();
-  SetData();
-  closing_cleared_ = true;
-  Close();
-  closing_cleared_ = false;
-}
-
-void TAnalysisWindow::CloseChecked() {
+void TAnalysisWindow::CloseWindow() {
   if (guard_.Request(cmClose) == ComputeGuard::Verdict::Defer) return;
   if (!MayDiscardReport()) return;
   Close();
 }
 
 bool TAnalysisWindow::Valid(std::uint16_t command) {
-  if (guard_.Busy() && (command == cmClose || command == cmQuit)) {
+  if (command != cmClose && command != cmQuit) return TDataDialog::Valid(command);
+  if (guard_.Busy()) {
     guard_.Request(cmClose);  // closed once the computation returns
     return false;
   }
-  if (command == cmClose && closing_cleared_) return true;
-  return TDataDialog::Valid(command);
+  // Closing gives up the entry: a value out of its range never keeps the
+  // window (or the program) from closing.
+  return true;
 }
 
 void TAnalysisWindow::HandleEvent(Event& ev) {
   if (ev.what == evKeyDown && ev.key.code == kbEsc) {
     ClearEvent(ev);
-    CloseChecked();
+    CloseWindow();
     return;
   }
   if (ev.what == evCommand) {
@@ -248,13 +284,17 @@ void TAnalysisWindow::HandleEvent(Event& ev) {
       case cmClose:
         if (!for_me) break;
         ClearEvent(ev);
-        CloseCleared();
+        CloseWindow();
         return;
       case cmCompute: ClearEvent(ev); RunCompute(); return;
       case cmClearForm: ClearEvent(ev); ClearAll(); return;
       case cmPrintResults: ClearEvent(ev); PrintResults(); return;
       case cmToNotepad: ClearEvent(ev); CopyToNotepad(); return;
       case cmGraph: ClearEvent(ev); Graph(); return;
+      case cmFromLineList:
+        ClearEvent(ev);
+        if (!guard_.Busy() && GetLineListHook().fill) GetLineListHook().fill(*this);
+        return;
       default: break;
     }
   }

@@ -71,7 +71,8 @@ void FormViews::InsertExtras(Group& window, const FormSpec& form, int window_row
     choices_.emplace_back(buttons, c.confidence_level ? -1 : c.default_index);
   }
   for (const CheckSpec& c : form.checks) {
-    const std::string text = LabelOf(c.label_key, c.description);
+    // The description is the runner's; the window shows the key's text.
+    const std::string text = c.label_key != 0 ? GetStr(c.label_key) : c.description;
     auto* box = window.Insert(
         std::make_unique<CheckBoxes>(Rect(c.x, c.y, c.x + TextWidth(text) + 6, c.y + 1), std::vector{text}));
     checks_.emplace_back(box, c.default_on);
@@ -89,6 +90,13 @@ AnalysisValues FormViews::Values() const {
   for (const auto& [buttons, _] : choices_) values.choices.push_back(static_cast<int>(buttons->value));
   for (const auto& [box, _] : checks_) values.checks.push_back(box->Checked(0));
   return values;
+}
+
+void FormViews::Show(const AnalysisValues& values) {
+  for (std::size_t i = 0; i < fields_.size() && i < values.fields.size(); ++i) fields_[i].field->SetValue(values.fields[i]);
+  for (std::size_t r = 0; r < rows_.size() && r < values.rows.size(); ++r)
+    for (std::size_t j = 0; j < rows_[r].size() && j < values.rows[r].size(); ++j)
+      rows_[r][j].field->SetValue(values.rows[r][j]);
 }
 
 void FormViews::Clear() {

@@ -113,11 +113,12 @@ void TTableWindow::ClearForm() {
 
 void TTableWindow::WriteTable() {
   GetData();
-  WriteCountTable(Counts(), rows_, cols_, cell_width_, OutText());
+  WriteCountTable(Counts(), rows_, cols_, NumberedCountHeads(rows_, cols_), OutText());
 }
 
 void TTableWindow::RunCompute() {
-  if (Busy()) return;
+  // The table is echoed only for data the fields accept.
+  if (Busy() || !FieldsValid()) return;
   if (!Descriptor()) WriteTable();
   TAnalysisWindow::RunCompute();
 }

@@ -16,6 +16,7 @@
 #include "cli/analysis_list.h"
 #include "cli/run_inputs.h"
 #include "tests/support/english_test.h"
+#include "ui/compute_report.h"
 #include "ui/quiet_interaction.h"
 #include "ui/text_report.h"
 
@@ -99,7 +100,7 @@ TEST_F(RecordedNumbersOfTheList, EveryNumberAComputationRecordsIsListed) {
       TextReport report;
       QuietInteraction ui;
       GraphText graph;
-      if (analysis.compute(inputs.values, report, ui, graph) != ComputeOutcome::Reported) continue;
+      if (ComputeReport(analysis, inputs.values, report, ui, graph) != ComputeOutcome::Reported) continue;
       ++computed;
       for (const auto& [name, value] : report.Numbers())
         if (!names.count(name)) missing.insert(name);

@@ -8,12 +8,14 @@ namespace {
 
 using KappaReportTest = ReportTest;
 
+// The table under its observers' heads ("Total" in every language).
 const char* const kTwoByTwo =
     "\n"
-    "        40        10 |         50\n"
-    "        10        40 |         50\n"
-    "  ----------------------------\n"
-    "        50        50 |        100\n";
+    "          Nº1 A     Nº1 B |   Total\n"
+    "Nº2 A        40        10 |      50\n"
+    "Nº2 B        10        40 |      50\n"
+    "-----------------------------------\n"
+    "Total        50        50 |     100\n";
 
 TEST_F(KappaReportTest, TwoCategories) {
   // kappa 0.60, SE 0.10 under chance agreement, Z 6.00 (worked example);
@@ -136,7 +138,7 @@ TEST_F(KappaReportTest, FrenchAndSpanishReports) {
   } cases[] = {
       {"KESTFRA.RES",
        "\n"
-       "Concordance entre deux observateurs (kappa)\n"
+       "Concordance entre 2 observateurs (kappa)\n"
        "\n"
        "Concordance observée     :0.800000\n"
        "Concordance attendue     :0.500000\n"
@@ -150,7 +152,7 @@ TEST_F(KappaReportTest, FrenchAndSpanishReports) {
        "95% limite supérieure    :0.756800\n"},
       {"KESTSPA.RES",
        "\n"
-       "Concordancia entre dos observadores (kappa)\n"
+       "Concordancia entre 2 observadores (kappa)\n"
        "\n"
        "Concordancia observada   :0.800000\n"
        "Concordancia esperada    :0.500000\n"

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas/recording_canvas.h"
+#include "platform/views/button.h"
 #include "platform/views/window.h"
 #include "ui/chart_hook.h"
 #include "screen_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/notepad_link.h"
+#include "ui/count_table.h"
+#include "ui/report_header.h"
 #include "ui/settings.h"
 #include "ui/table_window.h"
 #include "ui/text_report.h"
@@ -94,8 +97,65 @@ TEST(AnalysisWindow, ComputeFocusesThePaneAndReadsTheFields) {
   EXPECT_EQ(w->ViewAt(2, w->Size().y - 3), static_cast<View*>(w->Current()));  // the pane
 }
 
+// Tab goes from the fields through Compute to the report pane and on to the
+// other buttons; Shift-Tab comes back the same way.
+TEST(AnalysisWindow, TabReachesTheReportPane) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  ComputeWith(s, w, "5", "1.25");
+  View* pane = nullptr;
+  std::vector<std::string> seen;
+  auto note = [&] {
+    View* v = w->Current();
+    if (v == pane) seen.push_back("pane");
+    else if (auto* b = dynamic_cast<Button*>(v)) seen.push_back(b->title);
+    else seen.push_back("field");
+  };
+  s.term.PushCall([&] {
+    pane = w->Current();
+    // Its cursor, in its top-left corner, shows where the focus is.
+    EXPECT_EQ(s.term.Cursor(), pane->MakeGlobal({0, 0}));
+    EXPECT_NE(s.term.Shape(), CursorShape::kHidden);
+  });
+  for (std::uint16_t key : {kbTab, kbShiftTab, kbShiftTab, kbShiftTab, kbTab, kbTab}) {
+    s.term.PushKey(key);
+    s.term.PushCall(note);
+  }
+  s.Run();
+  EXPECT_EQ(seen, (std::vector<std::string>{"C~l~ear", "pane", "~C~ompute", "field", "~C~ompute", "pane"}));
+}
+
 // `text` padded with spaces to the pane's 42 columns.
 std::string Row(const std::string& text) { return text + std::string(42 - text.size(), ' '); }
+
+// In the pane, Home and Ctrl-Home go to the first line of the text, End and
+// Ctrl-End to the last (a 15-line report in a 10-row pane; its last line,
+// after the report's final line end, is empty).
+TEST(AnalysisWindow, HomeAndEndReachTheEndsOfThePane) {
+  struct Case {
+    std::uint16_t key;
+    const char* top;
+    const char* bottom;
+  };
+  const Case cases[] = {
+      {kbEnd, "Line 4", "Line 12"},
+      {kbHome, "", "Line 6"},
+      {kbCtrl | kbEnd, "Line 4", "Line 12"},
+      {kbCtrl | kbHome, "", "Line 6"},
+  };
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  w->extra_lines = 12;
+  ComputeWith(s, w, "5", "1.25");
+  for (const Case& c : cases) {
+    s.term.PushKey(c.key);
+    s.term.PushCall([&] {
+      EXPECT_EQ(w->PaneRow(s.term, 0), Row(c.top)) << KeyName(c.key, 0);
+      EXPECT_EQ(w->PaneRow(s.term, 8), Row(c.bottom)) << KeyName(c.key, 0);
+    });
+  }
+  s.Run();
+}
 
 // A report longer than the pane opens at its first line, the earlier
 // reports above it: the blank line its first CR LF ends, then its lines.
@@ -197,36 +257,66 @@ TEST(AnalysisWindow, APrintedOrCopiedReportGoesWithoutAQuestion) {
   }
 }
 
-// The count field holds 0 after clearing, outside its range 1..100: the
-// close button clears and closes all the same; Esc asks the fields and
-// keeps the window with the range message.
-TEST(AnalysisWindow, CloseButtonNeverBlocksEscAsksValidity) {
-  {
+// A value out of its range still in the field being typed in: every way of
+// closing gives the entry up and closes, with no range message; every way
+// of computing shows the message, computes nothing and leaves the focus in
+// the field.
+TEST(AnalysisWindow, CloseGivesUpABadValueComputeRefusesIt) {
+  struct Case {
+    const char* what;
+    bool closes;
+    std::function<void(Screen&, TDoseWindow*)> press;
+  };
+  const Case cases[] = {
+      {"Esc", true, [](Screen& s, TDoseWindow*) { s.term.PushKey(kbEsc); }},
+      {"the close button", true, [](Screen& s, TDoseWindow* w) { s.term.PushClick(w->ButtonAt(5)); }},
+      {"the close button's hot key", true, [](Screen& s, TDoseWindow*) { s.term.PushKey(AltKey('o')); }},
+      {"the close command", true, [](Screen& s, TDoseWindow*) { s.term.PushEvent(Event::Command(cmClose)); }},
+      {"the compute button", false, [](Screen& s, TDoseWindow* w) { s.term.PushClick(w->ButtonAt(13)); }},
+      {"the compute button's hot key", false, [](Screen& s, TDoseWindow*) { s.term.PushKey(AltKey('c')); }},
+      {"the compute command", false, [](Screen& s, TDoseWindow*) { s.term.PushEvent(Event::Command(cmCompute)); }},
+  };
+  for (const auto& c : cases) {
     Screen s;
     bool destroyed = false;
     TDoseWindow* w = OpenDose(s);
     w->destroyed = &destroyed;
-    s.term.PushText("555");  // out of range, still in the field
-    s.term.PushClick(w->ButtonAt(5));
+    s.term.PushText("555");  // out of 1..100
+    c.press(s, w);
+    std::string rows[2];
+    s.term.PushCall([&] {
+      rows[0] = s.term.TextAt(15, 10, 50);
+      rows[1] = s.term.TextAt(15, 11, 50);
+    });
+    s.term.PushKey(kbEnter);  // OK on the message, if any
     s.term.PushIdle();
     s.Run();
-    EXPECT_TRUE(destroyed);
-    EXPECT_EQ(s.desktop().WindowCount(), 0);
+    EXPECT_EQ(destroyed, c.closes) << c.what;
+    if (c.closes) {
+      EXPECT_EQ(s.desktop().WindowCount(), 0) << c.what;
+      continue;
+    }
+    EXPECT_EQ(rows[0], "║                      Count                     ║") << c.what;
+    EXPECT_EQ(rows[1], "║                 Range: 1 to 100                ║") << c.what;
+    EXPECT_EQ(w->computes, 0) << c.what;
+    EXPECT_EQ(w->Output().Report(), "") << c.what;
+    EXPECT_TRUE(w->count->GetState(sfFocused)) << c.what;
+    EXPECT_EQ(w->count->Text(), "555") << c.what;
   }
-  {
-    Screen s;
-    bool destroyed = false;
-    TDoseWindow* w = OpenDose(s);
-    w->destroyed = &destroyed;
-    s.term.PushKey(kbEsc);
-    s.term.PushCall([&] { EXPECT_NE(s.term.Text().find("Range: 1 to 100"), std::string::npos); });
-    s.term.PushKey(kbEnter);  // OK on the message
-    s.term.PushIdle();
-    s.Run();
-    EXPECT_FALSE(destroyed);
-    EXPECT_EQ(s.desktop().WindowCount(), 1);
-    EXPECT_TRUE(w->count->GetState(sfFocused));
-  }
+}
+
+// Quitting the program is not held up by a value out of range either: the
+// window lets go without a message.
+TEST(AnalysisWindow, ABadValueDoesNotHoldUpQuitting) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  s.term.PushText("555");
+  bool lets_go = false;
+  s.term.PushCall([&] { lets_go = w->Valid(cmQuit); });
+  s.term.PushIdle();
+  s.Run();
+  EXPECT_TRUE(lets_go);
+  EXPECT_EQ(s.Text().find("Range"), std::string::npos);
 }
 
 TEST(AnalysisWindow, EscClosesAWindowWhoseFieldsAreValid) {
@@ -241,9 +331,28 @@ TEST(AnalysisWindow, EscClosesAWindowWhoseFieldsAreValid) {
   EXPECT_TRUE(destroyed);
 }
 
+// `text` with CR LF line ends.
+std::string Crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+// A printout or a notepad copy: each report after its header, reports
+// after the first set apart by a blank line.
+class HeadedOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { FixReportClock(kWhen); }
+  void TearDown() override { FixReportClock(std::nullopt); }
+  static std::string Header() { return ReportHeader("Dose", "95%", "", kWhen); }
+  static constexpr std::time_t kWhen = 1798000000;
+};
+
 // Printing to a file port appends the printer's initialisation and every
-// report before the end mark, CR LF line ends and a closing CR LF.
-TEST(AnalysisWindow, PrintSendsEverythingBeforeTheEndMark) {
+// report before the end mark, each after its header, CR LF line ends and a
+// closing CR LF.
+using AnalysisWindowPrint = HeadedOutput;
+TEST_F(AnalysisWindowPrint, SendsEverythingBeforeTheEndMark) {
   TempDir dir;
   PrinterPortScope port(dir / "printer.txt", "\\027E");
   Screen s;
@@ -254,7 +363,8 @@ TEST(AnalysisWindow, PrintSendsEverythingBeforeTheEndMark) {
   s.Run();
   std::ifstream in(dir / "printer.txt", std::ios::binary);
   std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(printed, "\x1b" "E \r\nCount 5\r\nRate 1.25\r\n \r\nCount 5\r\nRate 1.25\r\n\r\n");
+  const std::string report = "\nCount 5\nRate 1.25\n";
+  EXPECT_EQ(printed, "\x1b" "E" + Crlf(Header() + report + "\n" + Header() + report + "\n"));
 }
 
 TEST(AnalysisWindow, PrinterNotReadyPrintsNothing) {
@@ -268,7 +378,8 @@ TEST(AnalysisWindow, PrinterNotReadyPrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists("/nonexistent-dir/printer.txt"));
 }
 
-TEST(AnalysisWindow, CopyToNotepadSendsTheReport) {
+using AnalysisWindowNotepad = HeadedOutput;
+TEST_F(AnalysisWindowNotepad, CopySendsTheReportAfterItsHeader) {
   struct Case {
     const char* what;
     bool notepad_open;
@@ -292,7 +403,7 @@ TEST(AnalysisWindow, CopyToNotepadSendsTheReport) {
     SetNotepadOpener(nullptr);
     ASSERT_EQ(notepad != nullptr, c.received) << c.what;
     if (notepad) {
-      EXPECT_EQ(notepad->received, " \r\nCount 5\r\nRate 1.25\r\n\r\n\r\n") << c.what;
+      EXPECT_EQ(notepad->received, Crlf(Header() + "\nCount 5\nRate 1.25\n\n\n")) << c.what;
     }
   }
 }
@@ -361,11 +472,9 @@ TEST(TableWindow, ComputeEchoesTheTableFirst) {
   }
   s.term.PushEvent(Event::Command(cmCompute));
   s.Run();
-  EXPECT_EQ(w->Output().Report(),
-            " \n         1         2 |          3"
-            "\n         3        40 |         43"
-            "\n  ----------------------------\n"
-            "         4        42 |         46\n");
+  TextReport echo;
+  WriteCountTable(std::vector<std::int32_t>{1, 2, 3, 40}, 2, 2, NumberedCountHeads(2, 2), echo);
+  EXPECT_EQ(w->Output().Report(), " " + echo.Text());
   // The box around the cells.
   std::string screen = s.Text();
   EXPECT_NE(screen.find("┌─────────┬─────────┐"), std::string::npos);
@@ -434,7 +543,7 @@ TEST(TwoByTwoWindow, EchoesItsTableWithMargins) {
   s.term.PushEvent(Event::Command(cmCompute));
   s.Run();
   TextReport echo;
-  Write2x2Table(10, 90, 5, 95, echo);
+  Write2x2Table(10, 90, 5, 95, NumberedHeads(), echo);
   EXPECT_EQ(w->Output().Report(), " " + echo.Text());
   std::string screen = s.Text();
   EXPECT_NE(screen.find("│ 10     │ 90     │"), std::string::npos);
