@@ -101,7 +101,14 @@ void AppendCsvField(std::string& out, std::string_view text) {
 // number the analysis can record, the error.
 class CsvLayout {
  public:
-  explicit CsvLayout(const AnalysisDescriptor& analysis) : form_(analysis.form), singles_(PositionalCount(form_)) {
+  explicit CsvLayout(const AnalysisDescriptor& analysis) : form_(analysis.form) {
+    // The single values, then those of options a line may also give as
+    // values (the screening test's prevalence).
+    for (const FieldSpec& f : form_.fields)
+      if (f.option.empty()) single_names_.push_back(f.name);
+    for (const FieldSpec& f : form_.fields)
+      if (f.also_positional && !HasRows(form_)) single_names_.push_back(f.name);
+    singles_ = single_names_.size();
     numbers_ = RecordedNumbers(analysis);
     for (std::size_t i = 0; i < numbers_.size(); ++i) column_.emplace(numbers_[i], i);
     row_width_ = HasRows(form_) ? form_.row_fields.size() : 0;
@@ -110,8 +117,7 @@ class CsvLayout {
 
   std::string Header() const {
     std::string header = "line";
-    for (const FieldSpec& f : form_.fields)
-      if (f.option.empty()) header += "," + f.name;
+    for (const std::string& name : single_names_) header += "," + name;
     for (std::size_t r = 0; r < rows_; ++r)
       for (std::size_t j = 0; j < row_width_; ++j) header += "," + form_.row_fields[j].name + std::to_string(r + 1);
     for (const std::string& name : numbers_) header += "," + name;
@@ -151,7 +157,8 @@ class CsvLayout {
 
  private:
   const FormSpec& form_;
-  std::size_t singles_;
+  std::vector<std::string> single_names_;
+  std::size_t singles_ = 0;
   std::size_t row_width_ = 0, rows_ = 0;
   std::vector<std::string> numbers_;
   std::unordered_map<std::string, std::size_t> column_;

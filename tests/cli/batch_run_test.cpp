@@ -121,6 +121,22 @@ TEST(BatchRun, CsvHeaderNamesEveryNumberTheAnalysisCanRecordBeforeAnyLine) {
   EXPECT_EQ(second.back(), "");
 }
 
+TEST(BatchRun, CsvKeepsAValueAnOptionMayAlsoBeGivenAs) {
+  const TempDir dir;
+  const std::string input = dir.Write("tests.csv", "10,2,3,40\n10,2,3,40,2\n");
+  Result r = Kestravo({"run", "screening", "--input", input, "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto header = CsvRow(r.out, 0);
+  EXPECT_EQ(std::vector<std::string>(header.begin(), header.begin() + 6),
+            (std::vector<std::string>{"line", "a", "b", "c", "d", "prevalence"}));
+  EXPECT_EQ(CsvRow(r.out, 1)[5], "");
+  EXPECT_EQ(CsvRow(r.out, 2)[5], "2");
+  const int ppv = Column(header, "predictive_value_positive_at_prevalence");
+  ASSERT_GE(ppv, 0);
+  EXPECT_EQ(CsvRow(r.out, 1)[static_cast<std::size_t>(ppv)], "");
+  EXPECT_NE(CsvRow(r.out, 2)[static_cast<std::size_t>(ppv)], "");
+}
+
 TEST(BatchRun, CsvRowsLayCellsOutForTheMostRowsAndARefusedLineKeepsItsPlace) {
   const TempDir dir;
   const std::string input = dir.Write("groups.csv", "shift,mean,var,n\n1,10,4,5,20,9,6\n1,10,4,5,20,9\n0,1,1,1,2,2,2,3,3,3\n");
