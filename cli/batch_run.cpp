@@ -305,15 +305,19 @@ long long RunBatch(const BatchRun& run, BatchInput& in, std::ostream& out, std::
   std::vector<LineResult> results(most);
   std::vector<std::atomic<bool>> done(most);
   std::atomic<bool> writing{false};
-  std::size_t n = 0, written = 0;  // written: under `writing`
+  std::size_t n = 0;
+  // The results written of this chunk: changed under `writing` only, read
+  // by any thread after letting it go.
+  std::atomic<std::size_t> written{0};
   long long refused = 0;
   auto write_ready = [&] {
-    while (written < n && done[written].load(std::memory_order_acquire)) {
-      LineResult& r = results[written++];
+    for (std::size_t w = written.load(std::memory_order_relaxed); w < n && done[w].load(std::memory_order_acquire);) {
+      LineResult& r = results[w];
       err << r.err;
       out << r.out;
       refused += r.refused;
       r = LineResult();
+      written.store(++w, std::memory_order_release);
     }
   };
   auto finished = [&](std::size_t i) {
@@ -323,13 +327,14 @@ long long RunBatch(const BatchRun& run, BatchInput& in, std::ostream& out, std::
     while (!writing.exchange(true, std::memory_order_acquire)) {
       write_ready();
       writing.store(false, std::memory_order_release);
-      if (!(written < n && done[written].load(std::memory_order_acquire))) break;
+      const std::size_t w = written.load(std::memory_order_acquire);
+      if (!(w < n && done[w].load(std::memory_order_acquire))) break;
     }
   };
   bool more = true;
   while (more && out) {
     n = 0;
-    written = 0;
+    written.store(0, std::memory_order_relaxed);
     while (n < most && (n == 0 || in.Ready())) {
       if (!in.Next(lines[n])) {
         more = false;

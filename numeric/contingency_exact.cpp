@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "numeric/log_gamma.h"
+
 namespace {
 
 using Totals = std::vector<std::int64_t>;
@@ -18,11 +20,11 @@ class LogFactorials {
  public:
   static constexpr std::int64_t kTabled = std::int64_t{1} << 22;
   explicit LogFactorials(std::int64_t most) : table_(static_cast<std::size_t>(std::min(most, kTabled - 1)) + 1) {
-    for (std::size_t n = 0; n < table_.size(); ++n) table_[n] = std::lgamma(static_cast<long double>(n) + 1);
+    for (std::size_t n = 0; n < table_.size(); ++n) table_[n] = LogGamma(static_cast<long double>(n) + 1);
   }
   long double operator()(std::int64_t n) const {
     return static_cast<std::size_t>(n) < table_.size() ? table_[static_cast<std::size_t>(n)]
-                                                       : std::lgamma(static_cast<long double>(n) + 1);
+                                                       : LogGamma(static_cast<long double>(n) + 1);
   }
 
  private:
