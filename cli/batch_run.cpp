@@ -1,7 +1,6 @@
 #include "cli/batch_run.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -11,9 +10,11 @@
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
 #include "cli/json_writer.h"
+#include "cli/line_pipeline.h"
 #include "cli/recorded_numbers.h"
 #include "cli/run_inputs.h"
-#include "cli/worker_pool.h"
+#include "cli/terminal_safe_output.h"
+#include "cli/terminal_safe_text.h"
 #include "ui/compute_report.h"
 #include "ui/text_report.h"
 
@@ -164,13 +165,6 @@ class CsvLayout {
   std::unordered_map<std::string, std::size_t> column_;
 };
 
-// What one input line gives: its output, what it told the error stream,
-// and whether it was refused.
-struct LineResult {
-  std::string out, err;
-  bool refused = false;
-};
-
 // The message of a refusal on one line, from what was written to the error
 // stream after `where`.
 std::string OneLineMessage(const std::string& err, const std::string& where) {
@@ -191,8 +185,8 @@ class LineRunner {
 
   const CsvLayout& Csv() const { return csv_; }
 
-  LineResult Run(const BatchInput::Line& line) const {
-    LineResult result;
+  LineOutput Run(const BatchInput::Line& line) const {
+    LineOutput result;
     const AnalysisDescriptor& analysis = *run_.analysis;
     const std::string where = "kestravo: line " + std::to_string(line.number) + ": ";
     std::vector<std::string> cells;
@@ -293,61 +287,27 @@ std::vector<std::string> CsvCells(const std::string& line) {
 long long RunBatch(const BatchRun& run, BatchInput& in, std::ostream& out, std::ostream& err) {
   const LineRunner runner(run, in.First());
   if (run.format == BatchFormat::Csv) out << runner.Csv().Header();
-  in.before_wait = [&] { out.flush(), err.flush(); };
-  const unsigned jobs = std::max(1u, run.jobs);
-  WorkerPool pool(jobs);
-  // Lines are taken in chunks, as many as can be read without waiting (at
-  // most kPerJob a thread), and computed together; each result is written
-  // as soon as those before it are, by whichever thread finds it next.
-  constexpr std::size_t kPerJob = 128;
-  const std::size_t most = kPerJob * jobs;
-  std::vector<BatchInput::Line> lines(most);
-  std::vector<LineResult> results(most);
-  std::vector<std::atomic<bool>> done(most);
-  std::atomic<bool> writing{false};
-  std::size_t n = 0;
-  // The results written of this chunk: changed under `writing` only, read
-  // by any thread after letting it go.
-  std::atomic<std::size_t> written{0};
+  // The program's own output: each result is made safe for the terminal
+  // on the thread that computed it, and only copied by the one that writes.
+  auto* safe = dynamic_cast<TerminalSafeOutput*>(out.rdbuf());
   long long refused = 0;
-  auto write_ready = [&] {
-    for (std::size_t w = written.load(std::memory_order_relaxed); w < n && done[w].load(std::memory_order_acquire);) {
-      LineResult& r = results[w];
-      err << r.err;
-      out << r.out;
-      refused += r.refused;
-      r = LineResult();
-      written.store(++w, std::memory_order_release);
-    }
-  };
-  auto finished = [&](std::size_t i) {
-    done[i].store(true, std::memory_order_release);
-    // One writer at a time; a result that comes while another thread
-    // writes is seen by that thread's look after it lets go.
-    while (!writing.exchange(true, std::memory_order_acquire)) {
-      write_ready();
-      writing.store(false, std::memory_order_release);
-      const std::size_t w = written.load(std::memory_order_acquire);
-      if (!(w < n && done[w].load(std::memory_order_acquire))) break;
-    }
-  };
-  bool more = true;
-  while (more && out) {
-    n = 0;
-    written.store(0, std::memory_order_relaxed);
-    while (n < most && (n == 0 || in.Ready())) {
-      if (!in.Next(lines[n])) {
-        more = false;
-        break;
-      }
-      done[n++].store(false, std::memory_order_relaxed);
-    }
-    pool.ForEach(n, [&](std::size_t i) {
-      results[i] = runner.Run(lines[i]);
-      finished(i);
-    });
-    write_ready();
-  }
-  in.before_wait = nullptr;
+  LinePipeline pipeline(
+      run.jobs,
+      [&](const BatchInput::Line& line) {
+        LineOutput result = runner.Run(line);
+        if (safe) result.out = TerminalSafeText(result.out);
+        return result;
+      },
+      [&](const LineOutput& result) {
+        err << result.err;
+        if (!safe)
+          out << result.out;
+        else if (!safe->WriteSafe(result.out))
+          out.setstate(std::ios::badbit);
+        refused += result.refused;
+        return static_cast<bool>(out);
+      },
+      [&] { out.flush(), err.flush(); });
+  pipeline.Run(in);
   return refused;
 }

@@ -672,7 +672,8 @@ int RunCommandLine(int argc, char** argv) {
   // Exit 0 says the report was written: a full disk, a closed output or a
   // file-size limit is a failure.
   if (out_buffer.Failed() || !out) {
-    std::fprintf(stderr, "kestravo: the output could not be written: %s\n", std::strerror(errno));
+    std::fprintf(stderr, "kestravo: the output could not be written: %s\n",
+                 std::strerror(out_buffer.Error() ? out_buffer.Error() : errno));
     return kFailed;
   }
   return code;

@@ -24,8 +24,12 @@ bool TerminalSafeOutput::WritePending() {
   while (!failed_ && done < pending_.size()) {
     const ssize_t w = write(fd_, pending_.data() + done, pending_.size() - done);
     if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) failed_ = true;
-    else done += static_cast<std::size_t>(w);
+    if (w <= 0) {
+      failed_ = true;
+      error_ = w < 0 ? errno : ENOSPC;
+    } else {
+      done += static_cast<std::size_t>(w);
+    }
   }
   pending_.clear();
   return !failed_;
@@ -50,6 +54,20 @@ std::streamsize TerminalSafeOutput::xsputn(const char* s, std::streamsize n) {
   cut_.assign(text.substr(text.size() - cut));
   if (pending_.size() >= kPiece && !WritePending()) return 0;
   return n;
+}
+
+bool TerminalSafeOutput::WriteSafe(std::string_view text) {
+  if (failed_) return false;
+  if (text.empty()) return true;
+  wrote_ = true;
+  if (kept_.size() < keep_) kept_.append(text.substr(0, keep_ - kept_.size()));
+  if (!cut_.empty()) {
+    // Bytes held back from an earlier write are invalid before whole text.
+    AppendTerminalSafeText(pending_, cut_);
+    cut_.clear();
+  }
+  pending_.append(text);
+  return pending_.size() < kPiece || WritePending();
 }
 
 TerminalSafeOutput::int_type TerminalSafeOutput::overflow(int_type c) {

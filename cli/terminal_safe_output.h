@@ -19,7 +19,14 @@ class TerminalSafeOutput : public std::streambuf {
   explicit TerminalSafeOutput(int fd, std::size_t keep = 0) : fd_(fd), keep_(keep) {}
   ~TerminalSafeOutput() override;
 
+  // Writes `text` that TerminalSafeText has made safe already, whole UTF-8
+  // sequences only (a batch makes its results safe on the threads that
+  // computed them, so the one writing thread only copies them).
+  bool WriteSafe(std::string_view text);
+
   bool Failed() const { return failed_; }
+  // The errno of the write that failed.
+  int Error() const { return error_; }
   bool Wrote() const { return wrote_; }
   const std::string& Kept() const { return kept_; }
 
@@ -37,5 +44,6 @@ class TerminalSafeOutput : public std::streambuf {
   std::string cut_;      // the start of a UTF-8 sequence whose rest is to come
   std::string kept_;
   bool failed_ = false;
+  int error_ = 0;
   bool wrote_ = false;
 };

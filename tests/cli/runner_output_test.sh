@@ -57,7 +57,9 @@ printf '393\tCohort \033]0;pwned\007\033[2J study \xff\n' >> "$work/KESTENG.RES"
 cd "$work"
 "$program" run cohort 10 90 5 95 > text.out
 "$program" run cohort 10 90 5 95 --json > json.out
-for f in text.out json.out; do
+# A batch makes its results safe on the threads that compute them.
+printf '10,90,5,95\n4,996,40,960\n' | "$program" run cohort --input - --jobs 2 > batch.out
+for f in text.out json.out batch.out; do
   ! grep -q $'\033' "$f" || fail "an escape sequence reached $f"
   iconv -f UTF-8 -t UTF-8 "$f" > /dev/null || fail "$f is not valid UTF-8"
 done
