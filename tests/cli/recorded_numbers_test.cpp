@@ -108,6 +108,7 @@ TEST_F(RecordedNumbersOfTheList, EveryNumberAComputationRecordsIsListed) {
     EXPECT_GT(computed, 0) << analysis.name;
     std::string text;
     for (const std::string& name : missing) text += " " + name;
-    EXPECT_TRUE(missing.empty()) << analysis.name << " records, unlisted:" << text;
+    EXPECT_TRUE(missing.empty()) << analysis.name << " records, unlisted:" << text
+                                 << "\n(name them in its Recording(...) of cli/analysis_list.cpp)";
   }
 }

@@ -95,7 +95,12 @@ TEST(Runner, JsonNamesTheMethodOfEachValue) {
             "    \"risk_difference\": \"wald\",\n"
             "    \"fraction\": \"from_ratio_limits\",\n"
             "    \"population_risk_difference\": \"exposure_prevalence_fixed\",\n"
-            "    \"odds_ratio\": \"woolf_logit\"\n"
+            "    \"odds_ratio\": \"woolf_logit\",\n"
+            "    \"risk_exposed_wilson\": \"wilson_score\",\n"
+            "    \"risk_exposed_exact\": \"clopper_pearson\",\n"
+            "    \"risk_difference_newcombe\": \"newcombe_hybrid_score\",\n"
+            "    \"risk_ratio_koopman\": \"koopman_score\",\n"
+            "    \"nnt_harm\": \"altman_reciprocal_wald\"\n"
             "  },\n");
 }
 
@@ -188,8 +193,8 @@ TEST(Runner, RefusesBadCommandLinesNamingTheProblem) {
       {{"run", "cohort", "1", "2", "3", "4", "--lang"}, "--lang needs a value"},
       {{"run", "cohort", "1", "2", "3", "4", "--verbose"}, "unknown option --verbose"},
       {{"run", "cohort", "1", "2", "3", "4", "--out", "x.png"}, "--out belongs to chart"},
-      {{"chart", "cohort", "1", "2", "3", "4"}, "chart needs --out FILE.png or --out FILE.svg"},
-      {{"chart", "cohort", "1", "2", "3", "4", "--out", "x.gif"}, "--out takes a file name ending in .png or .svg"},
+      {{"chart", "cohort", "1", "2", "3", "4"}, "chart needs --out FILE.png, FILE.svg or FILE.pdf"},
+      {{"chart", "cohort", "1", "2", "3", "4", "--out", "x.gif"}, "--out takes a file name ending in .png, .svg or .pdf"},
       {{"chart", "fisher", "1", "2", "3", "4", "--out", "x.png"}, "fisher has no chart"},
       {{"list", "all"}, "list takes no arguments"},
   };
