@@ -3,10 +3,12 @@
 #include "casecontrol/casecontrol_descriptors.h"
 #include "cohort/cohort_descriptor.h"
 #include "cohort/person_time_descriptor.h"
+#include "cohort/standard_descriptors.h"
 #include "cohort/strata_descriptor.h"
 #include "comparisons/capture_descriptor.h"
 #include "comparisons/comparison_descriptors.h"
 #include "comparisons/distribution_probability_descriptor.h"
+#include "comparisons/fleiss_kappa_descriptor.h"
 #include "comparisons/kappa_descriptor.h"
 #include "comparisons/trend_descriptor.h"
 #include "probability/binomial_descriptor.h"
@@ -14,6 +16,7 @@
 #include "probability/survey_analyses.h"
 #include "probability/tool_descriptors.h"
 #include "samplesize/samplesize_analyses.h"
+#include "samplesize/study_design_analyses.h"
 
 namespace {
 
@@ -32,7 +35,8 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       Recording(ProportionAnalysis(),
                 {"numerator", "denominator", "proportion", "score_lower", "score_upper", "exact_lower",
                  "exact_upper", "mid_p_lower", "mid_p_upper", "wilson_lower", "wilson_upper",
-                 "agresti_coull_lower", "agresti_coull_upper", "jeffreys_lower", "jeffreys_upper"}),
+                 "agresti_coull_lower", "agresti_coull_upper", "jeffreys_lower", "jeffreys_upper",
+                 "blaker_lower", "blaker_upper"}),
       Recording(ProportionClusterAnalysis(),
                 {"numerator", "denominator", "design_effect", "effective_size", "proportion", "score_lower",
                  "score_upper"}),
@@ -49,7 +53,8 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
                 {"chi_square", "p", "df", "small_expected_percent", "yates_chi_square"}),
       Recording(RxCDescriptor(),
                 {"chi_square", "p", "df", "cramers_v", "residual_#_#", "small_expected_percent", "exact_p",
-                 "yates_chi_square"}),
+                 "yates_chi_square", "linear_by_linear_m2", "linear_by_linear_p", "monte_carlo_p",
+                 "monte_carlo_se", "monte_carlo_tables", "monte_carlo_seed"}),
       Recording(TrendDescriptor(),
                 {"risk_ratio_#", "risk_ratio_#_lower", "risk_ratio_#_upper", "odds_ratio_#", "odds_ratio_#_lower",
                  "odds_ratio_#_upper", "chi_square", "chi_square_p", "departure_chi_square",
@@ -62,10 +67,15 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       Recording(KappaDescriptor(),
                 {"observed_agreement", "expected_agreement", "kappa", "kappa_se", "z", "p_one_sided",
                  "kappa_se_nonnull", "kappa_lower", "kappa_upper", "linear_kappa", "linear_kappa_se",
-                 "linear_kappa_z", "linear_kappa_p_one_sided", "linear_kappa_se_nonnull",
-                 "linear_kappa_lower", "linear_kappa_upper", "quadratic_kappa", "quadratic_kappa_se",
-                 "quadratic_kappa_z", "quadratic_kappa_p_one_sided", "quadratic_kappa_se_nonnull",
-                 "quadratic_kappa_lower", "quadratic_kappa_upper"}),
+                 "linear_kappa_z", "linear_kappa_p_one_sided", "linear_kappa_se_nonnull", "linear_kappa_lower",
+                 "linear_kappa_upper", "quadratic_kappa", "quadratic_kappa_se", "quadratic_kappa_z",
+                 "quadratic_kappa_p_one_sided", "quadratic_kappa_se_nonnull", "quadratic_kappa_lower",
+                 "quadratic_kappa_upper", "pabak", "pabak_lower", "pabak_upper", "prevalence_index",
+                 "bias_index"}),
+      Recording(FleissKappaDescriptor(),
+                {"subjects", "raters", "categories", "proportion_A", "proportion_B", "proportion_C",
+                 "proportion_D", "proportion_E", "observed_agreement", "expected_agreement", "kappa",
+                 "kappa_se_null", "z", "p_two_sided", "proportion_F"}),
       Recording(CaptureDescriptor(),
                 {"seen_#", "estimate_#", "seen", "estimate", "estimate_lower", "estimate_upper", "completeness_#",
                  "completeness_#_lower", "completeness_#_upper", "completeness_both",
@@ -97,7 +107,7 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
                  "risk_unexposed_exact_upper", "risk_difference_newcombe", "risk_difference_newcombe_lower",
                  "risk_difference_newcombe_upper", "risk_ratio_koopman", "risk_ratio_koopman_lower",
                  "risk_ratio_koopman_upper", "nnt_harm", "nnt_harm_lower", "nnt_harm_upper", "nnt_benefit",
-                 "nnt_benefit_lower", "nnt_benefit_upper"}),
+                 "nnt_benefit_lower", "nnt_benefit_upper", "barnard_p", "boschloo_p"}),
       Recording(PersonTimeDescriptor(),
                 {"scale", "rate_exposed", "rate_unexposed", "rate_total", "exact_one_sided", "exact_two_sided",
                  "chi_square", "chi_square_p", "rate_ratio", "rate_ratio_lower", "rate_ratio_upper",
@@ -118,6 +128,20 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
                  "stratum_#_mh_weight", "crude_rate_ratio", "crude_rate_ratio_lower", "crude_rate_ratio_upper",
                  "mh_rate_ratio", "mh_rate_ratio_lower", "mh_rate_ratio_upper", "mh_rate_ratio_gr_lower",
                  "mh_rate_ratio_gr_upper"}),
+      Recording(SmrDescriptor(),
+                {"smr", "smr_exact_lower", "smr_exact_upper", "smr_mid_p_lower", "smr_mid_p_upper",
+                 "smr_byar_lower", "smr_byar_upper", "exact_one_sided", "exact_two_sided", "mid_p_two_sided",
+                 "byar_z", "byar_p"}),
+      Recording(IndirectStandardDescriptor(),
+                {"expected_#", "scale", "observed", "expected", "crude_rate", "crude_rate_lower",
+                 "crude_rate_upper", "smr", "smr_exact_lower", "smr_exact_upper", "smr_mid_p_lower",
+                 "smr_mid_p_upper", "smr_byar_lower", "smr_byar_upper", "exact_one_sided", "exact_two_sided",
+                 "mid_p_two_sided", "byar_z", "byar_p"}),
+      Recording(DirectStandardDescriptor(),
+                {"scale", "crude_rate_#", "crude_rate_#_lower", "crude_rate_#_upper", "standard_rate_#",
+                 "standard_rate_#_lower", "standard_rate_#_upper", "rate_ratio", "rate_ratio_lower",
+                 "rate_ratio_upper", "rate_ratio_z", "rate_ratio_p", "rate_difference", "rate_difference_lower",
+                 "rate_difference_upper"}),
       // Epidemiology > Case-control study
       Recording(CaseControlDescriptor(),
                 {"scale", "exposure_cases", "exposure_controls", "fisher_one_sided", "fisher_two_sided",
@@ -125,7 +149,7 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
                  "odds_ratio_upper", "attributable_fraction", "attributable_fraction_lower",
                  "attributable_fraction_upper", "exact_lower", "exact_upper", "mid_p_lower", "mid_p_upper",
                  "cmle_odds_ratio", "mid_p_one_sided", "mid_p_two_sided", "preventive_fraction",
-                 "preventive_fraction_lower", "preventive_fraction_upper"}),
+                 "preventive_fraction_lower", "preventive_fraction_upper", "barnard_p", "boschloo_p"}),
       Recording(MatchedPairsDescriptor(),
                 {"mcnemar_chi_square", "mcnemar_p", "odds_ratio", "odds_ratio_lower", "odds_ratio_upper",
                  "attributable_fraction", "attributable_fraction_lower",
@@ -164,14 +188,14 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
                  "risk_unexposed_exact_upper", "risk_difference_newcombe", "risk_difference_newcombe_lower",
                  "risk_difference_newcombe_upper", "risk_ratio_koopman", "risk_ratio_koopman_lower",
                  "risk_ratio_koopman_upper", "nnt_harm", "nnt_harm_lower", "nnt_harm_upper", "nnt_benefit",
-                 "nnt_benefit_lower", "nnt_benefit_upper"}),
+                 "nnt_benefit_lower", "nnt_benefit_upper", "barnard_p", "boschloo_p"}),
       Recording(CaseControlVaccineDescriptor(),
                 {"scale", "exposure_cases", "exposure_controls", "fisher_one_sided", "fisher_two_sided",
                  "chi_square", "chi_square_p", "yates_chi_square", "yates_p", "odds_ratio", "odds_ratio_lower",
                  "odds_ratio_upper", "attributable_fraction", "attributable_fraction_lower",
                  "attributable_fraction_upper", "vaccine_efficacy", "vaccine_efficacy_lower",
                  "vaccine_efficacy_upper", "exact_lower", "exact_upper", "mid_p_lower", "mid_p_upper",
-                 "cmle_odds_ratio", "mid_p_one_sided", "mid_p_two_sided"}),
+                 "cmle_odds_ratio", "mid_p_one_sided", "mid_p_two_sided", "barnard_p", "boschloo_p"}),
       Recording(MatchedPairsVaccineDescriptor(),
                 {"mcnemar_chi_square", "mcnemar_p", "odds_ratio", "odds_ratio_lower", "odds_ratio_upper",
                  "attributable_fraction", "attributable_fraction_lower", "attributable_fraction_upper",
@@ -188,9 +212,11 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
                  "negative_predictive_value_lower", "negative_predictive_value_upper",
                  "positive_likelihood_ratio", "positive_likelihood_ratio_lower",
                  "positive_likelihood_ratio_upper", "negative_likelihood_ratio",
-                 "negative_likelihood_ratio_lower", "negative_likelihood_ratio_upper",
-                 "youden_index", "predictive_value_positive_at_prevalence",
-                 "predictive_value_negative_at_prevalence"}),
+                 "negative_likelihood_ratio_lower", "negative_likelihood_ratio_upper", "youden_index",
+                 "predictive_value_positive_at_prevalence", "predictive_value_negative_at_prevalence",
+                 "sensitivity_exact_lower", "sensitivity_exact_upper", "specificity_exact_lower",
+                 "specificity_exact_upper", "accuracy", "accuracy_lower", "accuracy_upper",
+                 "diagnostic_odds_ratio", "diagnostic_odds_ratio_lower", "diagnostic_odds_ratio_upper"}),
       // Sample size > Sample size
       Recording(SurveySizeAnalysis(),
                 {"population", "precision", "prevalence", "design_effect", "confidence", "sample_size"}),
@@ -203,7 +229,21 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       Recording(SampleSizeCaseControlAnalysis(),
                 {"ratio", "odds_ratio", "percent_controls", "power", "confidence", "group_1", "group_2", "total"}),
       Recording(TwoMeansSizeAnalysis(),
-                {"ratio", "mean_1", "mean_2", "sd_1", "sd_2", "power", "confidence", "group_1", "group_2", "total"}),
+                {"ratio", "mean_1", "mean_2", "sd_1", "sd_2", "power", "confidence", "group_1", "group_2",
+                 "total", "normal_group_1", "normal_group_2", "normal_total"}),
+      Recording(MatchedSetsSizeAnalysis(),
+                {"controls_per_case", "odds_ratio", "percent_controls", "correlation", "power", "confidence",
+                 "sets", "controls", "total"}),
+      Recording(MarginSizeAnalysis(),
+                {"ratio", "percent_group_1", "percent_group_2", "margin", "power", "confidence", "group_1",
+                 "group_2", "total"}),
+      Recording(ClusterDesignAnalysis(ClusterOutcome::Percentages),
+                {"cluster_size", "icc", "percent_group_1", "percent_group_2", "power", "confidence",
+                 "design_effect", "unclustered_per_group", "clusters_per_group", "persons_per_group",
+                 "clusters", "total"}),
+      Recording(ClusterDesignAnalysis(ClusterOutcome::Means),
+                {"cluster_size", "icc", "mean_1", "mean_2", "sd", "power", "confidence", "design_effect",
+                 "unclustered_per_group", "clusters_per_group", "persons_per_group", "clusters", "total"}),
       // Sample size > Power
       Recording(PowerCohortAnalysis(),
                 {"group_1", "ratio", "relative_risk", "percent_unexposed", "confidence", "power", "power_ratio_1",
@@ -213,7 +253,7 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
                  "power_ratio_2", "power_ratio_3", "power_ratio_4", "power_ratio_5"}),
       Recording(TwoMeansPowerAnalysis(),
                 {"group_1", "ratio", "mean_1", "mean_2", "sd_1", "sd_2", "confidence", "power", "power_ratio_1",
-                 "power_ratio_2", "power_ratio_3", "power_ratio_4", "power_ratio_5"}),
+                 "power_ratio_2", "power_ratio_3", "power_ratio_4", "power_ratio_5", "normal_power"}),
       // Sample size
       Recording(RandomTableDescriptor(),
                 {"seed"}),
@@ -245,13 +285,13 @@ const std::vector<AnalysisMenu>& AnalysisMenus() {
   static const std::vector<AnalysisMenu> menus = {
       {583, 111, 3},
       {583, 0, 2},
-      {584, 111, 7},
+      {584, 111, 8},
       {584, 0, 2},
-      {120, 121, 4},
+      {120, 121, 7},
       {120, 130, 4},
       {120, 231, 5},
       {120, 0, 1},
-      {582, 235, 5},
+      {582, 235, 9},
       {582, 239, 3},
       {582, 0, 2},
       {149, 0, 7},
