@@ -2,6 +2,7 @@
 
 #include "casecontrol/casecontrol_descriptors.h"
 #include "cohort/cohort_descriptor.h"
+#include "cohort/cross_sectional_descriptor.h"
 #include "cohort/person_time_descriptor.h"
 #include "cohort/standard_descriptors.h"
 #include "cohort/strata_descriptor.h"
@@ -116,18 +117,26 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
                  "preventive_fraction_lower", "preventive_fraction_upper", "rate_ratio_exact_lower",
                  "rate_ratio_exact_upper", "rate_ratio_mid_p_lower", "rate_ratio_mid_p_upper",
                  "rate_exposed_exact", "rate_exposed_exact_lower", "rate_exposed_exact_upper",
-                 "rate_unexposed_exact", "rate_unexposed_exact_lower", "rate_unexposed_exact_upper"}),
+                 "rate_unexposed_exact", "rate_unexposed_exact_lower", "rate_unexposed_exact_upper",
+                 "rate_difference_wald", "rate_difference_wald_lower", "rate_difference_wald_upper"}),
       Recording(CohortStrataDescriptor(),
                 {"stratum_#_risk_ratio", "stratum_#_risk_ratio_lower", "stratum_#_risk_ratio_upper",
                  "stratum_#_mh_weight", "chi_square", "chi_square_p", "crude_risk_ratio",
                  "crude_risk_ratio_lower", "crude_risk_ratio_upper", "mh_risk_ratio", "mh_risk_ratio_lower",
                  "mh_risk_ratio_upper", "mh_risk_ratio_gr_lower", "mh_risk_ratio_gr_upper",
-                 "homogeneity_chi_square", "homogeneity_df", "homogeneity_p"}),
+                 "homogeneity_chi_square", "homogeneity_df", "homogeneity_p", "crude_odds_ratio",
+                 "crude_odds_ratio_lower", "crude_odds_ratio_upper", "mh_odds_ratio", "mh_odds_ratio_lower",
+                 "mh_odds_ratio_upper", "mh_risk_difference", "mh_risk_difference_gr_lower",
+                 "mh_risk_difference_gr_upper", "mh_risk_difference_sato_lower",
+                 "mh_risk_difference_sato_upper", "risk_ratio_change_percent", "odds_ratio_change_percent",
+                 "woolf_chi_square", "woolf_df", "woolf_p"}),
       Recording(PersonTimeStrataDescriptor(),
                 {"stratum_#_rate_ratio", "stratum_#_rate_ratio_lower", "stratum_#_rate_ratio_upper",
                  "stratum_#_mh_weight", "crude_rate_ratio", "crude_rate_ratio_lower", "crude_rate_ratio_upper",
                  "mh_rate_ratio", "mh_rate_ratio_lower", "mh_rate_ratio_upper", "mh_rate_ratio_gr_lower",
-                 "mh_rate_ratio_gr_upper"}),
+                 "mh_rate_ratio_gr_upper", "mh_rate_difference", "mh_rate_difference_lower",
+                 "mh_rate_difference_upper", "mh_chi_square", "mh_chi_square_p", "exact_test_one_sided",
+                 "exact_test_two_sided"}),
       Recording(SmrDescriptor(),
                 {"smr", "smr_exact_lower", "smr_exact_upper", "smr_mid_p_lower", "smr_mid_p_upper",
                  "smr_byar_lower", "smr_byar_upper", "exact_one_sided", "exact_two_sided", "mid_p_two_sided",
@@ -167,7 +176,8 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
                  "crude_odds_ratio_lower", "crude_odds_ratio_upper", "mh_odds_ratio", "mh_odds_ratio_lower",
                  "mh_odds_ratio_upper", "cmle_odds_ratio", "exact_lower", "exact_upper", "mid_p_lower",
                  "mid_p_upper", "rbg_odds_ratio_lower", "rbg_odds_ratio_upper", "homogeneity_chi_square",
-                 "homogeneity_df", "homogeneity_p"}),
+                 "homogeneity_df", "homogeneity_p", "mh_chi_square_corrected", "mh_chi_square_corrected_p",
+                 "exact_test_one_sided", "exact_test_two_sided", "woolf_chi_square", "woolf_df", "woolf_p"}),
       // Epidemiology > Vaccine efficacy
       Recording(VaccineScreeningDescriptor(),
                 {"vaccine_efficacy"}),
@@ -219,6 +229,13 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
                  "specificity_exact_upper", "accuracy", "accuracy_lower", "accuracy_upper",
                  "diagnostic_odds_ratio", "diagnostic_odds_ratio_lower", "diagnostic_odds_ratio_upper",
                  "true_prevalence", "true_prevalence_lower", "true_prevalence_upper"}),
+      Recording(CrossSectionalDescriptor(),
+                {"scale", "prevalence_exposed", "prevalence_exposed_lower", "prevalence_exposed_upper",
+                 "prevalence_unexposed", "prevalence_unexposed_lower", "prevalence_unexposed_upper",
+                 "prevalence_total", "prevalence_total_lower", "prevalence_total_upper", "fisher_one_sided",
+                 "fisher_two_sided", "chi_square", "chi_square_p", "yates_chi_square", "yates_p",
+                 "prevalence_ratio", "prevalence_ratio_lower", "prevalence_ratio_upper",
+                 "prevalence_odds_ratio", "prevalence_odds_ratio_lower", "prevalence_odds_ratio_upper"}),
       // Sample size > Sample size
       Recording(SurveySizeAnalysis(),
                 {"population", "precision", "prevalence", "design_effect", "confidence", "sample_size"}),
@@ -292,7 +309,7 @@ const std::vector<AnalysisMenu>& AnalysisMenus() {
       {120, 121, 7},
       {120, 130, 4},
       {120, 231, 5},
-      {120, 0, 1},
+      {120, 0, 2},
       {582, 235, 9},
       {582, 239, 3},
       {582, 0, 2},
@@ -304,5 +321,12 @@ const std::vector<AnalysisMenu>& AnalysisMenus() {
 const AnalysisDescriptor* FindAnalysis(std::string_view name) {
   for (const AnalysisDescriptor& d : AllAnalyses())
     if (d.name == name) return &d;
+  return nullptr;
+}
+
+const AnalysisDescriptor* FindByCommand(std::uint16_t command) {
+  if (command == 0) return nullptr;
+  for (const AnalysisDescriptor& d : AllAnalyses())
+    if (d.command == command) return &d;
   return nullptr;
 }
