@@ -127,6 +127,13 @@ void DeskCalc::Key(char32_t key) {
   }
 }
 
+bool DeskCalc::IsKey(char32_t key) {
+  if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+  return (key >= '0' && key <= '9') || key == '.' || key == 8 || key == '_' || key == kPlusMinus || key == 'C' ||
+         key == 'S' || key == '~' || key == '+' || key == '-' || key == '*' || key == '/' || key == '=' ||
+         key == '%' || key == 13;
+}
+
 void DeskCalc::Keys(const std::string& keys) {
   for (char32_t key : Utf8Decode(keys)) Key(key);
 }

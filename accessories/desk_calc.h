@@ -18,6 +18,8 @@ class DeskCalc {
   // Enter (13, as "="); letters in either case. Other keys do nothing; in
   // the error status only "C" does anything.
   void Key(char32_t key);
+  // Whether Key does anything with `key` (outside the error status).
+  static bool IsKey(char32_t key);
   // Each character of `keys` (UTF-8) in turn.
   void Keys(const std::string& keys);
 

@@ -305,6 +305,8 @@ AnalysisDescriptor ScreeningDescriptor() {
   FieldSpec prevalence;
   prevalence.name = "prevalence";
   prevalence.description = "a prevalence in percent for the predictive values (0: none)";
+  prevalence.option = "prevalence";
+  prevalence.also_positional = true;
   prevalence.label_key = 857;
   prevalence.mask = "##.##";
   prevalence.min = 0;

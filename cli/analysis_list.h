@@ -10,8 +10,19 @@
 
 #include "ui/analysis_descriptor.h"
 
-// Every analysis, in the order `kestravo list` shows them.
+// Every analysis, in the order of the program's menus (shell/menu_definition.cpp),
+// which `kestravo list` follows.
 const std::vector<AnalysisDescriptor>& AllAnalyses();
+
+// The menus of AllAnalyses(), in order: the text keys of the menu and of the
+// submenu (0: the menu's own items) and how many analyses of the list, one
+// after another, sit there.
+struct AnalysisMenu {
+  int menu_key = 0;
+  int submenu_key = 0;
+  std::size_t count = 0;
+};
+const std::vector<AnalysisMenu>& AnalysisMenus();
 // The analysis called `name`, or nullptr.
 const AnalysisDescriptor* FindAnalysis(std::string_view name);
 // The analysis that the menu command `command` opens, or nullptr.

@@ -1,123 +1,94 @@
 #include "cli/json_report.h"
 
-#include <cmath>
 #include <cstdio>
-
-std::string JsonString(std::string_view s) {
-  std::string out = "\"";
-  for (char ch : s) {
-    auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += ch;  // UTF-8 passes through whole
-        }
-    }
-  }
-  return out + "\"";
-}
 
 namespace {
 
-std::string Quoted(std::string_view s) { return JsonString(s); }
-
-std::string Number(long double value) {
-  if (!std::isfinite(value)) return "null";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.21Lg", value);
-  return buf;
-}
-
-// The report's lines, without the line ends.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
+// Each line of the report, without its line end.
+void WriteLines(JsonWriter& json, std::string_view text) {
+  json.BeginArray();
   while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    if (end == std::string_view::npos) {
-      lines.push_back(text);
-      break;
-    }
-    lines.push_back(text.substr(0, end));
+    const std::size_t end = text.find('\n');
+    json.String(text.substr(0, end));
+    if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
-  return lines;
+  json.EndArray();
 }
 
 }  // namespace
 
-std::string ReportJson(const AnalysisDescriptor& analysis, const RunInputs& inputs, const std::string& language,
-                       const std::string& confidence, const TextReport& report, const GraphText& graph) {
+void WriteReportJson(JsonWriter& json, const ReportContext& context, const RunInputs& inputs,
+                     const TextReport& report, const GraphText& graph, long long line) {
+  const AnalysisDescriptor& analysis = *context.analysis;
   const FormSpec& form = analysis.form;
   const AnalysisValues& values = inputs.values;
-  std::string out = "{\n  \"analysis\": " + Quoted(analysis.name) + ",\n  \"language\": " + Quoted(language) +
-                    ",\n  \"confidence\": " + Quoted(confidence) + ",\n  \"inputs\": {";
+  json.BeginObject();
+  if (line > 0) json.Key("line").Integer(line);
+  json.Key("analysis").String(analysis.name);
+  json.Key("language").String(context.language);
+  json.Key("confidence").String(context.confidence);
+  json.Key("inputs").BeginObject();
   for (std::size_t i = 0; i < form.fields.size() && i < values.fields.size(); ++i)
-    out += (i ? ", " : "") + Quoted(form.fields[i].name) + ": " + Number(values.fields[i]);
-  out += "},\n";
+    json.Key(form.fields[i].name).Number(values.fields[i]);
+  json.EndObject();
   if (form.max_rows > 0) {
-    out += "  \"rows\": [";
-    for (std::size_t r = 0; r < values.rows.size(); ++r) {
-      out += r ? ", [" : "[";
-      for (std::size_t j = 0; j < values.rows[r].size(); ++j) out += (j ? ", " : "") + Number(values.rows[r][j]);
-      out += "]";
+    json.Key("rows").BeginArray();
+    for (const auto& row : values.rows) {
+      json.BeginArray();
+      for (long double v : row) json.Number(v);
+      json.EndArray();
     }
-    out += "],\n";
+    json.EndArray();
   }
-  std::vector<std::string> options;
-  for (std::size_t i = 0; i < form.choices.size() && i < values.choices.size(); ++i) {
-    const auto& choice = form.choices[i];
-    const auto k = static_cast<std::size_t>(values.choices[i]);
-    options.push_back(Quoted(choice.option) + ": " + Quoted(k < choice.values.size() ? choice.values[k] : ""));
+  if (!form.choices.empty() || !form.checks.empty() || !analysis.questions.empty()) {
+    json.Key("options").BeginObject();
+    for (std::size_t i = 0; i < form.choices.size() && i < values.choices.size(); ++i) {
+      const auto& choice = form.choices[i];
+      const auto k = static_cast<std::size_t>(values.choices[i]);
+      json.Key(choice.option).String(k < choice.values.size() ? choice.values[k] : "");
+    }
+    for (std::size_t i = 0; i < form.checks.size() && i < values.checks.size(); ++i)
+      json.Key(form.checks[i].option).Bool(values.checks[i]);
+    for (const auto& q : analysis.questions) {
+      auto it = inputs.answers.find(q.option);
+      json.Key(q.option).Bool(it != inputs.answers.end() ? it->second : q.default_yes);
+    }
+    json.EndObject();
   }
-  for (std::size_t i = 0; i < form.checks.size() && i < values.checks.size(); ++i)
-    options.push_back(Quoted(form.checks[i].option) + ": " + (values.checks[i] ? "true" : "false"));
-  for (const auto& q : analysis.questions) {
-    auto it = inputs.answers.find(q.option);
-    const bool yes = it != inputs.answers.end() ? it->second : q.default_yes;
-    options.push_back(Quoted(q.option) + ": " + (yes ? "true" : "false"));
-  }
-  if (!options.empty()) {
-    out += "  \"options\": {";
-    for (std::size_t i = 0; i < options.size(); ++i) out += (i ? ", " : "") + options[i];
-    out += "},\n";
-  }
-  out += "  \"report\": [";
-  const auto lines = Lines(report.Text());
-  for (std::size_t i = 0; i < lines.size(); ++i) out += std::string(i ? "," : "") + "\n    " + Quoted(lines[i]);
-  out += "\n  ],\n  \"numbers\": {";
+  json.Key("report");
+  WriteLines(json, report.Text());
+  json.Key("numbers").BeginObject();
+  // A name recorded twice is one member, at its first place, with the last
+  // value (as TextReport::Find gives it).
   const auto& numbers = report.Numbers();
-  for (std::size_t i = 0; i < numbers.size(); ++i)
-    out += std::string(i ? "," : "") + "\n    " + Quoted(numbers[i].first) + ": " + Number(numbers[i].second);
-  out += "\n  },\n  \"methods\": {";
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    bool seen = false;
+    for (std::size_t j = 0; j < i && !seen; ++j) seen = numbers[j].first == numbers[i].first;
+    if (!seen) json.Key(numbers[i].first).Number(*report.Find(numbers[i].first));
+  }
+  json.EndObject();
+  json.Key("methods").BeginObject();
   const auto& methods = report.Methods();
-  for (std::size_t i = 0; i < methods.size(); ++i)
-    out += std::string(i ? "," : "") + "\n    " + Quoted(methods[i]->value) + ": " + Quoted(methods[i]->name);
-  out += "\n  },\n  \"graph_text\": {";
-  bool first = true;
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    bool seen = false;
+    for (std::size_t j = 0; j < i && !seen; ++j) seen = std::string_view(methods[j]->value) == methods[i]->value;
+    if (!seen) json.Key(methods[i]->value).String(methods[i]->name);
+  }
+  json.EndObject();
+  json.Key("graph_text").BeginObject();
   for (int k = 1; k <= GraphText::kSlots; ++k) {
     if (graph[k].empty()) continue;
-    out += std::string(first ? "" : ",") + "\n    \"" + std::to_string(k) + "\": " + Quoted(graph[k]);
-    first = false;
+    char key[8];
+    std::snprintf(key, sizeof key, "%d", k);
+    json.Key(key).String(graph[k]);
   }
-  out += "\n  }";
+  json.EndObject();
   if (!analysis.chart_slots.empty()) {
-    out += ",\n  \"chart_slots\": {";
-    first = true;
-    for (const ChartSlot& slot : analysis.chart_slots) {
-      if (graph[slot.slot].empty()) continue;
-      out += std::string(first ? "" : ",") + "\n    " + Quoted(slot.name) + ": " + Quoted(graph[slot.slot]);
-      first = false;
-    }
-    out += "\n  }";
+    json.Key("chart_slots").BeginObject();
+    for (const ChartSlot& slot : analysis.chart_slots)
+      if (!graph[slot.slot].empty()) json.Key(slot.name).String(graph[slot.slot]);
+    json.EndObject();
   }
-  out += "\n}\n";
-  return out;
+  json.EndObject();
 }

@@ -1,11 +1,10 @@
 #include "cli/line_list_run.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ostream>
 #include <sstream>
 
-#include "cli/json_report.h"
+#include "cli/json_writer.h"
 #include "cli/run_inputs.h"
 #include "cli/runner.h"
 #include "linelist/built_table.h"
@@ -35,9 +34,6 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A table's cell: counts whole, measures (means, person-time) to 10 decimals.
-std::string JsonNumber(long double v) { return RealToStr(v, 0, std::nearbyint(v) == v ? 0 : 10); }
-
 std::string ReasonName(LeftOutReason r) {
   switch (r) {
     case LeftOutReason::Missing: return "missing";
@@ -48,36 +44,39 @@ std::string ReasonName(LeftOutReason r) {
   return "";
 }
 
-std::string StringArray(const std::vector<std::string>& v) {
-  std::string s = "[";
-  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + JsonString(v[i]);
-  return s + "]";
+void StringArray(JsonWriter& json, const std::vector<std::string>& v) {
+  json.BeginArray();
+  for (const std::string& item : v) json.String(item);
+  json.EndArray();
 }
 
-// The line list's part of a --json report.
+// The line list's part of a --json report: its member, "line_list": {...}.
 std::string LineListJson(const std::string& file, const LineCounts& counts, const std::vector<BuiltTable>& tables) {
-  std::string s = "\"line_list\": {\"file\": " + JsonString(file) + ", \"rows_read\": " + std::to_string(counts.read) +
-                  ", \"rows_used\": " + std::to_string(counts.used) +
-                  ", \"rows_left_out\": " + std::to_string(counts.LeftOutRows()) + ", \"left_out\": [";
-  for (std::size_t i = 0; i < counts.left_out.size(); ++i)
-    s += std::string(i ? ", " : "") + "{\"reason\": " + JsonString(ReasonName(counts.left_out[i].reason)) +
-         ", \"column\": " + JsonString(counts.left_out[i].column) +
-         ", \"rows\": " + std::to_string(counts.left_out[i].rows) + "}";
-  s += "], \"tables\": [";
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    const BuiltTable& t = tables[i];
-    s += std::string(i ? ", " : "") + "{\"caption\": " + JsonString(t.caption) +
-         ", \"rows_column\": " + JsonString(t.row_column) + ", \"columns_column\": " + JsonString(t.column_column) +
-         ", \"row_heads\": " + StringArray(t.row_heads) + ", \"column_heads\": " + StringArray(t.column_heads) +
-         ", \"cells\": [";
-    for (std::size_t r = 0; r < t.cells.size(); ++r) {
-      s += r ? ", [" : "[";
-      for (std::size_t c = 0; c < t.cells[r].size(); ++c) s += (c ? ", " : "") + JsonNumber(t.cells[r][c]);
-      s += "]";
-    }
-    s += "]}";
+  JsonWriter json;
+  json.BeginObject().Key("file").String(file).Key("rows_read").Integer(counts.read);
+  json.Key("rows_used").Integer(counts.used).Key("rows_left_out").Integer(counts.LeftOutRows());
+  json.Key("left_out").BeginArray();
+  for (const auto& left : counts.left_out) {
+    json.BeginObject().Key("reason").String(ReasonName(left.reason)).Key("column").String(left.column);
+    json.Key("rows").Integer(left.rows).EndObject();
   }
-  return s + "]}";
+  json.EndArray().Key("tables").BeginArray();
+  for (const BuiltTable& t : tables) {
+    json.BeginObject().Key("caption").String(t.caption).Key("rows_column").String(t.row_column);
+    json.Key("columns_column").String(t.column_column).Key("row_heads");
+    StringArray(json, t.row_heads);
+    json.Key("column_heads");
+    StringArray(json, t.column_heads);
+    json.Key("cells").BeginArray();
+    for (const auto& row : t.cells) {
+      json.BeginArray();
+      for (long double cell : row) json.Number(cell);
+      json.EndArray();
+    }
+    json.EndArray().EndObject();
+  }
+  json.EndArray().EndObject();
+  return JsonWriter::Quoted("line_list") + ": " + json.Text();
 }
 
 bool IsRole(const std::string& name) {

@@ -66,6 +66,35 @@ std::vector<FieldSpec> PositionalFields(const FormSpec& form) {
   return fields;
 }
 
+std::string Counted(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the analysis takes, said plainly, and what it was given.
+std::string CountRefusal(const AnalysisDescriptor& analysis, const std::vector<FieldSpec>& positional,
+                         std::size_t given) {
+  const FormSpec& form = analysis.form;
+  const bool rows = HasRows(form);
+  const std::size_t singles = positional.size();
+  std::string takes;
+  if (singles > 0 || !rows) takes = Counted(singles, "value", "values");
+  if (singles > 0) takes += " (" + Names(positional, " ") + ")";
+  if (rows)
+    takes += (singles > 0 ? " then " : "") + RowCountText(form) + " rows (each " + RowShape(analysis) + ")";
+  std::string error = analysis.name + " takes " + takes;
+  if (!rows)
+    error += ", not " + std::to_string(given);
+  else if (given <= singles)
+    error += "; it was given " + (singles > 0 ? Counted(given, "value", "values") + " and no row" : "no row");
+  else
+    error += "; it was given " + Counted(given - singles, "row", "rows");
+  error += ":\n";
+  for (const auto& f : positional) error += "  " + f.name + "  " + f.description + ", " + RangeText(f) + "\n";
+  for (const auto& f : form.row_fields)
+    if (rows) error += "  " + f.name + "  " + f.description + ", " + RangeText(f) + " (in each row)\n";
+  return error;
+}
+
 }  // namespace
 
 void WriteErrorLines(const std::string& error, const std::string& prefix, std::ostream& err) {
@@ -117,21 +146,21 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
                    const std::vector<std::pair<std::string, std::string>>& options, RunInputs& inputs,
                    std::string& error) {
   const FormSpec& form = analysis.form;
-  const std::vector<FieldSpec> positional = PositionalFields(form);
-  const std::size_t singles = positional.size();
+  std::vector<FieldSpec> positional = PositionalFields(form);
   const bool rows = HasRows(form);
+  // Option fields typed as values after the others, as an older command
+  // line gives them.
+  std::vector<const FieldSpec*> trailing;
+  if (!rows)
+    for (const auto& f : form.fields)
+      if (f.also_positional && words.size() > positional.size() + trailing.size()) trailing.push_back(&f);
+  const std::size_t singles = positional.size();
   const std::size_t row_words = words.size() > singles ? words.size() - singles : 0;
   const bool count_ok = rows ? words.size() >= singles && row_words >= static_cast<std::size_t>(form.min_rows) &&
                                    row_words <= static_cast<std::size_t>(form.max_rows)
-                             : words.size() == singles;
+                             : words.size() == singles + trailing.size();
   if (!count_ok) {
-    error = analysis.name + " takes " + std::to_string(singles) + " values";
-    if (singles > 0) error += " (" + Names(positional, " ") + ")";
-    if (rows) error += " then " + RowCountText(form) + " rows of " + RowShape(analysis);
-    error += ", not " + std::to_string(words.size()) + ":\n";
-    for (const auto& f : positional) error += "  " + f.name + "  " + f.description + ", " + RangeText(f) + "\n";
-    for (const auto& f : form.row_fields)
-      if (rows) error += "  " + f.name + "  " + f.description + ", " + RangeText(f) + " (in each row)\n";
+    error = CountRefusal(analysis, positional, words.size());
     return false;
   }
 
@@ -143,18 +172,25 @@ bool ReadRunInputs(const AnalysisDescriptor& analysis, const std::vector<std::st
   };
   std::size_t next_word = 0;
   for (const FieldSpec& field : form.fields) {
-    if (!field.option.empty()) {
-      inputs.values.fields.push_back(field.initial);
-      continue;
-    }
-    auto value = ParseValue(field, words[next_word]);
-    if (value)
-      inputs.values.fields.push_back(*value);
+    // A refused value keeps its place (at the field's initial value), so
+    // that an option naming a later field finds it.
+    inputs.values.fields.push_back(field.initial);
+    if (!field.option.empty()) continue;
+    if (auto value = ParseValue(field, words[next_word]))
+      inputs.values.fields.back() = *value;
     else
       refuse(Refusal(field, words[next_word]));
     ++next_word;
   }
-  for (std::size_t r = 0; r < row_words; ++r) {
+  for (const FieldSpec* field : trailing) {
+    const std::size_t i = static_cast<std::size_t>(field - form.fields.data());
+    if (auto value = ParseValue(*field, words[next_word]))
+      inputs.values.fields[i] = *value;
+    else
+      refuse(Refusal(*field, words[next_word]));
+    ++next_word;
+  }
+  for (std::size_t r = 0; rows && r < row_words; ++r) {
     const std::string& word = words[singles + r];
     const std::string row = "row " + std::to_string(r + 1);
     std::vector<std::string> parts = SplitCommas(word);

@@ -6,7 +6,9 @@
 //   ROW...          then, for a multi-row analysis, one word per row: the
 //                   row's values separated by commas ("10,90,5,95"); the
 //                   number of rows follows from the words
-//   --FIELD VALUE   a field the form types as an option ("--seed 12345")
+//   --FIELD VALUE   a field the form types as an option ("--seed 12345");
+//                   one marked also_positional may instead follow the
+//                   values (screening's fifth value, the prevalence)
 //   --CHOICE VALUE  a radio choice, by one of its values ("--power 80")
 //   --CHECK         a check box, on ("--repeat")
 //   --QUESTION yes|no  the answer to a question the computation may ask

@@ -1,23 +1,29 @@
 #include "cli/runner.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "cli/batch_run.h"
 #include "cli/calc_command.h"
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
-#include "cli/json_report.h"
 #include "cli/line_list_run.h"
-#include "cli/run_inputs.h"
-#include "cli/terminal_safe_text.h"
 #include "cli/analysis_list.h"
+#include "cli/json_report.h"
+#include "cli/json_writer.h"
+#include "cli/run_inputs.h"
+#include "cli/run_schema.h"
+#include "cli/terminal_safe_output.h"
 #include "numeric/conf_level.h"
 #include "platform/help/help_topics.h"
 #include "platform/os/user_directories.h"
@@ -47,7 +53,8 @@ const char kUsage[] =
     "usage: kestravo list\n"
     "       kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
     "           [--json|--header]\n"
-    "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]\n"
+    "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--jobs N] [--lang ...] [--conf ...]\n"
+    "       kestravo schema NAME\n"
     "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg|FILE.pdf\n"
     "           [--style report|screen] [--size WIDTHxHEIGHT] [--lang ...] [--conf ...]\n"
     "       kestravo help NAME [--lang ...]\n"
@@ -56,15 +63,16 @@ const char kUsage[] =
     "questions (--NAME yes|no); kestravo list shows them. With --input each line\n"
     "is one analysis, its values as CSV cells, a row's values one after another\n"
     "(a first line naming the inputs is a header); --json writes one object per\n"
-    "line, --csv the inputs and every recorded number; a refused line is told\n"
-    "with its number and the exit code is 2.\n"
+    "line, --csv the inputs and every recorded number, each with its line\n"
+    "number; a refused line is told with its number and the exit code is 2.\n"
+    "schema prints the JSON Schema of run NAME --json.\n"
     "English and 95% unless asked otherwise. With no argument kestravo starts the\n"
     "full-screen calculator.\n";
 
 const char kRunUsage[] =
     "usage: kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
     "           [--json|--header]\n"
-    "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]\n"
+    "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--jobs N] [--lang ...] [--conf ...]\n"
     "Runs the analysis NAME and prints its report. VALUES are the analysis's\n"
     "values in the order kestravo list gives; a row is one argument, its values\n"
     "separated by commas (10,90,5,95). OPTIONS are the analysis's own choices\n"
@@ -76,6 +84,8 @@ const char kRunUsage[] =
     "                       date and time, title, level and this command line\n"
     "  --input FILE|-       one analysis per CSV line of FILE (- for standard input)\n"
     "  --csv                with --input: the inputs and every number, one CSV row a line\n"
+    "  --jobs N             with --input: compute on N threads (0: every core), output in input order\n"
+    "  --first-line N       with --input: the number of the input's first line (a chunk of a larger batch)\n"
     "Exit codes: 0 the report was written; 1 a language, input or output file\n"
     "failed; 2 the command line or the data were refused.\n";
 
@@ -93,9 +103,15 @@ const char kChartUsage[] =
 
 const char kListUsage[] =
     "usage: kestravo list [--json]\n"
-    "Lists every analysis: its name, what it computes, its values with their\n"
-    "ranges, its rows and its options with their values and defaults; with\n"
-    "--json the same as one JSON array, for scripts.\n";
+    "Lists every analysis in the order of the menus, under their names (# ...):\n"
+    "its name, what it computes, its values with their ranges, its rows and its\n"
+    "options with their values and defaults; with --json the same as one JSON\n"
+    "array, for scripts.\n";
+
+const char kSchemaUsage[] =
+    "usage: kestravo schema NAME\n"
+    "Prints the JSON Schema (draft 2020-12) of what kestravo run NAME --json\n"
+    "writes: the report object, or the error object of a refusal.\n";
 
 struct Options {
   std::vector<std::string> positional;
@@ -106,6 +122,8 @@ struct Options {
   std::string style;  // --style, empty when not given
   std::string size;   // --size, empty when not given
   std::string input;  // --input FILE, or "-" for standard input
+  std::string jobs;        // --jobs N, empty: one thread
+  std::string first_line;  // --first-line N, empty: 1
   bool json = false;
   bool csv = false;
   bool header = false;
@@ -123,7 +141,7 @@ const AnalysisDescriptor* NamedAnalysis(const std::vector<std::string>& args,
                                         const std::vector<AnalysisDescriptor>& analyses) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--lang" || args[i] == "--conf" || args[i] == "--out" || args[i] == "--input" ||
-        args[i] == "--style" || args[i] == "--size") {
+        args[i] == "--jobs" || args[i] == "--first-line" || args[i] == "--style" || args[i] == "--size") {
       ++i;
     } else if (!args[i].starts_with("--")) {
       return Find(analyses, args[i]);
@@ -155,6 +173,10 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
       options.header = true;
     } else if (arg == "--input") {
       if (!value(options.input)) return false;
+    } else if (arg == "--jobs") {
+      if (!value(options.jobs)) return false;
+    } else if (arg == "--first-line") {
+      if (!value(options.first_line)) return false;
     } else if (arg == "--lang") {
       if (!value(options.language)) return false;
     } else if (arg == "--conf") {
@@ -227,92 +249,119 @@ bool SetConfidence(const std::string& level, std::ostream& err) {
   return false;
 }
 
-void List(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
-  for (const AnalysisDescriptor& analysis : analyses) {
-    out << analysis.name << "  " << analysis.summary << (analysis.chart || analysis.report_chart ? "" : " (no chart)")
-        << "\n";
-    const FormSpec& form = analysis.form;
-    for (const auto& field : form.fields)
-      if (field.option.empty())
-        out << "    " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
-    if (form.max_rows > 0 && !form.row_fields.empty()) {
-      out << "    then " << RowCountText(form) << " rows, each " << RowShape(analysis) << ":\n";
-      for (const auto& field : form.row_fields)
-        out << "      " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
-    }
-    for (const auto& field : form.fields)
-      if (!field.option.empty())
-        out << "    --" << field.option << " " << field.name << "  " << field.description << ", " << RangeText(field)
-            << " (default " << RealToStr(field.initial, 0, field.integer ? 0 : 4) << ")\n";
-    for (const auto& choice : form.choices) {
-      std::string values;
-      for (const auto& v : choice.values) values += (values.empty() ? "" : "|") + v;
-      const std::size_t d = static_cast<std::size_t>(choice.default_index);
-      out << "    --" << choice.option << " " << values << "  " << choice.description << " (default "
-          << (d < choice.values.size() ? choice.values[d] : std::string("?")) << ")\n";
-    }
-    for (const auto& check : form.checks)
-      out << "    --" << check.option << "  " << check.description << " (default "
-          << (check.default_on ? "on" : "off") << ")\n";
-    for (const auto& question : analysis.questions)
-      out << "    --" << question.option << " yes|no  " << question.description << " (default "
-          << (question.default_yes ? "yes" : "no") << ")\n";
+// The heading of the menu an analysis sits in: "Surveys / Proportions".
+std::string MenuHeading(const AnalysisMenu& menu) {
+  std::string heading = StripTilde(GetStr(menu.menu_key));
+  if (menu.submenu_key != 0) heading += " / " + StripTilde(GetStr(menu.submenu_key));
+  return heading;
+}
+
+void ListOne(const AnalysisDescriptor& analysis, std::ostream& out) {
+  out << analysis.name << "  " << analysis.summary << (analysis.chart || analysis.report_chart ? "" : " (no chart)") << "\n";
+  const FormSpec& form = analysis.form;
+  for (const auto& field : form.fields)
+    if (field.option.empty())
+      out << "    " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
+  if (form.max_rows > 0 && !form.row_fields.empty()) {
+    out << "    then " << RowCountText(form) << " rows, each " << RowShape(analysis) << ":\n";
+    for (const auto& field : form.row_fields)
+      out << "      " << field.name << "  " << field.description << ", " << RangeText(field) << "\n";
+  }
+  for (const auto& field : form.fields)
+    if (!field.option.empty())
+      out << "    --" << field.option << " " << field.name << "  " << field.description << ", " << RangeText(field)
+          << " (default " << RealToStr(field.initial, 0, field.integer ? 0 : 4) << ")\n";
+  for (const auto& choice : form.choices) {
+    std::string values;
+    for (const auto& v : choice.values) values += (values.empty() ? "" : "|") + v;
+    const std::size_t d = static_cast<std::size_t>(choice.default_index);
+    out << "    --" << choice.option << " " << values << "  " << choice.description << " (default "
+        << (d < choice.values.size() ? choice.values[d] : std::string("?")) << ")\n";
+  }
+  for (const auto& check : form.checks)
+    out << "    --" << check.option << "  " << check.description << " (default "
+        << (check.default_on ? "on" : "off") << ")\n";
+  for (const auto& question : analysis.questions)
+    out << "    --" << question.option << " yes|no  " << question.description << " (default "
+        << (question.default_yes ? "yes" : "no") << ")\n";
+}
+
+// Every analysis, under the headings of the menus when `menus` covers the
+// list (the program's own list), as they stand otherwise.
+void List(const std::vector<AnalysisDescriptor>& analyses, const std::vector<AnalysisMenu>& menus,
+          std::ostream& out) {
+  std::size_t covered = 0;
+  for (const AnalysisMenu& menu : menus) covered += menu.count;
+  if (covered != analyses.size()) {
+    for (const AnalysisDescriptor& analysis : analyses) ListOne(analysis, out);
+    return;
+  }
+  std::size_t next = 0;
+  for (const AnalysisMenu& menu : menus) {
+    out << "# " << MenuHeading(menu) << "\n";
+    for (std::size_t i = 0; i < menu.count; ++i) ListOne(analyses[next++], out);
   }
 }
 
 // A field as JSON: its name, what it is, its range and kind.
-std::string FieldJson(const FieldSpec& field) {
-  return "{\"name\": " + JsonString(field.name) + ", \"description\": " + JsonString(field.description) +
-         ", \"min\": " + RealToStr(field.min, 0, field.integer ? 0 : 6) + ", \"max\": " +
-         RealToStr(field.max, 0, field.integer ? 0 : 6) + ", \"integer\": " + (field.integer ? "true" : "false") + "}";
-}
-
-template <class T, class F>
-std::string JsonArray(const std::vector<T>& items, F each) {
-  std::string out = "[";
-  for (const T& item : items) {
-    const std::string one = each(item);
-    if (one.empty()) continue;
-    out += (out.size() > 1 ? ", " : "") + one;
-  }
-  return out + "]";
+void FieldJson(JsonWriter& json, const FieldSpec& field) {
+  json.BeginObject().Key("name").String(field.name).Key("description").String(field.description);
+  json.Key("min").Number(field.min).Key("max").Number(field.max).Key("integer").Bool(field.integer).EndObject();
 }
 
 // Every analysis as a JSON array, with what `List` shows.
-void ListJson(const std::vector<AnalysisDescriptor>& analyses, std::ostream& out) {
-  out << JsonArray(analyses, [](const AnalysisDescriptor& a) {
-    const FormSpec& form = a.form;
-    std::string options = "[";
-    auto add = [&](const std::string& option) { options += (options.size() > 1 ? ", " : "") + option; };
-    for (const auto& field : form.fields)
-      if (!field.option.empty())
-        add("{\"option\": " + JsonString("--" + field.option) + ", \"kind\": \"value\", \"field\": " +
-            FieldJson(field) + ", \"default\": " + RealToStr(field.initial, 0, field.integer ? 0 : 6) + "}");
+void ListJson(const std::vector<AnalysisDescriptor>& analyses, const std::vector<AnalysisMenu>& menus,
+              std::ostream& out) {
+  std::vector<std::string> headings;
+  for (const AnalysisMenu& menu : menus) headings.insert(headings.end(), menu.count, MenuHeading(menu));
+  JsonWriter json;
+  json.BeginArray();
+  for (std::size_t a = 0; a < analyses.size(); ++a) {
+    const AnalysisDescriptor& analysis = analyses[a];
+    const FormSpec& form = analysis.form;
+    json.BeginObject().Key("name").String(analysis.name).Key("summary").String(analysis.summary);
+    if (headings.size() == analyses.size()) json.Key("menu").String(headings[a]);
+    json.Key("chart").Bool(analysis.chart || analysis.report_chart).Key("values").BeginArray();
+    for (const auto& f : form.fields)
+      if (f.option.empty()) FieldJson(json, f);
+    json.EndArray().Key("rows");
+    if (form.max_rows > 0 && !form.row_fields.empty()) {
+      json.BeginObject().Key("min").Integer(form.min_rows).Key("max").Integer(form.max_rows).Key("fields");
+      json.BeginArray();
+      for (const auto& f : form.row_fields) FieldJson(json, f);
+      json.EndArray().EndObject();
+    } else {
+      json.Null();
+    }
+    json.Key("options").BeginArray();
+    for (const auto& field : form.fields) {
+      if (field.option.empty()) continue;
+      json.BeginObject().Key("option").String("--" + field.option).Key("kind").String("value").Key("field");
+      FieldJson(json, field);
+      json.Key("default").Number(field.initial).EndObject();
+    }
     for (const auto& choice : form.choices) {
       const std::size_t d = static_cast<std::size_t>(choice.default_index);
-      add("{\"option\": " + JsonString("--" + choice.option) + ", \"kind\": \"choice\", \"description\": " +
-          JsonString(choice.description) + ", \"values\": " +
-          JsonArray(choice.values, [](const std::string& v) { return JsonString(v); }) + ", \"default\": " +
-          JsonString(d < choice.values.size() ? choice.values[d] : std::string()) + "}");
+      json.BeginObject().Key("option").String("--" + choice.option).Key("kind").String("choice");
+      json.Key("description").String(choice.description).Key("values").BeginArray();
+      for (const auto& v : choice.values) json.String(v);
+      json.EndArray().Key("default").String(d < choice.values.size() ? choice.values[d] : std::string());
+      json.EndObject();
     }
-    for (const auto& check : form.checks)
-      add("{\"option\": " + JsonString("--" + check.option) + ", \"kind\": \"check\", \"description\": " +
-          JsonString(check.description) + ", \"default\": " + (check.default_on ? "true" : "false") + "}");
-    for (const auto& question : a.questions)
-      add("{\"option\": " + JsonString("--" + question.option) +
-          ", \"kind\": \"question\", \"values\": [\"yes\", \"no\"], \"description\": " +
-          JsonString(question.description) + ", \"default\": " + JsonString(question.default_yes ? "yes" : "no") +
-          "}");
-    options += "]";
-    std::string rows = "null";
-    if (form.max_rows > 0 && !form.row_fields.empty())
-      rows = "{\"min\": " + IntToStr(form.min_rows) + ", \"max\": " + IntToStr(form.max_rows) + ", \"fields\": " +
-             JsonArray(form.row_fields, FieldJson) + "}";
-    return "{\"name\": " + JsonString(a.name) + ", \"summary\": " + JsonString(a.summary) +
-           ", \"chart\": " + (a.chart || a.report_chart ? "true" : "false") + ", \"values\": " +
-           JsonArray(form.fields, [](const FieldSpec& f) { return f.option.empty() ? FieldJson(f) : std::string(); }) +
-           ", \"rows\": " + rows + ", \"options\": " + options + "}";
-  }) << "\n";
+    for (const auto& check : form.checks) {
+      json.BeginObject().Key("option").String("--" + check.option).Key("kind").String("check");
+      json.Key("description").String(check.description).Key("default").Bool(check.default_on).EndObject();
+    }
+    for (const auto& question : analysis.questions) {
+      json.BeginObject().Key("option").String("--" + question.option).Key("kind").String("question");
+      json.Key("values").BeginArray().String("yes").String("no").EndArray();
+      json.Key("description").String(question.description);
+      json.Key("default").String(question.default_yes ? "yes" : "no").EndObject();
+    }
+    json.EndArray().EndObject();
+  }
+  json.EndArray();
+  out << json.Text() << "\n";
 }
 
 // Sets the confidence level and loads the language file of `options`; the
@@ -323,6 +372,19 @@ int Prepare(const Options& options, std::ostream& err, const SearchPath& search)
   for (const auto& language : kLanguages) known_language |= options.language == language.name;
   if (!LoadLanguage(options.language, search, err)) return known_language ? kFailed : kRefused;
   return kDone;
+}
+
+// --jobs N: from 1 to 1024 threads, 0 for one a core.
+bool ReadJobs(const std::string& text, unsigned& jobs, std::ostream& err) {
+  if (text.empty()) return true;
+  unsigned n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || n > 1024) {
+    err << "kestravo: --jobs takes a number of threads from 0 (every core) to 1024, not \"" << text << "\"\n";
+    return false;
+  }
+  jobs = n != 0 ? n : std::max(1u, std::thread::hardware_concurrency());
+  return true;
 }
 
 // run NAME --input FILE|-: one analysis per line.
@@ -340,22 +402,49 @@ int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::os
     err << "kestravo: --header belongs to one report, not to --input\n";
     return kRefused;
   }
-  if (int code = Prepare(options, err, search); code != kDone) return code;
-  std::ifstream file;
-  if (options.input != "-") {
-    file.open(options.input);
-    if (!file) {
-      err << "kestravo: cannot read " << options.input << "\n";
-      return kFailed;
+  BatchRun run;
+  if (!ReadJobs(options.jobs, run.jobs, err)) return kRefused;
+  long long first = 1;
+  if (!options.first_line.empty()) {
+    const char* end = options.first_line.data() + options.first_line.size();
+    auto [at, ec] = std::from_chars(options.first_line.data(), end, first);
+    if (ec != std::errc() || at != end || first < 1) {
+      err << "kestravo: --first-line takes the number of the input's first line, from 1, not \""
+          << options.first_line << "\"\n";
+      return kRefused;
     }
   }
-  BatchRun run;
+  if (int code = Prepare(options, err, search); code != kDone) return code;
+  const bool standard_input = options.input == "-";
+  const int fd = standard_input ? STDIN_FILENO : open(options.input.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    err << "kestravo: cannot read " << options.input << ": " << std::strerror(errno) << "\n";
+    return kFailed;
+  }
+  struct Closer {
+    int fd;
+    bool owned;
+    ~Closer() {
+      if (owned) close(fd);
+    }
+  } closer{fd, !standard_input};
+  if (const std::string refusal = BatchInput::Refusal(fd); !refusal.empty()) {
+    err << "kestravo: cannot read " << (standard_input ? "the standard input" : options.input) << ": " << refusal
+        << "\n";
+    return kFailed;
+  }
   run.analysis = &analysis;
   run.options = options.analysis_options;
   run.format = options.json ? BatchFormat::Json : options.csv ? BatchFormat::Csv : BatchFormat::Text;
   run.language = options.language;
-  std::istream& in = options.input == "-" ? std::cin : file;
-  return RunBatch(run, in, out, err) == 0 ? kDone : kRefused;
+  run.confidence = CurrentSettings().ConfidenceText;
+  BatchInput in(fd, first);
+  const long long refused = RunBatch(run, in, out, err);
+  if (!in.Error().empty()) {
+    err << "kestravo: cannot read " << options.input << ": " << in.Error() << "\n";
+    return kFailed;
+  }
+  return refused == 0 ? kDone : kRefused;
 }
 
 int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor>& analyses, const Options& options,
@@ -371,8 +460,9 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     return kRefused;
   }
   if (!options.input.empty()) return RunInput(*analysis, options, out, err, search);
-  if (options.csv) {
-    err << "kestravo: --csv belongs to --input\n";
+  if (options.csv || !options.jobs.empty() || !options.first_line.empty()) {
+    err << "kestravo: " << (options.csv ? "--csv" : !options.jobs.empty() ? "--jobs" : "--first-line")
+        << " belongs to --input\n";
     return kRefused;
   }
   if (options.header && (options.json || command == "chart")) {
@@ -436,15 +526,17 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     }
     return kDone;
   }
-  if (options.json)
-    out << ReportJson(*analysis, inputs, options.language, CurrentSettings().ConfidenceText, report, graph);
-  else if (options.header)
+  if (options.json) {
+    JsonWriter json(2);
+    WriteReportJson(json, {analysis, options.language, CurrentSettings().ConfidenceText}, inputs, report, graph);
+    out << json.Text() << "\n";
+  } else if (options.header) {
     out << ReportHeader(analysis->title ? analysis->title() : analysis->name, CurrentSettings().ConfidenceText,
                         ReproducingCommand(*analysis, ChosenValues(*analysis, inputs.values, report), inputs.answers,
                                            options.language, CurrentSettings().ConfidenceText),
                         ReportClock())
         << report.Text();
-  else
+  } else
     out << report.Text();
   return kDone;
 }
@@ -529,20 +621,39 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   // Each command's own usage.
   const bool asks_help = std::find(args.begin() + 1, args.end(), "--help") != args.end() ||
                          std::find(args.begin() + 1, args.end(), "-h") != args.end();
-  if (asks_help && (command == "run" || command == "chart" || command == "list")) {
-    out << (command == "run" ? kRunUsage : command == "chart" ? kChartUsage : kListUsage);
+  if (asks_help && (command == "run" || command == "chart" || command == "list" || command == "schema")) {
+    out << (command == "run"      ? kRunUsage
+            : command == "chart"  ? kChartUsage
+            : command == "schema" ? kSchemaUsage
+                                  : kListUsage);
     return kDone;
   }
   if (command == "list") {
-    if (args.size() == 2 && args[1] == "--json") {
-      ListJson(analyses, out);
-      return kDone;
-    }
-    if (args.size() > 1) {
+    if (args.size() > 2 || (args.size() == 2 && args[1] != "--json")) {
       err << "kestravo: list takes no arguments but --json\n";
       return kRefused;
     }
-    List(analyses, out);
+    // The menus' names are texts of the language file; without one the
+    // list goes without its headings.
+    std::ostringstream ignored;
+    LoadLanguage("eng", search, ignored);
+    if (args.size() == 2)
+      ListJson(analyses, AnalysisMenus(), out);
+    else
+      List(analyses, AnalysisMenus(), out);
+    return kDone;
+  }
+  if (command == "schema") {
+    if (args.size() != 2 || args[1].starts_with("-")) {
+      err << "kestravo: schema takes the name of an analysis (kestravo list shows them)\n";
+      return kRefused;
+    }
+    const AnalysisDescriptor* analysis = Find(analyses, args[1]);
+    if (!analysis) {
+      err << "kestravo: no analysis is called \"" << args[1] << "\" (kestravo list shows them)\n";
+      return kRefused;
+    }
+    out << RunSchema(*analysis);
     return kDone;
   }
   if (command == "tabulate") return Tabulate(args, out, err);
@@ -561,8 +672,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << "kestravo: --style and --size belong to chart\n";
     return kRefused;
   }
-  if (command == "chart" && (!options.input.empty() || options.csv)) {
-    err << "kestravo: --input and --csv belong to run\n";
+  if (command == "chart" &&
+      (!options.input.empty() || options.csv || !options.jobs.empty() || !options.first_line.empty())) {
+    err << "kestravo: --input, --csv, --jobs and --first-line belong to run\n";
     return kRefused;
   }
   // A run changes the settings in force only for its own length.
@@ -577,19 +689,25 @@ int RunCommandLine(int argc, char** argv) {
   // killing the program half-way through its output.
   std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::ostringstream out, err;
+  // Written as it comes, so that a batch streams; what reaches the
+  // terminal is made safe on the way.
+  TerminalSafeOutput out_buffer(STDOUT_FILENO), err_buffer(STDERR_FILENO, 64 * 1024);
+  std::ostream out(&out_buffer), err(&err_buffer);
   const int code = RunCommandLine(args, out, err, SearchPath::FromEnvironment(ProgramDirectory()));
-  std::string text = out.str();
+  err.flush();
   // With --json a refusal is a JSON object too, so a script reads one kind
   // of output; the message also goes to standard error.
-  if (code != kDone && text.empty() && std::find(args.begin(), args.end(), "--json") != args.end())
-    text = "{\"error\": " + JsonString(TerminalSafeText(err.str())) + ", \"exit_code\": " + IntToStr(code) + "}\n";
-  std::cerr << TerminalSafeText(err.str()) << std::flush;
-  std::cout << TerminalSafeText(text) << std::flush;
+  if (code != kDone && !out_buffer.Wrote() && std::find(args.begin(), args.end(), "--json") != args.end()) {
+    JsonWriter json;
+    json.BeginObject().Key("error").String(err_buffer.Kept()).Key("exit_code").Integer(code).EndObject();
+    out << json.Text() << "\n";
+  }
+  out.flush();
   // Exit 0 says the report was written: a full disk, a closed output or a
   // file-size limit is a failure.
-  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "kestravo: the output could not be written: %s\n", std::strerror(errno));
+  if (out_buffer.Failed() || !out) {
+    std::fprintf(stderr, "kestravo: the output could not be written: %s\n",
+                 std::strerror(out_buffer.Error() ? out_buffer.Error() : errno));
     return kFailed;
   }
   return code;

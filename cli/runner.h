@@ -5,12 +5,13 @@
 //   kestravo list
 //   kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99] [--json]
 //   kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]
-//   kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]
+//   kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--jobs N] [--first-line N] [--lang ...]
+//   kestravo schema NAME
 //   kestravo help NAME [--lang eng|fra|spa]
 //
 // The analyses are those of the one list (cli/analysis_list.h); the values,
 // rows and options are read as cli/run_inputs.h says, the input lines as
-// cli/batch_run.h says.
+// cli/batch_run.h says; schema prints cli/run_schema.h's schema.
 //
 // help prints the help topic of the analysis's window, as plain text.
 //
@@ -18,9 +19,13 @@
 // the current directory, PATH, the program's directory, the installed data
 // directory.
 //
-// Exit codes: 0 done; 1 the language file, the input file or the chart file
-// failed; 2 the command line or the data were refused (the message says
-// which input and its range), with --input: some line was refused.
+// Exit codes: 0 done; 1 the language file, the input file (a directory, a
+// device), the chart file or the output failed; 2 the command line or the
+// data were refused (the message says which input and its range), with
+// --input: some line was refused.
+//
+// The program's own output is written as it comes (cli/terminal_safe_output.h),
+// so that a batch streams.
 
 #include <iosfwd>
 #include <string>

@@ -17,20 +17,40 @@ std::size_t SequenceLength(std::string_view s) {
   return len;
 }
 
+// Printable ASCII, line feed and tab: the bytes that pass as they are.
+struct PlainBytes {
+  bool plain[256] = {};
+  constexpr PlainBytes() {
+    for (int c = 0x20; c < 0x7F; ++c) plain[c] = true;
+    plain[static_cast<int>('\n')] = plain[static_cast<int>('\t')] = true;
+  }
+};
+constexpr PlainBytes kPlain;
+
 }  // namespace
 
 std::string TerminalSafeText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendTerminalSafeText(out, text);
+  return out;
+}
+
+std::size_t CutSequenceLength(std::string_view text) {
+  for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto c = static_cast<unsigned char>(text[text.size() - back]);
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+    return len > back ? back : 0;
+  }
+  return 0;
+}
+
+void AppendTerminalSafeText(std::string& out, std::string_view text) {
   while (!text.empty()) {
-    // A run of printable ASCII, line feeds and tabs (nearly every byte of a
-    // report) is taken whole.
+    // Most of a report is plain ASCII: take it a run at a time.
     std::size_t plain = 0;
-    while (plain < text.size()) {
-      const auto c = static_cast<unsigned char>(text[plain]);
-      if (!((c >= 0x20 && c < 0x7F) || c == '\n' || c == '\t')) break;
-      ++plain;
-    }
+    while (plain < text.size() && kPlain.plain[static_cast<unsigned char>(text[plain])]) ++plain;
     out.append(text.substr(0, plain));
     text.remove_prefix(plain);
     if (text.empty()) break;
@@ -46,5 +66,4 @@ std::string TerminalSafeText(std::string_view text) {
     if (!c0 && !c1) out.append(text.substr(0, len));
     text.remove_prefix(len);
   }
-  return out;
 }

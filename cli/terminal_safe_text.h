@@ -10,3 +10,8 @@
 #include <string_view>
 
 std::string TerminalSafeText(std::string_view text);
+// The same, appended to `out`.
+void AppendTerminalSafeText(std::string& out, std::string_view text);
+// How many bytes at the end of `text` begin a UTF-8 sequence that the text
+// cuts short (0 to 3): what a stream holds back until the rest comes.
+std::size_t CutSequenceLength(std::string_view text);

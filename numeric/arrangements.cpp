@@ -5,13 +5,15 @@
 #include <limits>
 #include <numeric>
 
+#include "numeric/log_gamma.h"
+
 namespace {
 
 constexpr long double kLn10 = 2.302585092994045684017991454684364208L;
 
 // ln(n!) by the log-gamma function: Stirling's series in the library keeps
 // an absolute error near n * epsilon, some 1e-13 for a million.
-long double LogFactorial(std::int64_t n) { return std::lgamma(static_cast<long double>(n) + 1); }
+long double LogFactorial(std::int64_t n) { return LogGamma(static_cast<long double>(n) + 1); }
 
 LargeCount Zero() {
   LargeCount count;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numeric/incomplete_beta.h"
+#include "numeric/log_gamma.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr long double kLogSqrtTwoPi = 0.918938533204672741780329736405617639861L
 // from lgamma for small m, where it loses nothing, else from its asymptotic
 // series (Abramowitz and Stegun 6.1.41).
 long double StirlingError(long double m) {
-  if (m <= 15) return std::lgamma(m + 1) - (m + 0.5L) * std::log(m) + m - kLogSqrtTwoPi;
+  if (m <= 15) return LogGamma(m + 1) - (m + 0.5L) * std::log(m) + m - kLogSqrtTwoPi;
   const long double m2 = m * m;
   constexpr long double s0 = 1.0L / 12, s1 = 1.0L / 360, s2 = 1.0L / 1260, s3 = 1.0L / 1680, s4 = 1.0L / 1188;
   if (m > 500) return (s0 - s1 / m2) / m;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "numeric/log_gamma.h"
+
 namespace {
 
 constexpr int kMostRows = 6;
@@ -17,12 +19,12 @@ using Row = std::array<std::int64_t, kMostRows>;
 // terms, so two paths through the same cells carry equal pasts, and the
 // convex cost functions below stay convex (their steps, ln(x + 1) 2^k, dwarf
 // the rounding). Entries up to kTabled from lgamma (each on its own, none
-// carrying a running sum's rounding); past the table lgamma on demand.
+// carrying a running sum's rounding); past the table LogGamma on demand.
 class LogFactorials {
  public:
   static constexpr std::int64_t kTabled = std::int64_t{1} << 22;
   explicit LogFactorials(std::int64_t most) {
-    const long double top = std::lgamma(static_cast<long double>(most) + 1) + 1;
+    const long double top = LogGamma(static_cast<long double>(most) + 1) + 1;
     int k = 61;
     while (k > 0 && std::ldexp(top, k) >= std::ldexp(1.0L, 61)) --k;
     scale_ = std::ldexp(1.0L, k);
@@ -37,7 +39,7 @@ class LogFactorials {
 
  private:
   std::int64_t Compute(std::int64_t n) const {
-    return std::llround(std::lgamma(static_cast<long double>(n) + 1) * scale_);
+    return std::llround(LogGamma(static_cast<long double>(n) + 1) * scale_);
   }
   long double scale_ = 1;
   std::vector<std::int64_t> table_;

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "numeric/incomplete_beta.h"
+#include "numeric/log_gamma.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ long double LowerGammaSeries(long double a, long double y) {
     sum += term;
     if (term <= sum * kEpsilon) break;
   }
-  return std::exp(a * std::log(y) - y - std::lgamma(a + 1)) * sum;
+  return std::exp(a * std::log(y) - y - LogGamma(a + 1)) * sum;
 }
 
 // Regularized upper incomplete gamma Q(a, y) by its continued fraction
@@ -65,7 +66,7 @@ long double UpperGammaFraction(long double a, long double y) {
     h *= delta;
     if (std::fabs(delta - 1) <= kEpsilon) break;
   }
-  return std::exp(a * std::log(y) - y - std::lgamma(a)) * h;
+  return std::exp(a * std::log(y) - y - LogGamma(a)) * h;
 }
 
 // ln(1 + r) for 0 <= r <= 1.2, as 2 atanh(s) = 2 (s + s^3/3 + s^5/5 + ...)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/log_gamma.h"
+
 // Each term is a ratio of three binomial terms taken at one common
 // proportion, and each binomial term is computed by the saddle-point
 // expansion of C. Loader, "Fast and accurate computation of binomial
@@ -20,7 +22,7 @@ constexpr long double kLnSqrtTwoPi = kLnTwoPi / 2;
 // place (the next term is below 1e-21); below, the log-gamma function is.
 long double StirlingError(std::int64_t n) {
   const long double x = static_cast<long double>(n);
-  if (n <= 50) return std::lgamma(x + 1) - (x + 0.5L) * std::log(x) + x - kLnSqrtTwoPi;
+  if (n <= 50) return LogGamma(x + 1) - (x + 0.5L) * std::log(x) + x - kLnSqrtTwoPi;
   constexpr long double s0 = 1.0L / 12, s1 = 1.0L / 360, s2 = 1.0L / 1260, s3 = 1.0L / 1680, s4 = 1.0L / 1188;
   const long double xx = x * x;
   return (s0 - (s1 - (s2 - (s3 - s4 / xx) / xx) / xx) / xx) / x;

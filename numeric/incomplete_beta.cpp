@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "numeric/log_gamma.h"
 #include "numeric/root_finder.h"
 
 namespace {
@@ -24,10 +25,10 @@ long double StirlingRemainder(long double x) {
 // gamma function would each carry an absolute error of order a * epsilon.
 long double LogBeta(long double a, long double b) {
   if (a < b) std::swap(a, b);
-  if (a < 1000) return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+  if (a < 1000) return LogGamma(a) + LogGamma(b) - LogGamma(a + b);
   const long double log_gamma_ratio = (a - 0.5L) * std::log1p(b / a) + b * std::log(a + b) - b +
                                       StirlingRemainder(a + b) - StirlingRemainder(a);
-  return std::lgamma(b) - log_gamma_ratio;
+  return LogGamma(b) - log_gamma_ratio;
 }
 
 // ln x for x in (0, 1] given with its complement, precise when x is near 1.

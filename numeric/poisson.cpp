@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numeric/distributions.h"
+#include "numeric/log_gamma.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ NumericStatus PoissonTerms(long k, long double lambda, PoissonProbabilities& p) 
     return kComputed;
   }
   // lambda^k e^-lambda / k!, in logarithms so that no factor overflows.
-  p.equal = std::exp(k * std::log(lambda) - lambda - std::lgamma(k + 1.0L));
+  p.equal = std::exp(k * std::log(lambda) - lambda - LogGamma(k + 1.0L));
   Tails(k, lambda, p.at_most, p.more);
   Tails(k - 1, lambda, p.less, p.at_least);
   return kComputed;

@@ -57,6 +57,10 @@ struct FieldSpec {
   // values as `--option VALUE` ("--seed 12345"), and `initial` when left
   // out. The window shows it as any other field.
   std::string option = {};
+  // With `option`: its value may also follow the values, as the field's
+  // place in an older command line ("screening 10 2 3 40 2" for
+  // "--prevalence 2"). Only in a form without rows.
+  bool also_positional = false;
 };
 
 // A group of radio buttons; on the command line `--option VALUE`.
@@ -193,4 +197,9 @@ struct AnalysisDescriptor {
   // Empty: the files show the chart as the screen does.
   std::function<void(const ChartInput& input, Canvas& canvas)> report_chart;
   std::vector<ChartSlot> chart_slots;
+  // Every number the computation may record (ReportSink::Number), in the
+  // order the runner's CSV columns and JSON schema give them. In a name, "#"
+  // stands for a row's number (1 to max_rows) and "@" for its letter (A,
+  // B, ...): "stratum_#_odds_ratio", "residual_#_#".
+  std::vector<std::string> numbers;
 };

@@ -40,7 +40,9 @@ std::string CohortTables() {
   return text;
 }
 
-// The whole batch, in process, as text, JSON lines and CSV.
+// The whole batch, in process, as text, JSON lines and CSV. The goals of
+// long batches (memory, --json against text, --jobs) are measured on the
+// real program by bench/cli/batch_bench.py.
 void RunCohortInput(benchmark::State& state) {
   const std::string lang = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
   const std::string path = (std::filesystem::temp_directory_path() / "kestravo-bench-cohort.csv").string();

@@ -19,8 +19,10 @@ expect() {
   got=$(complete_words kestravo "$@")
   [[ $got == "$want" ]] || { echo "FAIL: kestravo $* -> \"$got\", not \"$want\"" >&2; exit 1; }
 }
-expect "list run chart help --version --help" ""
-expect "cohort cohort-vaccine cohort-strata" run coh
+expect "list run chart schema help --version --help" ""
+expect "cohort cohort-strata cohort-vaccine" run coh
+expect "cohort cohort-strata cohort-vaccine" schema coh
+expect "--json --jobs" run cohort --input - --j
 expect "--power" run ss-cohort 1 2 10 --p
 expect "60 70 80 90 95 99" run ss-cohort 1 2 10 --power ""
 expect "yes no" run case-control-strata 1,2,3,4 --exact ""

@@ -20,6 +20,7 @@ dpkg-deb --field "$deb" Depends | grep -q fonts-dejavu-core || { echo "no font d
 root="$work/root"
 dpkg -x "$deb" "$root"
 for f in usr/bin/kestravo usr/share/kestravo/KESTENG.RES usr/share/kestravo/KESTFRA.HLP \
+         usr/share/kestravo/schemas/cohort.schema.json usr/share/kestravo/schemas/kappa.schema.json \
          usr/share/man/man1/kestravo.1.gz usr/share/bash-completion/completions/kestravo; do
   [[ -e "$root/$f" ]] || { echo "missing from the package: $f"; exit 1; }
 done
@@ -34,6 +35,9 @@ grep -q "2.00" <<< "$out" || { echo "unexpected report:"; echo "$out"; exit 1; }
 # with SIGPIPE, which pipefail counts as a failure.
 list=$("$root/usr/bin/kestravo" list)
 grep -q '^cohort ' <<< "$list" || { echo "list lacks cohort"; exit 1; }
+# The installed schema is the program's own.
+cmp <("$root/usr/bin/kestravo" schema cohort) "$root/usr/share/kestravo/schemas/cohort.schema.json" ||
+  { echo "the installed schema of cohort is not the program's"; exit 1; }
 "$root/usr/bin/kestravo" chart cohort 10 90 5 95 --out chart.png || { echo "no chart from the package"; exit 1; }
 [[ $(head -c 8 chart.png | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || { echo "chart.png is not a PNG"; exit 1; }
 # The chart writer is a module of the package, loaded from beside the program.

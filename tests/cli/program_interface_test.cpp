@@ -49,6 +49,7 @@ TEST(ProgramInterface, VersionAndEachCommandsUsage) {
       {{"run", "cohort", "--help"}, "usage: kestravo run NAME"},
       {{"chart", "--help"}, "usage: kestravo chart NAME"},
       {{"list", "--help"}, "usage: kestravo list [--json]"},
+      {{"schema", "--help"}, "usage: kestravo schema NAME"},
   };
   for (const Case& c : cases) {
     int code = -1;

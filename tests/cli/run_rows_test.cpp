@@ -52,10 +52,12 @@ TEST(RunRows, RefusesNamingTheRowAndTheValue) {
     const char* message;
   };
   static const Case cases[] = {
-      {{"run", "groups", "1", "10,4,5"}, "groups takes 1 values (shift) then 2 to 10 rows of mean,var,n, not 2:\n"},
+      {{"run", "groups", "1", "10,4,5"},
+       "groups takes 1 value (shift) then 2 to 10 rows (each mean,var,n); it was given 1 row:\n"},
+      {{"run", "groups"}, "groups takes 1 value (shift) then 2 to 10 rows (each mean,var,n); it was given 0 values and no row:\n"},
       {{"run", "groups", "1", "1,1,1", "1,1,1", "1,1,1", "1,1,1", "1,1,1", "1,1,1", "1,1,1", "1,1,1", "1,1,1",
         "1,1,1", "1,1,1"},
-       "then 2 to 10 rows of mean,var,n, not 12:"},
+       "then 2 to 10 rows (each mean,var,n); it was given 11 rows:"},
       {{"run", "groups", "1", "10,4,5", "20,-9,6"},
        "kestravo: groups: row 2: var (group variance) must be a number from 0.0000 to 999999999.9000, not \"-9\"\n"},
       {{"run", "groups", "1", "10,4,5", "20,9"}, "kestravo: groups: row 2 takes 3 values (mean,var,n), not 2: \"20,9\"\n"},
@@ -99,8 +101,8 @@ TEST(RunRows, JsonListsRowsOptionsAndNamedChartSlots) {
   Result r = Kestravo({"run", "groups", "1", "10,4,5", "20,9,6", "--exact", "--json"});
   ASSERT_EQ(r.code, 0) << r.err;
   static const char* const parts[] = {
-      "\"inputs\": {\"shift\": 1},\n  \"rows\": [[10, 4, 5], [20, 9, 6]],\n",
-      "\"options\": {\"tails\": \"two\", \"exact\": true, \"more\": true},\n",
+      "\"inputs\": {\n    \"shift\": 1\n  },\n  \"rows\": [\n    [10, 4, 5],\n    [20, 9, 6]\n  ],\n",
+      "\"options\": {\n    \"tails\": \"two\",\n    \"exact\": true,\n    \"more\": true\n  },\n",
       "\"mean_2\": 21",
       "\"chart_slots\": {\n    \"groups\": \"2\"\n  }\n}\n",
   };

@@ -65,7 +65,7 @@ TEST(Runner, JsonHoldsInputsLinesNumbersAtFullPrecisionAndGraphTexts) {
   ASSERT_EQ(r.code, 0) << r.err;
   static const char* const parts[] = {
       "\"analysis\": \"cohort\"",
-      "\"inputs\": {\"a\": 10, \"b\": 90, \"c\": 5, \"d\": 95}",
+      "\"inputs\": {\n    \"a\": 10,\n    \"b\": 90,\n    \"c\": 5,\n    \"d\": 95\n  },",
       "\n    \"Relative risk                    2.00     0.71, 5.64\",",
       "\n    \"Uncorrected          X²:1.80     p:0.179495\",",
       // R: fisher.test(matrix(c(10, 90, 5, 95), 2, byrow = TRUE))$p.value = 0.282763830377781
@@ -272,12 +272,25 @@ TEST(Runner, FieldsTypedAsOptionsAreOptionalAndRangeChecked) {
       {{"run", "random-sample", "3", "1", "10", "--seed"}, 2, "--seed needs a value"},
       // The seed is no value of its own: three values, not four.
       {{"run", "random-sample", "3", "1", "10", "42"}, 2, "takes 3 values (count low high), not 4"},
+      // A refused value before the option leaves the option its field.
+      {{"run", "random-sample", "999999", "1", "999999999", "--seed", "5"}, 2,
+       "kestravo: random-sample: count (how many values) must be a whole number from 1 to 9999, not \"999999\"\n"},
+      // The prevalence is an option, and still the screening test's fifth value.
+      {{"run", "screening", "10", "2", "3", "40", "--prevalence", "2"}, 0, "at a prevalence of 2.00%"},
+      {{"run", "screening", "10", "2", "3", "40", "2"}, 0, "at a prevalence of 2.00%"},
+      {{"run", "screening", "10", "2", "3", "40", "--prevalence", "100"}, 2,
+       "--prevalence (a prevalence in percent for the predictive values (0: none)) must be a number from 0.0000 to "
+       "99.9900, not \"100\""},
+      {{"run", "screening", "10", "2", "3", "40", "2", "3"}, 2, "screening takes 4 values (a b c d), not 6"},
   };
   for (const Case& c : cases) {
     Result r = Kestravo(c.args);
     EXPECT_EQ(r.code, c.code) << c.args.back() << r.err;
     EXPECT_NE((c.code == 0 ? r.out : r.err).find(c.text), std::string::npos) << r.out << r.err;
   }
+  // The refusal of the count alone, not a second one of the seed.
+  EXPECT_EQ(Kestravo({"run", "random-sample", "999999", "1", "999999999", "--seed", "5"}).err,
+            "kestravo: random-sample: count (how many values) must be a whole number from 1 to 9999, not \"999999\"\n");
   EXPECT_NE(Kestravo({"list"}).out.find("    --seed seed  seed of the draw"), std::string::npos);
 }
 
@@ -290,16 +303,30 @@ TEST(Runner, CalcTakesTheCalculatorsKeysAsOneWord) {
   const Case cases[] = {
       {{"run", "calc", "200+10%"}, 0, "220\n"},
       {{"run", "calc", "0S"}, 0, "0\n"},
-      {{"run", "calc", "1/0="}, 0, "Error\n"},
-      {{"run", "calc", "7\"", "--json"}, 0,
-       "{\n  \"analysis\": \"calc\",\n  \"keys\": \"7\\\"\",\n  \"display\": \"7\"\n}\n"},
-      {{"run", "calc"}, 2, ""},
-      {{"run", "calc", "1", "2"}, 2, ""},
+      // The keys end with "=": a pending operation completes, left to right.
+      {{"run", "calc", "2*3+4"}, 0, "10\n"},
+      {{"run", "calc", "2*3+4="}, 0, "10\n"},
+      {{"run", "calc", "1/3"}, 0, "0.3333333333\n"},
+      {{"run", "calc", "9+16S"}, 0, "13\n"},
+      {{"run", "calc", "2+3", "--json"}, 0,
+       "{\n  \"analysis\": \"calc\",\n  \"keys\": \"2+3\",\n  \"display\": \"5\"\n}\n"},
+      // A character that is no key is named; the error status is an error.
+      {{"run", "calc", "2*(3+4)"}, 2, "kestravo: calc: \"(\" is not a calculator key"},
+      {{"run", "calc", "2^3"}, 2, "kestravo: calc: \"^\" is not a calculator key"},
+      {{"run", "calc", "abc"}, 2, "kestravo: calc: \"a\" is not a calculator key"},
+      {{"run", "calc", "7\""}, 2, "kestravo: calc: \"\"\" is not a calculator key"},
+      {{"run", "calc", "1/0"}, 2, "kestravo: calc: 1/0 ends in the calculator's error"},
+      {{"run", "calc", "2_S"}, 2, "kestravo: calc: 2_S ends in the calculator's error"},
+      {{"run", "calc"}, 2, "kestravo: calc takes its keys as one word"},
+      {{"run", "calc", "1", "2"}, 2, "kestravo: calc takes its keys as one word"},
   };
   for (const Case& c : cases) {
     Result r = Kestravo(c.args);
-    EXPECT_EQ(r.code, c.code) << r.err;
-    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.code, c.code) << c.args.back() << r.err;
+    if (c.code == 0)
+      EXPECT_EQ(r.out, c.out) << c.args.back();
+    else
+      EXPECT_TRUE(r.err.starts_with(c.out)) << c.args.back() << ": " << r.err;
   }
   EXPECT_NE(Kestravo({"list"}).out.find("calc  The desk calculator"), std::string::npos);
 }

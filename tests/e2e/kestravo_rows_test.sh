@@ -43,9 +43,12 @@ code=$?
 set -e
 [[ "$code" == 2 ]] || fail "--input with a bad line ended with $code"
 grep -qF "kestravo: line 3: cohort-strata: row 2: a (exposed ill) must be" "$E2E_HOME/err.txt" || fail "bad line not told: $(cat "$E2E_HOME/err.txt")"
-[[ $(wc -l < "$E2E_HOME/out.csv") == 3 ]] || fail "expected a header and two rows: $(cat "$E2E_HOME/out.csv")"
-head -1 "$E2E_HOME/out.csv" | grep -q "^a1,b1,c1,d1,a2," || fail "CSV header: $(head -1 "$E2E_HOME/out.csv")"
+# A header and a row for each line, the refused one with its error.
+[[ $(wc -l < "$E2E_HOME/out.csv") == 4 ]] || fail "expected a header and three rows: $(cat "$E2E_HOME/out.csv")"
+head -1 "$E2E_HOME/out.csv" | grep -q "^line,a1,b1,c1,d1,a2," || fail "CSV header: $(head -1 "$E2E_HOME/out.csv")"
+sed -n 3p "$E2E_HOME/out.csv" | grep -q '^3,10,90,5,95,x,80,10,90,.*,"cohort-strata: row 2: a (exposed ill)' ||
+  fail "refused row: $(sed -n 3p "$E2E_HOME/out.csv")"
 # Standard input as the input: one JSON object per line.
-json_lines=$(printf '10,90,5,95\n4,996,40,960\n' | "$program" run cohort --input - --json | grep -c '^{"analysis": "cohort",') ||
+json_lines=$(printf '10,90,5,95\n4,996,40,960\n' | "$program" run cohort --input - --json | grep -c '^{"line": [12], "analysis": "cohort",') ||
   fail "no JSON lines from standard input"
 [[ "$json_lines" == 2 ]] || fail "expected 2 JSON lines, got $json_lines"

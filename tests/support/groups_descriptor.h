@@ -62,5 +62,6 @@ inline AnalysisDescriptor GroupsDescriptor() {
     return ComputeOutcome::Reported;
   };
   d.chart_slots = {{"groups", 1}};
+  d.numbers = {"mean_#"};
   return d;
 }
