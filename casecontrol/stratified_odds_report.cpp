@@ -147,8 +147,8 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     report.Write(GetStr(350) + (sums.S > 0 ? "Var(Σ a) = 0" : "Σ b·c = 0") + "\n\n");
   } else {
     report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(526) + " " + GetStr(200), 35) +
-                 PadLeft(RealToStr(chi, 6, 6), 14) + "\n" + PadRight("p " + GetStr(623), 35) +
-                 PadLeft(RealToStr(p, 6, 6), 14) + "\n\n");
+                 NumberColumn(RealToStr(chi, 6, 6), 14) + "\n" + PadRight("p " + GetStr(623), 35) +
+                 NumberColumn(ProbToStr(p, 6, 6), 14) + "\n\n");
     report.Number("mh_chi_square", chi);
     report.Number("mh_chi_square_p", p);
     report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
@@ -172,9 +172,9 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   }
   HomogeneityTest homogeneity;
   if (rbg.computed && BreslowDayTarone(strata, rbg.value, homogeneity) == kComputed) {
-    report.Write(PadRight(GetStr(851), 35) + PadLeft(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
+    report.Write(PadRight(GetStr(851), 35) + NumberColumn(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
                  PadRight(GetStr(852), 35) + PadLeft(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
-                 PadRight("p " + GetStr(623), 35) + PadLeft(RealToStr(homogeneity.p, 6, 6), 14) + "\n");
+                 PadRight("p " + GetStr(623), 35) + NumberColumn(ProbToStr(homogeneity.p, 6, 6), 14) + "\n");
     report.Number("homogeneity_chi_square", homogeneity.chi);
     report.Number("homogeneity_df", static_cast<long double>(homogeneity.df));
     report.Number("homogeneity_p", homogeneity.p);

@@ -35,7 +35,8 @@ Estimate SetRow(GraphText& g, int row, std::int32_t a, std::int32_t b, std::int3
 
 std::string Count(std::int32_t n, int width) { return PadLeftWhole(IntToStr(n), width); }
 
-std::string Value(long double v) { return PadLeft(RealToStr(v, 6, 6), 14); }
+std::string Value(long double v) { return NumberColumn(RealToStr(v, 6, 6), 14); }
+std::string Prob(long double p) { return NumberColumn(ProbToStr(p, 6, 6), 14); }
 
 }  // namespace
 
@@ -88,7 +89,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
 
   report.Write(GetStr(624) + "\n\n");
   report.Write(PadRight(GetStr(526) + " " + GetStr(200), 35) + Value(chi) + "\n");
-  report.Write(PadRight("p " + GetStr(623), 35) + Value(p) + "\n\n");
+  report.Write(PadRight("p " + GetStr(623), 35) + Prob(p) + "\n\n");
   report.Number("chi_square", chi);
   report.Number("chi_square_p", p);
 
@@ -116,7 +117,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   int df = 0;
   if (homogeneity.ChiSquare(q, df) && ChiSquareProb(q, df, q_p) == kComputed) {
     report.Write(PadRight("  " + GetStr(200) + " (" + IntToStr(df) + " " + GetStr(806) + ")", 35) + Value(q) + "\n");
-    report.Write(PadRight("  p " + GetStr(623), 35) + Value(q_p) + "\n");
+    report.Write(PadRight("  p " + GetStr(623), 35) + Prob(q_p) + "\n");
     report.Number("homogeneity_chi_square", q);
     report.Number("homogeneity_df", df);
     report.Number("homogeneity_p", q_p);

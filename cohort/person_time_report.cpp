@@ -124,8 +124,8 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
 
   report.Write(GetStr(624) + "\n\n");
   const long double one_sided = exact.ge < exact.le ? exact.ge : exact.le;  // the smaller tail
-  const std::string one_text = has_exact ? RealToStr(one_sided, 1, 6) : NotComputed();
-  const std::string two_text = has_exact ? RealToStr(exact.two, 1, 6) : NotComputed();
+  const std::string one_text = has_exact ? ProbToStr(one_sided, 1, 6) : NotComputed();
+  const std::string two_text = has_exact ? ProbToStr(exact.two, 1, 6) : NotComputed();
   report.Write(PadRight(GetStr(464) + ", exact", 29) + "p=" + one_text + "\n");
   report.Write(PadRight(GetStr(465) + ", exact", 29) + "p=" + two_text + "\n");
   if (has_exact) {
@@ -147,7 +147,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   long double p = 0;
   if ((flags & kNoRateDifference) == 0 && ChiSquareProb(rate.ZStat * rate.ZStat, 1, p) == kComputed) {
     chi_text = RealToStr(rate.ZStat * rate.ZStat, 1, 2);
-    p_text = RealToStr(p, 1, 6);
+    p_text = ProbToStr(p, 1, 6);
     report.Number("chi_square", rate.ZStat * rate.ZStat);
     report.Number("chi_square_p", p);
   }

@@ -24,9 +24,7 @@ std::string Count(long double v) { return RealToStr(v, 1, 0); }
 
 // `text` right-justified in `width`, or whole when it is wider: a limit
 // that reads GetStr(513) is never cut.
-std::string Fit(const std::string& text, int width) {
-  return static_cast<int>(text.size()) > width ? text : PadLeft(text, width);
-}
+std::string Fit(const std::string& text, int width) { return PadLeftNoCut(text, width); }
 
 std::string NotComputed() {
   std::string text = GetStr(513);
@@ -126,7 +124,7 @@ void WriteHeterogeneity(const std::vector<Estimated>& strata, const Estimated& p
     if (1 - r * r > 1e-12L) {
       const long double t = r * std::sqrt(g / (1 - r * r));
       const long double p = FProb(t * t, 1, g);
-      p_text = RealToStr(p, 6, 6);
+      p_text = ProbToStr(p, 6, 6);
       report.Number("correlation_p", p);
     }
   }

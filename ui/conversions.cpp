@@ -76,6 +76,13 @@ std::string RealToStr(long double value, int width, int decimals) {
   return PadLeft(body, Max(width, static_cast<int>(body.size())));
 }
 
+std::string ProbToStr(long double p, int width, int decimals) {
+  const std::string text = RealToStr(p, 0, decimals);
+  if (!(p > 0) || text.find_first_of("123456789") != std::string::npos) return PadLeft(text, Max(width, static_cast<int>(text.size())));
+  std::string floor = decimals > 0 ? "<0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1" : "<1";
+  return PadLeft(floor, Max(width, static_cast<int>(floor.size())));
+}
+
 std::int32_t StrToInt(std::string_view s) {
   std::string t = WithoutSpaces(s, 10);
   if (t.empty()) return 0;
@@ -158,6 +165,10 @@ std::string PadLeft(std::string_view s, int width) {
 std::string NumberColumn(std::string_view s, int width) {
   if (static_cast<int>(Utf8Length(s)) < width) return PadLeft(s, width);
   return Cut(s.starts_with(' ') ? std::string(s) : " " + std::string(s));
+}
+
+std::string PadLeftNoCut(std::string_view s, int width) {
+  return PadLeft(s, Max(width, static_cast<int>(Utf8Length(s))));
 }
 
 std::string NumberColumnLeft(std::string_view s, int width) {

@@ -17,6 +17,10 @@ std::string IntToStr(std::int32_t value);
 // number is never cut; infinities and NaN are written as "inf"/"-inf"/"nan".
 // A value that rounds to zero is written without a minus sign.
 std::string RealToStr(long double value, int width, int decimals);
+// A probability as RealToStr writes it, except that one above 0 that would
+// read as a zero at `decimals` is written as the floor of that precision,
+// "<0.000001" for 6 decimals: a report never shows a p of zero that is not.
+std::string ProbToStr(long double p, int width, int decimals);
 // The first 10 characters of `s` with every space removed, read as a decimal
 // integer (a leading "$" means hexadecimal). Empty gives 0; a text that does
 // not convert sounds Beep and gives 0.
@@ -36,6 +40,9 @@ std::string PadLeft(std::string_view s, int width);
 // (NumberColumn), so two numbers never run together. The line then runs on
 // past the column.
 std::string NumberColumn(std::string_view s, int width);
+// `s` right-justified in `width`, or whole when wider: for a column after a
+// separator (":", "="), which keeps it apart from what stands before.
+std::string PadLeftNoCut(std::string_view s, int width);
 std::string NumberColumnLeft(std::string_view s, int width);
 // `fill` repeated in front of `s` up to `width` characters.
 std::string PadLeftWith(std::string_view s, std::string_view fill, int width);
