@@ -125,35 +125,38 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   report.Write(Replicate("-", 57) + "\n" + "Total  " + NumberColumn(g[t + 6], 5) + PadLeft(g[t + 7], 8) +
                PadLeft(g[t + 8], 8) + PadLeft(g[t + 9], 8) + "\n\n");
 
+  // Each summary value stands on its own: the chi-square needs no finite
+  // summary ratio (Σ b·c = 0 makes it infinite), and the crude ratio needs
+  // neither. Only what is defined is printed; nothing at all is the data
+  // error.
   const MantelHaenszelOddsSums sums = SumOddsStrata(strata);
   long double chi = 0, p = 1;
+  const bool tested = MantelHaenszelChi(sums, chi) == kComputed;
+  if (tested) ChiSquareProb(chi, 1, p);
   Estimate mh;
-  const bool summary = sums.S > 0 && MantelHaenszelChi(sums, chi) == kComputed;
-  if (summary) {
-    ChiSquareProb(chi, 1, p);
-    mh = TestBasedLimits(sums.R / sums.S, chi, z);
-    g.SetReal(t + 10, mh.value, 4, 2);
-    if (mh.limits) {
-      g.SetReal(t + 11, mh.lower, 4, 2);
-      g.SetReal(t + 12, mh.upper, 4, 2);
-    }
-  }
-  if (!mh.limits) {
+  if (sums.S > 0) mh = tested ? TestBasedLimits(sums.R / sums.S, chi, z) : Estimate::Of(sums.R / sums.S);
+  if (mh.computed) g.SetReal(t + 10, mh.value, 4, 2); else g.Set(t + 10, GetStr(513));
+  if (mh.limits) {
+    g.SetReal(t + 11, mh.lower, 4, 2);
+    g.SetReal(t + 12, mh.upper, 4, 2);
+  } else {
     g.Set(t + 11, GetStr(513));
     g.Set(t + 12, GetStr(513));
   }
-  if (!summary) {
-    g.Set(t + 10, GetStr(513));
+  if (!tested && !mh.computed && !crude.computed)
     report.Write(GetStr(350) + (sums.S > 0 ? "Var(Σ a) = 0" : "Σ b·c = 0") + "\n\n");
-  } else {
+  if (tested) {
     report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(526) + " " + GetStr(200), 35) +
-                 NumberColumn(RealToStr(chi, 6, 6), 14) + "\n" + PadRight("p " + GetStr(623), 35) +
+                 NumberColumn(RealToStr(chi, 6, 6), 14) + "\n" + PadRight(GetStr(623), 35) +
                  NumberColumn(ProbToStr(p, 6, 6), 14) + "\n\n");
     report.Number("mh_chi_square", chi);
     report.Number("mh_chi_square_p", p);
+  }
+  if (crude.computed || mh.computed) {
     report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
-    report.Write(SummaryLine(GetStr(525), g[t + 3], crude, g[t + 5], g[t + 4]));
-    report.Write(SummaryLine(GetStr(526) + " " + GetStr(519), g[t + 10], mh, g[t + 11], g[t + 12]) + "\n");
+    if (crude.computed) report.Write(SummaryLine(GetStr(525), g[t + 3], crude, g[t + 5], g[t + 4]));
+    if (mh.computed) report.Write(SummaryLine(GetStr(526) + " " + GetStr(519), g[t + 10], mh, g[t + 11], g[t + 12]));
+    report.Write("\n");
     RecordEstimate(report, "crude_odds_ratio", crude);
     RecordEstimate(report, "mh_odds_ratio", mh);
   }
@@ -174,7 +177,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   if (rbg.computed && BreslowDayTarone(strata, rbg.value, homogeneity) == kComputed) {
     report.Write(PadRight(GetStr(851), 35) + NumberColumn(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
                  PadRight(GetStr(852), 35) + PadLeft(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
-                 PadRight("p " + GetStr(623), 35) + NumberColumn(ProbToStr(homogeneity.p, 6, 6), 14) + "\n");
+                 PadRight(GetStr(623), 35) + NumberColumn(ProbToStr(homogeneity.p, 6, 6), 14) + "\n");
     report.Number("homogeneity_chi_square", homogeneity.chi);
     report.Number("homogeneity_df", static_cast<long double>(homogeneity.df));
     report.Number("homogeneity_p", homogeneity.p);

@@ -32,7 +32,7 @@ std::string FractionLine(int label, const GraphText& g, const Estimate& e, int l
 
 // A line of limits alone, in the columns of the estimate lines.
 std::string LimitsLine(int label, const std::string& value, const std::string& lower, const std::string& upper) {
-  return PadRight(GetStr(label), 25) + PadRightWhole(value, 12) + PadRightWhole(Bracket(lower, upper), 15) + "\n";
+  return PadRightWhole(GetStr(label) + " ", 25) + PadRightWhole(value, 12) + PadRightWhole(Bracket(lower, upper), 15) + "\n";
 }
 
 std::string Ratio(long double v) { return std::isinf(v) ? "∞" : RealToStr(v, 1, 2); }
@@ -126,8 +126,8 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   const long double one_sided = exact.ge < exact.le ? exact.ge : exact.le;  // the smaller tail
   const std::string one_text = has_exact ? ProbToStr(one_sided, 1, 6) : NotComputed();
   const std::string two_text = has_exact ? ProbToStr(exact.two, 1, 6) : NotComputed();
-  report.Write(PadRight(GetStr(464) + ", exact", 29) + "p=" + one_text + "\n");
-  report.Write(PadRight(GetStr(465) + ", exact", 29) + "p=" + two_text + "\n");
+  report.Write(PadRight(TrimRight(GetStr(464)) + ", exact", 29) + "p=" + one_text + "\n");
+  report.Write(PadRight(TrimRight(GetStr(465)) + ", exact", 29) + "p=" + two_text + "\n");
   if (has_exact) {
     report.Number("exact_one_sided", one_sided);
     report.Number("exact_two_sided", exact.two);

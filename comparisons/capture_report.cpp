@@ -130,7 +130,7 @@ void WriteHeterogeneity(const std::vector<Estimated>& strata, const Estimated& p
   }
   report.Number("correlation_df", static_cast<long double>(g));
   report.Write(PadRight(GetStr(559), 40) + PadLeft(r_text, 15) + "\n" + PadRight(StripTilde(GetStr(192)), 40) +
-               PadLeft(Count(static_cast<long double>(g)), 15) + "\n" + PadRight("p " + GetStr(623), 40) +
+               PadLeft(Count(static_cast<long double>(g)), 15) + "\n" + PadRight(GetStr(623), 40) +
                PadLeft(p_text, 15) + "\n\n\n");
 }
 

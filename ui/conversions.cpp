@@ -193,6 +193,11 @@ std::string Replicate(std::string_view s, int count) {
   return Cut(out);
 }
 
+std::string TrimRight(std::string_view s) {
+  const std::size_t end = s.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1));
+}
+
 std::string StripTilde(std::string_view s) {
   std::string out;
   for (char c : s)

@@ -48,6 +48,8 @@ std::string NumberColumnLeft(std::string_view s, int width);
 std::string PadLeftWith(std::string_view s, std::string_view fill, int width);
 // `s` repeated `count` times (empty for count <= 0).
 std::string Replicate(std::string_view s, int count);
+// `s` without the blanks at its end ("One-sided test " before a comma).
+std::string TrimRight(std::string_view s);
 // `s` without its "~" hot-key marks.
 std::string StripTilde(std::string_view s);
 void RemoveSpaces(std::string& s);

@@ -242,6 +242,8 @@ void CheckRun(const std::vector<std::string>& args) {
   const Result run = Kestravo(args);
   if (run.code != 0) { std::fprintf(stderr, "REFUSED %s: %s\n", what.c_str(), run.err.substr(0, 150).c_str()); return; }
   const JsonReport json = ReadJson(run.out);
+  for (const std::string& line : json.lines)
+    EXPECT_FALSE(line.ends_with(' ')) << what << "\na line ends in a blank: \"" << line << "\"";
   std::vector<Printed> printed;
   for (std::size_t i = 0; i < json.lines.size(); ++i) ReadNumbers(json.lines[i], static_cast<int>(i), printed);
   std::size_t from = 0;

@@ -67,6 +67,18 @@ TEST(TwoByTwoTable, EchoesCountsAndMarginsWithoutCuttingThem) {
 
 // Charts read the texts back as numbers: a text that is not one (a value
 // not computed, an empty slot) gives none, so no bar is drawn from it.
+TEST(GraphText, ProbabilityBelowThePrecisionReadsAsItsFloor) {
+  GraphText g;
+  g.SetProb(1, 6.7e-11L, 1, 6);
+  g.SetProb(2, 0.179712L, 1, 6);
+  g.SetProb(3, 3e-12L, 1, 8);  // "<0.00000001" passes the slot: the floor at 7 decimals
+  g.SetProb(4, 0.0L, 1, 6);
+  EXPECT_EQ(g[1], "<0.000001");
+  EXPECT_EQ(g[2], "0.179712");
+  EXPECT_EQ(g[3], "<0.0000001");
+  EXPECT_EQ(g[4], "0.000000");
+}
+
 TEST(GraphText, NumbersReadBack) {
   struct Case {
     const char* text;
