@@ -45,8 +45,8 @@ Estimate TableOddsRatio(const OddsStratum& s, long double z, GraphText& g, int s
 // A summary line: the label in 35, the value in 12, "lower, upper" in 15.
 std::string SummaryLine(const std::string& label, const std::string& value, const Estimate& e,
                         const std::string& lower, const std::string& upper) {
-  return PadRight(label, 35) + PadRight(e.computed ? value : UndefinedText(), 12) +
-         PadRight(e.limits ? lower + ", " + upper : UndefinedText(), 15) + "\n";
+  return PadRight(label, 35) + NumberColumnLeft(e.computed ? value : UndefinedText(), 12) +
+         NumberColumnLeft(e.limits ? lower + ", " + upper : UndefinedText(), 15) + "\n";
 }
 
 // The exact part: the conditional estimate and the exact and mid-p limits,
@@ -77,7 +77,7 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
   if (cmle_err != 0) estimate = UndefinedText();
   else if (cmle >= ExactOddsRatio::kDefaultInfinity) estimate = "inf.";
   else report.Number("cmle_odds_ratio", cmle);
-  report.Write(PadRight(GetStr(566), 35) + PadLeft(estimate, 12) + "\n");
+  report.Write(PadRight(GetStr(566), 35) + NumberColumn(estimate, 12) + "\n");
   WriteExactLimits(limits, report);
 }
 
@@ -122,8 +122,8 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   const Estimate crude = TableOddsRatio(total, z, g, t + 3);
   const long double cells[] = {total.a, total.b, total.c, total.d};
   for (int k = 0; k < 4; ++k) g.Set(t + 6 + k, IntToStr(static_cast<std::int32_t>(cells[k])));
-  report.Write(Replicate("-", 57) + "\n" + "Total  " + NumberColumn(g[t + 6], 5) + PadLeft(g[t + 7], 8) +
-               PadLeft(g[t + 8], 8) + PadLeft(g[t + 9], 8) + "\n\n");
+  report.Write(Replicate("-", 57) + "\n" + "Total  " + NumberColumn(g[t + 6], 5) + NumberColumn(g[t + 7], 8) +
+               NumberColumn(g[t + 8], 8) + NumberColumn(g[t + 9], 8) + "\n\n");
 
   // Each summary value stands on its own: the chi-square needs no finite
   // summary ratio (Σ b·c = 0 makes it infinite), and the crude ratio needs
@@ -167,7 +167,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   // the test-based ones are not (chi-square 0), and whether one common odds
   // ratio fits the strata at all.
   const Estimate rbg = RobinsBreslowGreenland(sums, z);
-  report.Write("\n" + PadRight(GetStr(850), 35) + PadRight(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
+  report.Write("\n" + PadRight(GetStr(850), 35) + NumberColumnLeft(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
                (rbg.limits ? RealToStr(rbg.lower, 4, 2) + ", " + RealToStr(rbg.upper, 4, 2) : UndefinedText()) + "\n");
   if (rbg.limits) {
     report.Number("rbg_odds_ratio_lower", rbg.lower);
@@ -176,7 +176,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   HomogeneityTest homogeneity;
   if (rbg.computed && BreslowDayTarone(strata, rbg.value, homogeneity) == kComputed) {
     report.Write(PadRight(GetStr(851), 35) + NumberColumn(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
-                 PadRight(GetStr(852), 35) + PadLeft(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
+                 PadRight(GetStr(852), 35) + NumberColumn(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
                  PadRight(GetStr(623), 35) + NumberColumn(ProbToStr(homogeneity.p, 6, 6), 14) + "\n");
     report.Number("homogeneity_chi_square", homogeneity.chi);
     report.Number("homogeneity_df", static_cast<long double>(homogeneity.df));

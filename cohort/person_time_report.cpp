@@ -83,7 +83,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
 
   // The table: cases and person-time of each row and of both.
   auto row = [&](long double cases, long double pt) {
-    report.Write(PadLeft(IntToStr(static_cast<std::int32_t>(cases)), 8) + PadLeft(RealToStr(pt, 10, 2), 16) + "\n");
+    report.Write(NumberColumn(IntToStr(static_cast<std::int32_t>(cases)), 8) + NumberColumn(RealToStr(pt, 10, 2), 16) + "\n");
   };
   report.Write("\n");
   row(a, pt1);
@@ -151,7 +151,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     report.Number("chi_square", rate.ZStat * rate.ZStat);
     report.Number("chi_square_p", p);
   }
-  report.Write(PadRight(GetStr(527), 20) + PadRightWhole(" X²=" + chi_text, 8) + PadLeft("p=" + p_text, 11) + "\n\n");
+  report.Write(PadRight(GetStr(527), 20) + PadRightWhole(" X²=" + chi_text, 8) + NumberColumn("p=" + p_text, 11) + "\n\n");
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   g.SetReal(kPtDifference, rate.RD * k, 1, 2);

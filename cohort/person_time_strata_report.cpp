@@ -79,10 +79,10 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   SetSummarySlots(g, ratio);
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
-  report.Write(PadRight(GetStr(523), 32) + PadLeft(g[StrataSlot(pooled, kStrataRatio)], 12) +
+  report.Write(PadRight(GetStr(523), 32) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 12) +
                PadLeftWhole(StratumLimits(g, pooled, crude, ", "), 15) + "\n");
   RecordEstimate(report, "crude_rate_ratio", crude);
-  report.Write(PadRight(GetStr(526), 32) + PadLeft(g[kSummarySlot], 12) +
+  report.Write(PadRight(GetStr(526), 32) + NumberColumn(g[kSummarySlot], 12) +
                PadLeftWhole(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
   RecordEstimate(report, "mh_rate_ratio", ratio);
 

@@ -22,7 +22,7 @@ bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, 
   report.Number("p", p);
   const std::string p_line = LabelLine(GetStr(623), 20, ProbToStr(p, 8, 6));
   if (corrected) {
-    lines = GetStr(195) + PadLeft(RealToStr(result.chi_square, 4, 2), 9) + "\n" + p_line;
+    lines = GetStr(195) + NumberColumn(RealToStr(result.chi_square, 4, 2), 9) + "\n" + p_line;
     return true;
   }
   report.Number("df", df);

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Line(const std::string& label, const std::string& value) { return PadRight(label, 25) + PadLeft(value, 10) + "\n"; }
+std::string Line(const std::string& label, const std::string& value) { return PadRight(label, 25) + NumberColumn(value, 10) + "\n"; }
 
 // The heading lines of both reports; false (and the error box) when the
 // degrees of freedom are below 1.

@@ -115,7 +115,7 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
     const int group = i + 1;
     SetGroupSlot(g, group, graph);
     report.Write(PadRight(" # " + IntToStr(group), 7) + RealToStr(g.mean, 6, 2) + RealToStr(g.variance, 16, 2) +
-                 PadLeft(IntToStr(static_cast<std::int32_t>(g.n)), 14) + "\n");
+                 NumberColumn(IntToStr(static_cast<std::int32_t>(g.n)), 14) + "\n");
     const std::string n = std::to_string(group);
     report.Number("mean_" + n, g.mean);
     report.Number("variance_" + n, g.variance);

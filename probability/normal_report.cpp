@@ -33,7 +33,7 @@ ComputeOutcome NormalReport(const AnalysisValues& values, ReportSink& report, In
   report.Write("\n\n" + StripTilde(GetStr(158)) + "\n\n");
   const int labels[] = {452, 453, 454, 455};
   for (int i = 0; i < 4; ++i)
-    report.Write(PadRight(StripTilde(GetStr(labels[i])), 30) + PadLeft(RealToStr(values.fields[i], 6, 2), 10) + "\n");
+    report.Write(PadRight(StripTilde(GetStr(labels[i])), 30) + NumberColumn(RealToStr(values.fields[i], 6, 2), 10) + "\n");
 
   // The areas are whole: nothing far out in either tail is left uncounted.
   const NormalAreas areas = NormalAreasOf(sd, mean, x1, x2);

@@ -112,7 +112,7 @@ ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& v
     report.Number("effective_size", std::round(n / deff));
   }
   const long double p = static_cast<long double>(x) / n;
-  report.Write(PadRight(GetStr(440), 30) + ":" + PadLeft(Percent(p), 9) + "%\n");
+  report.Write(PadRight(GetStr(440), 30) + ":" + PadLeftNoCut(Percent(p), 9) + "%\n");
   report.Number("proportion", p * 100);
 
   long double lower = 0, upper = 0;

@@ -66,7 +66,7 @@ ComputeOutcome RandomSampleReport(const AnalysisValues& values, ReportSink& repo
   const auto sample = RandomSample(count, lowest, highest, repeat, seed);
   std::string line;
   for (std::size_t i = 0; i < sample.size(); ++i) {
-    line += PadLeft(RealToStr(static_cast<long double>(sample[i]), 0, 0), 10);
+    line += NumberColumn(RealToStr(static_cast<long double>(sample[i]), 0, 0), 10);
     if ((i + 1) % 6 == 0 || i + 1 == sample.size()) {
       report.Write(line + "\n");
       line.clear();

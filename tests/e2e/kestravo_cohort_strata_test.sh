@@ -26,7 +26,7 @@ screen_text | grep -qF "# 4" && fail "a fourth stratum row for three strata"
 
 for count in 10 90 5 95 20 80 10 90 5 45 2 48; do keys "$count" Tab; done
 keys Enter
-wait_for_at_end "p Probability                          0.967297"
+wait_for_at_end "Probability                            0.967297"
 report=$(screen_text)
 for line in "Mantel-Haenszel Relative risk         2.06    1.21, 3.51" \
             "Greenland-Robins limits                       1.19, 3.56" \
@@ -42,7 +42,7 @@ for label in "Stratified cohort analysis" "Attack rates" "#3" "Crude relative ri
   grep -qF "$label" <<<"$chart" || fail "the chart lacks \"$label\""
 done
 keys Enter
-wait_for "p Probability                          0.967297"
+wait_for "Probability                            0.967297"
 
 # F5 prints the whole report, with CR LF line ends, and says where it went.
 keys F5
