@@ -124,10 +124,10 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
 
   report.Write(GetStr(624) + "\n\n");
   const long double one_sided = exact.ge < exact.le ? exact.ge : exact.le;  // the smaller tail
-  const std::string one_text = has_exact ? ProbToStr(one_sided, 1, 6) : NotComputed();
-  const std::string two_text = has_exact ? ProbToStr(exact.two, 1, 6) : NotComputed();
-  report.Write(PadRight(TrimRight(GetStr(464)) + ", exact", 29) + "p=" + one_text + "\n");
-  report.Write(PadRight(TrimRight(GetStr(465)) + ", exact", 29) + "p=" + two_text + "\n");
+  const std::string one_text = has_exact ? PValueText(one_sided, 6) : "p=" + NotComputed();
+  const std::string two_text = has_exact ? PValueText(exact.two, 6) : "p=" + NotComputed();
+  report.Write(PadRight(TrimRight(GetStr(464)) + ", exact", 29) + one_text + "\n");
+  report.Write(PadRight(TrimRight(GetStr(465)) + ", exact", 29) + two_text + "\n");
   if (has_exact) {
     report.Number("exact_one_sided", one_sided);
     report.Number("exact_two_sided", exact.two);
@@ -143,15 +143,15 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   SetEstimateSlots(g, kPtRatio, ratio, 1, 2);
 
   // The chi-square exists only with cases and person-time on both sides.
-  std::string chi_text = NotComputed(), p_text = NotComputed();
+  std::string chi_text = NotComputed(), p_text = "p=" + NotComputed();
   long double p = 0;
   if ((flags & kNoRateDifference) == 0 && ChiSquareProb(rate.ZStat * rate.ZStat, 1, p) == kComputed) {
     chi_text = RealToStr(rate.ZStat * rate.ZStat, 1, 2);
-    p_text = ProbToStr(p, 1, 6);
+    p_text = PValueText(p, 6);
     report.Number("chi_square", rate.ZStat * rate.ZStat);
     report.Number("chi_square_p", p);
   }
-  report.Write(PadRight(GetStr(527), 20) + PadRightWhole(" X²=" + chi_text, 8) + NumberColumn("p=" + p_text, 11) + "\n\n");
+  report.Write(PadRight(GetStr(527), 20) + PadRightWhole(" X²=" + chi_text, 8) + NumberColumn(p_text, 11) + "\n\n");
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   g.SetReal(kPtDifference, rate.RD * k, 1, 2);

@@ -101,7 +101,7 @@ void WriteChiSquare(const std::string& label, long double chi, long df, const ch
                     ReportSink& report) {
   long double p = 0;
   ChiSquareProb(chi, df, p);
-  report.Write(PadRight("Chi²" + label, 20) + ":" + PadLeftNoCut(RealToStr(chi, 4, 2), 10) + ", p=" + ProbToStr(p, 8, 6) +
+  report.Write(PadRight("Chi²" + label, 20) + ":" + PadLeftNoCut(RealToStr(chi, 4, 2), 10) + ", " + PValueText(p, 6) +
                ", " + GetStr(420) + ": " + IntToStr(static_cast<std::int32_t>(df)) + "\n");
   report.Number(name, chi);
   report.Number(p_name, p);

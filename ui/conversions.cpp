@@ -83,6 +83,11 @@ std::string ProbToStr(long double p, int width, int decimals) {
   return PadLeft(floor, Max(width, static_cast<int>(floor.size())));
 }
 
+std::string PValueText(long double p, int decimals) {
+  const std::string text = ProbToStr(p, 1, decimals);
+  return text.starts_with('<') ? "p" + text : "p=" + text;
+}
+
 std::int32_t StrToInt(std::string_view s) {
   std::string t = WithoutSpaces(s, 10);
   if (t.empty()) return 0;

@@ -21,6 +21,9 @@ std::string RealToStr(long double value, int width, int decimals);
 // read as a zero at `decimals` is written as the floor of that precision,
 // "<0.000001" for 6 decimals: a report never shows a p of zero that is not.
 std::string ProbToStr(long double p, int width, int decimals);
+// "p=" and ProbToStr(p, 1, decimals), or "p<0.000001" for one below the
+// printed precision ("p=<0.000001" would read as a typo).
+std::string PValueText(long double p, int decimals);
 // The first 10 characters of `s` with every space removed, read as a decimal
 // integer (a leading "$" means hexadecimal). Empty gives 0; a text that does
 // not convert sounds Beep and gives 0.

@@ -129,6 +129,8 @@ TEST(Conversions, ProbabilityBelowThePrintedPrecisionReadsAsItsFloor) {
       {0.4L, 1, 0, "<1"},
   };
   for (const auto& c : cases) EXPECT_EQ(ProbToStr(c.p, c.width, c.decimals), c.text) << static_cast<double>(c.p);
+  EXPECT_EQ(PValueText(0.00193L, 6), "p=0.001930");
+  EXPECT_EQ(PValueText(6.7e-11L, 6), "p<0.000001");
 }
 
 TEST(Conversions, PadLeftNoCutWidensInsteadOfCutting) {
