@@ -80,7 +80,7 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
   SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
 
   report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 35) + NumberColumn(RealToStr(chi, 10, 2), 14) +
-               "\n" + PadRight(GetStr(623), 35) + NumberColumn(ProbToStr(p, 10, 8), 14) + "\n\n" + GetStr(529) +
+               "\n" + PadRight(GetStr(623), 35) + NumberColumn(PValueToStr(p, 10, 8), 14) + "\n\n" + GetStr(529) +
                settings.ConfidenceText + GetStr(530) + "\n\n");
   // Without control-exposed pairs (C = 0) the ratio has no value, and so
   // no fraction: its line is left out rather than printed undefined.
@@ -100,7 +100,7 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
   // 10.1.4).
   BinomialProbabilities exact;
   if (BinomialTerms(b + c, b, 0.05L, 0.5L, exact) == kComputed) {
-    report.Write(PadRight(GetStr(853), 35) + NumberColumn(ProbToStr(exact.two, 10, 8), 14) + "\n");
+    report.Write(PadRight(GetStr(853), 35) + NumberColumn(PValueToStr(exact.two, 10, 8), 14) + "\n");
     report.Number("exact_mcnemar_p", exact.two);
   } else {
     report.Write(PadRight(GetStr(853), 35) + PadLeft(UndefinedText(), 14) + "\n");
@@ -129,7 +129,7 @@ ComputeOutcome Matched12Report(const AnalysisValues& values, Reading reading, Re
   SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
 
   report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 24) + NumberColumn(RealToStr(chi, 10, 2), 10) +
-               "\n" + PadRight(GetStr(623), 24) + NumberColumn(ProbToStr(p, 10, 8), 10) + "\n\n");
+               "\n" + PadRight(GetStr(623), 24) + NumberColumn(PValueToStr(p, 10, 8), 10) + "\n\n");
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n" + Stacked(GetStr(519), g, 1, odds, "") +
                Stacked(GetStr(fraction.label_key), g, 4, fraction.fraction, "%"));
   report.Number("chi_square", chi);

@@ -148,7 +148,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   if (tested) {
     report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(526) + " " + GetStr(200), 35) +
                  NumberColumn(RealToStr(chi, 6, 6), 14) + "\n" + PadRight(GetStr(623), 35) +
-                 NumberColumn(ProbToStr(p, 6, 6), 14) + "\n\n");
+                 NumberColumn(PValueToStr(p, 6, 6), 14) + "\n\n");
     report.Number("mh_chi_square", chi);
     report.Number("mh_chi_square_p", p);
   }
@@ -177,7 +177,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   if (rbg.computed && BreslowDayTarone(strata, rbg.value, homogeneity) == kComputed) {
     report.Write(PadRight(GetStr(851), 35) + NumberColumn(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
                  PadRight(GetStr(852), 35) + NumberColumn(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
-                 PadRight(GetStr(623), 35) + NumberColumn(ProbToStr(homogeneity.p, 6, 6), 14) + "\n");
+                 PadRight(GetStr(623), 35) + NumberColumn(PValueToStr(homogeneity.p, 6, 6), 14) + "\n");
     report.Number("homogeneity_chi_square", homogeneity.chi);
     report.Number("homogeneity_df", static_cast<long double>(homogeneity.df));
     report.Number("homogeneity_p", homogeneity.p);

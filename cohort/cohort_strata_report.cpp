@@ -36,7 +36,7 @@ Estimate SetRow(GraphText& g, int row, std::int32_t a, std::int32_t b, std::int3
 std::string Count(std::int32_t n, int width) { return PadLeftWhole(IntToStr(n), width); }
 
 std::string Value(long double v) { return NumberColumn(RealToStr(v, 6, 6), 14); }
-std::string Prob(long double p) { return NumberColumn(ProbToStr(p, 6, 6), 14); }
+std::string Prob(long double p) { return NumberColumn(PValueToStr(p, 6, 6), 14); }
 
 }  // namespace
 

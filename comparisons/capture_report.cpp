@@ -124,7 +124,7 @@ void WriteHeterogeneity(const std::vector<Estimated>& strata, const Estimated& p
     if (1 - r * r > 1e-12L) {
       const long double t = r * std::sqrt(g / (1 - r * r));
       const long double p = FProb(t * t, 1, g);
-      p_text = ProbToStr(p, 6, 6);
+      p_text = PValueToStr(p, 6, 6);
       report.Number("correlation_p", p);
     }
   }

@@ -20,7 +20,7 @@ bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, 
   const bool corrected = result.code >= kChiSquareCorrected;
   report.Number(corrected ? "yates_chi_square" : "chi_square", result.chi_square);
   report.Number("p", p);
-  const std::string p_line = LabelLine(GetStr(623), 20, ProbToStr(p, 8, 6));
+  const std::string p_line = LabelLine(GetStr(623), 20, PValueToStr(p, 8, 6));
   if (corrected) {
     lines = GetStr(195) + NumberColumn(RealToStr(result.chi_square, 4, 2), 9) + "\n" + p_line;
     return true;

@@ -32,7 +32,7 @@ void WriteTest(long double kappa, long double se, const std::string& prefix, Rep
   long double p = 0;
   ChiSquareProb(z * z, 1, p);
   const long double one_sided = z >= 0 ? p / 2 : 1 - p / 2;
-  report.Write(Line("Z ", RealToStr(z, 4, 2)) + "\n" + Line(GetStr(464), ProbToStr(one_sided, 8, 6)));
+  report.Write(Line("Z ", RealToStr(z, 4, 2)) + "\n" + Line(GetStr(464), PValueToStr(one_sided, 8, 6)));
   report.Number(prefix + "z", z);
   report.Number(prefix + "p_one_sided", one_sided);
 }

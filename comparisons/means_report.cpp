@@ -42,7 +42,7 @@ void WelchLines(const WelchResult& w, ReportSink& report) {
   report.Write(PadRight(GetStr(483), 25) + ":" + AlphaPercent(alpha) + "%\n");
   report.Write(PadRight(StripTilde(GetStr(192)), 25) + ":" + RealToStr(w.df, 10, 2) + PadRight(GetStr(481), 25) +
                ":" + RealToStr(w.t, 10, 2) + "\n");
-  report.Write(PadRight(GetStr(623), 25) + ":" + ProbToStr(w.p, 10, 6) + "\n");
+  report.Write(PadRight(GetStr(623), 25) + ":" + PValueToStr(w.p, 10, 6) + "\n");
   report.Number("alpha_percent", alpha * 100);
   report.Number("welch_df", w.df);
   report.Number("welch_t", w.t);
@@ -59,7 +59,7 @@ void BartlettLines(const std::vector<GroupSummary>& groups, ReportSink& report) 
   }
   report.Write(LabelLine(GetStr(903), 30, RealToStr(b.chi_square, 4, 2)));
   report.Write(LabelLine(StripTilde(GetStr(192)), 30, IntToStr(static_cast<std::int32_t>(b.df))));
-  report.Write(LabelLine(GetStr(623), 30, ProbToStr(b.p, 8, 6)));
+  report.Write(LabelLine(GetStr(623), 30, PValueToStr(b.p, 8, 6)));
   report.Number("bartlett_chi_square", b.chi_square);
   report.Number("bartlett_df", b.df);
   report.Number("bartlett_p", b.p);
@@ -132,7 +132,7 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
   report.Write("\n" + LabelLine(GetStr(479), 30, RealToStr(anova.between, 8, 2)) +
                LabelLine(GetStr(480), 30, RealToStr(anova.within, 8, 2)) +
                LabelLine(GetStr(481), 30, RealToStr(anova.f, 4, 2)) +
-               LabelLine(GetStr(623), 30, ProbToStr(anova.p, 8, 6)));
+               LabelLine(GetStr(623), 30, PValueToStr(anova.p, 8, 6)));
   report.Number("between_mean_square", anova.between);
   report.Number("within_mean_square", anova.within);
   report.Number("f", anova.f);

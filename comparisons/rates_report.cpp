@@ -47,7 +47,7 @@ ComputeOutcome RatesReport(const AnalysisValues& values, ReportSink& report, Int
     report.Number("small_expected_percent", 100.0L * small / k);
   }
   lines += line("Chi²", RealToStr(chi_square, 4, 2)) + line(StripTilde(GetStr(192)), IntToStr(k - 1)) +
-           line(GetStr(623), ProbToStr(p, 8, 6));
+           line(GetStr(623), PValueToStr(p, 8, 6));
   report.Write("\n" + lines + "\n");
   report.Number("chi_square", chi_square);
   report.Number("df", k - 1);

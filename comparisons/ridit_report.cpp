@@ -36,7 +36,7 @@ ComputeOutcome RiditReport(const AnalysisValues& values, ReportSink& report, Int
   // The probability with 6 decimals: with 3 a strong difference would read
   // 0.000.
   report.Write("\n" + LabelLine(GetStr(553), 20, RealToStr(r.mean_ridit, 4, 3)) +
-               LabelLine("z ", 20, RealToStr(r.z, 4, 3)) + LabelLine(GetStr(623), 20, ProbToStr(r.p, 8, 6)));
+               LabelLine("z ", 20, RealToStr(r.z, 4, 3)) + LabelLine(GetStr(623), 20, PValueToStr(r.p, 8, 6)));
   report.Number("mean_ridit", r.mean_ridit);
   report.Number("z", r.z);
   report.Number("p", r.p);

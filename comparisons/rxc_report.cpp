@@ -21,7 +21,7 @@ void SetResultSlots(const ChiSquareTableResult& result, int cells, int df, Graph
   long double p = 1;
   ChiSquareProb(result.chi_square, df, p);
   graph.SetReal(kSlotChiSquare, result.chi_square, 4, 2);
-  graph.SetProb(kSlotP, p, 8, 6);
+  graph.SetPValue(kSlotP, p, 8, 6);
   if (result.code >= kChiSquareCorrected) {
     graph.Set(kSlotCorrected, "Y");
     return;
@@ -74,8 +74,8 @@ void ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, Repo
     report.Write(label + Right(GetStr(513), 10) + "\n");
     return;
   }
-  graph.SetProb(kSlotExactP, p, 8, 6);
-  report.Write(label + Right(ProbToStr(p, 8, 6), 10) + "\n");
+  graph.SetPValue(kSlotExactP, p, 8, 6);
+  report.Write(label + Right(PValueToStr(p, 8, 6), 10) + "\n");
   report.Number("exact_p", p);
 }
 

@@ -42,8 +42,8 @@ ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report,
   const long double p = FProb(f, static_cast<long>(n_larger) - 1, static_cast<long>(n_smaller) - 1);
   const long double two_sided = std::min(1.0L, 2 * p);
   report.Write("\n" + PadRight("F", 25) + Right(RealToStr(f, 6, 2), 10) + "\n" + PadRight(GetStr(487), 25) +
-               Right(ProbToStr(p, 1, 6), 10) + "\n" + PadRight(GetStr(488), 25) +
-               Right(ProbToStr(two_sided, 1, 6), 10) + "\n");
+               Right(PValueToStr(p, 1, 6), 10) + "\n" + PadRight(GetStr(488), 25) +
+               Right(PValueToStr(two_sided, 1, 6), 10) + "\n");
   report.Number("f", f);
   report.Number("p_one_sided", p);
   report.Number("p_two_sided", two_sided);

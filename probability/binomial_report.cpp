@@ -68,7 +68,7 @@ ComputeOutcome BinomialReport(const AnalysisValues& values, ReportSink& report, 
     report.Write(std::string("  ") + line.sign + " " + count + " = " + Probability(line.p) + "\n");
     report.Number(line.name, line.p);
   }
-  report.Write("\n" + TrimRight(GetStr(465)) + ": " + ProbToStr(b.two, 1, 8) + "\n");
+  report.Write("\n" + TrimRight(GetStr(465)) + ": " + PValueToStr(b.two, 1, 8) + "\n");
   report.Number("p_two_sided", b.two);
 
   // The range at the observed proportion; with no success it is 0 to 0

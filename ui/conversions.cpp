@@ -83,8 +83,12 @@ std::string ProbToStr(long double p, int width, int decimals) {
   return PadLeft(floor, Max(width, static_cast<int>(floor.size())));
 }
 
+std::string PValueToStr(long double p, int width, int decimals) {
+  return ProbToStr(p == 0 ? std::numeric_limits<long double>::denorm_min() : p, width, decimals);
+}
+
 std::string PValueText(long double p, int decimals) {
-  const std::string text = ProbToStr(p, 1, decimals);
+  const std::string text = PValueToStr(p, 1, decimals);
   return text.starts_with('<') ? "p" + text : "p=" + text;
 }
 

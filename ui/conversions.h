@@ -21,7 +21,12 @@ std::string RealToStr(long double value, int width, int decimals);
 // read as a zero at `decimals` is written as the floor of that precision,
 // "<0.000001" for 6 decimals: a report never shows a p of zero that is not.
 std::string ProbToStr(long double p, int width, int decimals);
-// "p=" and ProbToStr(p, 1, decimals), or "p<0.000001" for one below the
+// The p of a test, as ProbToStr writes it, except that a p of 0 reads as
+// the floor too: a test's p counts the observed table, so it is above 0,
+// and a 0 is a tail past the range of a long double (a chi-square of
+// 2000000).
+std::string PValueToStr(long double p, int width, int decimals);
+// "p=" and PValueToStr(p, 1, decimals), or "p<0.000001" for one below the
 // printed precision ("p=<0.000001" would read as a typo).
 std::string PValueText(long double p, int decimals);
 // The first 10 characters of `s` with every space removed, read as a decimal

@@ -46,11 +46,11 @@ void GraphText::SetReal(int slot, long double value, int width, int decimals) {
   Set(slot, text);
 }
 
-void GraphText::SetProb(int slot, long double p, int width, int decimals) {
+void GraphText::SetPValue(int slot, long double p, int width, int decimals) {
   // The floor of a precision too fine for the slot is written at a coarser
   // one, never cut.
   for (; decimals >= 0; --decimals) {
-    const std::string text = ProbToStr(p, width, decimals);
+    const std::string text = PValueToStr(p, width, decimals);
     if (text.find('<') == std::string::npos) break;
     if (text.size() <= static_cast<std::size_t>(kWidth)) return Set(slot, text);
   }

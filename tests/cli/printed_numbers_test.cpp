@@ -135,7 +135,8 @@ bool IsProbability(std::string_view name) {
 bool Shows(const Printed& p, long double value, bool probability) {
   const std::string rounded = AsPrinted(value, p);
   if (probability && !p.below && value > 0 && p.text.find_first_of("123456789") == std::string::npos) return false;
-  if (p.below) return value > 0 && rounded == AsPrinted(0, p) && p.text.find_first_of("123456789") != std::string::npos;
+  // "<0.000001" holds for a test's p that underflowed to 0 as well.
+  if (p.below) return value >= 0 && rounded == AsPrinted(0, p) && p.text.find_first_of("123456789") != std::string::npos;
   return rounded == p.text;
 }
 

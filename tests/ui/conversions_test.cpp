@@ -129,6 +129,9 @@ TEST(Conversions, ProbabilityBelowThePrintedPrecisionReadsAsItsFloor) {
       {0.4L, 1, 0, "<1"},
   };
   for (const auto& c : cases) EXPECT_EQ(ProbToStr(c.p, c.width, c.decimals), c.text) << static_cast<double>(c.p);
+  // A test's p of 0 is a tail past the range of a long double.
+  EXPECT_EQ(PValueToStr(0.0L, 8, 6), "<0.000001");
+  EXPECT_EQ(PValueToStr(0.179712L, 1, 6), "0.179712");
   EXPECT_EQ(PValueText(0.00193L, 6), "p=0.001930");
   EXPECT_EQ(PValueText(6.7e-11L, 6), "p<0.000001");
 }
