@@ -1,14 +1,15 @@
 #include "casecontrol/case_control_chart.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "casecontrol/case_control_report.h"
 #include "graphics/estimate_panel.h"
 #include "graphics/graphics.h"
 #include "ui/language_strings.h"
 
 namespace {
-
-// One panel's horizontal scale: x(v) = 100 + 1000 v / span.
-using Axis = EstimateScale;
 
 class OddsChart {
  public:
@@ -41,38 +42,26 @@ class OddsChart {
   }
 
   void OddsRatio(const std::string& caption) {
-    ScaledText(canvas_, 100, 380, HorizontalAlign::Left, VerticalAlign::Bottom, caption + g_[kSlotOddsRatio]);
-    const auto upper = g_.Number(kSlotOddsRatioUpper);
-    const Axis axis{upper && *upper > 1 ? *upper : 1};
-    EstimateBars(axis, 400, kSlotOddsRatio, "");
-    Axes(axis, 380, 550, 1, true, "1");
+    Panel(400, caption + g_[kSlotOddsRatio], kSlotOddsRatio, "", {{1, true, "1"}});
   }
 
   void Fraction() {
     const auto ratio = g_.Number(kSlotOddsRatio);
     const int key = ratio && *ratio < 1 ? (reading_ == Reading::Vaccine ? 421 : 516) : 517;
     const auto value = g_.Number(kSlotFraction);
-    ScaledText(canvas_, 100, 660, HorizontalAlign::Left, VerticalAlign::Bottom,
-               GetStr(key) + g_[kSlotFraction] + (value ? "%" : ""));
-    const auto upper = g_.Number(kSlotFractionUpper);
-    const Axis axis{upper && *upper > 100 ? *upper : 100};
-    EstimateBars(axis, 680, kSlotFraction, "%");
-    Axes(axis, 660, 830, 100, false, "100%");
+    Panel(645, GetStr(key) + g_[kSlotFraction] + (value ? "%" : ""), kSlotFraction, "%",
+          {{0, false, "0"}, {100, false, "100%"}});
   }
 
  private:
   void Fill(int color, bool dotted) { canvas_.SetFill(dotted ? FillPattern::CloseDots : FillPattern::Solid, color); }
 
-  // The estimate of `slot` with its limits in the two slots after it
-  // (graphics/estimate_panel.h).
-  void EstimateBars(const Axis& axis, long double top, int slot, const std::string& unit) {
-    ::EstimateBars(canvas_, colors_, axis, top, top + 75, g_.Number(slot), g_.Number(slot + 1), g_.Number(slot + 2),
-                   g_[slot + 1] + unit, g_[slot + 2] + unit);
-  }
-
-  void Axes(const Axis& axis, long double top, long double bottom, long double mark, bool dotted_mark,
-            const char* label) {
-    EstimateAxes(canvas_, axis, top, bottom, mark, dotted_mark, label);
+  // The panel of the estimate in `slot`, its limits in the two slots after
+  // it (graphics/estimate_panel.h).
+  void Panel(long double top, std::string caption, int slot, const std::string& unit, std::vector<PanelMark> marks) {
+    DrawEstimatePanel(canvas_, colors_,
+                      {top, std::move(caption), g_.Number(slot), g_.Number(slot + 1), g_.Number(slot + 2),
+                       g_[slot + 1] + unit, g_[slot + 2] + unit, std::move(marks)});
   }
 
   const GraphText& g_;

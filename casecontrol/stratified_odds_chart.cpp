@@ -13,6 +13,9 @@ namespace {
 // The plane's layout: the percentage bars from L, the odds ratios from Rx,
 // W long; the first row at T.
 constexpr long double kLeft = 100, kRatioLeft = 800, kTop = 100, kWidth = 650;
+// The headings' baseline stands this far above their bars, so that on a
+// terminal's rows of cells they take the row above the bars, not the bars'.
+constexpr long double kHeadingLift = 30;
 
 class StrataChart {
  public:
@@ -41,13 +44,13 @@ class StrataChart {
     Axes();
     canvas_.SetColor(colors_.ChartLineColor);
     ScaledText(canvas_, 750, 0, HorizontalAlign::Center, VerticalAlign::Top, GetStr(494));
-    ScaledText(canvas_, kLeft, kTop, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(520));
-    ScaledText(canvas_, kRatioLeft, kTop, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(519));
+    ScaledText(canvas_, kLeft, kTop - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(520));
+    ScaledText(canvas_, kRatioLeft, kTop - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(519));
     for (int i = 0; i < n_; ++i)
       ScaledText(canvas_, 5, Top(i) + bar_, HorizontalAlign::Left, VerticalAlign::Center, "#" + IntToStr(i + 1));
-    ScaledText(canvas_, kLeft, TotalsTop(), HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(524));
-    ScaledText(canvas_, kRatioLeft, TotalsTop(), HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(525));
-    ScaledText(canvas_, kRatioLeft, SummaryTop(), HorizontalAlign::Left, VerticalAlign::Bottom,
+    ScaledText(canvas_, kLeft, TotalsTop() - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(524));
+    ScaledText(canvas_, kRatioLeft, TotalsTop() - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(525));
+    ScaledText(canvas_, kRatioLeft, SummaryTop() - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom,
                GetStr(526) + " " + GetStr(519));
     ScaledText(canvas_, RatioX(1), Bottom() + 2, HorizontalAlign::Center, VerticalAlign::Top, "1");
   }

@@ -31,13 +31,19 @@ void DrawVaccineScreeningChart(const GraphText& g, Canvas& canvas) {
   const ChartColors colors = ChartColorsFor(canvas);
   canvas.SetColor(colors.ChartLineColor);
   ScaledText(canvas, 750, 20, HorizontalAlign::Left, VerticalAlign::Top, StripTilde(GetStr(421)));
-  ScaledText(canvas, 950, 950, HorizontalAlign::Center, VerticalAlign::Top, StripTilde(GetStr(422)));
-  // The vertical caption in two pieces, side by side.
+  // The caption of PPV under the axis's numbers; where no row of text is
+  // left there (a terminal of 25 rows), above the plot.
+  const int text = canvas.TextHeight("M");
+  const bool room_under_axis = ScaleY(canvas, 950) + text <= canvas.MaxY() - text - 5;
+  ScaledText(canvas, 950, room_under_axis ? 950 : 60, HorizontalAlign::Center, VerticalAlign::Top,
+             StripTilde(GetStr(422)));
+  // The vertical caption in two pieces, side by side, left of the axis's
+  // numbers (which end at x = 490) and right of the PPV, PCV and VE texts.
   const std::string caption = StripTilde(GetStr(423));
   const std::size_t cut = Utf8Offset(caption, 19);
   canvas.SetTextDirection(TextDirection::Vertical);
-  ScaledText(canvas, 420, 500, HorizontalAlign::Center, VerticalAlign::Center, caption.substr(0, cut));
-  ScaledText(canvas, 450, 500, HorizontalAlign::Center, VerticalAlign::Center, caption.substr(cut));
+  ScaledText(canvas, 340, 500, HorizontalAlign::Center, VerticalAlign::Center, caption.substr(0, cut));
+  ScaledText(canvas, 370, 500, HorizontalAlign::Center, VerticalAlign::Center, caption.substr(cut));
   canvas.SetTextDirection(TextDirection::Horizontal);
 
   ScaledRectangle(canvas, X(0), Y(100), X(100), Y(0));

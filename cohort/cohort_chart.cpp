@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cohort/cohort_report.h"
 #include "graphics/estimate_panel.h"
@@ -11,9 +12,6 @@
 #include "ui/language_strings.h"
 
 namespace {
-
-// One section's horizontal scale: x(v) = 100 + 1000 v / S.
-using Axis = EstimateScale;
 
 // What tells the charts of the cohort table and of the person-time table
 // apart: their titles, the ratio's caption and the rows' name.
@@ -63,46 +61,28 @@ class CohortChart {
     return g_.Number(slot) ? g_[slot] + unit : g_[slot];
   }
 
-  // The estimate of `value_slot` with its limits (graphics/estimate_panel.h).
-  void EstimateBars(const Axis& axis, long double top, int value_slot, int lower_slot, int upper_slot,
-                    const std::string& lower_text, const std::string& upper_text, long double limit_bottom) {
-    ::EstimateBars(canvas_, colors_, axis, top, limit_bottom, g_.Number(value_slot), g_.Number(lower_slot),
-                   g_.Number(upper_slot), lower_text, upper_text);
+  // The panel of the estimate in `value_slot` and its limits
+  // (graphics/estimate_panel.h).
+  void Panel(long double top, std::string caption, int value_slot, int lower_slot, int upper_slot,
+             std::string lower_text, std::string upper_text, std::vector<PanelMark> marks) {
+    DrawEstimatePanel(canvas_, colors_,
+                      {top, std::move(caption), g_.Number(value_slot), g_.Number(lower_slot), g_.Number(upper_slot),
+                       std::move(lower_text), std::move(upper_text), std::move(marks)});
   }
 
-  void Axes(const Axis& axis, long double top, long double bottom, long double mark, bool dotted_mark,
-            const char* label) {
-    EstimateAxes(canvas_, axis, top, bottom, mark, dotted_mark, label);
-  }
+  void RiskRatio() { Panel(280, texts_.ratio_caption + g_[1], 1, 2, 3, g_[2], g_[3], {{1, true, "1"}}); }
 
-  void RiskRatio() {
-    ScaledText(canvas_, 100, 280, HorizontalAlign::Left, VerticalAlign::Bottom, texts_.ratio_caption + g_[1]);
-    const auto upper = g_.Number(3);
-    const Axis axis{upper && *upper > 1 ? *upper : 1};
-    EstimateBars(axis, 300, 1, 2, 3, g_[2], g_[3], 375);
-    Axes(axis, 280, 450, 1, true, "1");
-  }
-
-  // Differences are per K; the reference line marks the largest possible
-  // difference, K per K.
+  // Differences are per K, on a scale that holds 0.
   void RiskDifference() {
     const std::string per = "/" + g_[10];
-    ScaledText(canvas_, 100, 530, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(515) + WithUnit(4, per));
-    const auto upper = g_.Number(6);
-    if (!upper || *upper <= 0) return;
-    const Axis axis{*upper};
-    EstimateBars(axis, 550, 4, 5, 6, WithUnit(5, per), WithUnit(6, per), 624);
-    Axes(axis, 530, 700, g_.Number(10).value_or(100), false, "?");
+    Panel(525, GetStr(515) + WithUnit(4, per), 4, 5, 6, WithUnit(5, per), WithUnit(6, per), {{0, false, "0"}});
   }
 
   void Fraction() {
     const auto rr = g_.Number(1);
     const std::string label = rr && *rr < 1 ? GetStr(texts_.preventive_key) : GetStr(517);
-    ScaledText(canvas_, 100, 780, HorizontalAlign::Left, VerticalAlign::Bottom, label + WithUnit(11, "%"));
-    const auto upper = g_.Number(13);
-    const Axis axis{upper && *upper > 100 ? *upper : 100};
-    EstimateBars(axis, 800, 11, 12, 13, WithUnit(12, "%"), WithUnit(13, "%"), 875);
-    Axes(axis, 780, 950, 100, false, "100%");
+    Panel(765, label + WithUnit(11, "%"), 11, 12, 13, WithUnit(12, "%"), WithUnit(13, "%"),
+          {{0, false, "0"}, {100, false, "100%"}});
   }
 
   const GraphText& g_;

@@ -11,6 +11,9 @@ namespace {
 
 // Left edge, ratio edge, top and bar length.
 constexpr long double kL = 100, kRx = 800, kT = 100, kW = 650;
+// The headings' baseline stands this far above their bars, so that on a
+// terminal's rows of cells they take the row above the bars, not the bars'.
+constexpr long double kHeadingLift = 30;
 
 class StrataChart {
  public:
@@ -43,15 +46,15 @@ class StrataChart {
 
     canvas_.SetColor(colors_.ChartLineColor);
     ScaledText(canvas_, 750, 0, HorizontalAlign::Center, VerticalAlign::Top, title);
-    ScaledText(canvas_, kL, kT, HorizontalAlign::Left, VerticalAlign::Bottom, rates);
-    ScaledText(canvas_, kRx, kT, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(514));
+    ScaledText(canvas_, kL, kT - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, rates);
+    ScaledText(canvas_, kRx, kT - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(514));
     for (int i = 1; i <= k_; ++i) {
       ScaledText(canvas_, 5, kT + (i - 1) * pitch_ + bar_, HorizontalAlign::Left, VerticalAlign::Center,
                  "#" + IntToStr(i));
     }
-    ScaledText(canvas_, kL, y_pooled, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(522));
-    ScaledText(canvas_, kRx, y_pooled, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(523));
-    ScaledText(canvas_, kRx, y_summary, HorizontalAlign::Left, VerticalAlign::Bottom, summary);
+    ScaledText(canvas_, kL, y_pooled - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(522));
+    ScaledText(canvas_, kRx, y_pooled - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(523));
+    ScaledText(canvas_, kRx, y_summary - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, summary);
     ScaledText(canvas_, X(1), kT + 112 + (k_ + 2) * pitch_, HorizontalAlign::Center, VerticalAlign::Top, "1");
   }
 

@@ -8,6 +8,9 @@ namespace {
 
 // Both scales run from x = 500 to 1300.
 constexpr long double kLeft = 500, kRight = 1300;
+// The ticks' texts stand this far below their scale's line: on a terminal
+// they take the row under it, not the line's own row.
+constexpr long double kTickText = 30;
 
 class KappaChart {
  public:
@@ -66,7 +69,7 @@ class KappaChart {
     const long double step = (to - from) / static_cast<long double>(ticks.size() - 1);
     for (const char* tick : ticks) {
       ScaledLine(canvas_, X(at, from, to), y, X(at, from, to), y + 10);
-      ScaledText(canvas_, X(at, from, to), y + 15, HorizontalAlign::Center, VerticalAlign::Top, tick);
+      ScaledText(canvas_, X(at, from, to), y + kTickText, HorizontalAlign::Center, VerticalAlign::Top, tick);
       at += step;
     }
   }

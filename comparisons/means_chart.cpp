@@ -41,10 +41,19 @@ void MeansChart(const GraphText& graph, Canvas& canvas) {
   canvas.SetLine(LineStyle::Solid, LineThickness::Normal);
   ScaledLine(canvas, 100, 900, 1400, 900);
   ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(399));
-  // The scale's ends just above the axis: below it the chart screen's
-  // viewport has no room left on a small screen.
-  ScaledText(canvas, 100, 895, HorizontalAlign::Left, VerticalAlign::Bottom, RealToStr(low, 1, 2));
-  ScaledText(canvas, 1400, 895, HorizontalAlign::Right, VerticalAlign::Bottom, RealToStr(high, 1, 2));
+  // The scale's ends under the axis, in the last row an 80 x 25 terminal
+  // has above its bottom bar, clear of the curves' tails.
+  ScaledText(canvas, 100, 910, HorizontalAlign::Left, VerticalAlign::Top, RealToStr(low, 1, 2));
+  ScaledText(canvas, 1400, 910, HorizontalAlign::Right, VerticalAlign::Top, RealToStr(high, 1, 2));
+  // A scale across 0 shows where 0 is, so that means of either sign read
+  // as such.
+  if (low < 0 && high > 0) {
+    const long double zero = 100 + 1300 * -low / (high - low);
+    canvas.SetLine(LineStyle::Dotted, LineThickness::Normal);
+    ScaledLine(canvas, zero, 900, zero, 100);
+    canvas.SetLine(LineStyle::Solid, LineThickness::Normal);
+    ScaledText(canvas, zero, 910, HorizontalAlign::Center, VerticalAlign::Top, "0");
+  }
 
   const long double peak = NormalDensity(narrowest, 0, 0);
   const long double step = (high - low) / kSegments;

@@ -28,7 +28,8 @@ void VariancesChart(const GraphText& graph, Canvas& canvas) {
   canvas.SetLine(LineStyle::Dotted, LineThickness::Normal);
   ScaledLine(canvas, 750, 900, 750, 100);
   ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(485));
-  ScaledText(canvas, 760, 895, HorizontalAlign::Left, VerticalAlign::Bottom, "0");
+  // Under the axis, clear of the curves' tails (as in the means chart).
+  ScaledText(canvas, 750, 910, HorizontalAlign::Center, VerticalAlign::Top, "0");
 
   const std::string variance = StripTilde(GetStr(486));
   auto curve = [&](long double sigma, int color, const std::string& text, long double caption_y) {

@@ -25,6 +25,10 @@ int ScaleX(const Canvas& canvas, long double v) { return ToPixel(v * canvas.MaxX
 
 int ScaleY(const Canvas& canvas, long double v) { return ToPixel(v * canvas.MaxY() / kPlaneHeight); }
 
+long double ScaledTextWidth(const Canvas& canvas, std::string_view text) {
+  return canvas.MaxX() > 0 ? canvas.TextWidth(text) * kPlaneWidth / canvas.MaxX() : 0;
+}
+
 void BeginChart(Canvas& canvas, std::string_view barText) {
   const ChartColors colors = ChartColorsFor(canvas);
   canvas.SetBackground(colors.Background);

@@ -55,6 +55,9 @@ int ScaleY(const Canvas& canvas, long double v);
 // its coordinates.
 void BeginChart(Canvas& canvas, std::string_view barText);
 
+// The width of `text` written on `canvas`, in virtual units.
+long double ScaledTextWidth(const Canvas& canvas, std::string_view text);
+
 // Shapes in virtual units, drawn in the canvas's state.
 void ScaledBar(Canvas& canvas, long double x1, long double y1, long double x2, long double y2);
 void ScaledLine(Canvas& canvas, long double x1, long double y1, long double x2, long double y2);

@@ -43,7 +43,7 @@ class Curve {
     const long double at2 = x1 != x2 ? Mark(x2, g_[kNormalX2], HorizontalAlign::Left) : at1;
     canvas_.SetColor(colors_.ChartLineColor);
     Area((kLeft + at1) / 2, 800, g_[kNormalBelow]);
-    if (x1 != x2) Area((at1 + at2) / 2, 500, g_[kNormalMiddle]);
+    if (x1 != x2) Middle(at1, at2, g_[kNormalMiddle]);
     Area((at2 + X(kSteps)) / 2, 800, g_[kNormalAbove]);
   }
 
@@ -84,6 +84,19 @@ class Curve {
 
   void Area(long double x, long double y, const std::string& text) {
     ScaledText(canvas_, x, y, HorizontalAlign::Center, VerticalAlign::Bottom, text);
+  }
+
+  // The area between the cuts at x = at1 and at2, centred between them
+  // unless the line at the mean would cross its text: then beside that
+  // line, on the side with more room.
+  void Middle(long double at1, long double at2, const std::string& text) {
+    const long double mid = (at1 + at2) / 2, gap = ScaledTextWidth(canvas_, " ");
+    if (std::fabs(mid - 750) > ScaledTextWidth(canvas_, text) / 2 + gap)
+      ScaledText(canvas_, mid, 500, HorizontalAlign::Center, VerticalAlign::Bottom, text);
+    else if (at2 - 750 >= 750 - at1)
+      ScaledText(canvas_, 750 + gap, 500, HorizontalAlign::Left, VerticalAlign::Bottom, text);
+    else
+      ScaledText(canvas_, 750 - gap, 500, HorizontalAlign::Right, VerticalAlign::Bottom, text);
   }
 
   const GraphText& g_;

@@ -21,6 +21,8 @@ constexpr int kButtonWidth = 14;
 
 // "The report was neither printed nor copied to the notepad. Discard it?"
 constexpr int kDiscardReportKey = 1300;
+// "Nothing to draw yet: compute the analysis first."
+constexpr int kNothingToChartKey = 1600;
 
 // Rows of the buttons' tops, counted up from the window's bottom edge.
 constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, kCloseRow = 5, kGraphRow = 3;
@@ -144,7 +146,7 @@ void TAnalysisWindow::RunCompute() {
     ComputeOutcome outcome = Compute();
     DismissProgress();  // one a cancelled or failed computation left up
     OutText().EndReport();
-    if (outcome == ComputeOutcome::Reported) unsaved_report_ = true;
+    if (outcome == ComputeOutcome::Reported) unsaved_report_ = computed_ = true;
     if (pane_) pane_->ShowFrom(first_line);
     if (outcome == ComputeOutcome::Reported && pane_)
       pane_->Select();
@@ -179,6 +181,12 @@ bool TAnalysisWindow::Graph() {
   }
   // A descriptor without a chart shows the chart screen's placeholder.
   if (descriptor_ && !descriptor_->chart) return show(title, ChartDrawing());
+  // Before the first report the chart slots hold nothing: rather than an
+  // empty chart screen waiting for Enter, the user is told at once.
+  if (!computed_) {
+    UI().MessageBox(GetStr(kNothingToChartKey), mfInformation | mfOKButton);
+    return false;
+  }
   return show(title, [this](Canvas& canvas) { DrawChart(canvas); });
 }
 

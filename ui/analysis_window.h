@@ -55,7 +55,8 @@
 // appended at the notepad's cursor), print (F5 too; the report up to its
 // end mark), close (the fields are cleared first, so a range check never
 // blocks it; a report neither printed nor copied is only thrown away, by
-// clear or close, once the user agrees), chart (DrawChart on the chart screen; it may be called again
+// clear or close, once the user agrees), chart (DrawChart on the chart screen, once a report
+// was written: before that a message says there is nothing to draw yet; it may be called again
 // on a resize or a save, so it only draws, from GraphText, which clearing
 // leaves as the last computation set it). Esc closes too, but
 // asks every field for validity first, so a bad value keeps the window
@@ -183,6 +184,7 @@ class TAnalysisWindow : public TDataDialog {
   Point minSize_{0, 0};
   bool closing_cleared_ = false;
   bool unsaved_report_ = false;  // a report neither printed nor copied yet
+  bool computed_ = false;        // a report was written, so the chart has slots to draw
   const AnalysisDescriptor* descriptor_ = nullptr;
   FormViews form_;
 };

@@ -64,18 +64,18 @@ class CaseControlChartTest : public EnglishTest {
 }  // namespace
 
 TEST_F(CaseControlChartTest, CaseControlGeometry) {
-  // Exposure 66.67 and 33.33 per 100; odds ratio 4.00 (1.20, 13.28) on a
-  // scale ending at 13.28; fraction 75.0% (17.0, 92.5) on 0..100%.
+  // Exposure 66.67 and 33.33 per 100; odds ratio 4.00 (1.20, 13.28) on
+  // 0..13.28, its line at 1; fraction 75.0% (17.0, 92.5) on 0..100%.
   const std::string t = Transcript({CaseControlDescriptor(), Fields({10, 20, 5, 40})});
   EXPECT_TRUE(HasCall(t, "text 750,10 \"Case-control study\" colour 15")) << t;
   EXPECT_TRUE(HasCall(t, "bar 100,150-766,200 fill 1/4")) << t;
   EXPECT_TRUE(HasCall(t, "text 1110,175 \"Exp/Ill+= 66.67/100\" colour 15")) << t;
-  EXPECT_TRUE(HasCall(t, "text 100,380 \"Odds ratio:4.00\" colour 15")) << t;
-  EXPECT_TRUE(HasCall(t, "bar 100,400-401,500 fill 11/14")) << t;
-  EXPECT_TRUE(HasCall(t, "bar 190,425-1100,475 fill 1/4")) << t;
-  EXPECT_TRUE(HasCall(t, "line 175,550-175,380 colour 15 dotted")) << t;
-  EXPECT_TRUE(HasCall(t, "text 100,660 \"Attributable fraction 75.0%\" colour 15")) << t;
-  EXPECT_TRUE(HasCall(t, "bar 270,705-1025,755 fill 1/4")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,400 \"Odds ratio:4.00\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 100,455-401,520 fill 11/14")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 190,470-1100,505 fill 1/4")) << t;
+  EXPECT_TRUE(HasCall(t, "line 175,530-175,445 colour 15 dotted")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,645 \"Attributable fraction 75.0%\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "bar 270,715-1025,750 fill 1/4")) << t;
 }
 
 TEST_F(CaseControlChartTest, ValuesNotComputedDrawNoBars) {
@@ -102,10 +102,10 @@ TEST_F(CaseControlChartTest, ValuesNotComputedDrawNoBars) {
 TEST_F(CaseControlChartTest, MatchedChartsCarryTheirOwnTitles) {
   const std::string pairs = Transcript({MatchedPairsDescriptor(), Fields({5, 20, 10, 5})});
   EXPECT_TRUE(HasCall(pairs, "text 750,10 \"Matched pairs (1:1)\" colour 15")) << pairs;
-  EXPECT_TRUE(HasCall(pairs, "text 100,380 \"Odds ratio2.00\" colour 15")) << pairs;
+  EXPECT_TRUE(HasCall(pairs, "text 100,400 \"Odds ratio2.00\" colour 15")) << pairs;
   const std::string sets = Transcript({Matched12VaccineDescriptor(), Rows({{1, 2, 3}, {4, 6, 2}})});
   EXPECT_TRUE(HasCall(sets, "text 750,10 \"Matched sets, 1 case : 2 controls\" colour 15")) << sets;
-  EXPECT_TRUE(HasCall(sets, "text 100,660 \"Vaccine efficacy 42.9%\" colour 15")) << sets;
+  EXPECT_TRUE(HasCall(sets, "text 100,645 \"Vaccine efficacy 42.9%\" colour 15")) << sets;
 }
 
 TEST_F(CaseControlChartTest, StrataShareOneRatioScale) {
@@ -128,6 +128,17 @@ TEST_F(CaseControlChartTest, ScreeningMethodPlacesThePoint) {
   // Refused data: the efficacy reads GetStr(513), the chart still draws.
   const std::string refused = Transcript({VaccineScreeningDescriptor(), Fields({0, 0})});
   EXPECT_TRUE(HasCall(refused, "text 50,200 \"VE  = undef.\" colour 15")) << refused;
+}
+
+// On a terminal no row is left under the axis's numbers: the PPV caption
+// goes above the plot, so that the numbers keep the row under the axis.
+TEST_F(CaseControlChartTest, ScreeningMethodKeepsItsAxisNumbersOffTheAxis) {
+  const GraphText graph = Compute({VaccineScreeningDescriptor(), Fields({50, 10})});
+  const std::vector<std::string> rows =
+      TerminalChartRows("Press Enter to return", [&](Canvas& canvas) { VaccineScreeningDescriptor().chart(graph, canvas); });
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[1], "                                  % vaccinated in population (PPV)              ");
+  EXPECT_EQ(rows[23], "                           0    10% 20% 30%  40% 50% 60% 70%  80% 90% 100%      ");
 }
 
 // Every chart of the folder on the 80 x 25 terminal canvas, framed as the
@@ -156,7 +167,8 @@ TEST_F(CaseControlChartTest, EveryChartReadsAt80x25) {
 }
 
 // The case-control chart at 80 x 25 on the terminal, whole, row by row:
-// every label and axis inside the screen, one glyph family per filled area.
+// every label and axis inside the screen, each text on a row clear of bars
+// and lines, one glyph family per filled area.
 TEST_F(CaseControlChartTest, CaseControlOnTheTerminal) {
   const std::vector<std::string> expected = {
       "                               Case-control study                               ",
@@ -167,32 +179,27 @@ TEST_F(CaseControlChartTest, CaseControlOnTheTerminal) {
       "     ██████████████████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
       "     ██████████████████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░ Exp/Ill-= 33.33/100  ",
       "                                                                                ",
-      "       1.20                                                                     ",
-      "     Odds ratio:4.00 ⡀                                    13.28                 ",
-      "     ▌░░░⠅▄▄▄▄▄▄▄▄▄▄▄▙▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▖                     ",
-      "     ▌░░░⠅███████████▌████████████████████████████████████▌                     ",
-      "     ▌░░░⠅░░░░░░░░░░░▘                                                          ",
-      "     ⠧⠤⠤⠤⠥⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠄                     ",
+      "                                                                                ",
+      "     Odds ratio:4.00                                                            ",
+      "       1.20                                               13.28                 ",
+      "     ▌░░░⠅▄▄▄▄▄▄▄▄▄▄▄⣦▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▖                     ",
+      "     ▌░░░⠅▀▀▀▀▀▀▀▀▀▀▀▛▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▘                     ",
+      "     ⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠁                     ",
       "         1                                                                      ",
-      "          17.0%                                                                 ",
-      "     Attributable fraction 75.0%             ⡀        92.5%                     ",
+      "     Attributable fraction 75.0%                                                ",
+      "          17.0%                                       92.5%                     ",
+      "     ▌░░░░░░░░▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄⣦▄▄▄▄▄▄▄▄▖   ▌                     ",
       "     ▌░░░░░░░░███████████████████████████████▌████████▌   ▌                     ",
-      "     ▌░░░░░░░░███████████████████████████████▌████████▌   ▌                     ",
-      "     ▌░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░▘            ▌                     ",
-      "     ⠧⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠇                     ",
-      "                                                        100%                    ",
+      "     ⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠁                     ",
+      "     0                                                  100%                    ",
+      "                                                                                ",
       "                                                                                ",
       "                                                                                ",
       "█████████████████████████████Press Enter to return██████████████████████████████",
   };
   const GraphText graph = Compute({CaseControlDescriptor(), Fields({10, 20, 5, 40})});
-  TerminalCanvas canvas(80, 25);
-  BeginChart(canvas, "Press Enter to return");
-  CaseControlDescriptor().chart(graph, canvas);
-  const std::string text = CellGridText(canvas.Grid());
-  std::vector<std::string> rows;
-  for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
-    rows.push_back(text.substr(from, end - from));
+  const std::vector<std::string> rows =
+      TerminalChartRows("Press Enter to return", [&](Canvas& canvas) { CaseControlDescriptor().chart(graph, canvas); });
   ASSERT_EQ(rows.size(), 25u);
   for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r;
 }

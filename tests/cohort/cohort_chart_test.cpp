@@ -36,23 +36,18 @@ class CohortChartTest : public EnglishTest {
     GraphText graph;
     ScriptedInteraction ui;
     CohortReport(a, b, c, d, mode, report, ui, graph);
-    TerminalCanvas canvas(80, 25);
-    BeginChart(canvas, "Press Enter to return");
-    DrawCohortChart(graph, mode, canvas);
-    std::vector<std::string> rows;
-    const std::string text = CellGridText(canvas.Grid());
-    for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
-      rows.push_back(text.substr(from, end - from));
-    return rows;
+    return TerminalChartRows("Press Enter to return", [&](Canvas& canvas) { DrawCohortChart(graph, mode, canvas); });
   }
 };
 
 }  // namespace
 
 TEST_F(CohortChartTest, WorkedExampleGeometry) {
-  // Rates of 10 and 5 per 100; risk ratio 2.00 (0.71, 5.64) on a scale
-  // ending at its upper limit; difference 5.00 (-2.27, 12.27) per 100 on a
-  // scale ending at 12.27; fraction 50.0% (-41.1, 82.3) on 0..100%.
+  // Rates of 10 and 5 per 100; risk ratio 2.00 (0.71, 5.64) on 0..5.64,
+  // its line at 1; difference 5.00 (-2.27, 12.27) per 100 on -2.27..12.27,
+  // the estimate's bar from the zero line at x = 256 and the interval
+  // across it; fraction 50.0% (-41.1, 82.3) on -41.1..100%, zero at 391.
+  // No reference line stands off the panel.
   EXPECT_EQ(Draw(10, 90, 5, 95, kOrdinaryMode),
       "text 750,10 \"Cohort study, two-by-two table\" colour 15\n"
       "text 100,80 \"Attack rates\" colour 15\n"
@@ -63,35 +58,37 @@ TEST_F(CohortChartTest, WorkedExampleGeometry) {
       "bar 150,170-1100,220 fill 11/14\n"
       "text 1110,195 \"Ill+/Exp-=  5.00/100\" colour 15\n"
       "text 100,280 \"Relative risk:2.00\" colour 15\n"
-      "bar 100,300-454,400 fill 11/14\n"
-      "bar 225,325-1100,375 fill 1/4\n"
-      "text 225,300 \"0.71\" colour 15\n"
-      "text 1100,300 \"5.64\" colour 15\n"
-      "line 454,300-454,400 colour 15\n"  // the estimate's mark over its limits
-      "line 100,280-100,450 colour 15\n"
-      "line 100,450-1100,450 colour 15\n"
-      "line 277,450-277,280 colour 15 dotted\n"
-      "text 277,455 \"1\" colour 15\n"
-      "text 100,530 \"Risk difference 5.00/100\" colour 15\n"
-      "bar 100,550-507,650 fill 11/14\n"
-      "bar 100,575-1100,624 fill 1/4\n"  // a lower limit left of the axis starts at the axis
-      "text 100,550 \"-2.27/100\" colour 15\n"
-      "text 1100,550 \"12.27/100\" colour 15\n"
-      "line 507,550-507,650 colour 15\n"
-      "line 100,530-100,700 colour 15\n"
-      "line 100,700-1100,700 colour 15\n"
-      "line 8249,700-8249,530 colour 15\n"
-      "text 8249,705 \"?\" colour 15\n"
-      "text 100,780 \"Attributable fraction 50.0%\" colour 15\n"
-      "bar 100,800-600,900 fill 11/14\n"
-      "bar 100,825-923,875 fill 1/4\n"
-      "text 100,800 \"-41.1%\" colour 15\n"
-      "text 923,800 \"82.3%\" colour 15\n"
-      "line 600,800-600,900 colour 15\n"
-      "line 100,780-100,950 colour 15\n"
-      "line 100,950-1100,950 colour 15\n"
-      "line 1100,950-1100,780 colour 15\n"
-      "text 1100,955 \"100%\" colour 15\n");
+      "bar 100,335-454,400 fill 11/14\n"
+      "bar 225,350-1100,385 fill 1/4\n"
+      "text 225,302 \"0.71\" colour 15\n"
+      "text 1100,302 \"5.64\" colour 15\n"
+      "line 454,335-454,400 colour 15\n"
+      "line 100,325-100,410 colour 15\n"
+      "line 100,410-1100,410 colour 15\n"
+      "line 277,410-277,325 colour 15 dotted\n"
+      "text 277,430 \"1\" colour 15\n"
+      "text 100,525 \"Risk difference 5.00/100\" colour 15\n"
+      "bar 256,580-600,645 fill 11/14\n"
+      "bar 100,595-1100,630 fill 1/4\n"
+      "text 100,547 \"-2.27/100\" colour 15\n"
+      "text 1100,547 \"12.27/100\" colour 15\n"
+      "line 600,580-600,645 colour 15\n"
+      "line 100,570-100,655 colour 15\n"
+      "line 100,655-1100,655 colour 15\n"
+      "line 256,655-256,570 colour 15\n"
+      "text 256,675 \"0\" colour 15\n"
+      "text 100,765 \"Attributable fraction 50.0%\" colour 15\n"
+      "bar 391,820-745,885 fill 11/14\n"
+      "bar 100,835-974,870 fill 1/4\n"
+      "text 100,787 \"-41.1%\" colour 15\n"
+      "text 974,787 \"82.3%\" colour 15\n"
+      "line 745,820-745,885 colour 15\n"
+      "line 100,810-100,895 colour 15\n"
+      "line 100,895-1100,895 colour 15\n"
+      "line 391,895-391,810 colour 15\n"
+      "text 391,915 \"0\" colour 15\n"
+      "line 1100,895-1100,810 colour 15\n"
+      "text 1100,915 \"100%\" colour 15\n");
 }
 
 TEST_F(CohortChartTest, RatesAreDrawnOnTheReportsScale) {
@@ -108,12 +105,12 @@ TEST_F(CohortChartTest, ProtectiveTableHasNoDifferenceSectionAndNamesTheFraction
   const std::string vaccine = Draw(4, 996, 40, 960, kVaccineMode);
   EXPECT_EQ(vaccine.find("Risk difference"), std::string::npos) << vaccine;
   EXPECT_TRUE(HasCall(vaccine, "text 1110,125 \"Ill+/Vac+=  4.00/1000\" colour 15")) << vaccine;
-  EXPECT_TRUE(HasCall(vaccine, "text 100,780 \"Vaccine efficacy 90.0%\" colour 15")) << vaccine;
+  EXPECT_TRUE(HasCall(vaccine, "text 100,765 \"Vaccine efficacy 90.0%\" colour 15")) << vaccine;
   // 90.0% (72.2, 96.4) on 0..100%.
-  EXPECT_TRUE(HasCall(vaccine, "bar 100,800-1000,900 fill 11/14")) << vaccine;
-  EXPECT_TRUE(HasCall(vaccine, "bar 822,825-1064,875 fill 1/4")) << vaccine;
+  EXPECT_TRUE(HasCall(vaccine, "bar 100,820-1000,885 fill 11/14")) << vaccine;
+  EXPECT_TRUE(HasCall(vaccine, "bar 822,835-1064,870 fill 1/4")) << vaccine;
   const std::string ordinary = Draw(4, 996, 40, 960, kOrdinaryMode);
-  EXPECT_TRUE(HasCall(ordinary, "text 100,780 \"Preventive fraction 90.0%\" colour 15")) << ordinary;
+  EXPECT_TRUE(HasCall(ordinary, "text 100,765 \"Preventive fraction 90.0%\" colour 15")) << ordinary;
 }
 
 TEST_F(CohortChartTest, ValuesNotComputedDrawNoBars) {
@@ -121,47 +118,84 @@ TEST_F(CohortChartTest, ValuesNotComputedDrawNoBars) {
   // attack-rate bars remain; the axes and texts are drawn.
   const std::string t = Draw(10, 90, 0, 100, kOrdinaryMode);
   EXPECT_TRUE(HasCall(t, "text 100,280 \"Relative risk: undef.\" colour 15")) << t;
-  EXPECT_TRUE(HasCall(t, "text 100,780 \"Attributable fraction  undef.\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,765 \"Attributable fraction  undef.\" colour 15")) << t;
   EXPECT_EQ(t.find("undef.%"), std::string::npos) << "no unit after a value not computed\n" << t;
   int bars = 0;
   for (std::size_t at = t.find("bar "); at != std::string::npos; at = t.find("bar ", at + 1)) ++bars;
   EXPECT_EQ(bars, 4) << t;
-  EXPECT_TRUE(HasCall(t, "line 100,450-1100,450 colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "line 100,410-1100,410 colour 15")) << t;
 }
 
 // At 80 x 25 on the terminal every section is whole, the last axis and its
-// "100%" included; each filled area is of one glyph family (solid bars in
-// blocks, dotted ones in shade), the estimate's mark shows over its
-// limits' bar, and lower limits left of the plane start at the axis.
-TEST_F(CohortChartTest, WorkedExampleOnTheTerminal) {
-  const std::vector<std::string> expected = {
-      "                         Cohort study, two-by-two table                         ",
-      "     Attack rates                                                               ",
-      "     ██████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
-      "     ██████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░ Ill+/Exp+= 10.00/100 ",
-      "     ██░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░Ill+/Exp-=  5.00/100 ",
-      "     ▀▀▀░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
-      "     Relative risk:2.00                                                         ",
-      "     ▌░░0.71░░⠨░░░░░░░░░⡆                                 5.64                  ",
-      "     ▌░░░░░▐██⠨█████████▌█████████████████████████████████▌                     ",
-      "     ▌░░░░░▝▀▀⠻▀▀▀▀▀▀▀▀▀▛▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▘                     ",
-      "     ▌        ⠨                                                                 ",
-      "     ⠉⠉⠉⠉⠉⠉⠉⠉⠉1⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠁                     ",
-      "     Risk difference 5.00/100                                                   ",
-      "     -2.27/100░░░░░░░░░░░░▗                               12.27/100             ",
-      "     ▌████████████████████▐███████████████████████████████▌                     ",
-      "     ▛▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▜▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▘                     ",
-      "     ▌                    ⠈                                                     ",
-      "     ⠓⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠂                     ",
-      "     -41.1%                                                                     ",
-      "     Attributable fraction 50.0%                 82.3%    ⡆                     ",
-      "     ▌█████████████████████████▐█████████████████         ▌                     ",
-      "     ▌█████████████████████████▐█████████████████         ▌                     ",
-      "     ▌░░░░░░░░░░░░░░░░░░░░░░░░░▝                          ▌                     ",
-      "     ⠧⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤100%                    ",
-      "█████████████████████████████Press Enter to return██████████████████████████████",
+// "100%" included; each caption, the limits' texts and the reference values
+// have rows of their own, clear of bars and lines; the intervals that cross
+// 0 are drawn across the zero line, notched in the red bar, with "0" under
+// it.
+TEST_F(CohortChartTest, WorkedExamplesOnTheTerminal) {
+  struct Case {
+    const char* what;
+    std::int32_t a, b, c, d;
+    std::vector<std::string> rows;
   };
-  const std::vector<std::string> rows = Terminal(10, 90, 5, 95, kOrdinaryMode);
-  ASSERT_EQ(rows.size(), 25u);
-  for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r;
+  const Case cases[] = {
+      {"harmful: the difference and the fraction cross 0", 10, 90, 5, 95, {
+        "                         Cohort study, two-by-two table                         ",
+        "     Attack rates                                                               ",
+        "     ██████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
+        "     ██████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░ Ill+/Exp+= 10.00/100 ",
+        "     ██░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░Ill+/Exp-=  5.00/100 ",
+        "     ▀▀▀░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
+        "     Relative risk:2.00                                                         ",
+        "        0.71                                              5.64                  ",
+        "     ▌░░░░░▗▄▄⣬▄▄▄▄▄▄▄▄▄⣦▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▖                     ",
+        "     ▌░░░░░▐██⠨█████████▌█████████████████████████████████▌                     ",
+        "     ⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠁                     ",
+        "              1                                                                 ",
+        "     Risk difference 5.00/100                                                   ",
+        "     -2.27/100                                            12.27/100             ",
+        "     ▙▄▄▄▄▄▄▄▟▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄⣴▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▖                     ",
+        "     ▌███████▐█████████████████▐██████████████████████████▌                     ",
+        "     ⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠁                     ",
+        "             0                                                                  ",
+        "     Attributable fraction 50.0%                                                ",
+        "     -41.1%                                         82.3%                       ",
+        "     ▙▄▄▄▄▄▄▄▄▄▄▄▄▄▄▟▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄⣴▄▄▄▄▄▄▄▄▄▄▄▄      ▌                     ",
+        "     ▌██████████████▐██████████████████▐████████████      ▌                     ",
+        "     ⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠁                     ",
+        "                    0                                   100%                    ",
+        "█████████████████████████████Press Enter to return██████████████████████████████",
+      }},
+      {"protective: the ratio crosses 1, the preventive fraction 0; no difference panel", 5, 95, 10, 90, {
+        "                         Cohort study, two-by-two table                         ",
+        "     Attack rates                                                               ",
+        "     ███░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
+        "     ███░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░ Ill+/Exp+=  5.00/100 ",
+        "     █████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░Ill+/Exp-= 10.00/100 ",
+        "     ▀▀▀▀▀▀░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
+        "     Relative risk:0.50                                                         ",
+        "         0.18                                             1.41                  ",
+        "     ▌░░░░░░▄▄▄▄▄▄▄▄▄▄▄▄⣦▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄⣬▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▖                     ",
+        "     ▌░░░░░░████████████▌█████████████████⠨███████████████▌                     ",
+        "     ⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠁                     ",
+        "                                          1                                     ",
+        "                                                                                ",
+        "                                                                                ",
+        "                                                                                ",
+        "                                                                                ",
+        "                                                                                ",
+        "                                                                                ",
+        "     Preventive fraction 50.0%                                                  ",
+        "     -41.1%                                         82.3%                       ",
+        "     ▙▄▄▄▄▄▄▄▄▄▄▄▄▄▄▟▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄⣴▄▄▄▄▄▄▄▄▄▄▄▄      ▌                     ",
+        "     ▌██████████████▐██████████████████▐████████████      ▌                     ",
+        "     ⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠁                     ",
+        "                    0                                   100%                    ",
+        "█████████████████████████████Press Enter to return██████████████████████████████",
+      }},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> rows = Terminal(c.a, c.b, c.c, c.d, kOrdinaryMode);
+    ASSERT_EQ(rows.size(), 25u) << c.what;
+    for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], c.rows[r]) << c.what << ", row " << r;
+  }
 }

@@ -69,12 +69,12 @@ TEST_F(StrataChartTest, WorkedExampleGeometry) {
       "bar 100,216-230,252 fill 1/4",    // stratum 2, exposed 20%
       "line 915,674-915,100 colour 15 dotted",
       "text 750,0 \"Stratified cohort analysis\" colour 15",
-      "text 100,100 \"Attack rates\" colour 15",
-      "text 800,100 \"Relative risk\" colour 15",
+      "text 100,70 \"Attack rates\" colour 15",  // headings just above their bars
+      "text 800,70 \"Relative risk\" colour 15",
       "text 5,136 \"#1\" colour 15",
-      "text 100,382 \"Total\" colour 15",
-      "text 800,382 \"Crude relative risk\" colour 15",
-      "text 800,548 \"Mantel-Haenszel Relative risk\" colour 15",
+      "text 100,352 \"Total\" colour 15",
+      "text 800,352 \"Crude relative risk\" colour 15",
+      "text 800,518 \"Mantel-Haenszel Relative risk\" colour 15",
       "text 915,676 \"1\" colour 15",
   };
   for (const char* call : calls) EXPECT_TRUE(HasCall(t, call)) << call << "\n" << t;
@@ -114,6 +114,57 @@ TEST_F(StrataChartTest, LabelsSurviveTheTerminal) {
   }
 }
 
+// Five strata at 80 x 25, compared whole: every heading has a row of its
+// own above its bars, and each stratum's bars and ratio stand beside its
+// number.
+TEST_F(StrataChartTest, FiveStrataOnTheTerminal) {
+  const std::vector<std::string> expected = {
+      "                           Stratified cohort analysis                           ",
+      "     Attack rates                         Relative risk                         ",
+      "     ████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ⡆░░▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄             ",
+      "#1   ██▌░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░█⠨████████████████████             ",
+      "     ▄▄▄▄▄▄▄▖                             ▌   ⠨                                 ",
+      "#2   ▄▄▄▄░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░░▐█████████████                    ",
+      "     ▀▀▀▀░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░░⠨░░░░                             ",
+      "#3   ▄▄▖██▌░░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░░⠨▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄   ",
+      "     ██▌░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░░⠨▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀   ",
+      "     ▄▄▄▄▄▄▄▄▄▄▄░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░░⣬▄▄▄▄▄▄▖                          ",
+      "#4   ███████▌░░░░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░░⠨██████▌                          ",
+      "     ███▛▀▀▀▘                             ▌   ⠨                                 ",
+      "#5   ▄▄░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░█⠨███████████████████████▌         ",
+      "     ▀▀░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░░⠨░░░░                             ",
+      "     Total                                Crude relative risk                   ",
+      "     ██████▌░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░░⠨░▄▄▄▄▄▄                          ",
+      "     ███▌░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░  ▌░░░⠨░██████                          ",
+      "                                          ▌   ⠨                                 ",
+      "                                          Mantel-Haenszel Relative risk         ",
+      "                                          ▌░░░⠨░██████                          ",
+      "                                          ▌░░░⠨░▀▀▀▀▀▀                          ",
+      "                                          ⠧⠤⠤⠤⠬⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤⠤   ",
+      "                                              1                                 ",
+      "                                                                                ",
+      "█████████████████████████████Press Enter to return██████████████████████████████",
+  };
+  const AnalysisDescriptor& d = Compute(
+      "cohort-strata", Rows({{10, 90, 5, 95}, {20, 80, 10, 90}, {15, 85, 5, 95}, {30, 70, 20, 80}, {8, 92, 4, 96}}));
+  const std::vector<std::string> rows =
+      TerminalChartRows("Press Enter to return", [&](Canvas& canvas) { d.chart(graph_, canvas); });
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r;
+}
+
+// Ten strata leave the pooled headings a row of their own between the last
+// stratum's bars and the pooled ones.
+TEST_F(StrataChartTest, TenStrataKeepThePooledHeadingsOffTheBars) {
+  const std::vector<long double> a{10, 90, 5, 95}, b{20, 80, 10, 90}, c{15, 85, 5, 95}, d{30, 70, 20, 80},
+      e{8, 92, 4, 96};
+  const AnalysisDescriptor& chart = Compute("cohort-strata", Rows({a, b, c, d, e, a, b, c, d, e}));
+  const std::vector<std::string> rows =
+      TerminalChartRows("Press Enter to return", [&](Canvas& canvas) { chart.chart(graph_, canvas); });
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[17], "     Total                                Crude relative risk                   ");
+}
+
 TEST_F(StrataChartTest, PersonTimeChartIsTheCohortChartWithItsOwnTexts) {
   AnalysisValues v;
   v.fields = {20, 1000, 10, 1000};
@@ -124,11 +175,11 @@ TEST_F(StrataChartTest, PersonTimeChartIsTheCohortChartWithItsOwnTexts) {
       "text 1110,125 \"Ill+/Exp+= 20.00/1000\" colour 15",
       "text 1110,195 \"Ill+/Exp-= 10.00/1000\" colour 15",
       "text 100,280 \"Relative risk2.00\" colour 15",
-      "text 100,780 \"Attributable fraction 50.00%\" colour 15",
+      "text 100,765 \"Attributable fraction 50.00%\" colour 15",
   };
   for (const char* call : calls) EXPECT_TRUE(HasCall(t, call)) << call << "\n" << t;
   v.fields = {0, 1000, 10, 1000};
-  EXPECT_TRUE(HasCall(Record("person-time", v), "text 100,780 \"Preventive fraction 100.00%\" colour 15"));
+  EXPECT_TRUE(HasCall(Record("person-time", v), "text 100,765 \"Preventive fraction 100.00%\" colour 15"));
   const std::string screen = Terminal("person-time", {{20, 1000, 10, 1000}, {}, {}, {}});
   for (const char* label : {"Cohort study, person-time", "Incidence rates", "Relative risk2.00"})
     EXPECT_NE(screen.find(label), std::string::npos) << label << "\n" << screen;

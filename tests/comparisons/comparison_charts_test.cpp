@@ -17,6 +17,7 @@
 #include "graphics/graphics.h"
 #include "platform/canvas/recording_canvas.h"
 #include "platform/canvas/terminal_canvas.h"
+#include "tests/support/chart_canvas.h"
 #include "tests/comparisons/report_fixture.h"
 
 namespace {
@@ -44,6 +45,43 @@ TEST_F(ComparisonChartTest, KappaDrawsAgreementAndEachInterval) {
   EXPECT_TRUE(HasCall(t, "bar 1132,420-1148,480 fill 1/14")) << t;
   // Two categories: no weighted kappas.
   EXPECT_EQ(t.find("Linear weights"), std::string::npos) << t;
+}
+
+// Three categories at 80 x 25, compared whole: each scale's numbers take
+// the row under its line, not the line's own row.
+TEST_F(ComparisonChartTest, KappaOnTheTerminal) {
+  const std::vector<std::string> expected = {
+      "                    Agreement between two observers (kappa)                     ",
+      "                                                                                ",
+      "                                                                                ",
+      "     Observed agreement   ▐█████████████████████████████▌             0.700     ",
+      "                          ▝▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▘                       ",
+      "     Expected agreement   ▐██████████████                             0.337     ",
+      "                          ▝▀▀▀▀▀▀▀▀▀▀▀▀▀▀                                       ",
+      "                          ⠰⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠲⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠒⠲           ",
+      "                          0                   0.5                   1           ",
+      "                                               ⢀                                ",
+      "                                               ⢐        ░░▐█░░░                 ",
+      "     Kappa                                     ⢐        ░░▐█░░░       0.548     ",
+      "                                               ⢐            ▄▖                  ",
+      "     Linear weights                            ⢐         ░░░█▌░░      0.608     ",
+      "                                               ⢐            ▀▘                  ",
+      "                                               ⢐          ░░░█▌░░               ",
+      "     Quadratic weights                         ⢐          ░░░█▌░░     0.670     ",
+      "                                               ⢐                                ",
+      "                          ▝⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠙⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠉⠙           ",
+      "                          -1                   0                    1           ",
+      "                                                                                ",
+      "                                                                                ",
+      "                                                                                ",
+      "                                                                                ",
+      "█████████████████████████████Press Enter to return██████████████████████████████",
+  };
+  RunRows(KappaReport, {{20, 5, 1}, {4, 15, 6}, {2, 3, 14}});
+  const std::vector<std::string> rows =
+      TerminalChartRows("Press Enter to return", [&](Canvas& canvas) { DrawKappaChart(graph, canvas); });
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r;
 }
 
 TEST_F(ComparisonChartTest, ChartsBeforeAnyComputationShowTheirTitleOnly) {

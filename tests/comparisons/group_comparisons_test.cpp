@@ -115,8 +115,9 @@ TEST_F(GroupComparisonTest, MeansChartStartsFromTheLowestCurve) {
   MeansChart(graph, canvas);
   const std::string t = canvas.Transcript();
   // -52 - 4 x 3 = -64 to -52 + 4 x 3 = -40: every segment on the axis's span.
-  EXPECT_TRUE(HasCall(t, "text 100,895 \"-64.00\" colour 15")) << t;
-  EXPECT_TRUE(HasCall(t, "text 1400,895 \"-40.00\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 100,910 \"-64.00\" colour 15")) << t;
+  EXPECT_TRUE(HasCall(t, "text 1400,910 \"-40.00\" colour 15")) << t;
+  EXPECT_EQ(t.find("dotted"), std::string::npos) << t;
   for (const CanvasCall& line : canvas.CallsOf(CanvasCall::Kind::Line))
     for (const CanvasPoint& p : line.points) {
       EXPECT_GE(p.x, 100) << DescribeCall(line);
@@ -126,6 +127,18 @@ TEST_F(GroupComparisonTest, MeansChartStartsFromTheLowestCurve) {
     }
   // The narrower curve, group 1, reaches the top at its mean.
   EXPECT_TRUE(HasCall(t, "text 858,95 \"#1\" colour 14")) << t;
+}
+
+// A scale across 0 marks it with a dotted line and "0"; one wholly on a
+// side of 0 (the test above) has no such line.
+TEST_F(GroupComparisonTest, MeansChartMarksZeroWithinItsScale) {
+  RunRows(MeansReport, {{-2, 4, 20}, {3, 9, 25}});
+  RecordingCanvas canvas(1501, 1001);
+  MeansChart(graph, canvas);
+  const std::string t = canvas.Transcript();
+  // -2 - 4 x 2 = -10 to 3 + 4 x 3 = 15: 0 at 100 + 1300 x 10 / 25.
+  EXPECT_TRUE(HasCall(t, "line 620,900-620,100 colour 15 dotted")) << t;
+  EXPECT_TRUE(HasCall(t, "text 620,910 \"0\" colour 15")) << t;
 }
 
 TEST_F(GroupComparisonTest, VariancesChartDrawsBothCurvesFromTheMiddle) {

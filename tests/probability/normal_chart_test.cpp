@@ -50,7 +50,8 @@ TEST_F(NormalChartTest, CurveMarksAndAreasOnTheRecordingCanvas) {
   EXPECT_TRUE(HasCall(t, "line 1062,900-1062,773 colour 4")) << t;
   EXPECT_TRUE(HasCall(t, "text 1062,910 \"1.96\" colour 15")) << t;
   EXPECT_TRUE(HasCall(t, "text 262,800 \"2.5%\" colour 15")) << t;
-  EXPECT_TRUE(HasCall(t, "text 743,500 \"95.0%\" colour 15")) << t;
+  // Between the cuts, but beside the line at the mean rather than over it.
+  EXPECT_TRUE(HasCall(t, "text 742,500 \"95.0%\" colour 15")) << t;
   EXPECT_TRUE(HasCall(t, "text 1231,800 \"2.5%\" colour 15")) << t;
 }
 
@@ -71,9 +72,8 @@ TEST_F(NormalChartTest, ReadableAtEightyByTwentyFiveInTheTerminal) {
   const std::string screen =
       TerminalChart("Normal distribution", [&](Canvas& canvas) { NormalChart(Compute(0, 1, -1.96L, 1.96L), canvas); });
   // The cuts' texts stand just above the axis, beside their lines: under
-  // it there is no room on 25 rows.
-  // The cuts' texts stand just above the axis, beside their lines: under
-  // it there is no room on 25 rows.
+  // it there is no room on 25 rows. The middle area's text keeps off the
+  // line at the mean.
   EXPECT_EQ(screen,
       "                              Normal distribution                               \n"
       "     Mean 0.00   Standard deviation 1.00                                        \n"
@@ -87,7 +87,7 @@ TEST_F(NormalChartTest, ReadableAtEightyByTwentyFiveInTheTerminal) {
       "                               ⡰⠁      ▐       ▝▖                               \n"
       "                              ⢰⠁       ▐        ⢱                               \n"
       "                              ⡎        ▐         ⢇                              \n"
-      "                             ▞       95.0%       ⠈⡆                             \n"
+      "                             ▞    95.0%▐         ⠈⡆                             \n"
       "                            ⢰⠁         ▐          ▐                             \n"
       "                           ⢀⠇          ▐           ▚                            \n"
       "                          ⢀⠎           ▐            ⢇                           \n"

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "graphics/graphics.h"
 #include "platform/canvas/recording_canvas.h"
@@ -23,6 +24,15 @@ inline std::string TerminalChart(const std::string& bar, const std::function<voi
   BeginChart(canvas, bar);
   draw(canvas);
   return CellGridText(canvas.Grid());
+}
+
+// The same screen, one text per row, for comparing it row by row.
+inline std::vector<std::string> TerminalChartRows(const std::string& bar, const std::function<void(Canvas&)>& draw) {
+  const std::string text = TerminalChart(bar, draw);
+  std::vector<std::string> rows;
+  for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+    rows.push_back(text.substr(from, end - from));
+  return rows;
 }
 
 // The transcript holds `call` as one whole line.

@@ -298,20 +298,32 @@ TEST(AnalysisWindow, CopyToNotepadSendsTheReport) {
 }
 
 // The chart button hands the window's chart to the chart screen under the
-// window's title; with no chart screen the user is told.
+// window's title once a report was written; before that, and with no chart
+// screen, the user is told at once.
 TEST(AnalysisWindow, ChartButtonShowsTheModulesChart) {
   Screen s;
   TDoseWindow* w = OpenDose(s);
+  int shown = 0;
   std::string shown_title;
   SetChartHook([&](const std::string& title, const ChartDrawing& draw) {
+    ++shown;
     shown_title = title;
     RecordingCanvas canvas(640, 480);
     draw(canvas);
     return true;
   });
   s.term.PushClick(w->ButtonAt(3));
+  s.term.PushCall([&] { EXPECT_NE(s.term.Text().find("Nothing to draw yet:"), std::string::npos); });
+  s.term.PushKey(kbEnter);
+  s.Run();
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(w->charts, 0);
+
+  ComputeWith(s, w, "5", "1.25");
+  s.term.PushClick(w->ButtonAt(3));
   s.Run();
   SetChartHook(nullptr);
+  EXPECT_EQ(shown, 1);
   EXPECT_EQ(shown_title, "Dose");
   EXPECT_EQ(w->charts, 1);
 

@@ -24,7 +24,8 @@ struct Screen {
     texts.Parse("210\t~C~ompute\n211\tC~l~ear\n212\tCl~o~se\n213\tCancel\n214\t~N~otepad\n"
                 "215\t~P~rint\n216\t~G~raph\n352\tNo chart can be shown here.\n"
                 "1300\tThis report was neither printed nor copied to the notepad.\\nDiscard it?\n"
-                "1301\tCell in row %r, column %c\n",
+                "1301\tCell in row %r, column %c\n"
+                "1600\tNothing to draw yet: compute the analysis first.\n",
                 nullptr);
     SetCurrentStrings(texts);
     app.Init();
