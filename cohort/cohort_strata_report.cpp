@@ -5,7 +5,6 @@
 
 #include "cohort/strata_row.h"
 #include "cohort/strata_slots.h"
-#include "cohort/whole_text.h"
 #include "numeric/distributions.h"
 #include "numeric/mantel_haenszel_risk.h"
 #include "numeric/ratio_homogeneity.h"
@@ -33,7 +32,7 @@ Estimate SetRow(GraphText& g, int row, std::int32_t a, std::int32_t b, std::int3
   return ratio;
 }
 
-std::string Count(std::int32_t n, int width) { return PadLeftWhole(IntToStr(n), width); }
+std::string Count(std::int32_t n, int width) { return NumberColumn(IntToStr(n), width); }
 
 std::string Value(long double v) { return NumberColumn(RealToStr(v, 6, 6), 14); }
 std::string Prob(long double p) { return NumberColumn(PValueToStr(p, 6, 6), 14); }
@@ -69,7 +68,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     ta += a, tb += b, tc += c, td += d;
     mh.Add(a, b, c, d);
     report.Write(PadRight("# " + IntToStr(i), 5) + Count(a, 7) + Count(b, 8) + Count(c, 8) + Count(d, 8) +
-                 PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 8) + PadLeftWhole(StratumLimits(g, i, ratio, ","), 12) + "\n");
+                 NumberColumn(g[StrataSlot(i, kStrataRatio)], 8) + NumberColumn(StratumLimits(g, i, ratio, ","), 12) + "\n");
   }
 
   const int pooled = kPooledRow;
@@ -101,13 +100,13 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
 
   if (crude_ratio.computed || ratio.computed) report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   if (crude_ratio.computed) {
-    report.Write(PadRight(GetStr(523), 35) + PadLeftWhole(g[StrataSlot(pooled, kStrataRatio)], 7) +
-                 PadLeftWhole(StratumLimits(g, pooled, crude_ratio, ", "), 14) + "\n");
+    report.Write(PadRight(GetStr(523), 35) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 7) +
+                 NumberColumn(StratumLimits(g, pooled, crude_ratio, ", "), 14) + "\n");
     RecordEstimate(report, "crude_risk_ratio", crude_ratio);
   }
   if (ratio.computed) {
-    report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + PadLeftWhole(g[kSummarySlot], 7) +
-                 PadLeftWhole(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 14) + "\n");
+    report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + NumberColumn(g[kSummarySlot], 7) +
+                 NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 14) + "\n");
     RecordEstimate(report, "mh_risk_ratio", ratio);
   }
 
@@ -116,7 +115,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   // risk ratio at all (inverse-variance chi-square on ln RR).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
   const std::string gr_limits = LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", ");
-  if (ratio.computed) report.Write(PadRight(GetStr(804), 35) + PadLeftWhole(gr_limits, 21) + "\n");
+  if (ratio.computed) report.Write(PadRight(GetStr(804), 35) + NumberColumn(gr_limits, 21) + "\n");
   if (crude_ratio.computed || ratio.computed) report.Write("\n");
   if (gr.limits) {
     report.Number("mh_risk_ratio_gr_lower", gr.lower);

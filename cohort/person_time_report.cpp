@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ui/rate_scale.h"
-#include "cohort/whole_text.h"
 #include "numeric/binomial.h"
 #include "numeric/distributions.h"
 #include "numeric/exact_limits.h"
@@ -27,12 +26,12 @@ std::string Bracket(const std::string& lower, const std::string& upper) { return
 std::string FractionLine(int label, const GraphText& g, const Estimate& e, int limits_width) {
   const std::string value = e.computed ? g[kPtFraction] + "%" : NotComputed();
   const std::string limits = e.limits ? Bracket(g[kPtFractionLower], g[kPtFractionUpper]) : NotComputed();
-  return PadRight(GetStr(label), 25) + PadRightWhole(value, 12) + PadRightWhole(limits, limits_width) + "\n";
+  return PadRight(GetStr(label), 25) + NumberColumnLeft(value, 12) + NumberColumnLeft(limits, limits_width) + "\n";
 }
 
 // A line of limits alone, in the columns of the estimate lines.
 std::string LimitsLine(int label, const std::string& value, const std::string& lower, const std::string& upper) {
-  return PadRightWhole(GetStr(label) + " ", 25) + PadRightWhole(value, 12) + PadRightWhole(Bracket(lower, upper), 15) + "\n";
+  return NumberColumnLeft(GetStr(label) + " ", 25) + NumberColumnLeft(value, 12) + NumberColumnLeft(Bracket(lower, upper), 15) + "\n";
 }
 
 std::string Ratio(long double v) { return std::isinf(v) ? "∞" : RealToStr(v, 1, 2); }
@@ -111,13 +110,13 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     }
     g.SetReal(slot, cases * k / pt, 5, 2);
     report.Number(name, cases * k / pt);
-    return PadRight(StripTilde(GetStr(label)), 25) + PadLeftWhole(g[slot] + per, 15) + "\n";
+    return PadRight(StripTilde(GetStr(label)), 25) + NumberColumn(g[slot] + per, 15) + "\n";
   };
   report.Write(rate_line(a, pt1, 462, 409, kPtExposedRate, "rate_exposed"));
   report.Write(rate_line(c, pt0, 571, 410, kPtUnexposedRate, "rate_unexposed") + "\n");
   std::string total = PadLeft(NotComputed(), 15);
   if (time != 0) {
-    total = PadLeftWhole(RealToStr((a + c) * k / time, 5, 2) + per, 15);
+    total = NumberColumn(RealToStr((a + c) * k / time, 5, 2) + per, 15);
     report.Number("rate_total", (a + c) * k / time);
   }
   report.Write(PadRight("Global", 25) + total + "\n\n");
@@ -151,7 +150,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     report.Number("chi_square", rate.ZStat * rate.ZStat);
     report.Number("chi_square_p", p);
   }
-  report.Write(PadRight(GetStr(527), 20) + PadRightWhole(" X²=" + chi_text, 8) + NumberColumn(p_text, 11) + "\n\n");
+  report.Write(PadRight(GetStr(527), 20) + NumberColumnLeft(" X²=" + chi_text, 8) + NumberColumn(p_text, 11) + "\n\n");
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   g.SetReal(kPtDifference, rate.RD * k, 1, 2);
@@ -162,15 +161,15 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     report.Write(GetStr(514) + NotComputed() + "\n");
   } else {
     report.Write(PadRight(GetStr(514), 25) + PadRight(g[kPtRatio], 12) +
-                 (ratio.limits ? PadRightWhole(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
+                 (ratio.limits ? NumberColumnLeft(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
     RecordEstimate(report, "rate_ratio", ratio);
   }
 
   if (rate.RD == 0) {
     report.Write(GetStr(515) + NotComputed() + "\n");
   } else {
-    report.Write(PadRight(GetStr(515), 25) + PadRightWhole(g[kPtDifference] + per, 12) +
-                 PadRightWhole(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
+    report.Write(PadRight(GetStr(515), 25) + NumberColumnLeft(g[kPtDifference] + per, 12) +
+                 NumberColumnLeft(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
     const bool diff_limits = (flags & kNoRateDifferenceLimits) == 0;
     RecordEstimate(report, "rate_difference",
                    diff_limits ? Estimate::With(rate.RD * k, rate.RDLower * k, rate.RDUpper * k)

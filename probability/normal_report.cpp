@@ -39,7 +39,8 @@ ComputeOutcome NormalReport(const AnalysisValues& values, ReportSink& report, In
   const NormalAreas areas = NormalAreasOf(sd, mean, x1, x2);
   const std::string x1Text = NoSpaces(RealToStr(x1, 0, 2)), x2Text = NoSpaces(RealToStr(x2, 0, 2));
   auto line = [&](const std::string& label, long double area, const char* name) {
-    report.Write(PadRight(label, 25) + "= " + NumberColumn(ProbToStr(area, 6, 5), 10) + "\n");
+    // The label holds the bounds: it widens for long ones rather than cut them.
+    report.Write(NumberColumnLeft(label, 25) + "= " + NumberColumn(ProbToStr(area, 6, 5), 10) + "\n");
     report.Number(name, area);
   };
   report.Write(GetStr(456) + "\n\n");
