@@ -4,7 +4,7 @@
 // values, in the three languages, each recorded number must be printed as
 // its value rounded at the printed decimals. A number cut by its column,
 // truncated instead of rounded, or left out of the text fails, as does a
-// probability above 0 printed as a zero.
+// probability above 0 printed as a zero, and a line that ends in a blank.
 
 #include <gtest/gtest.h>
 
@@ -164,15 +164,25 @@ std::vector<std::string> Arguments(const AnalysisDescriptor& a, int rows, Pick p
   };
   std::vector<std::string> args{"run", a.name};
   int k = 0;
-  for (const FieldSpec& f : a.form.fields) args.push_back(word(f, pick(f, k++)));
+  std::vector<std::string> options;  // optional fields go after the values, as --option VALUE
+  for (const FieldSpec& f : a.form.fields) {
+    if (f.option.empty()) {
+      args.push_back(word(f, pick(f, k++)));
+    } else {
+      options.push_back("--" + f.option);
+      options.push_back(word(f, pick(f, k++)));
+    }
+  }
   std::size_t width = a.form.row_fields.size();
   if (a.form.square) width = std::min(width, static_cast<std::size_t>(rows));
   else if (a.form.max_columns > 0) width = static_cast<std::size_t>(a.form.min_columns);
   for (int r = 0; r < rows; ++r) {
     std::string row;
-    for (std::size_t j = 0; j < width; ++j) row += (j ? "," : "") + word(a.form.row_fields[j], pick(a.form.row_fields[j], k++));
+    for (std::size_t j = 0; j < width; ++j)
+      row += (j ? "," : "") + word(a.form.row_fields[j], pick(a.form.row_fields[j], k++));
     args.push_back(row);
   }
+  args.insert(args.end(), options.begin(), options.end());
   return args;
 }
 
@@ -202,7 +212,8 @@ long double Moderate(const FieldSpec& f, int k) {
 // A strong contrast between the first field of every three and the others
 // (45 15 10 50 or so), whose tests give probabilities far below 0.000001.
 long double Contrast(const FieldSpec& f, int k) {
-  const long double v = f.integer ? (k % 3 == 0 ? 45 + k : 10 + k) : f.min + (f.max - f.min) * (k % 3 == 0 ? 0.9L : 0.1L);
+  const bool high = k % 3 == 0;
+  const long double v = f.integer ? (high ? 45 + k : 10 + k) : f.min + (f.max - f.min) * (high ? 0.9L : 0.1L);
   return std::fmin(f.max, std::fmax(f.min, v));
 }
 // Small, unequal values, where many estimates are negative or near zero.
@@ -225,23 +236,25 @@ long double OneHuge(const FieldSpec& f, int k) {
   return std::fmin(f.max, std::fmax(f.min, f.integer ? (k * 19) % 23 + 1 : (k * 19) % 23 + 1.125L));
 }
 
-const Input kInputs[] = {{"maxima", Highest}, {"minima", Lowest}, {"mixed", Mixed},
-                         {"small", Small},    {"moderate", Moderate}, {"contrast", Contrast}, {"spread", Spread}, {"one huge", OneHuge}};
+const Input kInputs[] = {{"maxima", Highest},     {"minima", Lowest},     {"mixed", Mixed},
+                         {"small", Small},        {"moderate", Moderate}, {"contrast", Contrast},
+                         {"spread", Spread},      {"one huge", OneHuge}};
 
 // Numbers a report records for the tools that read the JSON but does not
 // print as such.
 bool RecordedOnly(const std::string& name) {
-  return name == "scale"                               // the rates' unit, printed after "/" when a rate is
-         || name == "half_width"                       // the interval is printed as its two limits
+  return name == "scale"                                 // the rates' unit, after "/" when a rate is printed
+         || name == "half_width"                         // the interval is printed as its two limits
          || name == "df_between" || name == "df_within"  // the analysis of variance prints F and p only
-         || name.ends_with("_log10");                  // a count is printed as mantissa and exponent
+         || name.ends_with("_log10");                    // a count is printed as mantissa and exponent
 }
 
-void CheckRun(const std::vector<std::string>& args) {
+// Checks one run; false when the analysis refused the inputs (no report).
+bool CheckRun(const std::vector<std::string>& args) {
   std::string what;
   for (const auto& w : args) what += w + " ";
   const Result run = Kestravo(args);
-  if (run.code != 0) { std::fprintf(stderr, "REFUSED %s: %s\n", what.c_str(), run.err.substr(0, 150).c_str()); return; }
+  if (run.code != 0) return false;
   const JsonReport json = ReadJson(run.out);
   for (const std::string& line : json.lines)
     EXPECT_FALSE(line.ends_with(' ')) << what << "\na line ends in a blank: \"" << line << "\"";
@@ -263,10 +276,12 @@ void CheckRun(const std::vector<std::string>& args) {
     for (const auto& l : json.lines) report += l + "\n";
     ADD_FAILURE() << what << "\n" << name << " = " << buf << " is not printed as it rounds:\n" << report;
   }
+  return true;
 }
 
 TEST(PrintedNumbers, EveryRecordedNumberStandsInTheReportRoundedAtItsDecimals) {
   for (const AnalysisDescriptor& a : AllAnalyses()) {
+    int reported = 0;
     for (const Input& input : kInputs) {
       std::vector<int> row_counts{0};
       if (a.form.max_rows > 0) row_counts = {a.form.min_rows, a.form.max_rows};
@@ -275,9 +290,10 @@ TEST(PrintedNumbers, EveryRecordedNumberStandsInTheReportRoundedAtItsDecimals) {
           auto args = Arguments(a, rows, input.pick);
           args.insert(args.end(), {"--json", "--lang", lang});
           SCOPED_TRACE(input.what);
-          CheckRun(args);
+          reported += CheckRun(args);
         }
     }
+    EXPECT_GT(reported, 0) << a.name << " refused every input: none of its reports was checked";
   }
 }
 
