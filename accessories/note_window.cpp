@@ -1,10 +1,13 @@
 #include "accessories/note_window.h"
 
 #include "platform/terminal/key_codes.h"
+#include "platform/views/application.h"
 #include "platform/views/menu_bar.h"
 #include "ui/language_strings.h"
 #include "ui/printer.h"
 #include "ui/window_interaction.h"
+
+constexpr int kRedoKey = 1849;
 
 // F2 and F4 keep the meaning they have everywhere (open a file, zoom), so
 // the File menu names the keys that save and close here: Ctrl+S and Esc.
@@ -16,7 +19,8 @@ std::vector<MenuItem> NoteMenus() {
                      MenuItem::Item(GetStr(307), cmClose, 0, 106, "Esc"),
                      MenuItem::Item(GetStr(215), cmPrintResults, kbF5, 0, "F5")}),
       MenuItem::Sub(GetStr(308),
-                    {MenuItem::Item(GetStr(309), cmUndo, 0, 108), MenuItem::Separator(),
+                    {MenuItem::Item(GetStr(309), cmUndo, 0, 108, "Ctrl-Z"),
+                     MenuItem::Item(GetStr(kRedoKey), cmRedo, 0, 108, "Ctrl-R"), MenuItem::Separator(),
                      MenuItem::Item(GetStr(310), cmCut, kbShiftDel, 109, "Shift-Del"),
                      MenuItem::Item(GetStr(311), cmCopy, kbCtrlIns, 110, "Ctrl-Ins"),
                      MenuItem::Item(GetStr(312), cmPaste, kbShiftIns, 111, "Shift-Ins"),
@@ -33,6 +37,15 @@ std::vector<MenuItem> NoteMenus() {
 
 namespace {
 
+// The notepad's menus with hot keys that the application's menu bar leaves
+// free: Alt-E stays Epidemiology with a notepad in front.
+std::vector<MenuItem> MenusBesideTheApplication() {
+  const Application* app = Application::Current();
+  const MenuBar* appBar = app != nullptr ? app->GetMenuBar() : nullptr;
+  if (appBar == nullptr) return NoteMenus();
+  return FreeHotKeys(NoteMenus(), appBar->Menus());
+}
+
 // The menu bar starts 5 columns in and is as wide as its titles (at most
 // up to 5 columns before the right edge), so the title in the frame stays
 // in sight beside it.
@@ -45,7 +58,7 @@ Rect MenuBounds(const std::vector<MenuItem>& menus, Point size) {
 }  // namespace
 
 TNoteWindow::TNoteWindow(const Rect& bounds) : EditorWindow(bounds, wnNoNumber) {
-  std::vector<MenuItem> menus = NoteMenus();
+  std::vector<MenuItem> menus = MenusBesideTheApplication();
   Rect menuBounds = MenuBounds(menus, size_);
   menuBar_ = Insert(std::make_unique<MenuBar>(menuBounds, std::move(menus)));
   Editor()->Select();
@@ -74,7 +87,7 @@ void TNoteWindow::HandleEvent(Event& ev) {
   }
   if (ev.what == evBroadcast && ev.message.command == cmLanguageChanged) {
     // Every notepad takes the new texts, so the broadcast is not cleared.
-    menuBar_->SetMenus(NoteMenus());
+    menuBar_->SetMenus(MenusBesideTheApplication());
     menuBar_->Locate(MenuBounds(menuBar_->Menus(), size_));
     return;
   }

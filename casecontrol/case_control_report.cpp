@@ -104,8 +104,8 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   const TExactStratum stratum[] = {ExactStratumFromCells(a32, b32, c32, d32)};
   ExactOddsRatio exact;
   SetUpExactForReport(exact);
-  if (exact.ExactCheck(stratum) != kExactChecked) {
-    report.Write(GetStr(564) + "\n");
+  if (const int check = exact.ExactCheck(stratum); check != kExactChecked) {
+    report.Write(ExactNotComputedLine(check));
     return ComputeOutcome::Reported;
   }
   int step = 0;

@@ -53,6 +53,11 @@ ExactLimitsResult SolveExactLimits(const ExactOddsRatio& exact, long double star
   return r;
 }
 
+std::string ExactNotComputedLine(int check) {
+  if (check == kExactRangeTooWide) return GetStr(564) + " " + GetStr(1950) + "\n";
+  return GetStr(564) + "\n";
+}
+
 void WriteExactLimits(const ExactLimitsResult& r, ReportSink& report) {
   report.Write("\n" + GetStr(565) + "\n\n");
   report.Write(PadRight("Fisher:", 22) + LimitText(r.exact_lower, r.exact_lower_err, 13, 4) +

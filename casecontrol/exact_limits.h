@@ -12,6 +12,7 @@
 // GetStr(513) (never the solver's last trial point).
 
 #include <functional>
+#include <string>
 
 class ExactOddsRatio;
 class ReportSink;
@@ -34,6 +35,11 @@ struct ExactLimitsResult {
 // before each of the four.
 ExactLimitsResult SolveExactLimits(const ExactOddsRatio& exact, long double start, long double conf,
                                    const std::function<void()>& step);
+
+// The line that stands in place of the exact part when ExactCheck refused
+// the strata with `check`: GetStr(564), and for strata whose exact
+// distribution is too long to compute, why.
+std::string ExactNotComputedLine(int check);
 
 // Writes the block (a blank line first) and records exact_lower,
 // exact_upper, mid_p_lower and mid_p_upper, each when it is finite.

@@ -59,8 +59,9 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
   const bool wanted = ui.Ask("exact", GetStr(598), true);
   ExactOddsRatio exact;
   SetUpExactForReport(exact);
-  if (!wanted || exact.ExactCheck(exact_strata) != kExactChecked) {
-    report.Write(GetStr(564) + "\n");
+  const int check = wanted ? exact.ExactCheck(exact_strata) : kExactChecked;
+  if (!wanted || check != kExactChecked) {
+    report.Write(ExactNotComputedLine(check));
     return;
   }
   int step = 0;

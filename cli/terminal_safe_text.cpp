@@ -23,6 +23,17 @@ std::string TerminalSafeText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
+    // A run of printable ASCII, line feeds and tabs (nearly every byte of a
+    // report) is taken whole.
+    std::size_t plain = 0;
+    while (plain < text.size()) {
+      const auto c = static_cast<unsigned char>(text[plain]);
+      if (!((c >= 0x20 && c < 0x7F) || c == '\n' || c == '\t')) break;
+      ++plain;
+    }
+    out.append(text.substr(0, plain));
+    text.remove_prefix(plain);
+    if (text.empty()) break;
     const std::size_t len = SequenceLength(text);
     if (len == 0) {
       out += "\xEF\xBF\xBD";

@@ -38,10 +38,10 @@ struct Estimated {
   long double s = 0;
 
   long double LowerEstimate() const {
-    const long double lower = std::nearbyint(r.Estimate - s);
+    const long double lower = std::round(r.Estimate - s);
     return lower > r.Seen ? lower : r.Seen;
   }
-  long double UpperEstimate() const { return std::nearbyint(r.Estimate + s); }
+  long double UpperEstimate() const { return std::round(r.Estimate + s); }
   bool HasUpperCompleteness() const { return r.Estimate - s > 0; }
   long double LowerCompleteness(long double count) const { return 100 * count / (r.Estimate + s); }
   long double UpperCompleteness(long double count) const {

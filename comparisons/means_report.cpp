@@ -93,10 +93,10 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
     const bool first_larger = g1.variance > g2.variance;
     const GroupSummary& larger = first_larger ? g1 : g2;
     const GroupSummary& smaller = first_larger ? g2 : g1;
-    const long double p = FProb(larger.variance / smaller.variance, static_cast<long>(larger.n) - 1,
-                                static_cast<long>(smaller.n) - 1);
+    const long double p = FTwoSided(larger.variance / smaller.variance, static_cast<long>(larger.n) - 1,
+                                    static_cast<long>(smaller.n) - 1);
     WelchResult welch;
-    if (2 * p < CurrentSettings().AlphaRisk && (larger.n < 30 || smaller.n < 30) &&
+    if (p < CurrentSettings().AlphaRisk && (larger.n < 30 || smaller.n < 30) &&
         WelchTest(g1, g2, welch) == kComputed) {
       SetGroupSlot(g1, 1, graph);
       SetGroupSlot(g2, 2, graph);

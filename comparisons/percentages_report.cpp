@@ -15,8 +15,8 @@ ComputeOutcome PercentagesReport(const AnalysisValues& values, ReportSink& repor
   for (int i = 0; i < k; ++i) {
     const long double percent = values.rows[static_cast<std::size_t>(i)].at(0);
     const auto denominator = static_cast<std::int32_t>(values.rows[static_cast<std::size_t>(i)].at(1));
-    // nearbyint rounds a half to the even neighbour (the default rounding).
-    const auto with = static_cast<std::int32_t>(std::nearbyint(percent * denominator / 100));
+    // The count of the percentage, halves away from zero: 6.0 % of 775 is 47.
+    const auto with = static_cast<std::int32_t>(std::round(percent * denominator / 100));
     table.push_back(with);
     table.push_back(denominator - with);
     report.Write(PadRight("# " + IntToStr(i + 1), 6) + RealToStr(percent, 11, 2) +

@@ -1,6 +1,5 @@
 #include "comparisons/variances_report.h"
 
-#include <algorithm>
 
 #include "comparisons/comparison_lines.h"
 #include "numeric/distributions.h"
@@ -39,8 +38,9 @@ ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report,
   graph.SetReal(kSlotLargerVariance, larger, 6, 2);
   graph.SetReal(kSlotSmallerVariance, smaller, 6, 2);
   const long double f = larger / smaller;
-  const long double p = FProb(f, static_cast<long>(n_larger) - 1, static_cast<long>(n_smaller) - 1);
-  const long double two_sided = std::min(1.0L, 2 * p);
+  const long df_larger = static_cast<long>(n_larger) - 1, df_smaller = static_cast<long>(n_smaller) - 1;
+  const long double p = FProb(f, df_larger, df_smaller);
+  const long double two_sided = FTwoSided(f, df_larger, df_smaller);
   report.Write("\n" + PadRight("F", 25) + Right(RealToStr(f, 6, 2), 10) + "\n" + PadRight(GetStr(487), 25) +
                Right(PValueToStr(p, 1, 6), 10) + "\n" + PadRight(GetStr(488), 25) +
                Right(PValueToStr(two_sided, 1, 6), 10) + "\n");

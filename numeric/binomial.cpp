@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/incomplete_beta.h"
+
 namespace {
 
 // Relative tolerance for terms tied with the observed one (as the Fisher
@@ -172,4 +174,20 @@ NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, l
       static_cast<std::int32_t>(Binomial::FirstTrue(0, n, [&](std::int32_t j) { return b.Upper(j) < half; }) - 1);
   out = r;
   return kComputed;
+}
+
+long double BinomialPoint(std::int32_t n, std::int32_t k, long double p) {
+  if (p <= 0) return k == 0 ? 1 : 0;
+  if (p >= 1) return k == n ? 1 : 0;
+  return std::exp(Binomial{n, p, 1 - p}.LogTerm(k));
+}
+
+long double BinomialAtLeast(std::int32_t n, std::int32_t k, long double p) {
+  if (k <= 0) return 1;
+  return IncompleteBeta(k, n - k + 1.0L, p, 1 - p).lower;
+}
+
+long double BinomialAtMost(std::int32_t n, std::int32_t k, long double p) {
+  if (k >= n) return 1;
+  return IncompleteBeta(k + 1.0L, n - k, p, 1 - p).upper;
 }

@@ -33,3 +33,13 @@ inline constexpr NumericStatus kBinomialNoTrials = 8;       // n <= 0 or k < 0
 // k successes in n trials, probability p in (0, 1], range at level 1 - alpha.
 NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, long double p,
                             BinomialProbabilities& out);
+
+// P(X = k) alone, 0 <= k <= n, 0 <= p <= 1, by the same saddle-point form.
+long double BinomialPoint(std::int32_t n, std::int32_t k, long double p);
+
+// One tail alone, 0 <= k <= n, 0 < p < 1, from the incomplete beta function
+// (Abramowitz and Stegun 26.5.24): P(X >= k) = I_p(k, n - k + 1) and
+// P(X <= k) = I_q(n - k, k + 1), q = 1 - p, each computed directly. For a
+// root search, where a whole BinomialTerms would sum terms it does not need.
+long double BinomialAtLeast(std::int32_t n, std::int32_t k, long double p);
+long double BinomialAtMost(std::int32_t n, std::int32_t k, long double p);

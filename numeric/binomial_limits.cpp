@@ -25,31 +25,28 @@ int BinomialLimit(bool lower, bool mid_p, std::int32_t x, std::int32_t n, long d
     return kLimitFound;
   }
   const long double h = mid_p ? 0.5L : 0, half = alpha / 2;
-  // The tail at the ends of the bracket, where BinomialTerms is not asked:
+  // The tail at the ends of the bracket, where the beta function is not asked:
   // at p = 0 all the mass is on 0, at p = 1 on n.
   const auto at_end = [&](long double p) {
     const long double point = p <= 0 ? x == 0 : x == n;  // P(X = x)
     const long double tail = lower ? (p <= 0 ? 0 : 1) : (p <= 0 ? 1 : 0);
     return tail - h * point - half;
   };
-  bool stopped = false, failed = false;
+  // Only the tail the equation needs, computed directly.
+  bool stopped = false;
   const auto f = [&](long double p) -> long double {
     if (p <= 0 || p >= 1) return at_end(p);
     if (stopped || !go_on()) {
       stopped = true;
       return 0;  // ends the search at once
     }
-    BinomialProbabilities b;
-    if (BinomialTerms(n, x, alpha, p, b) != kComputed) {
-      failed = true;
-      return 0;
-    }
-    return (lower ? b.ge : b.le) - h * b.eq - half;
+    const long double tail = lower ? BinomialAtLeast(n, x, p) : BinomialAtMost(n, x, p);
+    return tail - (mid_p ? h * BinomialPoint(n, x, p) : 0) - half;
   };
   long double root = 0;
   const int err = FindRoot(0, 1, at_end(0), at_end(1), kMaxSteps, kTolerance, f, root);
   if (stopped) return kLimitStopped;
-  if (failed || err != kRootFound || root <= 0 || root >= 1) return kLimitNotSolved;
+  if (err != kRootFound || root <= 0 || root >= 1) return kLimitNotSolved;
   limit = root;
   return kLimitFound;
 }

@@ -6,8 +6,8 @@ NumericStatus CaptureRecapture(std::int64_t n1, std::int64_t n2, std::int64_t m,
   if (m > n1 || m > n2) return kSecondaryNotComputed;
   const long double a = static_cast<long double>(n1), b = static_cast<long double>(n2),
                     both = static_cast<long double>(m);
-  // nearbyint rounds in the default mode, to nearest with halves to even.
-  const long double estimate = std::nearbyint((a + 1) * (b + 1) / (both + 1) - 1);
+  // Halves away from zero, as every count the program rounds.
+  const long double estimate = std::round((a + 1) * (b + 1) / (both + 1) - 1);
   if (estimate <= 0) return kMainNotComputed;
   result.Seen = a + b - both;
   result.Estimate = estimate;

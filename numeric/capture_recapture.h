@@ -6,7 +6,7 @@
 // Statist. 1 (1951) 131-160) and the variance of Seber (The Estimation of
 // Animal Abundance, 2nd ed., 1982, 3.1.1):
 //   N = (N1 + 1)(N2 + 1) / (M + 1) - 1, rounded to the nearest integer
-//       (halves to even);
+//       (halves away from zero);
 //   V = (N1 + 1)(N2 + 1)(N1 - M)(N2 - M) / ((M + 1)^2 (M + 2));
 //   completeness C1 = N1 / N, C2 = N2 / N, C12 = (N1 + N2 - M) / N.
 // All products are taken in extended precision: no count product wraps.

@@ -10,7 +10,20 @@ namespace {
 
 using Totals = std::vector<std::int64_t>;
 
-long double LogFactorial(std::int64_t n) { return std::lgamma(static_cast<long double>(n) + 1); }
+// ln n! for 0 <= n <= the table's total, looked up: the enumeration asks
+// for it at every split of every column, where lgamma would cost most of
+// its time. Each entry from lgamma itself, so none carries the rounding of
+// a running sum.
+class LogFactorials {
+ public:
+  explicit LogFactorials(std::int64_t most) : table_(static_cast<std::size_t>(most) + 1) {
+    for (std::size_t n = 0; n < table_.size(); ++n) table_[n] = std::lgamma(static_cast<long double>(n) + 1);
+  }
+  long double operator()(std::int64_t n) const { return table_[static_cast<std::size_t>(n)]; }
+
+ private:
+  std::vector<long double> table_;
+};
 
 // Paths that reached a node, merged by their past sum of log x! (kept to
 // 1e-7, far inside the tie tolerance): the exact past of the first and how
@@ -28,20 +41,20 @@ constexpr long double kPathKeyScale = 1e7L;
 
 // The least sum of log x! of one column of total `c` over rows that can take
 // at most `caps`: the counts as equal as the caps allow (log x! is convex).
-long double ColumnLeast(std::int64_t c, Totals caps) {
+long double ColumnLeast(const LogFactorials& log_factorial, std::int64_t c, Totals caps) {
   std::sort(caps.begin(), caps.end());
   long double sum = 0;
   std::int64_t left = c;
   for (std::size_t i = 0; i < caps.size(); ++i) {
     const auto rest = static_cast<std::int64_t>(caps.size() - i);
     if (caps[i] * rest <= left) {
-      sum += LogFactorial(caps[i]);
+      sum += log_factorial(caps[i]);
       left -= caps[i];
       continue;
     }
     const std::int64_t share = left / rest, extra = left % rest;
-    sum += static_cast<long double>(extra) * LogFactorial(share + 1) +
-           static_cast<long double>(rest - extra) * LogFactorial(share);
+    sum += static_cast<long double>(extra) * log_factorial(share + 1) +
+           static_cast<long double>(rest - extra) * log_factorial(share);
     break;
   }
   return sum;
@@ -50,12 +63,12 @@ long double ColumnLeast(std::int64_t c, Totals caps) {
 // The greatest such sum: the column's count piled into the largest caps
 // first (a convex sum is greatest at a vertex, and log (a + b)! >= log a! +
 // log b!).
-long double ColumnMost(std::int64_t c, Totals caps) {
+long double ColumnMost(const LogFactorials& log_factorial, std::int64_t c, Totals caps) {
   std::sort(caps.rbegin(), caps.rend());
   long double sum = 0;
   for (std::int64_t cap : caps) {
     const std::int64_t x = std::min(cap, c);
-    sum += LogFactorial(x);
+    sum += log_factorial(x);
     c -= x;
     if (c == 0) break;
   }
@@ -64,15 +77,20 @@ long double ColumnMost(std::int64_t c, Totals caps) {
 
 class Network {
  public:
-  Network(Totals rows, Totals cols, long double observed, const std::function<bool(long double)>& progress,
-          std::size_t budget)
-      : rows_(std::move(rows)), cols_(std::move(cols)), observed_(observed), progress_(progress), budget_(budget) {
+  Network(const LogFactorials& log_factorial, Totals rows, Totals cols, long double observed,
+          const std::function<bool(long double)>& progress, std::size_t budget)
+      : log_factorial_(log_factorial),
+        rows_(std::move(rows)),
+        cols_(std::move(cols)),
+        observed_(observed),
+        progress_(progress),
+        budget_(budget) {
     bounds_.resize(cols_.size() + 1);
     std::int64_t n = 0;
     for (std::int64_t r : rows_) n += r;
-    log_constant_ = -LogFactorial(n);
-    for (std::int64_t r : rows_) log_constant_ += LogFactorial(r);
-    for (std::int64_t c : cols_) log_constant_ += LogFactorial(c);
+    log_constant_ = -log_factorial_(n);
+    for (std::int64_t r : rows_) log_constant_ += log_factorial_(r);
+    for (std::int64_t c : cols_) log_constant_ += log_factorial_(c);
   }
 
   NumericStatus Run(long double& p) {
@@ -92,7 +110,7 @@ class Network {
     }
     for (const auto& [left, paths] : stage) {
       long double tail = 0;
-      for (std::int64_t r : left) tail += LogFactorial(r);
+      for (std::int64_t r : left) tail += log_factorial_(r);
       for (const auto& [key, path] : paths) Count(path, path.past + tail);
     }
     if (!progress_(1)) return kExactCancelled;
@@ -117,21 +135,21 @@ class Network {
     std::int64_t n = 0;
     for (std::int64_t r : left) {
       n += r;
-      b.all -= LogFactorial(r);
+      b.all -= log_factorial_(r);
     }
-    b.all += LogFactorial(n);
+    b.all += log_factorial_(n);
     // Each bound two ways, relaxing the row totals (column by column) or the
     // column totals (row by row); both hold, so the tighter of each is kept.
     const Totals columns(cols_.begin() + static_cast<std::ptrdiff_t>(j), cols_.end());
     long double least_by_rows = 0, most_by_rows = 0;
     for (std::int64_t c : columns) {
-      b.least += ColumnLeast(c, left);
-      b.most += ColumnMost(c, left);
-      b.all -= LogFactorial(c);
+      b.least += ColumnLeast(log_factorial_, c, left);
+      b.most += ColumnMost(log_factorial_, c, left);
+      b.all -= log_factorial_(c);
     }
     for (std::int64_t r : left) {
-      least_by_rows += ColumnLeast(r, columns);
-      most_by_rows += ColumnMost(r, columns);
+      least_by_rows += ColumnLeast(log_factorial_, r, columns);
+      most_by_rows += ColumnMost(log_factorial_, r, columns);
     }
     b.least = std::max(b.least, least_by_rows);
     b.most = std::min(b.most, most_by_rows);
@@ -185,7 +203,7 @@ class Network {
     long double step = 0;
     for (std::size_t k = 0; k < left.size(); ++k) {
       rest[k] = left[k] - x[k];
-      step += LogFactorial(x[k]);
+      step += log_factorial_(x[k]);
     }
     std::sort(rest.begin(), rest.end());
     if (++steps_ > budget_) return false;  // every split is work, open paths or not
@@ -206,6 +224,7 @@ class Network {
     if (total >= observed_ - kTieTolerance) sum_ += path.count * std::exp(log_constant_ - total);
   }
 
+  const LogFactorials& log_factorial_;
   Totals rows_, cols_;
   long double observed_;
   const std::function<bool(long double)>& progress_;
@@ -224,13 +243,11 @@ NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows,
   const bool transpose = rows > cols;
   const int r = transpose ? cols : rows, c = transpose ? rows : cols;
   Totals row_totals(static_cast<std::size_t>(r), 0), col_totals(static_cast<std::size_t>(c), 0);
-  long double observed = 0;
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < cols; ++j) {
       const std::int64_t x = counts[static_cast<std::size_t>(i * cols + j)];
       row_totals[static_cast<std::size_t>(transpose ? j : i)] += x;
       col_totals[static_cast<std::size_t>(transpose ? i : j)] += x;
-      observed += LogFactorial(x);
     }
   // Past kMostExactTotal the tables to enumerate are beyond any budget (a
   // single column of millions splits in millions of ways), and the
@@ -238,9 +255,12 @@ NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows,
   std::int64_t n = 0;
   for (std::int64_t t : row_totals) n += t;
   if (n > kMostExactTotal) return kExactTooLarge;
+  const LogFactorials log_factorial(n);
+  long double observed = 0;
+  for (const std::int32_t x : counts.first(static_cast<std::size_t>(rows * cols))) observed += log_factorial(x);
   // Larger columns first: the early stages then split the most, and the
   // bounds of the later ones are tight.
   std::sort(col_totals.rbegin(), col_totals.rend());
-  Network network(std::move(row_totals), std::move(col_totals), observed, progress, budget);
+  Network network(log_factorial, std::move(row_totals), std::move(col_totals), observed, progress, budget);
   return network.Run(p);
 }

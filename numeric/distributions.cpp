@@ -1,11 +1,13 @@
 #include "numeric/distributions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <limits>
-#include <utility>
+
+#include "numeric/incomplete_beta.h"
 
 namespace {
 
@@ -16,11 +18,6 @@ constexpr long double kEpsilon = std::numeric_limits<long double>::epsilon();
 constexpr long double kTiny = std::numeric_limits<long double>::min() / kEpsilon;
 constexpr int kMaxTerms = 100000;
 
-// Above this many degrees of freedom the finite F series, one term per two
-// degrees of freedom, cost more than the continued fraction of the
-// incomplete beta function (a few dozen terms), which takes over; both agree
-// with the reference tables to better than 1e-12 either side of the switch.
-constexpr long kSeriesLimit = 1000;
 // The t series costs a term per two degrees of freedom; above this many
 // the expansion and continued fraction of StudentTLargeDf, a few dozen
 // operations, take over. Up to it, where the series gives 1 - area (t^2 <=
@@ -69,71 +66,6 @@ long double UpperGammaFraction(long double a, long double y) {
     if (std::fabs(delta - 1) <= kEpsilon) break;
   }
   return std::exp(a * std::log(y) - y - std::lgamma(a)) * h;
-}
-
-// Continued fraction of the incomplete beta function (Abramowitz and Stegun
-// 26.5.8), modified Lentz method; converges fast for x < (a + 1)/(a + b + 2).
-long double BetaFraction(long double a, long double b, long double x) {
-  long double c = 1;
-  long double d = 1 - (a + b) * x / (a + 1);
-  if (std::fabs(d) < kTiny) d = kTiny;
-  d = 1 / d;
-  long double h = d;
-  for (int m = 1; m < kMaxTerms; ++m) {
-    const long double m2 = 2.0L * m;
-    long double an = m * (b - m) * x / ((a + m2 - 1) * (a + m2));
-    d = 1 + an * d;
-    if (std::fabs(d) < kTiny) d = kTiny;
-    c = 1 + an / c;
-    if (std::fabs(c) < kTiny) c = kTiny;
-    d = 1 / d;
-    h *= d * c;
-    an = -(a + m) * (a + b + m) * x / ((a + m2) * (a + m2 + 1));
-    d = 1 + an * d;
-    if (std::fabs(d) < kTiny) d = kTiny;
-    c = 1 + an / c;
-    if (std::fabs(c) < kTiny) c = kTiny;
-    d = 1 / d;
-    const long double delta = d * c;
-    h *= delta;
-    if (std::fabs(delta - 1) <= kEpsilon) break;
-  }
-  return h;
-}
-
-// Stirling's remainder: ln Gamma(x) - ((x - 1/2) ln x - x + ln(2 pi)/2),
-// Abramowitz and Stegun 6.1.41, accurate to extended precision for x >= 1000.
-long double StirlingRemainder(long double x) {
-  const long double x2 = x * x;
-  return (1.0L / 12 - (1.0L / 360 - 1.0L / (1260 * x2)) / x2) / x;
-}
-
-// ln B(a, b). Past 1000 the difference ln Gamma(a + b) - ln Gamma(a) is
-// formed from Stirling's series directly, since the two logarithms of the
-// gamma function would each carry an absolute error of order a * epsilon.
-long double LogBeta(long double a, long double b) {
-  if (a < b) std::swap(a, b);
-  if (a < 1000) return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
-  const long double log_gamma_ratio = (a - 0.5L) * std::log1p(b / a) + b * std::log(a + b) - b +
-                                      StirlingRemainder(a + b) - StirlingRemainder(a);
-  return std::lgamma(b) - log_gamma_ratio;
-}
-
-// ln x for x in (0, 1] given with its complement, precise when x is near 1.
-long double LogWithComplement(long double x, long double complement) {
-  return complement < 0.5L ? std::log1p(-complement) : std::log(x);
-}
-
-// Regularized incomplete beta I_x(a, b), with x and its complement 1 - x
-// given separately so that neither is lost to cancellation.
-long double IncompleteBeta(long double a, long double b, long double x, long double complement) {
-  if (x <= 0) return 0;
-  if (complement <= 0) return 1;
-  const long double log_front = a * LogWithComplement(x, complement) +
-                                b * LogWithComplement(complement, x) - LogBeta(a, b);
-  const long double front = std::exp(log_front);
-  if (x < (a + 1) / (a + b + 2)) return front * BetaFraction(a, b, x) / a;
-  return 1 - front * BetaFraction(b, a, complement) / b;
 }
 
 // ln(1 + r) for 0 <= r <= 1.2, as 2 atanh(s) = 2 (s + s^3/3 + s^5/5 + ...)
@@ -233,62 +165,6 @@ long double StudentTLargeDf(long double df, long double t_squared) {
   return front * BetaFraction(a, 0.5L, x) * inverse_a;
 }
 
-bool IsOdd(long n) { return n % 2 != 0; }
-
-// The finite series of the F tails: `first` and `count` further terms, each
-// the one before times (a + 2k) * ratio / (b + 2k) for k = 1, 2, ...
-long double RisingSeries(long double first, long double a, long double b, long double ratio, long count) {
-  long double term = first;
-  long double sum = first;
-  for (long k = 0; k < count; ++k) {
-    a += 2;
-    b += 2;
-    term *= a * ratio / b;
-    sum += term;
-  }
-  return sum;
-}
-
-// F upper tail when at least one of the degrees of freedom is even: the
-// finite series of Abramowitz and Stegun 26.6.4 and 26.6.5, expanded on the
-// even one (on the smaller when both are even, on df1 when they are equal).
-// The series is summed with the factor w^(M/2) taken into its first term,
-// so that neither the factor underflows nor the sum overflows on its own.
-long double FProbEvenSeries(long df1, long df2, long double x, long double complement) {
-  const bool on_df2 = IsOdd(df1) || (!IsOdd(df2) && df1 > df2);
-  const long m = on_df2 ? df1 : df2;
-  const long n = on_df2 ? df2 : df1;
-  const long double u = on_df2 ? x : complement;
-  const long double w = on_df2 ? complement : x;
-  const long double sum = RisingSeries(std::exp(0.5L * m * std::log(w)), m - 2, 0, u, (n - 2) / 2);
-  return on_df2 ? 1 - sum : sum;
-}
-
-// F upper tail when both degrees of freedom are odd: Abramowitz and Stegun
-// 26.6.8, a t-like part in powers of cos^2(theta) less a correction in powers
-// of sin^2(theta).
-long double FProbOddSeries(long df1, long df2, long double f, long double x,
-                           long double complement) {
-  const long double theta = std::atan2(std::sqrt(df1 * f), std::sqrt(static_cast<long double>(df2)));
-  const long double sin_theta = std::sqrt(complement);
-  const long double cos_theta = std::sqrt(x);
-
-  long double t_part = 2 * theta / kPi;
-  if (df2 > 1) {
-    const long double sum = RisingSeries(1, 0, 1, x, (df2 - 3) / 2);
-    t_part = 2 / kPi * (theta + sin_theta * cos_theta * sum);
-  }
-
-  long double correction = 0;
-  if (df1 > 1) {
-    long double gamma_ratio = 1;  // Gamma(df2/2 + 1/2) / (Gamma(df2/2) sqrt(pi)) * sqrt(pi)
-    for (long j = (df2 - 1) / 2; j >= 1; --j) gamma_ratio *= j / (j - 0.5L);
-    const long double first = 2 / kPi * gamma_ratio * sin_theta * std::exp(df2 * std::log(cos_theta));
-    correction = RisingSeries(first, df2 - 1, 1, complement, (df1 - 3) / 2);
-  }
-  return 1 - t_part + correction;
-}
-
 long double ClampProbability(long double p) {
   if (p < 0) return 0;
   if (p > 1) return 1;
@@ -354,7 +230,7 @@ long double StudentTProb(long double t_value, long df) {
   // even df 1 + (1/2)c + (1 3)/(2 4)c^2 + ..., for odd df 1 + (2/3)c +
   // (2 4)/(3 5)c^2 + ..., each term the one before times c (k - 1)/k.
   const long double theta = std::atan(std::fabs(t_value) / std::sqrt(static_cast<long double>(df)));
-  const bool odd = IsOdd(df);
+  const bool odd = df % 2 != 0;
   long double sum = df == 1 ? 0 : 1;
   long double term = sum;
   std::size_t k = odd ? 3 : 2;
@@ -379,22 +255,26 @@ long double StudentTProb(long double t_value, long df) {
   }
   const long double area = odd ? 2 / kPi * (theta + sin_theta * std::sqrt(cos2) * sum)
                                : sin_theta * sum;
+  // Where the area is past 1/2 the tail is the smaller part: it is taken
+  // from the incomplete beta function itself, I_x(df/2, 1/2) with x = cos^2,
+  // rather than as 1 - area.
+  if (area > 0.5L) return IncompleteBeta(df / 2.0L, 0.5L, cos2, sin2).lower;
   return ClampProbability(1 - area);
 }
 
-long double FProb(long double f, long df1, long df2) {
-  if (!(f > 0)) return 1;
-  // x = df2 / (df1 f + df2) and its complement, each without cancellation
-  // and finite for infinite f.
+BetaTails FTails(long double f, long df1, long df2) {
+  if (!(f > 0)) return {0, 1};
+  // P(F >= f) = I_x(df2/2, df1/2) with x = df2 / (df1 f + df2); x and its
+  // complement each without cancellation and finite for infinite f.
   const long double x = df2 / (df1 * f + df2);
   const long double complement = 1 / (1 + df2 / (df1 * f));
-  long double p;
-  if (df1 > kSeriesLimit || df2 > kSeriesLimit) {
-    p = IncompleteBeta(df2 / 2.0L, df1 / 2.0L, x, complement);
-  } else if (IsOdd(df1) && IsOdd(df2)) {
-    p = FProbOddSeries(df1, df2, f, x, complement);
-  } else {
-    p = FProbEvenSeries(df1, df2, x, complement);
-  }
-  return ClampProbability(p);
+  const BetaTails beta = IncompleteBeta(df2 / 2.0L, df1 / 2.0L, x, complement);
+  return {beta.upper, beta.lower};
+}
+
+long double FProb(long double f, long df1, long df2) { return FTails(f, df1, df2).upper; }
+
+long double FTwoSided(long double f, long df1, long df2) {
+  const BetaTails tails = FTails(f, df1, df2);
+  return std::min(1.0L, 2 * std::min(tails.lower, tails.upper));
 }

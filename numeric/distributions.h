@@ -3,6 +3,7 @@
 // and F distributions, in 80-bit extended precision. Pure functions: no
 // state, nothing shown; only ChiSquareProb returns a status.
 
+#include "numeric/incomplete_beta.h"
 #include "numeric/status.h"
 
 // Normal density with standard deviation `sigma` (> 0) and mean `mean` at x:
@@ -29,5 +30,16 @@ void RegularizedGamma(long double a, long double y, long double& lower, long dou
 // freedom. A caller that wants one tail halves it.
 long double StudentTProb(long double t_value, long df);
 
-// Upper tail P(F(df1, df2) >= f) for df1, df2 >= 1; f <= 0 gives 1.
+// Both tails of F(df1, df2) at f, df1, df2 >= 1: lower P(F <= f) and upper
+// P(F >= f), each computed directly where it is the smaller (the incomplete
+// beta function of incomplete_beta.h). f <= 0 gives lower 0, upper 1.
+BetaTails FTails(long double f, long df1, long df2);
+
+// Upper tail P(F(df1, df2) >= f), FTails(f, df1, df2).upper.
 long double FProb(long double f, long df1, long df2);
+
+// Two-sided p of a variance ratio f on (df1, df2): min(1, 2 min(P(F <= f),
+// P(F >= f))), as R's var.test. Doubling the upper tail alone is wrong when
+// it is above 1/2 (a ratio near 1 with the larger variance on more degrees
+// of freedom).
+long double FTwoSided(long double f, long df1, long df2);

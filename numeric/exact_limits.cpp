@@ -33,9 +33,8 @@ NumericStatus BinomialLowerLimit(std::int32_t x, std::int32_t n, long double alp
   // P(X >= x) rises from 0 to 1 as the proportion goes from 0 to 1 (the
   // mid-p tail to 1/2 when x = n), and alpha/2 lies below both ends.
   const auto tail = [&](long double p) {
-    BinomialProbabilities b;
-    if (BinomialTerms(n, x, alpha, p, b) != kComputed) return 0.0L;
-    return mid_p ? b.ge - b.eq / 2 : b.ge;
+    const long double at_least = BinomialAtLeast(n, x, p);
+    return mid_p ? at_least - BinomialPoint(n, x, p) / 2 : at_least;
   };
   // Solved in ln p, so that tiny limits keep their relative precision.
   long double root = 0;
@@ -48,17 +47,18 @@ NumericStatus BinomialLowerLimit(std::int32_t x, std::int32_t n, long double alp
 
 NumericStatus PoissonLimits(std::int32_t x, long double alpha, long double& lower, long double& upper) {
   if (x < 0 || !(alpha > 0 && alpha < 1)) return kMainNotComputed;
-  // P(Y >= x | mu) = P(chi-square(2x) <= 2 mu) and
-  // P(Y <= x | mu) = P(chi-square(2x + 2) >= 2 mu).
+  // P(Y >= x | mu) = P(x, mu) and P(Y <= x | mu) = Q(x + 1, mu), the
+  // regularized incomplete gamma functions (Abramowitz and Stegun 26.4.21),
+  // each read as the tail it is rather than as 1 minus the other.
   const auto at_least = [&](long double mu) {
-    long double p = 1;
-    ChiSquareProb(2 * mu, 2L * x, p);
-    return 1 - p;
+    long double lower = 0, upper = 1;
+    RegularizedGamma(x, mu, lower, upper);
+    return lower;
   };
   const auto at_most = [&](long double mu) {
-    long double p = 1;
-    ChiSquareProb(2 * mu, 2L * x + 2, p);
-    return -p;  // falls as mu rises: negated to rise
+    long double lower = 0, upper = 1;
+    RegularizedGamma(x + 1.0L, mu, lower, upper);
+    return -upper;  // falls as mu rises: negated to rise
   };
   const long double x_real = x;
   const long double far = x_real + 20 * std::sqrt(x_real + 1) + 20;

@@ -5,7 +5,7 @@
 // Programmable Calculator, 1979), and exact limits of a Poisson count
 // (Garwood, Biometrika 28 (1936) 437-442, through the chi-square
 // distribution). Each limit is the root of a tail of the distribution, found
-// with Brent's method on the tails of BinomialTerms or ChiSquareProb.
+// with Brent's method on one tail of the incomplete beta or gamma function.
 
 #include <cstdint>
 

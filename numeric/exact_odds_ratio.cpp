@@ -1,6 +1,8 @@
 #include "numeric/exact_odds_ratio.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -15,22 +17,24 @@ using Polynomial = std::vector<long double>;
 // The hypergeometric polynomial of one stratum: coefficient i is
 // C(c1, lo + i) C(c2, r1 - lo - i) for A = lo + i, by the ratio of
 // neighbouring terms, scaled so that the largest is 1 (a common factor
-// cancels in every ratio the estimating equations form, and unscaled
-// coefficients of large tables would overflow once multiplied together).
+// cancels in every ratio the estimating equations form). The ratios are
+// summed in logarithms: the coefficients of a stratum of a hundred thousand
+// per cell reach 1e60000, past the range of extended precision, and only
+// their scaled values fit.
 Polynomial StratumPolynomial(const TExactStratum& s) {
   const long double r1 = s.AB, c1 = s.AC, c2 = s.BD;
   const std::int32_t lo = std::max<std::int32_t>(0, s.AB - s.BD);
   const std::int32_t hi = std::min(s.AC, s.AB);
   // A checked stratum has hi >= lo; the size is kept positive regardless.
   Polynomial p(static_cast<std::size_t>(std::max(hi - lo + 1, 1)));
-  p.front() = 1;
-  long double largest = 1;
+  p.front() = 0;
+  long double largest = 0;
   for (std::size_t i = 1; i < p.size(); ++i) {
     const long double k = lo + static_cast<long double>(i);
-    p[i] = p[i - 1] * (c1 - k + 1) / k * (r1 - k + 1) / (c2 - r1 + k);
+    p[i] = p[i - 1] + std::log((c1 - k + 1) / k * (r1 - k + 1) / (c2 - r1 + k));
     largest = std::max(largest, p[i]);
   }
-  for (auto& v : p) v /= largest;
+  for (auto& v : p) v = std::exp(v - largest);
   return p;
 }
 
@@ -80,50 +84,49 @@ void MultiplyInto(Polynomial& product, const Polynomial& factor, Polynomial& wor
   product.swap(work);
 }
 
-// The polynomials with coefficients a(0..m) and b(0..n), m <= n, at
-// psi >= 0; above 1 the scaled values sum a(i) psi^(i - m) and
-// sum b(i) psi^(i - n), which cannot overflow. The two are summed side by
-// side, each in its own chain of the same operations as alone.
-std::pair<long double, long double> EvaluateBoth(const Polynomial& a, const Polynomial& b, long double psi) {
-  const std::size_t m = a.size() - 1, n = b.size() - 1;
-  if (psi == 0) return {a.front(), b.front()};
+// sum a(i) psi^i / sum b(i) psi^i, a no longer than b, psi >= 0, with
+// log_b(i) = ln b(i). Both sums are taken relative to the largest term of
+// the denominator, b(k) psi^k: the terms above k by Horner's rule in psi
+// from the top down to k, those below by Horner's rule in 1/psi from the
+// bottom up, so that no partial sum passes that largest term. The sums
+// themselves may be far below the smallest extended value (a thousand
+// counts in each of five strata give 1e-5000 at psi = 1/2) while their
+// ratio is an ordinary number. At psi = 0 the ratio is that of the first
+// coefficients that are not 0.
+long double EvaluateRatio(const Polynomial& a, const Polynomial& b, const Polynomial& log_b, long double psi) {
+  const std::size_t n = b.size();
+  const auto a_at = [&](std::size_t i) { return i < a.size() ? a[i] : 0.0L; };
+  if (psi == 0) {
+    std::size_t first = 0;
+    while (first + 1 < n && b[first] == 0) ++first;
+    return a_at(first) / b[first];
+  }
+  const long double log_psi = std::log(psi);
+  std::size_t k = 0;
+  long double largest = -std::numeric_limits<long double>::infinity();
+  for (std::size_t i = 0; i < n; ++i) {
+    const long double term = log_b[i] + static_cast<long double>(i) * log_psi;
+    if (term > largest) {
+      largest = term;
+      k = i;
+    }
+  }
   long double va = 0, vb = 0;
-  if (psi < 1) {
-    // Horner from the top: b alone down to m + 1, then both.
-    std::size_t i = n + 1;
-    while (--i > m) vb = vb * psi + b[i];
-    for (;; --i) {
-      va = va * psi + a[i];
-      vb = vb * psi + b[i];
-      if (i == 0) break;
-    }
-  } else if (psi == 1) {
-    for (std::size_t i = 0; i <= m; ++i) {
-      va += a[i];
-      vb += b[i];
-    }
-    for (std::size_t i = m + 1; i <= n; ++i) vb += b[i];
-  } else {
-    va = a.front();
-    vb = b.front();
-    for (std::size_t i = 1; i <= m; ++i) {
-      va = va / psi + a[i];
-      vb = vb / psi + b[i];
-    }
-    for (std::size_t i = m + 1; i <= n; ++i) vb = vb / psi + b[i];
+  for (std::size_t i = n; i-- > k;) {
+    va = va * psi + a_at(i);
+    vb = vb * psi + b[i];
   }
-  return {va, vb};
-}
-
-// base^exponent by repeated squaring.
-long double IntegerPower(long double base, std::size_t exponent) {
-  long double result = 1;
-  while (exponent > 0) {
-    if (exponent & 1) result *= base;
-    base *= base;
-    exponent >>= 1;
+  if (k > 0) {
+    const long double inverse = 1 / psi;
+    long double wa = 0, wb = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+      wa = wa * inverse + a_at(i);
+      wb = wb * inverse + b[i];
+    }
+    va += wa * inverse;
+    vb += wb * inverse;
   }
-  return result;
+  return va / vb;
 }
 
 bool SameSign(long double x, long double y) { return (x > 0 && y > 0) || (x < 0 && y < 0); }
@@ -142,22 +145,29 @@ void ExactOddsRatio::ExactSetup(int max_iter, long double tol, long double infin
 int ExactOddsRatio::ExactCheck(std::span<const TExactStratum> strata) {
   checked_ = false;
   Release();
+  // The range of T, and the multiply-adds of building its distribution
+  // stratum by stratum (each product as long as the ranges so far).
+  t_obs_ = t_min_ = t_max_ = 0;
+  long double work = 0;
+  for (const auto& s : strata) {
+    if (!s.Active) continue;
+    const std::int64_t lo = std::max<std::int64_t>(0, std::int64_t{s.AB} - s.BD);
+    const std::int64_t hi = std::min(s.AC, s.AB);
+    for (int w = 0; w < s.Weight; ++w)
+      work += static_cast<long double>(t_max_ - t_min_ + 1) * static_cast<long double>(std::max<std::int64_t>(hi - lo + 1, 1));
+    t_obs_ += std::int64_t{s.Weight} * s.A;
+    t_min_ += std::int64_t{s.Weight} * lo;
+    t_max_ += std::int64_t{s.Weight} * hi;
+  }
+  if (t_max_ - t_min_ > kExactMaxCoefficients - 1 || work > kExactMostWork) return kExactRangeTooWide;
+
   // Room for the distribution and the two arrays of a product.
   try {
     Polynomial probe;
-    probe.reserve(3 * kExactMaxCoefficients);
+    probe.reserve(3 * static_cast<std::size_t>(t_max_ - t_min_ + 1));
   } catch (const std::bad_alloc&) {
     return kExactNoMemory;
   }
-
-  t_obs_ = t_min_ = t_max_ = 0;
-  for (const auto& s : strata) {
-    if (!s.Active) continue;
-    t_obs_ += std::int64_t{s.Weight} * s.A;
-    t_min_ += std::int64_t{s.Weight} * std::max<std::int64_t>(0, std::int64_t{s.AB} - s.BD);
-    t_max_ += std::int64_t{s.Weight} * std::min(s.AC, s.AB);
-  }
-  if (t_max_ - t_min_ > kExactMaxCoefficients - 1) return kExactRangeTooWide;
 
   if (strata.size() > static_cast<std::size_t>(std::min(max_strata_, kStrataLimit))) {
     return kExactTooManyStrata;
@@ -192,21 +202,18 @@ void ExactOddsRatio::ExactBuild(std::span<const TExactStratum> strata) {
     for (int w = 0; w < s.Weight; ++w) MultiplyInto(product, p, work);
   }
   dist_.swap(product);
+  log_dist_.resize(dist_.size());
+  for (std::size_t i = 0; i < dist_.size(); ++i) log_dist_[i] = std::log(dist_[i]);
 }
 
-void ExactOddsRatio::Release() { Polynomial().swap(dist_); }
+void ExactOddsRatio::Release() {
+  Polynomial().swap(dist_);
+  Polynomial().swap(log_dist_);
+}
 
 int ExactOddsRatio::Solve(const Polynomial& numerator, long double target, long double start,
                           long double& root) const {
-  // Above psi = 1 both sums come scaled by psi to minus their degree; the
-  // numerator's lower degree leaves psi^(D - m) to divide out.
-  const std::size_t scale_degree = dist_.size() - numerator.size();
-  const auto g = [&](long double psi) {
-    const auto [num, den] = EvaluateBoth(numerator, dist_, psi);
-    long double ratio = num / den;
-    if (psi > 1 && scale_degree > 0) ratio /= IntegerPower(psi, scale_degree);
-    return ratio - target;
-  };
+  const auto g = [&](long double psi) { return EvaluateRatio(numerator, dist_, log_dist_, psi) - target; };
 
   long double left = 0;
   long double g_left = g(left);

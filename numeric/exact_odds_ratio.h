@@ -24,7 +24,7 @@
 // Results of ExactCheck.
 inline constexpr int kExactChecked = 0;
 inline constexpr int kExactNoMemory = 1;        // the work arrays cannot be allocated
-inline constexpr int kExactRangeTooWide = 2;    // TMax - TMin above 3199
+inline constexpr int kExactRangeTooWide = 2;    // more values of T, or more work, than the bounds below
 inline constexpr int kExactTooManyStrata = 3;   // more than min(MaxStrata, 50)
 inline constexpr int kExactBadCell = 4;         // a cell < 0 or > MaxCount, or a weight < 0
 inline constexpr int kExactNoInformation = 5;   // no active stratum with A D > 0 or B C > 0
@@ -39,8 +39,12 @@ inline constexpr int kBoundaryNone = 0;     // inside its range: everything is s
 inline constexpr int kBoundaryAtMinimum = 1;  // estimate and lower limit 0
 inline constexpr int kBoundaryAtMaximum = 2;  // estimate and upper limit Infinity
 
-// Most coefficients the distribution may have.
-inline constexpr int kExactMaxCoefficients = 3200;
+// Most coefficients the distribution may have (values T can take), and most
+// multiply-adds its product of the strata's polynomials may cost (about ten
+// seconds): past either ExactCheck refuses with kExactRangeTooWide rather
+// than run for minutes. Ten strata of about a thousand per cell take 2e8.
+inline constexpr int kExactMaxCoefficients = 1000000;
+inline constexpr long double kExactMostWork = 1e10L;
 
 class ExactOddsRatio {
  public:
@@ -49,7 +53,8 @@ class ExactOddsRatio {
   static constexpr long double kDefaultTol = 0.00001L;
   static constexpr long double kDefaultInfinity = 1e99L;
   static constexpr int kDefaultMaxStrata = 20;
-  static constexpr std::int32_t kDefaultMaxCount = 3000;
+  // Two cells of this size still have a total within 32 bits.
+  static constexpr std::int32_t kDefaultMaxCount = 1000000000;
 
   // max_iter bounds the bracketing and the root finder; tol is the root
   // finder's relative tolerance; `infinity` is reported for an infinite
@@ -109,4 +114,5 @@ class ExactOddsRatio {
   bool checked_ = false;
   int boundary_ = kBoundaryNone;
   std::vector<long double> dist_;
+  std::vector<long double> log_dist_;  // ln c(k), -inf where c(k) underflowed to 0
 };

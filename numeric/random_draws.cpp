@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
+#include <unordered_set>
 
 std::uint32_t FreshSeed() {
   std::random_device device;
@@ -33,12 +33,15 @@ std::vector<std::int64_t> RandomSample(std::int64_t count, std::int64_t low, std
   } else {
     // Floyd: for j = size - count .. size - 1 take t uniform in 0..j, or j
     // itself when t is taken already.
-    std::set<std::uint64_t> chosen;
+    // The set only answers "taken already?"; the values are sorted below.
+    std::unordered_set<std::uint64_t> chosen;
+    chosen.reserve(static_cast<std::size_t>(count));
     for (std::uint64_t j = size - static_cast<std::uint64_t>(count); j < size; ++j) {
       const std::uint64_t t = draws.Below(j + 1);
-      chosen.insert(chosen.count(t) != 0 ? j : t);
+      const std::uint64_t taken = chosen.insert(t).second ? t : j;
+      if (taken == j) chosen.insert(j);
+      values.push_back(low + static_cast<std::int64_t>(taken));
     }
-    for (std::uint64_t v : chosen) values.push_back(low + static_cast<std::int64_t>(v));
   }
   std::sort(values.begin(), values.end());
   return values;

@@ -39,6 +39,7 @@ enum Command : std::uint16_t {
   cmPaste = 22,
   cmUndo = 23,
   cmClear = 24,
+  cmRedo = 25,
   cmSave = 80,
   cmSaveAs = 81,
   cmFind = 82,

@@ -1,6 +1,7 @@
 #include "probability/random_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "numeric/random_draws.h"
@@ -38,7 +39,7 @@ ComputeOutcome RandomTableReport(const AnalysisValues& values, ReportSink& repor
   const auto numbers = RandomTable(lines * perLine, digits, seed);
   std::string line;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    line += PadLeftWith(RealToStr(static_cast<long double>(numbers[i]), 0, 0), "0", digits) + " ";
+    line += PadLeftWith(std::to_string(numbers[i]), "0", digits) + " ";
     if ((i + 1) % static_cast<std::size_t>(perLine) == 0) {
       report.Write(line + "\n");
       line.clear();
@@ -64,11 +65,18 @@ ComputeOutcome RandomSampleReport(const AnalysisValues& values, ReportSink& repo
   }
   const std::uint32_t seed = SeedOf(values.fields.at(3));
   const auto sample = RandomSample(count, lowest, highest, repeat, seed);
+  // Six numbers a line, each right-aligned in ten columns (the counts go
+  // up to 999 999 999, nine digits).
   std::string line;
   for (std::size_t i = 0; i < sample.size(); ++i) {
-    line += NumberColumn(RealToStr(static_cast<long double>(sample[i]), 0, 0), 10);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, sample[i]).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    if (length < 10) line.append(10 - length, ' ');
+    line.append(digits, length);
     if ((i + 1) % 6 == 0 || i + 1 == sample.size()) {
-      report.Write(line + "\n");
+      line += '\n';
+      report.Write(line);
       line.clear();
     }
   }

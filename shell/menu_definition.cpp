@@ -22,7 +22,9 @@ MenuItem Line() { return MenuItem::Separator(); }
 
 MenuItem LanguageItem(int key, bool present, const std::string& mark, std::uint16_t command,
                       std::uint16_t context) {
-  return MenuItem::Item(present ? GetStr(key) : std::string(), command, kbNoKey, context, mark);
+  MenuItem item = MenuItem::Item(present ? GetStr(key) : std::string(), command, kbNoKey, context, mark);
+  item.inForce = mark.find_first_not_of(' ') != std::string::npos;
+  return item;
 }
 
 }  // namespace

@@ -21,6 +21,26 @@ std::unique_ptr<Dialog> CentredDialog(int width, int height, const std::string& 
   return dialog;
 }
 
+// The file name's line: a name typed into it chooses the file port, so that
+// it is never typed in vain.
+class FileNameLine : public InputLine {
+ public:
+  FileNameLine(const Rect& bounds, RadioButtons& ports) : InputLine(bounds, kInitLength), ports_(ports) {}
+
+  void HandleEvent(Event& ev) override {
+    std::string before = Text();
+    InputLine::HandleEvent(ev);
+    if (Text() != before && !Text().empty()) {
+      std::uint16_t file = kPrinterFileChoice;
+      ports_.SetData(&file);
+      ports_.DrawView();
+    }
+  }
+
+ private:
+  RadioButtons& ports_;
+};
+
 }  // namespace
 
 bool RunSettingsDialog(Group& desktop, std::uint16_t& alpha_index) {
@@ -38,16 +58,17 @@ bool RunSettingsDialog(Group& desktop, std::uint16_t& alpha_index) {
 
 bool RunPrinterDialog(Group& desktop, std::uint16_t& port_index, std::string& file, std::string& init) {
   auto dialog = CentredDialog(52, 14, GetStr(563), hcPrinterSetup);
+  // Inserted in the order of the rows, which Tab follows.
+  auto* line = dialog->Insert(std::make_unique<InputLine>(Rect(2, 3, 50, 4), kInitLength));
+  dialog->Insert(std::make_unique<Label>(Rect(2, 2, 50, 3), "Printer ~i~nitialization string", line));
   auto* ports = dialog->Insert(std::make_unique<RadioButtons>(
       Rect(3, 6, 24, 10), std::vector<std::string>{"LPT~1~", "LPT~2~", "LPT~3~", GetStr(1207)}));
   dialog->Insert(std::make_unique<Label>(Rect(2, 5, 24, 6), "~P~ort", ports));
-  auto* line = dialog->Insert(std::make_unique<InputLine>(Rect(2, 3, 50, 4), kInitLength));
-  dialog->Insert(std::make_unique<Label>(Rect(2, 2, 50, 3), "Printer ~i~nitialization string", line));
-  auto* path = dialog->Insert(std::make_unique<InputLine>(Rect(2, 11, 50, 12), kInitLength));
+  auto* path = dialog->Insert(std::make_unique<FileNameLine>(Rect(2, 11, 50, 12), *ports));
   dialog->Insert(std::make_unique<Label>(Rect(2, 10, 50, 11), GetStr(1208), path));
   dialog->Insert(std::make_unique<Button>(Rect(28, 6, 38, 8), "~O~K", cmOK, bfDefault));
   dialog->Insert(std::make_unique<Button>(Rect(39, 6, 50, 8), GetStr(213), cmCancel));
-  dialog->SelectFirst();
+  ports->Select();
   ports->SetData(&port_index);
   line->SetText(init);
   path->SetText(file);

@@ -11,7 +11,13 @@ class Group;
 // `alpha_index` holds the choice.
 bool RunSettingsDialog(Group& desktop, std::uint16_t& alpha_index);
 
-// The printer set-up dialog: the port (0..2 for LPT1..LPT3) and the
-// initialisation string (at most 255 characters, as typed). False when
-// cancelled; else both hold what the user left in the dialog.
+// The printer set-up's choice of a file (after LPT1..LPT3).
+inline constexpr std::uint16_t kPrinterFileChoice = 3;
+
+// The printer set-up dialog: the port (0..2 for LPT1..LPT3, or
+// kPrinterFileChoice with its `file` name) and the initialisation string
+// (at most 255 characters, as typed). Tab follows the rows from the top
+// (string, port, file name, buttons); the port has the focus first, and
+// typing a file name chooses the file. False when cancelled; else all three
+// hold what the user left in the dialog.
 bool RunPrinterDialog(Group& desktop, std::uint16_t& port_index, std::string& file, std::string& init);

@@ -11,6 +11,7 @@
 #include "platform/utf8.h"
 #include "shell/configuration.h"
 #include "shell/language_resources.h"
+#include "shell/options_dialogs.h"
 #include "ui/conversions.h"
 #include "ui/printer.h"
 #include "ui/language_strings.h"
@@ -103,20 +104,23 @@ void ShellCommands::OpenSettings() {
 void ShellCommands::OpenPrinterSetup() {
   // The fourth choice is a file that printouts are appended to; the settings
   // keep it as the port text, and the LPT index they had.
-  constexpr std::uint16_t kFileChoice = 3;
   const bool toFile = IsFilePort(settings_.PrinterPort);
-  std::uint16_t port = toFile ? kFileChoice : settings_.PrinterPortIndex <= 2 ? settings_.PrinterPortIndex : 0;
+  std::uint16_t port = toFile ? kPrinterFileChoice : settings_.PrinterPortIndex <= 2 ? settings_.PrinterPortIndex : 0;
   std::string file = toFile ? settings_.PrinterPort : std::string();
   std::string init = settings_.PrinterInit;
-  if (!screen_.RunPrinterDialog(port, file, init) || port > kFileChoice) return;
-  if (port == kFileChoice) {
-    std::string path = Utf8Prefix(file, 255);
+  std::string path;
+  // The file port without a name is refused and the dialog comes back as it
+  // was left, so that nothing typed in it is lost.
+  for (;;) {
+    if (!screen_.RunPrinterDialog(port, file, init) || port > kPrinterFileChoice) return;
+    if (port != kPrinterFileChoice) break;
+    path = Utf8Prefix(file, 255);
     while (!path.empty() && path.back() == ' ') path.pop_back();
     while (!path.empty() && path.front() == ' ') path.erase(0, 1);
-    if (path.empty()) {
-      screen_.ShowMessage(GetStr(1209), mfError | mfOKButton, nullptr);
-      return;
-    }
+    if (!path.empty()) break;
+    screen_.ShowMessage(GetStr(1209), mfError | mfOKButton, nullptr);
+  }
+  if (port == kPrinterFileChoice) {
     // A name without a folder is taken in the current one, so that the port
     // text always names a file (it holds a "/").
     if (!IsFilePort(path)) {

@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 
+#include "accessories/note_window.h"
 #include "platform/os/terminal_resize.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/views/desktop.h"
@@ -18,17 +20,26 @@
 #include "shell/module_commands.h"
 #include "shell/options_dialogs.h"
 #include "shell/stat_background.h"
+#include "shell/window_list_box.h"
+#include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 
 namespace {
 
-// Idle runs about ten times a second; the indicator reads the system's
-// figure once a second.
-constexpr int kIdleCallsPerMemoryRead = 10;
+// Idle runs once before each wait for input, so the indicator is brought
+// up to date whenever the user acts, reading the system's figure at most
+// once a second; the program does not wake only to refresh it.
+constexpr std::chrono::seconds kMemoryReadInterval{1};
 constexpr int kTallRows = 50;
 constexpr int kHelpFileErrorKey = 351;
 constexpr int kOutOfMemoryKey = 589;
+// "These windows hold a report neither printed nor copied...", "Quit all
+// the same?", "These windows keep the texts of the language they were
+// opened in...".
+constexpr int kUnkeptReportsKey = 1846;
+constexpr int kQuitAnywayKey = 1847;
+constexpr int kKeptLanguageKey = 1845;
 
 std::string FrameworkTextOf(FrameworkText which) {
   switch (which) {
@@ -118,8 +129,9 @@ void TStatApp::OpenHelp() {
 
 void TStatApp::Idle() {
   Application::Idle();
-  if (indicator_ && ++idle_calls_ >= kIdleCallsPerMemoryRead) {
-    idle_calls_ = 0;
+  const auto now = std::chrono::steady_clock::now();
+  if (indicator_ && now - last_memory_read_ >= kMemoryReadInterval) {
+    last_memory_read_ = now;
     indicator_->Update();
   }
   if (GetDesktop() && !GetDesktop()->CurrentWindow() && GetMenuBar() && !GetMenuBar()->IsActive())
@@ -167,6 +179,34 @@ void TStatApp::ShowNewLanguage() {
   // Windows with texts of their own (the notepad's menus) fetch them anew.
   if (GetDesktop()) Message(GetDesktop(), evBroadcast, cmLanguageChanged);
   if (indicator_) indicator_->MakeFirst();
+  // The others were built with the old texts: the user is told which.
+  std::vector<std::string> kept =
+      TitlesOf([](const View* v) { return dynamic_cast<const TNoteWindow*>(v) == nullptr; });
+  if (!kept.empty()) WindowListBox(GetStr(kKeptLanguageKey), kept, "", mfInformation | mfOKButton);
+}
+
+std::vector<std::string> TStatApp::TitlesOf(const std::function<bool(const View*)>& pred) const {
+  std::vector<std::string> titles;
+  if (!GetDesktop()) return titles;
+  for (const View* v : GetDesktop()->Children()) {
+    const auto* w = dynamic_cast<const Window*>(v);
+    if (w != nullptr && w->GetState(sfVisible) && pred(v)) titles.push_back(w->title);
+  }
+  return titles;
+}
+
+bool TStatApp::Valid(std::uint16_t command) {
+  if (command == cmQuit) {
+    std::vector<std::string> unkept = TitlesOf([](const View* v) {
+      const auto* w = dynamic_cast<const TAnalysisWindow*>(v);
+      return w != nullptr && w->HasUnkeptReport();
+    });
+    if (!unkept.empty() &&
+        WindowListBox(GetStr(kUnkeptReportsKey), unkept, GetStr(kQuitAnywayKey),
+                      mfConfirmation | mfYesButton | mfNoButton) != cmYes)
+      return false;
+  }
+  return Application::Valid(command);
 }
 
 bool TStatApp::RunSettingsDialog(std::uint16_t& alpha_index) { return ::RunSettingsDialog(*GetDesktop(), alpha_index); }

@@ -4,7 +4,11 @@
 // reached through one command table; F1 help; the menu bar opening by
 // itself whenever no window is open.
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/views/application.h"
 #include "shell/mem_indicator.h"
@@ -32,11 +36,15 @@ class TStatApp : public Application, private ShellScreen {
   // The help key, and mouse presses of any button but the left alone,
   // which are dropped.
   void GetEvent(Event& ev) override;
-  // Refreshes the indicator now and then, and opens the menu bar when the
-  // desktop has no window.
+  // Refreshes the indicator (at most once a second), and opens the menu bar
+  // when the desktop has no window.
   void Idle() override;
   // Commands with a row in the table run it; then the framework's handling.
   void HandleEvent(Event& ev) override;
+  // Quitting first asks once about every report neither printed nor
+  // copied, naming their windows; then each window is asked (a changed
+  // notepad offers to save).
+  bool Valid(std::uint16_t command) override;
 
  private:
   void UsePalette(PaletteKind palette) override;
@@ -52,13 +60,15 @@ class TStatApp : public Application, private ShellScreen {
   void EndProgram(int exit_code) override;
 
   void OpenHelp();
+  // The titles of the visible windows on the desktop for which `pred` holds.
+  std::vector<std::string> TitlesOf(const std::function<bool(const View*)>& pred) const;
 
   Settings& settings_;
   const StartupFiles& files_;
   ShellCommands shell_;
   CommandTable table_;
   TMemIndicator* indicator_ = nullptr;
-  int idle_calls_ = 0;
+  std::chrono::steady_clock::time_point last_memory_read_{};
   int exit_code_ = 0;
   int rows_before_tall_ = 0;
   bool help_in_use_ = false;

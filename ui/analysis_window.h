@@ -144,6 +144,9 @@ class TAnalysisWindow : public TDataDialog {
   void PrintResults();
   void CopyToNotepad();
   bool Busy() const { return guard_.Busy(); }
+  // True while a report was neither printed nor copied to the notepad (nor
+  // given up when asked).
+  bool HasUnkeptReport() const { return unsaved_report_; }
 
   void HandleEvent(Event& ev) override;
   bool Valid(std::uint16_t command) override;

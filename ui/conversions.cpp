@@ -31,6 +31,19 @@ std::string WithoutSpaces(std::string_view s, std::size_t chars) {
   return out;
 }
 
+// The value to format at `decimals`: an exact half at that precision (2.5 at
+// 0 decimals, -1.25 at 1) moved one unit in the last place away from zero,
+// so that the formatter, which rounds halves to even, rounds it away from
+// zero as every rounding of the program does. Other values are untouched.
+long double HalvesAwayFromZero(long double value, int decimals) {
+  if (decimals > 18) return value;
+  const long double scale = std::pow(10.0L, decimals);
+  const long double scaled = value * scale;
+  if (std::fabs(scaled - std::trunc(scaled)) != 0.5L || scaled / scale != value) return value;
+  return std::nextafter(value, value < 0 ? -std::numeric_limits<long double>::infinity()
+                                         : std::numeric_limits<long double>::infinity());
+}
+
 // "-0.000" and the like lose their sign: a rounded zero has none.
 void DropNegativeZero(std::string& s) {
   if (s.empty() || s[0] != '-') return;
@@ -65,7 +78,7 @@ std::string RealToStr(long double value, int width, int decimals) {
     int int_digits = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     int fixed_len = int_digits + (decimals > 0 ? decimals + 1 : 0) + (value < 0 ? 1 : 0);
     if (fixed_len <= kMaxNumberChars) {
-      std::snprintf(buf, sizeof buf, "%.*Lf", decimals, value);
+      std::snprintf(buf, sizeof buf, "%.*Lf", decimals, HalvesAwayFromZero(value, decimals));
     } else {
       const int mantissa_decimals = std::min(decimals > 0 ? decimals : 6, kMaxNumberChars - 9);
       std::snprintf(buf, sizeof buf, "%.*LE", mantissa_decimals, value);

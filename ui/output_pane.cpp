@@ -7,6 +7,10 @@ OutputPane::OutputPane(const Rect& bounds, ScrollBar* hScrollBar, ScrollBar* vSc
     : Scroller(bounds, hScrollBar, vScrollBar), text_(text) {
   options |= ofSelectable | ofFirstClick;
   growMode = gfGrowHiX | gfGrowHiY;
+  // The cursor in the top-left corner shows that the pane has the focus
+  // (after Tab or a click), as no colour of it changes.
+  SetCursor(0, 0);
+  ShowCursor();
   Refresh();
 }
 
@@ -33,6 +37,19 @@ void OutputPane::ShowFrom(std::size_t line) {
 }
 
 void OutputPane::HandleEvent(Event& ev) {
+  if (ev.what == evKeyDown && GetState(sfFocused)) {
+    const std::uint16_t code = ev.key.code;
+    if (code == kbHome || code == (kbCtrl | kbHome)) {
+      ScrollTo(0, 0);
+      ClearEvent(ev);
+      return;
+    }
+    if (code == kbEnd || code == (kbCtrl | kbEnd)) {
+      ScrollTo(0, limit_.y);
+      ClearEvent(ev);
+      return;
+    }
+  }
   Scroller::HandleEvent(ev);
   if (ev.what == evKeyDown && GetState(sfFocused) && ev.key.code == kbNoKey && ev.key.ch >= 0x20) ClearEvent(ev);
 }

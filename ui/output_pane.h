@@ -3,7 +3,9 @@
 // report text (OutputBuffer), written through the ReportSink interface.
 // While a report is written the pane shows the end of the text, as a
 // terminal does; ShowFrom then puts a finished report's first line at the
-// top. With the focus, the pane takes the scrolling keys and swallows plain
+// top. With the focus (shown by the cursor in its top-left corner), the
+// pane takes the scrolling keys (arrows, PgUp/PgDn, Ctrl-PgUp/PgDn; Home or
+// Ctrl-Home the first line, End or Ctrl-End the last) and swallows plain
 // characters, so a letter typed there never reaches the window's buttons
 // (their Alt and letter still do).
 

@@ -32,8 +32,8 @@ std::string WithoutCarriageReturns(std::string_view text) {
   return out;
 }
 
-constexpr std::array<std::uint16_t, 10> kEditorCommands = {
-    cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain};
+constexpr std::array<std::uint16_t, 11> kEditorCommands = {
+    cmCut, cmCopy, cmPaste, cmUndo, cmRedo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain};
 
 // Text, selected text: the window's text entries.
 constexpr std::uint8_t kEditorPalette[] = {6, 7};
@@ -135,6 +135,7 @@ void EditorView::UpdateCommands() {
   set(cmClear, selection);
   set(cmPaste, !IsClipboard() && ClipboardText().HasSelection());
   set(cmUndo, editor.CanUndo());
+  set(cmRedo, editor.CanRedo());
   for (std::uint16_t command : {cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain})
     EnableCommand(command);
 }
@@ -176,6 +177,7 @@ bool EditorView::HandleCommand(std::uint16_t command) {
     case cmCopy: Copy(); break;
     case cmPaste: Paste(); break;
     case cmUndo: Editor().Undo(); break;
+    case cmRedo: Editor().Redo(); break;
     case cmClear: Editor().DeleteSelection(); break;
     case cmSave: document_.Save(); break;
     case cmSaveAs: document_.SaveAs(); break;
@@ -221,7 +223,8 @@ bool EditorView::HandleKey(const KeyEvent& key) {
   static const Shortcut shortcuts[] = {
       {kbShiftDel, cmCut},        {CtrlKey('x'), cmCut},   {kbCtrlIns, cmCopy},
       {CtrlKey('c'), cmCopy},     {kbShiftIns, cmPaste},   {CtrlKey('v'), cmPaste},
-      {kbCtrlDel, cmClear},       {CtrlKey('z'), cmUndo},  {CtrlKey('f'), cmFind},
+      {kbCtrlDel, cmClear},       {CtrlKey('z'), cmUndo},  {CtrlKey('r'), cmRedo},
+      {CtrlKey('f'), cmFind},
       {CtrlKey('l'), cmSearchAgain}, {CtrlKey('s'), cmSave},
   };
   for (const Shortcut& s : shortcuts) {

@@ -1,14 +1,16 @@
 #pragma once
 // The editor on the screen: shows an EditorDocument, takes typing, cursor
 // keys with Shift to select, the mouse, the clipboard keys and the editor
-// commands (cut, copy, paste, undo, clear, save, save as, find, replace,
-// search again), and enables those commands only while it has the focus.
+// commands (cut, copy, paste, undo, redo, clear, save, save as, find,
+// replace, search again), and enables those commands only while it has
+// the focus.
 //
 // Keys: arrows, Home/End, PgUp/PgDn, Ctrl+Home/Ctrl+End (start and end of
 // the text), Ctrl+Left/Ctrl+Right (words); Shift with any of them selects.
 // Shift+Del or Ctrl+X cut, Ctrl+Ins or Ctrl+C copy, Shift+Ins or Ctrl+V
-// paste, Ctrl+Del clear, Ctrl+Z undo, Ctrl+Y delete the line, Ctrl+A select
-// all, Ins insert/overwrite, Ctrl+F find, Ctrl+L search again, Ctrl+S save.
+// paste, Ctrl+Del clear, Ctrl+Z undo, Ctrl+R redo, Ctrl+Y delete the line,
+// Ctrl+A select all, Ins insert/overwrite, Ctrl+F find, Ctrl+L search
+// again, Ctrl+S save.
 
 #include <functional>
 #include <memory>

@@ -20,6 +20,7 @@ void TextEditor::SetText(std::string text) {
   buffer_.Assign(std::move(text));
   cursor_ = anchor_ = goalColumn_ = 0;
   history_.clear();
+  redo_.clear();
   savedDepth_ = 0;
   modified_ = false;
   Touch();
@@ -157,7 +158,10 @@ void TextEditor::MoveCursor(CursorMove move, bool extend, std::size_t pageLines)
 void TextEditor::Change(std::size_t from, std::size_t to, std::string_view text, EditKind kind) {
   std::string removed = buffer_.Text(from, to);
   if (removed.empty() && text.empty()) return;
-  if (undoEnabled_) Record(from, removed, text, kind);
+  if (undoEnabled_) {
+    Record(from, removed, text, kind);
+    redo_.clear();
+  }
   buffer_.Erase(from, to);
   buffer_.Insert(from, text);
   cursor_ = anchor_ = from + text.size();
@@ -188,6 +192,9 @@ void TextEditor::Record(std::size_t from, std::string removed, std::string_view 
     }
   }
   if (!inGroup_) ++group_;
+  // An edit made after undoing past the saved text: that text cannot come
+  // back by redo any more.
+  if (savedDepth_ != SIZE_MAX && history_.size() < savedDepth_) savedDepth_ = SIZE_MAX;
   history_.push_back({from, std::move(removed), std::string(inserted), cursor_, anchor_, kind,
                       group_});
 }
@@ -232,6 +239,7 @@ void TextEditor::SetUndoEnabled(bool on) {
   undoEnabled_ = on;
   if (!on) {
     history_.clear();
+    redo_.clear();
     savedDepth_ = SIZE_MAX;
   }
 }
@@ -246,13 +254,27 @@ void TextEditor::Undo() {
     buffer_.Insert(edit.pos, edit.removed);
     cursor_ = edit.cursorBefore;
     anchor_ = edit.anchorBefore;
+    redo_.push_back(std::move(edit));
   }
-  if (history_.size() == savedDepth_) {
-    modified_ = false;
-  } else {
-    if (history_.size() < savedDepth_) savedDepth_ = SIZE_MAX;
-    modified_ = true;
+  AfterHistoryMove();
+}
+
+void TextEditor::Redo() {
+  if (redo_.empty()) return;
+  std::uint64_t group = redo_.back().group;
+  while (!redo_.empty() && redo_.back().group == group) {
+    Edit edit = std::move(redo_.back());
+    redo_.pop_back();
+    buffer_.Erase(edit.pos, edit.pos + edit.removed.size());
+    buffer_.Insert(edit.pos, edit.inserted);
+    cursor_ = anchor_ = edit.pos + edit.inserted.size();
+    history_.push_back(std::move(edit));
   }
+  AfterHistoryMove();
+}
+
+void TextEditor::AfterHistoryMove() {
+  modified_ = history_.size() != savedDepth_;
   goalColumn_ = Column(cursor_);
   Touch();
 }

@@ -99,11 +99,14 @@ class TextEditor {
   void DeleteLine();
 
   // Undo takes back the last edit (a run of typing or deleting counts as
-  // one); repeated, it goes further back. Off for the clipboard.
+  // one); repeated, it goes further back. Redo makes again what undo took
+  // back, until a new edit. Both are off for the clipboard.
   bool UndoEnabled() const { return undoEnabled_; }
   void SetUndoEnabled(bool on);
   bool CanUndo() const { return !history_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
   void Undo();
+  void Redo();
 
   bool Modified() const { return modified_; }
   // Called after a save: the text on disk is the text in the editor.
@@ -135,6 +138,8 @@ class TextEditor {
   // The one place text changes: [from, to) becomes `text`.
   void Change(std::size_t from, std::size_t to, std::string_view text, EditKind kind);
   void Record(std::size_t from, std::string removed, std::string_view inserted, EditKind kind);
+  // The modified flag, goal column and revision after an undo or a redo.
+  void AfterHistoryMove();
   bool FindFrom(std::string_view needle, std::size_t from, const SearchOptions& options,
                 Match* match);
   ReplaceResult ReplaceEverywhere(std::string_view needle, std::string_view replacement,
@@ -156,8 +161,10 @@ class TextEditor {
   bool modified_ = false;
   bool undoEnabled_;
   std::vector<Edit> history_;
+  // What undo took back, the latest last.
+  std::vector<Edit> redo_;
   // history_.size() when the text was last loaded or saved; SIZE_MAX once
-  // undo has gone further back than that.
+  // an edit was made after undo had gone further back than that.
   std::size_t savedDepth_ = 0;
   std::uint64_t group_ = 0;
   bool inGroup_ = false;

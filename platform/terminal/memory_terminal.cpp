@@ -32,7 +32,8 @@ void MemoryTerminal::PushResize(int width, int height) { script_.emplace_back(Re
 void MemoryTerminal::PushIdle() { script_.emplace_back(Idle{}); }
 void MemoryTerminal::PushCall(std::function<void()> fn) { script_.emplace_back(std::move(fn)); }
 
-PollResult MemoryTerminal::Poll(Event& ev, int /*timeoutMs*/) {
+PollResult MemoryTerminal::Poll(Event& ev, int timeoutMs) {
+  pollTimeouts_.push_back(timeoutMs);
   while (!script_.empty()) {
     Step step = std::move(script_.front());
     script_.pop_front();

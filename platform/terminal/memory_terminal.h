@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/terminal/terminal.h"
 
@@ -41,6 +42,8 @@ class MemoryTerminal : public Terminal {
   Point Cursor() const { return cursor_; }
   CursorShape Shape() const { return shape_; }
   int Bells() const { return bells_; }
+  // The timeouts that Poll was asked to wait, in order.
+  const std::vector<int>& PollTimeouts() const { return pollTimeouts_; }
   bool Suspended() const { return suspended_; }
 
   Point Size() const override { return size_; }
@@ -63,6 +66,7 @@ class MemoryTerminal : public Terminal {
   CellGrid screen_;
   Point cursor_{-1, -1};
   CursorShape shape_ = CursorShape::kHidden;
+  std::vector<int> pollTimeouts_;
   std::deque<Step> script_;
   int bells_ = 0;
   bool suspended_ = false;

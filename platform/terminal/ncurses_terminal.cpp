@@ -292,7 +292,8 @@ void NcursesTerminal::ReadInput(int timeoutMs) {
 }
 
 PollResult NcursesTerminal::Poll(Event& ev, int timeoutMs) {
-  auto deadline = NowMs() + timeoutMs;
+  const bool forever = timeoutMs < 0;
+  auto deadline = NowMs() + (forever ? 0 : timeoutMs);
   for (;;) {
     if (resizePending) {
       resizePending = 0;
@@ -319,9 +320,11 @@ PollResult NcursesTerminal::Poll(Event& ev, int timeoutMs) {
     long long left = deadline - NowMs();
     if (left < 0) left = 0;
     bool pending = decoder_.Pending();
-    ReadInput(static_cast<int>(left));
-    if (queueHead_ == queue_.size() && !resizePending && !closed_ && !pending && !decoder_.Pending() &&
-        NowMs() >= deadline)
+    // Waiting for ever sleeps in poll() until a byte, or a signal's byte on
+    // the wake pipe (a resize, a signal that ends the program), arrives.
+    ReadInput(forever ? -1 : static_cast<int>(left));
+    if (!forever && queueHead_ == queue_.size() && !resizePending && !closed_ && !pending &&
+        !decoder_.Pending() && NowMs() >= deadline)
       return PollResult::kTimeout;
   }
 }

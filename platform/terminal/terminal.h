@@ -10,6 +10,9 @@
 #include "platform/terminal/point.h"
 #include "platform/terminal/screen_cell.h"
 
+// Poll's timeout for a program with nothing to do until the user acts.
+inline constexpr int kWaitForever = -1;
+
 enum class PollResult {
   kEvent,    // `ev` holds an event
   kTimeout,  // nothing arrived in time
@@ -25,7 +28,8 @@ class Terminal {
 
   // Current size in columns and rows.
   virtual Point Size() const = 0;
-  // Waits up to `timeoutMs` (0: do not wait) for an event.
+  // Waits up to `timeoutMs` (0: do not wait; kWaitForever: until an event,
+  // a resize or the end of input, never kTimeout) for an event.
   virtual PollResult Poll(Event& ev, int timeoutMs) = 0;
   // Gives the terminal back to the shell the program was started from, and
   // takes it again; Resume repaints everything on the next Present.

@@ -140,8 +140,11 @@ bool Application::FetchEvent(Event& ev, bool wait) {
       Idle();
       if (!queue_.empty()) continue;
       if (dirty_) Redraw();
-      r = terminal_->Poll(ev, idleIntervalMs);
-      if (r == PollResult::kTimeout && (mouseButtons_ & mbLeftButton)) {
+      // Nothing to do until the user acts: sleep until input, a resize or a
+      // signal. Only a held button wakes on a timer, to repeat.
+      const bool held = (mouseButtons_ & mbLeftButton) != 0;
+      r = terminal_->Poll(ev, held ? mouseRepeatMs : kWaitForever);
+      if (r == PollResult::kTimeout && held) {
         ev = Event::Mouse(evMouseAuto, lastMouse_, mouseButtons_);
         return true;
       }
@@ -345,7 +348,7 @@ KeyEvent Application::ShowFullScreen(const std::function<CellGrid(Point size)>& 
     Event ev;
     PollResult r;
     do {
-      r = terminal_->Poll(ev, 1000);
+      r = terminal_->Poll(ev, kWaitForever);
     } while (r == PollResult::kTimeout || (r == PollResult::kEvent && ev.what != evKeyDown));
     if (r == PollResult::kResized) {
       Layout(terminal_->Size());

@@ -59,7 +59,8 @@ class Application : public Group {
   void GetEvent(Event& ev) override;
   // Appends an event to the queue; GetEvent returns queued events first.
   void PutEvent(const Event& ev) override;
-  // Called while waiting for input. The base broadcasts
+  // Called once before each wait for input (the program then sleeps until
+  // a key, a click, a resize or a signal). The base broadcasts
   // cmCommandSetChanged after the command set changed.
   virtual void Idle();
   // cmQuit ends Run; Alt-1..Alt-9 bring the window of that number forward.
@@ -117,8 +118,8 @@ class Application : public Group {
     DestructionGuard& operator=(const DestructionGuard&) = delete;
   };
 
-  // Milliseconds GetEvent waits between Idle calls.
-  int idleIntervalMs = 100;
+  // Milliseconds between the evMouseAuto events of a held mouse button.
+  int mouseRepeatMs = 100;
 
  private:
   void Layout(Point screen);

@@ -17,6 +17,9 @@ struct MenuItem {
   std::uint16_t helpCtx = 0;
   std::vector<MenuItem> subMenu;  // the items of a submenu
   bool isSubMenu = false;
+  // The choice in force among the items of its box (the language in use):
+  // the box opens on it rather than on its first item.
+  bool inForce = false;
 
   bool IsSeparator() const { return name.empty() && !isSubMenu && command == 0; }
   // Chosen by Enter or a click (a command whose command is enabled).

@@ -1,8 +1,11 @@
 #include "platform/views/menu_bar.h"
 
+#include <cctype>
 #include <functional>
+#include <string>
 
 #include "platform/terminal/key_codes.h"
+#include "platform/utf8.h"
 #include "platform/views/application.h"
 #include "platform/views/menu_box.h"
 
@@ -26,27 +29,48 @@ int TitleForAltKey(const std::vector<MenuItem>& menus, std::uint16_t code) {
   return -1;
 }
 
-// True when a menu bar further in along the focus chain than `self` (a
-// window's own menus) has a title for this Alt key: the innermost menus
-// claim their keys first, so a window's "Edit" opens with Alt+E even when
-// the application's menus have a title on E too.
-bool InnerMenuBarClaims(const MenuBar* self, std::uint16_t code) {
-  const Group* owner = self->Owner();
-  for (const View* v = owner != nullptr ? owner->Current() : nullptr; v != nullptr;) {
-    const auto* group = dynamic_cast<const Group*>(v);
-    if (group == nullptr) break;
-    for (const View* child : group->Children()) {
-      const auto* bar = dynamic_cast<const MenuBar*>(child);
-      if (bar != nullptr && bar != self && child->GetState(sfVisible) &&
-          TitleForAltKey(bar->Menus(), code) >= 0)
-        return true;
-    }
-    v = group->Current();
-  }
-  return false;
+bool IsFreeKey(char32_t c, const std::u32string& used) {
+  return c < 0x80 && std::isalnum(static_cast<int>(c)) && used.find(c) == std::u32string::npos;
+}
+
+char32_t UpperAscii(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// The item a box opens on: the choice in force when it can be chosen, else
+// the first that can.
+int OpeningItem(const MenuBox& box) {
+  const std::vector<MenuItem>& items = box.Items();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].inForce && !items[i].IsSeparator() && items[i].Enabled()) return static_cast<int>(i);
+  return box.NextSelectable(-1, 1);
 }
 
 }  // namespace
+
+std::vector<MenuItem> FreeHotKeys(std::vector<MenuItem> titles, const std::vector<MenuItem>& taken) {
+  std::u32string used;
+  for (const MenuItem& m : taken)
+    if (char32_t hot = HotKeyChar(m.name); hot != 0) used += hot;
+  for (MenuItem& m : titles) {
+    char32_t hot = HotKeyChar(m.name);
+    if (IsFreeKey(hot, used)) {
+      used += hot;
+      continue;
+    }
+    std::u32string plain;
+    for (char32_t c : Utf8Decode(m.name))
+      if (c != U'~') plain += c;
+    std::size_t at = 0;
+    while (at < plain.size() && !IsFreeKey(UpperAscii(plain[at]), used)) ++at;
+    if (at == plain.size()) {
+      m.name = Utf8Encode(plain);
+      continue;
+    }
+    used += UpperAscii(plain[at]);
+    m.name = Utf8Encode(plain.substr(0, at)) + "~" + Utf8Encode(plain[at]) + "~" +
+             Utf8Encode(std::u32string_view(plain).substr(at + 1));
+  }
+  return titles;
+}
 
 MenuBar::MenuBar(const Rect& bounds, std::vector<MenuItem> menus) : View(bounds), menus_(std::move(menus)) {
   options |= ofPreProcess;
@@ -123,7 +147,7 @@ void MenuBar::OpenTitle(int index) {
   area.a.y = origin_.y + 1;
   Rect r = MenuBox::BoundsFor(m.subMenu, {origin_.x + TitleX(index) - 1, origin_.y + 1}, area);
   auto* box = new MenuBox(r, m.subMenu);
-  box->current = box->NextSelectable(-1, 1);
+  box->current = OpeningItem(*box);
   Owner()->Insert(box);
   boxes_.push_back(box);
 }
@@ -139,7 +163,7 @@ void MenuBar::OpenSub(std::size_t k) {
   Rect pb = parent->GetBounds();
   Rect r = MenuBox::BoundsFor(m.subMenu, {pb.b.x - 1, pb.a.y + parent->current}, area);
   auto* box = new MenuBox(r, m.subMenu);
-  box->current = box->NextSelectable(-1, 1);
+  box->current = OpeningItem(*box);
   Owner()->Insert(box);
   boxes_.push_back(box);
 }
@@ -326,7 +350,7 @@ void MenuBar::HandleEvent(Event& ev) {
     chosen = Run(t, false, &down);
   } else if (ev.what == evKeyDown) {
     int title = TitleForAltKey(menus_, ev.key.code);
-    if (title >= 0 && !InnerMenuBarClaims(this, ev.key.code)) {
+    if (title >= 0) {
       ClearEvent(ev);
       chosen = Run(title, true, nullptr);
     }

@@ -6,6 +6,11 @@
 // title whose hot key is not a letter or digit (such as "~≡~") opens with
 // Alt-Space. The chosen command is put into the event queue; disabled items
 // are skipped and cannot be chosen. Colours: application entries 2-7.
+//
+// A window's own menu bar (the notepad's) sits below the application's in
+// the chain of events, so the application's titles always take their Alt
+// keys first; the window gives its titles hot keys of their own with
+// FreeHotKeys, so that neither bar hides the other.
 
 #include <vector>
 
@@ -13,6 +18,12 @@
 #include "platform/views/view.h"
 
 class MenuBox;
+
+// `titles` with each hot key that `taken` (another bar's titles) or an
+// earlier title already uses moved to the first ASCII letter or digit of its
+// label that is still free; a title with none free keeps no hot key (it is
+// still reached with the mouse, or with Left and Right from another title).
+std::vector<MenuItem> FreeHotKeys(std::vector<MenuItem> titles, const std::vector<MenuItem>& taken);
 
 class MenuBar : public View {
  public:

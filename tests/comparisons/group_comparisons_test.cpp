@@ -101,12 +101,15 @@ TEST_F(GroupComparisonTest, ExactTestOfSmallTablesRunsOnTheRulerAndCanBeCancelle
   EXPECT_EQ(graph[kSlotExactP], "");
 }
 
-TEST_F(GroupComparisonTest, PercentagesRoundHalfToEven) {
+TEST_F(GroupComparisonTest, PercentagesRoundHalvesAwayFromZero) {
   // 12.5% of 9 is 1.125 (1); 17% of 9 is 1.53 (2); 50% of 7 is 3.5 (4)
-  // and 50% of 5 is 2.5 (2): R chisq.test(matrix(c(1, 8, 2, 7, 4, 3, 2, 3), 4,
+  // and 50% of 5 is 2.5 (3): R chisq.test(matrix(c(1, 8, 2, 7, 4, 3, 3, 2), 4,
   // byrow = TRUE), correct = FALSE)$statistic.
   ASSERT_EQ(RunRows(PercentagesReport, {{12.5L, 9}, {17, 9}, {50, 7}, {50, 5}}), ComputeOutcome::Reported);
-  EXPECT_CLOSE(Number("chi_square"), 4.48223733938, 1e-9);
+  EXPECT_CLOSE(Number("chi_square"), 5.88571428571, 1e-9);
+  // 6.0% of 775 is 46.5 (47): R prop.test(c(47, 54), c(775, 775), correct = FALSE)$statistic.
+  ASSERT_EQ(RunRows(PercentagesReport, {{6, 775}, {7, 775}}), ComputeOutcome::Reported);
+  EXPECT_CLOSE(Number("chi_square"), 0.5189649, 1e-7);
 }
 
 TEST_F(GroupComparisonTest, MeansChartStartsFromTheLowestCurve) {

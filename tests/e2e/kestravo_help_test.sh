@@ -74,6 +74,10 @@ keys l
 wait_for "Français"
 keys f
 wait_for "Enquêtes"
+# The window open keeps its English texts, and the switch says so.
+wait_for "Ces fenêtres gardent les textes"
+keys Enter
+wait_gone "Ces fenêtres gardent les textes"
 
 # The same window, its help now in French.
 keys F1

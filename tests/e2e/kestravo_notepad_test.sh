@@ -36,10 +36,10 @@ wait_for "Open a file"
 tmux_ send-keys -l "report.txt"
 tmux_ send-keys Enter
 wait_for "Line one"
-# The notepad's own menus open with their Alt keys, although the program's
-# menus have titles on the same letters (Alt-E: Edit, not Epidemiology), and
-# name the keys that work here.
-tmux_ send-keys M-e
+# The notepad's own menus open with the letters the program's menus leave
+# free (Alt-D: Edit, as Alt-E is Epidemiology), and name the keys that work
+# here.
+tmux_ send-keys M-d
 wait_for "Shift-Del"
 tmux_ send-keys Escape
 sleep 0.3

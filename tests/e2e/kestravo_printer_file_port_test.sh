@@ -12,7 +12,7 @@ open_menu M-o
 wait_for "Printer..."
 keys Up Enter
 wait_for "Printer set-up"
-keys Down Down Down Tab Tab "$printout" Enter
+keys Down Down Down Tab "$printout" Enter
 wait_gone "Printer set-up"
 
 open_cohort_table

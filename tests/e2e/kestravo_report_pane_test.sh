@@ -45,7 +45,11 @@ while IFS= read -r line; do
   grep -qF -- "$line" <<<"$seen" || fail "the zoomed pane never showed \"$line\""
 done < <("$program" run cohort 10 90 5 95)
 
+# The report was neither printed nor copied: quitting names its window.
 keys F10
+wait_for "Quit all the same?"
+screen_text | grep -qF "    Cohort study, two-by-two table" || fail "the question does not name the window"
+keys Enter
 status=$(wait_exit)
 [[ "$status" == 0 ]] || fail "exit status $status"
 echo "ok"

@@ -96,11 +96,13 @@ TEST(CaptureRecaptureTest, ChapmanEstimateAndItsRefusals) {
   EXPECT_EQ(r.Estimate, 99);  // 99.35
   EXPECT_CLOSE(r.Variance, 60.6984911550468L, 1e-12L);
   EXPECT_EQ(r.Seen, 80);
-  // 219.5 and 4.5 round to the even neighbour.
+  // 219.5, 5.5 and 26.5 round away from zero, as every count of the program.
   ASSERT_EQ(CaptureRecapture(20, 20, 1, r), kComputed);
   EXPECT_EQ(r.Estimate, 220);
   ASSERT_EQ(CaptureRecapture(2, 4, 1, r), kComputed);  // 3 x 5 / 2 - 1 = 6.5
-  EXPECT_EQ(r.Estimate, 6);
+  EXPECT_EQ(r.Estimate, 7);
+  ASSERT_EQ(CaptureRecapture(24, 21, 19, r), kComputed);  // 25 x 22 / 20 - 1 = 26.5
+  EXPECT_EQ(r.Estimate, 27);
   EXPECT_EQ(CaptureRecapture(10, 5, 6, r), kSecondaryNotComputed);
   EXPECT_EQ(CaptureRecapture(0, 0, 0, r), kMainNotComputed);  // 1 x 1 / 1 - 1 = 0
 }

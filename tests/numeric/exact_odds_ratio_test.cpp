@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -108,6 +109,48 @@ TEST(ExactOddsRatio, MatchesRReferenceTables) {
   EXPECT_GE(cases, 30);
 }
 
+// Five and ten strata of about a thousand per cell: T ranges over 10 000
+// and 20 000 values, and the sums of the distribution fall below the
+// smallest extended value away from psi = 1. Reference: the distribution
+// convolved independently in double precision, every root to 1e-15
+// (data/make_large_strata.py; R's mantelhaen.test(exact = TRUE) gives
+// 1.019867, 0.964575 to 1.078299 for the five, its roots solved to 1e-4).
+TEST(ExactOddsRatio, LargeStrataAgainstAnIndependentConvolution) {
+  struct Case {
+    std::vector<std::int32_t> cells;
+    long double estimate, lower, upper, mid_lower, mid_upper;
+  };
+  const std::vector<std::int32_t> five = {1000, 980,  1010, 1020, 1050, 990,  1000, 970,  990,  1010,
+                                          1030, 1000, 1010, 1000, 980,  1020, 1020, 990,  1000, 1010};
+  std::vector<std::int32_t> ten = five;
+  ten.insert(ten.end(), {1005, 995, 1003, 1001, 980, 1020, 1010, 990, 1000, 1000, 1000, 1000, 1040, 960, 990, 1010,
+                         970, 1030, 1000, 1000});
+  const Case cases[] = {
+      {five, 1.01985613133144L, 0.964582147590153L, 1.07829951643889L, 0.964961194588962L, 1.07787589282938L},
+      {ten, 1.00869009621457L, 0.969763630259208L, 1.04917950176944L, 0.969955285248176L, 1.04897218421942L},
+  };
+  for (const Case& c : cases) {
+    std::vector<TExactStratum> strata;
+    for (std::size_t i = 0; i < c.cells.size(); i += 4)
+      strata.push_back(ExactStratumFromCells(c.cells[i], c.cells[i + 1], c.cells[i + 2], c.cells[i + 3]));
+    ExactOddsRatio exact;
+    exact.ExactSetup(100, 1e-13L, 1e99L, 20, ExactOddsRatio::kDefaultMaxCount);
+    ASSERT_EQ(exact.ExactCheck(strata), kExactChecked);
+    exact.ExactBuild(strata);
+    long double estimate = 0, lower = 0, upper = 0, mid_lower = 0, mid_upper = 0;
+    ASSERT_EQ(exact.ExactCMLE(1, estimate), 0);
+    ASSERT_EQ(exact.ExactLimit(false, true, estimate, kConf, upper), 0);
+    ASSERT_EQ(exact.ExactLimit(false, false, estimate, kConf, mid_upper), 0);
+    ASSERT_EQ(exact.ExactLimit(true, true, estimate, kConf, lower), 0);
+    ASSERT_EQ(exact.ExactLimit(true, false, estimate, kConf, mid_lower), 0);
+    const std::string name = std::to_string(strata.size()) + " strata";
+    for (const auto& [got, want, what] : {std::tuple{estimate, c.estimate, "estimate"}, {lower, c.lower, "lower"},
+                                          {upper, c.upper, "upper"}, {mid_lower, c.mid_lower, "mid-p lower"},
+                                          {mid_upper, c.mid_upper, "mid-p upper"}})
+      EXPECT_LE(std::fabs(got / want - 1), 1e-9L) << name << " " << what << ": " << static_cast<double>(got);
+  }
+}
+
 TEST(ExactOddsRatio, CheckErrors) {
   struct Case {
     const char* what;
@@ -119,20 +162,25 @@ TEST(ExactOddsRatio, CheckErrors) {
   uninformative.Active = true;  // as a caller might leave it
   TExactStratum negative = small;
   negative.A = 6;  // more than its row total: B < 0
-  // A range of 3000 values beside one of 200 gives 3200 in all (TMax - TMin
-  // = 3199), the most that fits; one more value does not.
-  const TExactStratum widest = ExactStratumFromCells(1500, 1500, 1500, 1500);
+  // A range of 999 999 values (TMax - TMin = 999 999) is the most that fits;
+  // one more value does not. Two strata of 60 001 values cost 3.6e9
+  // multiply-adds, three 1.08e10, past the bound.
+  const TExactStratum widest = ExactStratumFromCells(499999, 500000, 500000, 500000);
+  const TExactStratum wider = ExactStratumFromCells(500000, 500000, 500000, 500000);
+  const TExactStratum long_range = ExactStratumFromCells(30000, 30000, 30000, 30000);
   const Case cases[] = {
       {"21 strata", std::vector<TExactStratum>(21, small), kExactTooManyStrata},
       {"20 strata", std::vector<TExactStratum>(20, small), kExactChecked},
-      {"cell of 3001", {ExactStratumFromCells(3001, 2, 3, 4)}, kExactBadCell},
-      {"cell of 3000", {ExactStratumFromCells(3000, 2, 3, 4)}, kExactChecked},
+      {"cell past a billion", {ExactStratumFromCells(1000000001, 2, 3, 4)}, kExactBadCell},
+      {"cell of a billion", {ExactStratumFromCells(1000000000, 2, 3, 4)}, kExactChecked},
       {"totals past 32 bits", {ExactStratumFromCells(5, 2147483647, 1, 0)}, kExactBadCell},
       {"negative cell", {small, negative}, kExactBadCell},
       {"no information", {uninformative, uninformative}, kExactNoInformation},
       {"only inactive strata", {ExactStratumFromCells(0, 0, 3, 4)}, kExactNoInformation},
-      {"3200 values", {widest, ExactStratumFromCells(100, 99, 99, 500)}, kExactChecked},
-      {"3201 values", {widest, ExactStratumFromCells(100, 100, 100, 500)}, kExactRangeTooWide},
+      {"a million values", {widest}, kExactChecked},
+      {"a million and one values", {wider}, kExactRangeTooWide},
+      {"two long ranges", {long_range, long_range}, kExactChecked},
+      {"three long ranges", {long_range, long_range, long_range}, kExactRangeTooWide},
   };
   for (const auto& c : cases) {
     ExactOddsRatio exact;

@@ -64,23 +64,74 @@ TEST(Menus, ReachCommandsByKeys) {
 }
 
 // A window with menus of its own, on the same Alt key as the application's
-// File menu: while it is in front its menu opens, otherwise the
-// application's.
-TEST(Menus, AWindowsOwnMenusTakeTheirAltKeysFirst) {
+// File menu: the application's title keeps its key, and the window's title
+// moves to a letter of its own, so both are reached while it is in front.
+TEST(Menus, AWindowsOwnMenusLeaveTheApplicationItsAltKeys) {
   constexpr std::uint16_t cmBold = 2101;
   MemoryTerminal term;
   TestApp app(term);
   auto* window = app.GetDesktop()->Insert(std::make_unique<Window>(Rect(0, 0, 40, 12), "Note"));
   window->Insert(std::make_unique<MenuBar>(
       Rect(5, 0, 20, 1),
-      std::vector<MenuItem>{MenuItem::Sub("~F~ont", {MenuItem::Item("~B~old", cmBold)})}));
-  term.PushKey(AltKey('f'));
+      FreeHotKeys({MenuItem::Sub("~F~ont", {MenuItem::Item("~B~old", cmBold)})},
+                  app.GetMenuBar()->Menus())));
+  term.PushKey(AltKey('f'));  // the application's File menu
   term.PushKey(kbEnter);
-  term.PushCall([&] { window->Hide(); });
-  term.PushKey(AltKey('f'));
+  term.PushKey(AltKey('o'));  // "F~o~nt"
   term.PushKey(kbEnter);
   app.Run();
-  EXPECT_EQ(app.commands, (std::vector<std::uint16_t>{cmBold, cmOpen}));
+  EXPECT_EQ(app.commands, (std::vector<std::uint16_t>{cmOpen, cmBold}));
+}
+
+TEST(Menus, FreeHotKeysMovesOnlyTheKeysAlreadyTaken) {
+  const std::vector<MenuItem> taken = {MenuItem::Sub("~≡~", {}), MenuItem::Sub("~E~pidemiology", {}),
+                                       MenuItem::Sub("~S~urveys", {}), MenuItem::Sub("Sample si~z~e", {})};
+  struct Case {
+    std::vector<const char*> titles;
+    std::vector<const char*> expected;
+  };
+  const Case cases[] = {
+      {{"~F~ile", "~E~dit", "~S~earch"}, {"~F~ile", "E~d~it", "Se~a~rch"}},
+      // Two titles of the window on one free letter: the second moves.
+      {{"~F~ile", "~F~ormat"}, {"~F~ile", "F~o~rmat"}},
+      // Letters past an accented one; the accented one is not an Alt key.
+      {{"~É~dition", "É~d~ition"}, {"É~d~ition", "Éd~i~tion"}},
+      // No letter left: no hot key, the label unchanged.
+      {{"~E~s", "~Z~"}, {"Es", "Z"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<MenuItem> titles;
+    for (const char* t : c.titles) titles.push_back(MenuItem::Sub(t, {}));
+    std::vector<MenuItem> moved = FreeHotKeys(titles, taken);
+    ASSERT_EQ(moved.size(), c.expected.size());
+    for (std::size_t i = 0; i < moved.size(); ++i) EXPECT_EQ(moved[i].name, c.expected[i]) << c.titles[i];
+  }
+}
+
+// Waiting for input, the program sleeps until something arrives (no timer
+// wakes it), except while the left button is held: then it wakes to repeat
+// the press (evMouseAuto).
+TEST(EventLoop, WaitsWithoutATimerUnlessAButtonIsHeld) {
+  MemoryTerminal term;
+  TestApp app(term);
+  std::size_t beforeHold = 0;
+  term.PushIdle();
+  term.PushCall([&] {
+    ASSERT_FALSE(term.PollTimeouts().empty());
+    EXPECT_EQ(term.PollTimeouts().back(), kWaitForever);
+  });
+  term.PushMouseDown({60, 12});
+  term.PushCall([&] { beforeHold = term.PollTimeouts().size(); });
+  term.PushIdle();
+  term.PushCall([&] {
+    ASSERT_GT(term.PollTimeouts().size(), beforeHold);
+    EXPECT_EQ(term.PollTimeouts().back(), app.mouseRepeatMs);
+  });
+  term.PushMouseUp({60, 12});
+  term.PushIdle();
+  term.PushCall([&] { EXPECT_EQ(term.PollTimeouts().back(), kWaitForever); });
+  app.Run();
+  for (int t : term.PollTimeouts()) EXPECT_TRUE(t == 0 || t == kWaitForever || t == app.mouseRepeatMs) << t;
 }
 
 TEST(Menus, ReachCommandsByMouse) {

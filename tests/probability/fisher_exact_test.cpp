@@ -58,6 +58,13 @@ TEST(FisherExact2x2, MatchesRAndKeepsEveryArrangement) {
       // The table with a = 2 is exactly as probable as the observed one.
       {{1, 1, 6, 2}, 0.533333333333333, 1},
       {{2, 3, 6, 4}, 0.426573426573427, 0.608391608391608},
+      // Ties that rounding decides: the table with a = 4 (of 5 1 / 2 9) is
+      // exactly as probable as the observed one, but its term, walked from
+      // the observed one by ratios, comes out a few units in the last place
+      // above it; without the relative tolerance it would be left out and
+      // the two-sided p would halve (0.0175).
+      {{5, 1, 2, 9}, 0.0175339366515837, 0.0345022624434389},
+      {{0, 6, 7, 4}, 0.0169683257918552, 0.0345022624434389},
       // Six-digit counts.
       {{500123, 499877, 498765, 501235}, 0.0274865226892112, 0.0549730453784229},
       {{123456, 234567, 130000, 230000}, 1.56444068210513e-47, 3.04086876540647e-47},

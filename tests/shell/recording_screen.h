@@ -35,6 +35,7 @@ class RecordingScreen : public ShellScreen {
     port = printer_answer->port;
     file = printer_answer->file;
     init = printer_answer->init;
+    printer_answer.reset();  // answered once: the dialog shown again is cancelled
     return true;
   }
   std::uint16_t ShowMessage(const std::string& msg, std::uint16_t options, const BoxBounds* bounds) override {

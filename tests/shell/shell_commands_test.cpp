@@ -205,11 +205,15 @@ TEST_F(ShellCommandsTest, PrinterSetupKeepsAFilePort) {
   ASSERT_TRUE(screen_.shown_printer);
   EXPECT_EQ(screen_.shown_printer->port, 3);
   EXPECT_EQ(screen_.shown_printer->file, "/tmp/printout.txt");
-  // An empty file name is refused and the port stays.
-  screen_.printer_answer = {{3, "   ", ""}};
+  // An empty file name is refused: the dialog comes back as it was left
+  // (here to be cancelled) and the port stays.
+  screen_.printer_answer = {{3, "   ", "\\027E"}};
   table_.Run(cmPrinterSetup);
   EXPECT_EQ(settings_.PrinterPort, "/tmp/other.txt");
   EXPECT_EQ(screen_.ui.boxes.size(), 1u);
+  ASSERT_TRUE(screen_.shown_printer);
+  EXPECT_EQ(screen_.shown_printer->port, 3);
+  EXPECT_EQ(screen_.shown_printer->init, "\\027E");
 }
 
 TEST_F(ShellCommandsTest, ExitSavesTheSettingsWithThePaletteInUse) {

@@ -407,7 +407,7 @@ TEST_F(StatAppTest, PrinterSetupTakesThePortAndTheStringAsTyped) {
   term_.PushEvent(Event::Command(cmPrinterSetup));
   At([&] { EXPECT_NE(term_.Text().find("(•) LPT1"), std::string::npos) << term_.Text(); });
   term_.PushKey(kbDown);  // LPT2
-  term_.PushKey(kbTab);   // the initialisation string, all of it selected
+  term_.PushKey(kbShift | kbTab);  // the initialisation string, all of it selected
   term_.PushText("\\027(s12H");
   term_.PushKey(kbEnter);
   At([&] {
@@ -419,6 +419,38 @@ TEST_F(StatAppTest, PrinterSetupTakesThePortAndTheStringAsTyped) {
   term_.PushKey(kbDown);
   term_.PushKey(kbEsc);
   At([&] { EXPECT_EQ(settings_.PrinterPort, "LPT2") << "cancel keeps the port"; });
+  app_->Run();
+}
+
+// Tab goes down the rows to the file name; a name typed there chooses the
+// file port at once, and a port chosen after it is kept.
+TEST_F(StatAppTest, PrinterSetupTypingAFileNameChoosesTheFile) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint16_t> keysBefore;
+    std::vector<std::uint16_t> keysAfter;
+    const char* port;
+  };
+  const Case cases[] = {
+      {"Tab and the name", {kbTab}, {}, "/tmp/printout.txt"},
+      {"Tab, Down three times and the name", {kbTab, kbDown, kbDown, kbDown}, {}, "/tmp/printout.txt"},
+      {"the name, then LPT2", {kbTab}, {kbShift | kbTab, kbUp, kbUp}, "LPT2"},
+  };
+  Start();
+  for (const Case& c : cases) {
+    settings_.PrinterPort = "LPT1";
+    settings_.PrinterPortIndex = 0;
+    term_.PushEvent(Event::Command(cmPrinterSetup));
+    for (std::uint16_t key : c.keysBefore) term_.PushKey(key);
+    term_.PushText("/tmp/printout.txt");
+    term_.PushCall([&] {
+      EXPECT_EQ(Row(11), "▓▓▓▓▓▓▓▓▓║  ▒▒║   ( ) LPT1                ►  OK   ◄▄   Cancel  ▄ ║▌  ║█▓▓▓▓▓▓▓▓▓") << c.what;
+      EXPECT_EQ(Row(14), "▓▓▓▓▓▓▓▓▓║  ▒▌║   (•) File                                       ║   ║█▓▓▓▓▓▓▓▓▓") << c.what;
+    });
+    for (std::uint16_t key : c.keysAfter) term_.PushKey(key);
+    term_.PushKey(kbEnter);
+    term_.PushCall([&] { EXPECT_EQ(settings_.PrinterPort, c.port) << c.what; });
+  }
   app_->Run();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas/recording_canvas.h"
+#include "platform/views/button.h"
 #include "platform/views/window.h"
 #include "ui/chart_hook.h"
 #include "screen_fixture.h"
@@ -94,8 +95,65 @@ TEST(AnalysisWindow, ComputeFocusesThePaneAndReadsTheFields) {
   EXPECT_EQ(w->ViewAt(2, w->Size().y - 3), static_cast<View*>(w->Current()));  // the pane
 }
 
+// Tab goes from the fields through Compute to the report pane and on to the
+// other buttons; Shift-Tab comes back the same way.
+TEST(AnalysisWindow, TabReachesTheReportPane) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  ComputeWith(s, w, "5", "1.25");
+  View* pane = nullptr;
+  std::vector<std::string> seen;
+  auto note = [&] {
+    View* v = w->Current();
+    if (v == pane) seen.push_back("pane");
+    else if (auto* b = dynamic_cast<Button*>(v)) seen.push_back(b->title);
+    else seen.push_back("field");
+  };
+  s.term.PushCall([&] {
+    pane = w->Current();
+    // Its cursor, in its top-left corner, shows where the focus is.
+    EXPECT_EQ(s.term.Cursor(), pane->MakeGlobal({0, 0}));
+    EXPECT_NE(s.term.Shape(), CursorShape::kHidden);
+  });
+  for (std::uint16_t key : {kbTab, kbShiftTab, kbShiftTab, kbShiftTab, kbTab, kbTab}) {
+    s.term.PushKey(key);
+    s.term.PushCall(note);
+  }
+  s.Run();
+  EXPECT_EQ(seen, (std::vector<std::string>{"C~l~ear", "pane", "~C~ompute", "field", "~C~ompute", "pane"}));
+}
+
 // `text` padded with spaces to the pane's 42 columns.
 std::string Row(const std::string& text) { return text + std::string(42 - text.size(), ' '); }
+
+// In the pane, Home and Ctrl-Home go to the first line of the text, End and
+// Ctrl-End to the last (a 15-line report in a 10-row pane; its last line,
+// after the report's final line end, is empty).
+TEST(AnalysisWindow, HomeAndEndReachTheEndsOfThePane) {
+  struct Case {
+    std::uint16_t key;
+    const char* top;
+    const char* bottom;
+  };
+  const Case cases[] = {
+      {kbEnd, "Line 4", "Line 12"},
+      {kbHome, "", "Line 6"},
+      {kbCtrl | kbEnd, "Line 4", "Line 12"},
+      {kbCtrl | kbHome, "", "Line 6"},
+  };
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  w->extra_lines = 12;
+  ComputeWith(s, w, "5", "1.25");
+  for (const Case& c : cases) {
+    s.term.PushKey(c.key);
+    s.term.PushCall([&] {
+      EXPECT_EQ(w->PaneRow(s.term, 0), Row(c.top)) << KeyName(c.key, 0);
+      EXPECT_EQ(w->PaneRow(s.term, 8), Row(c.bottom)) << KeyName(c.key, 0);
+    });
+  }
+  s.Run();
+}
 
 // A report longer than the pane opens at its first line, the earlier
 // reports above it: the blank line its first CR LF ends, then its lines.

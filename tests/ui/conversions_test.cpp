@@ -24,10 +24,13 @@ TEST(Conversions, RealToStr) {
       {12.5L, 3, 2, "12.50"},  // wider than asked when needed
       {0.05L, 10, 6, "  0.050000"},
       {3.921L, 8, 3, "   3.921"},
-      {2.5L, 0, 0, "2"},  // halves to the even neighbour
+      {2.5L, 0, 0, "3"},  // exact halves away from zero
       {3.5L, 3, 0, "  4"},
+      {-2.5L, 0, 0, "-3"},
+      {0.125L, 0, 2, "0.13"},
+      {static_cast<long double>(1.005), 0, 2, "1.00"},  // not a half: the double is 1.00499999...
       {-0.00001L, 7, 3, "  0.000"},  // a rounded zero has no sign
-      {-1.25L, 0, 1, "-1.2"},
+      {-1.25L, 0, 1, "-1.3"},
       {1e99L, 0, 0, "1.000000E+99"},  // past 80 characters
   };
   for (const auto& c : cases) EXPECT_EQ(RealToStr(c.value, c.width, c.decimals), c.text) << static_cast<double>(c.value);

@@ -208,6 +208,62 @@ TEST_F(TextEditorUndo, ModifiedFollowsTheSavedState) {
   EXPECT_TRUE(editor.Modified());
 }
 
+// A report pasted in and taken back by a stray undo comes back whole.
+TEST_F(TextEditorUndo, RedoMakesAgainWhatUndoTookBack) {
+  editor.MoveTo(10, false);
+  editor.InsertText("\nRisk ratio 2.50\n");
+  editor.TypeText("ok");
+  editor.Undo();
+  editor.Undo();
+  EXPECT_EQ(editor.GetText(), "alpha beta");
+  EXPECT_TRUE(editor.CanRedo());
+  editor.Redo();
+  EXPECT_EQ(Marked(editor), "alpha beta\nRisk ratio 2.50\n|");
+  editor.Redo();
+  EXPECT_EQ(Marked(editor), "alpha beta\nRisk ratio 2.50\nok|");
+  EXPECT_FALSE(editor.CanRedo());
+  editor.Redo();  // nothing more: no change
+  EXPECT_EQ(editor.GetText(), "alpha beta\nRisk ratio 2.50\nok");
+}
+
+TEST_F(TextEditorUndo, ANewEditEndsRedo) {
+  editor.MoveTo(0, false);
+  editor.TypeText("x");
+  editor.Undo();
+  editor.TypeText("y");
+  EXPECT_FALSE(editor.CanRedo());
+  editor.Redo();
+  EXPECT_EQ(editor.GetText(), "yalpha beta");
+}
+
+TEST_F(TextEditorUndo, RedoOfAReplaceAllIsOneStep) {
+  editor.SetText("cat cat cat");
+  ReplaceOptions options;
+  options.replaceAll = true;
+  editor.Replace("cat", "dog", options);
+  editor.Undo();
+  EXPECT_EQ(editor.GetText(), "cat cat cat");
+  editor.Redo();
+  EXPECT_EQ(editor.GetText(), "dog dog dog");
+}
+
+// Undo and redo across a save: back at the saved text it is unmodified;
+// once an edit is made below the saved point, that text cannot come back.
+TEST_F(TextEditorUndo, RedoBackToTheSavedTextIsUnmodified) {
+  editor.MoveTo(10, false);
+  editor.TypeText("!");
+  editor.MarkSaved();
+  editor.Undo();
+  EXPECT_TRUE(editor.Modified());
+  editor.Redo();
+  EXPECT_EQ(editor.GetText(), "alpha beta!");
+  EXPECT_FALSE(editor.Modified());
+  editor.Undo();
+  editor.TypeText("?");  // as many edits as the saved text, but not it
+  EXPECT_EQ(editor.GetText(), "alpha beta?");
+  EXPECT_TRUE(editor.Modified());
+}
+
 TEST_F(TextEditorUndo, SwitchedOffForTheClipboard) {
   editor.SetUndoEnabled(false);
   editor.InsertText("x");
