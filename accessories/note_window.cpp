@@ -37,6 +37,9 @@ std::vector<MenuItem> NoteMenus() {
 
 namespace {
 
+constexpr int kClipboardTitleKey = 1753;
+constexpr int kUntitledTitleKey = 1754;
+
 // The notepad's menus with hot keys that the application's menu bar leaves
 // free: Alt-E stays Epidemiology with a notepad in front.
 std::vector<MenuItem> MenusBesideTheApplication() {
@@ -61,13 +64,26 @@ TNoteWindow::TNoteWindow(const Rect& bounds) : EditorWindow(bounds, wnNoNumber) 
   std::vector<MenuItem> menus = MenusBesideTheApplication();
   Rect menuBounds = MenuBounds(menus, size_);
   menuBar_ = Insert(std::make_unique<MenuBar>(menuBounds, std::move(menus)));
+  PlaceMenuBar();
   Editor()->Select();
   selectedCommands.Add(cmPrintResults);
 }
 
+void TNoteWindow::PlaceMenuBar() {
+  const Rect bounds = MenuBounds(menuBar_->Menus(), size_);
+  menuBar_->Locate(bounds);
+  titleLeft = bounds.b.x + 1;  // the title stays in sight beside the menus
+}
+
 void TNoteWindow::ChangeBounds(const Rect& bounds) {
   EditorWindow::ChangeBounds(bounds);
-  menuBar_->Locate(MenuBounds(menuBar_->Menus(), size_));
+  PlaceMenuBar();
+}
+
+std::string TNoteWindow::GetTitle(int maxWidth) const {
+  if (Editor()->IsClipboard()) return GetStr(kClipboardTitleKey);
+  if (Editor()->Document().FileName().empty()) return GetStr(kUntitledTitleKey);
+  return EditorWindow::GetTitle(maxWidth);
 }
 
 void TNoteWindow::PrintNote() {
@@ -88,7 +104,7 @@ void TNoteWindow::HandleEvent(Event& ev) {
   if (ev.what == evBroadcast && ev.message.command == cmLanguageChanged) {
     // Every notepad takes the new texts, so the broadcast is not cleared.
     menuBar_->SetMenus(MenusBesideTheApplication());
-    menuBar_->Locate(MenuBounds(menuBar_->Menus(), size_));
+    PlaceMenuBar();
     return;
   }
   if (ev.what == evKeyDown && ev.key.code == kbEsc) {

@@ -28,9 +28,15 @@ class TNoteWindow : public EditorWindow, public ReportReceiver {
   // Prints the whole text on the configured printer.
   void PrintNote();
 
+  // The file's name, or the language's name for a notepad without one and
+  // for the clipboard.
+  std::string GetTitle(int maxWidth) const override;
   void HandleEvent(Event& ev) override;
   void ChangeBounds(const Rect& bounds) override;
 
  private:
+  // Puts the menu bar on the top row and the title beside it.
+  void PlaceMenuBar();
+
   MenuBar* menuBar_;
 };

@@ -8,6 +8,7 @@
 #include "graphics/estimate_panel.h"
 #include "graphics/graphics.h"
 #include "ui/language_strings.h"
+#include "ui/two_by_two_table.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class OddsChart {
   // units is K per K.
   void Exposure() {
     ScaledText(canvas_, 100, 130, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(520));
-    const std::string row = reading_ == Reading::Vaccine ? "Vac" : "Exp";
+    const std::string row = GetStr(reading_ == Reading::Vaccine ? kVaccinatedHead : kExposedHead);
     const long double k = g_.Number(kSlotScale).value_or(100);
     auto bar = [&](int slot, long double top, int color, const char* sign) {
       const long double x = 100 + 1000 * g_.Number(slot).value_or(0) / k;

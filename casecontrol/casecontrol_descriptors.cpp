@@ -23,18 +23,24 @@
 
 namespace {
 
+// Heads of the table windows (beside kExposedHead and kVaccinatedHead):
+// case, control, test, and the case beside a matched set's row.
+constexpr int kCaseHead = 1757, kControlHead = 1758, kTestHead = 1759, kMatchedCaseHead = 1760;
+constexpr int kMatched12VaccineTitle = 1766;
+
 std::int32_t Count(long double v) { return static_cast<std::int32_t>(v); }
 
 // The four cells a, b, c, d of a Table2x2 form, with their heads: the
 // column heads over the box and the row heads beside it.
+// `row_key` is the GetStr key of the row head, shown with "+" and "-".
 void TwoByTwoForm(AnalysisDescriptor& d, std::array<std::string, 4> cells, std::function<std::string()> columns,
-                  std::string row_plus, std::string row_minus) {
+                  int row_key) {
   d.form.layout = FormLayout::Table2x2;
   d.form.fields = {TableCell("a", cells[0]), TableCell("b", cells[1]), TableCell("c", cells[2]),
                    TableCell("d", cells[3])};
   d.form.texts = {{7, 1, std::move(columns)},
-                  {1, 3, [row_plus] { return row_plus; }},
-                  {1, 5, [row_minus] { return row_minus; }}};
+                  {1, 3, [row_key] { return GetStr(row_key) + "+"; }},
+                  {1, 5, [row_key] { return GetStr(row_key) + "-"; }}};
   d.form.width = 75;
   d.form.height = 20;
 }
@@ -59,9 +65,8 @@ AnalysisDescriptor CaseControl(Reading reading) {
   d.help_context = vaccine ? 76 : 32;
   d.title = [reading] { return CaseControlTitle(reading); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
-  const std::string head = vaccine ? "Vac" : "Exp";
   TwoByTwoForm(d, {r + " cases", r + " controls", "un" + r + " cases", "un" + r + " controls"},
-               [] { return GetStr(457) + "+    " + GetStr(457) + "-"; }, head + "+", head + "-");
+               [] { return GetStr(457) + "+    " + GetStr(457) + "-"; }, vaccine ? kVaccinatedHead : kExposedHead);
   d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     const std::int32_t a = Count(v.fields.at(0)), b = Count(v.fields.at(1)), c = Count(v.fields.at(2)),
                        dd = Count(v.fields.at(3));
@@ -94,7 +99,7 @@ AnalysisDescriptor MatchedPairs(Reading reading) {
   const std::string r = vaccine ? "vaccinated" : "exposed";
   TwoByTwoForm(d, {"pairs both " + r, "pairs, case " + r + " and control not", "pairs, control " + r + " and case not",
                    "pairs neither " + r},
-               [] { return std::string("Ctrl+   Ctrl-"); }, "Cas+", "Cas-");
+               [] { return GetStr(kControlHead) + "+   " + GetStr(kControlHead) + "-"; }, kCaseHead);
   d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)), report);
     return MatchedPairsReport(v, reading, report, ui, graph);
@@ -116,7 +121,9 @@ AnalysisDescriptor Matched12(Reading reading) {
                       : "1:2 matched sets (one case, two controls): odds ratio, test, fraction";
   d.command = vaccine ? cmMatched1to2Vaccine : cmMatched1to2;
   d.help_context = vaccine ? 37 : 36;
-  d.title = [vaccine] { return vaccine ? VaccineTitle(397) : GetStr(397); };
+  // Read as vaccine efficacy, the two titles together would not fit the
+  // window's frame: the window has a short one of its own.
+  d.title = [vaccine] { return GetStr(vaccine ? kMatched12VaccineTitle : 397); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
   // Cells 10 wide, as the table's report lines need a pane of 34 columns.
   FieldSpec cell = TableCell("", "");
@@ -134,10 +141,10 @@ AnalysisDescriptor Matched12(Reading reading) {
   d.form.max_rows = 2;
   // The control heads over their columns, "Case" beside them (not over the
   // box's corner), the case's exposure beside its row.
-  d.form.texts = {{1, 1, [] { return std::string("Case"); }},
-                  {6, 1, [] { return std::string("Ctrl 2+"); }},
-                  {14, 1, [] { return std::string("Ctrl 1+1-"); }},
-                  {26, 1, [] { return std::string("Ctrl 2-"); }},
+  d.form.texts = {{1, 1, [] { return GetStr(kMatchedCaseHead); }},
+                  {6, 1, [] { return GetStr(kControlHead) + " 2+"; }},
+                  {14, 1, [] { return GetStr(kControlHead) + " 1+1-"; }},
+                  {26, 1, [] { return GetStr(kControlHead) + " 2-"; }},
                   {1, 3, [] { return std::string("+"); }},
                   {1, 5, [] { return std::string("-"); }}};
   d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
@@ -245,7 +252,7 @@ AnalysisDescriptor ScreeningDescriptor() {
   d.title = [] { return GetStr(398); };
   TwoByTwoForm(d, {"test positive, diseased", "test positive, not diseased", "test negative, diseased",
                    "test negative, not diseased"},
-               [] { return GetStr(443) + "+    " + GetStr(443) + "-"; }, "Tst+", "Tst-");
+               [] { return GetStr(443) + "+    " + GetStr(443) + "-"; }, kTestHead);
   FieldSpec prevalence;
   prevalence.name = "prevalence";
   prevalence.description = "a prevalence in percent for the predictive values (0: none)";

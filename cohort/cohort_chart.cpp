@@ -10,6 +10,7 @@
 #include "graphics/estimate_panel.h"
 #include "graphics/graphics.h"
 #include "ui/language_strings.h"
+#include "ui/two_by_two_table.h"
 
 namespace {
 
@@ -95,11 +96,11 @@ class CohortChart {
 
 void DrawCohortChart(const GraphText& graph, char Mode, Canvas& canvas) {
   const bool ordinary = Mode == kOrdinaryMode;
-  CohortChart(graph, {GetStr(393), GetStr(521), GetStr(514) + ":", ordinary ? "Exp" : "Vac", ordinary ? 516 : 421},
+  CohortChart(graph, {GetStr(393), GetStr(521), GetStr(514) + ":", GetStr(ordinary ? kExposedHead : kVaccinatedHead), ordinary ? 516 : 421},
               canvas)
       .Draw();
 }
 
 void DrawPersonTimeChart(const GraphText& graph, Canvas& canvas) {
-  CohortChart(graph, {GetStr(394), GetStr(536), GetStr(514), "Exp", 516}, canvas).Draw();
+  CohortChart(graph, {GetStr(394), GetStr(536), GetStr(514), GetStr(kExposedHead), 516}, canvas).Draw();
 }

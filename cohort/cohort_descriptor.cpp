@@ -22,10 +22,10 @@ AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t c
                    TableCell("d", "un" + r + " not ill")};
   // Column heads over the table (ill, not ill) and row heads beside it
   // (exposed or vaccinated, and not).
-  const std::string head = mode == kOrdinaryMode ? "Exp" : "Vac";
+  const int head = mode == kOrdinaryMode ? kExposedHead : kVaccinatedHead;
   d.form.texts = {{7, 1, [] { return GetStr(457) + "+     " + GetStr(457) + "-"; }},
-                  {1, 3, [head] { return head + "+"; }},
-                  {1, 5, [head] { return head + "-"; }}};
+                  {1, 3, [head] { return GetStr(head) + "+"; }},
+                  {1, 5, [head] { return GetStr(head) + "-"; }}};
   d.form.width = 75;
   d.form.height = 20;
   d.compute = [mode](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {

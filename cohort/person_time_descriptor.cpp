@@ -6,6 +6,7 @@
 #include "cohort/person_time_report.h"
 #include "platform/commands.h"
 #include "ui/language_strings.h"
+#include "ui/two_by_two_table.h"
 
 AnalysisDescriptor PersonTimeDescriptor() {
   AnalysisDescriptor d;
@@ -22,10 +23,10 @@ AnalysisDescriptor PersonTimeDescriptor() {
   // GetStr(458).
   d.form.texts = {{1, 1, [] { return "      " + GetStr(457) + "+     " + GetStr(457) + "-   " + GetStr(458); }},
                   {1, 2, [] { return std::string("    ┌───────┬───────┐"); }},
-                  {1, 3, [] { return std::string("Exp+│"); }},
+                  {1, 3, [] { return GetStr(kExposedHead) + "+│"; }},
                   {13, 3, [] { return std::string("│   ─   │"); }},
                   {1, 4, [] { return std::string("    ├───────┼───────┤"); }},
-                  {1, 5, [] { return std::string("Exp-│"); }},
+                  {1, 5, [] { return GetStr(kExposedHead) + "-│"; }},
                   {13, 5, [] { return std::string("│   ─   │"); }},
                   {1, 6, [] { return std::string("    └───────┴───────┘"); }}};
   d.form.output_y = 7;

@@ -31,8 +31,11 @@ ComputeOutcome ClusterRatioReport(const AnalysisValues& values, ReportSink& repo
     if (status & kClusterFewerThanTwo) problems.push_back(GetStr(545) + " >1");
     if (status & kClusterNoNumerator) problems.push_back(StripTilde(GetStr(441)) + " >0");
     if (status & kClusterAboveDenominator)
-      problems.push_back(StripTilde(GetStr(441)) + " < " + StripTilde(GetStr(606)) + " (" + GetStr(1007) + " " +
+    {
+      const auto& [numerator, denominator] = clusters.at(static_cast<std::size_t>(r.first_above - 1));
+      problems.push_back(NumeratorAboveDenominator(numerator, denominator) + " (" + GetStr(1007) + " " +
                          std::to_string(r.first_above) + ")");
+    }
     ShowDataErrors(ui, problems);
     return ComputeOutcome::DataError;
   }

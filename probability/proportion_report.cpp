@@ -92,7 +92,7 @@ ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& v
 
   std::vector<std::string> problems;
   if (n <= 0) problems.push_back(StripTilde(GetStr(606)) + " >0");
-  if (n < x) problems.push_back(StripTilde(GetStr(606)) + " > " + StripTilde(GetStr(441)));
+  if (n < x) problems.push_back(NumeratorAboveDenominator(x, n));
   if (deff <= 0) problems.push_back(StripTilde(GetStr(419)) + " >0");
   if (!problems.empty()) {
     ShowDataErrors(ui, problems);

@@ -4,9 +4,13 @@
 #include "probability/cluster_ratio_report.h"
 #include "probability/proportion_report.h"
 #include "ui/form_fields.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 
 namespace {
+
+// Heads over the cluster survey's groups: cluster, numerator, denominator.
+constexpr int kClusterHead = 1761, kNumeratorHead = 1762, kDenominatorHead = 1763;
 
 AnalysisDescriptor Proportion(SurveySampling sampling) {
   const bool cluster = sampling == SurveySampling::Cluster;
@@ -53,7 +57,15 @@ AnalysisDescriptor ClusterRatioAnalysis() {
   d.form.max_rows = kClusterRows;
   d.form.rows_per_group = 12;
   d.form.group_step = 14;
-  d.form.texts = {{2, 1, [] { return std::string("Clust Num  Den      Num  Den      Num  Den      Num  Den"); }}};
+  // "Clust Num  Den      Num  Den ...": each group's heads over its fields.
+  d.form.texts = {{2, 1, [] {
+    std::string heads = GetStr(kClusterHead);
+    for (int g = 0; g < 4; ++g) {
+      PutAt(GetStr(kNumeratorHead), heads, 7 + 14 * g);
+      PutAt(GetStr(kDenominatorHead), heads, 12 + 14 * g);
+    }
+    return heads;
+  }}};
   d.form.width = 75;
   d.form.height = 22;
   d.form.output_y = 15;

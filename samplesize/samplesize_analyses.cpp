@@ -173,11 +173,13 @@ AnalysisDescriptor SurveySizeAnalysis() {
 AnalysisDescriptor MeanIntervalAnalysis() {
   AnalysisDescriptor d = Frame("mean-ci", "Confidence interval of a survey mean", cmSurveyMean, 21, 65, 15);
   d.title = [] { return GetStr(537); };
-  FieldSpec mean = Real("mean", "mean", 452, "#####.####", 999999999, 41, 2, 3);
+  // The fields end left of the button column (from column 50), which
+  // reaches down to their rows.
+  FieldSpec mean = Real("mean", "mean", 452, "#####.####", 999999999, 30, 2, 3);
   mean.min = -99999999;
-  d.form.fields = {mean, Real("sd", "standard deviation", 453, "#####.####", 999999999, 41, 3, 3),
-                   Count("n", "sample size", 235, "#########", 999999999, 41, 4, 3),
-                   Count("pop", "population size", 416, "#########", 999999999, 41, 5, 3, 999999999)};
+  d.form.fields = {mean, Real("sd", "standard deviation", 453, "#####.####", 999999999, 30, 3, 3),
+                   Count("n", "sample size", 235, "#########", 999999999, 30, 4, 3),
+                   Count("pop", "population size", 416, "#########", 999999999, 30, 5, 3, 999999999)};
   d.form.output_y = 7;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return MeanIntervalReport(v, report, ui);
@@ -189,7 +191,7 @@ AnalysisDescriptor MedianRankAnalysis() {
   AnalysisDescriptor d = Frame("median-ci", "Ranks of a median and of its confidence limits", cmMedianRank, 22, 65,
                                15);
   d.title = [] { return GetStr(540); };
-  d.form.fields = {Count("n", "number of ordered values", 235, "#########", 999999999, 41, 4, 3)};
+  d.form.fields = {Count("n", "number of ordered values", 235, "#########", 999999999, 30, 4, 3)};
   d.form.output_y = 6;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return MedianRankReport(v, report, ui);

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kInitLength = 255;
+// Labels of the printer set-up: the port, the initialisation string.
+constexpr int kPortLabelKey = 1764, kInitLabelKey = 1765;
 
 std::unique_ptr<Dialog> CentredDialog(int width, int height, const std::string& title, std::uint16_t help) {
   auto dialog = std::make_unique<Dialog>(Rect(0, 0, width, height), title);
@@ -60,10 +62,10 @@ bool RunPrinterDialog(Group& desktop, std::uint16_t& port_index, std::string& fi
   auto dialog = CentredDialog(52, 14, GetStr(563), hcPrinterSetup);
   // Inserted in the order of the rows, which Tab follows.
   auto* line = dialog->Insert(std::make_unique<InputLine>(Rect(2, 3, 50, 4), kInitLength));
-  dialog->Insert(std::make_unique<Label>(Rect(2, 2, 50, 3), "Printer ~i~nitialization string", line));
+  dialog->Insert(std::make_unique<Label>(Rect(2, 2, 50, 3), GetStr(kInitLabelKey), line));
   auto* ports = dialog->Insert(std::make_unique<RadioButtons>(
       Rect(3, 6, 24, 10), std::vector<std::string>{"LPT~1~", "LPT~2~", "LPT~3~", GetStr(1207)}));
-  dialog->Insert(std::make_unique<Label>(Rect(2, 5, 24, 6), "~P~ort", ports));
+  dialog->Insert(std::make_unique<Label>(Rect(2, 5, 24, 6), GetStr(kPortLabelKey), ports));
   auto* path = dialog->Insert(std::make_unique<FileNameLine>(Rect(2, 11, 50, 12), *ports));
   dialog->Insert(std::make_unique<Label>(Rect(2, 10, 50, 11), GetStr(1208), path));
   dialog->Insert(std::make_unique<Button>(Rect(28, 6, 38, 8), "~O~K", cmOK, bfDefault));

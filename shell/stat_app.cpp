@@ -45,7 +45,7 @@ std::string FrameworkTextOf(FrameworkText which) {
   switch (which) {
     case FrameworkText::kWarning: return GetStr(219);
     case FrameworkText::kError: return GetStr(220);
-    case FrameworkText::kInformation: return "information";
+    case FrameworkText::kInformation: return GetStr(1751);
     case FrameworkText::kConfirmation: return GetStr(221);
     case FrameworkText::kYes: return GetStr(217);
     case FrameworkText::kNo: return GetStr(218);

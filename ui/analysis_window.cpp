@@ -136,8 +136,18 @@ View* TAnalysisWindow::ViewAt(int x, int y) const {
   return FirstThat([x, y](View* p) { return p->Selectable() && p->GetBounds().Contains({x, y}); });
 }
 
+bool TAnalysisWindow::FieldsValid() {
+  // The first field that refuses its value shows its range message and takes
+  // the focus; TDataDialog::Valid asks them in tab order.
+  return TDataDialog::Valid(cmCompute);
+}
+
 void TAnalysisWindow::RunCompute() {
   if (guard_.Request(cmCompute) == ComputeGuard::Verdict::Refuse) return;
+  // The button's hot key and the menu compute without the focus leaving the
+  // field being typed in: every field is asked first, so that no value out
+  // of its range reaches a report.
+  if (!FieldsValid()) return;
   bool close_now = guard_.Run([this] {
     BeginOutput();
     // The new report starts on the line of the previous end mark.
@@ -153,7 +163,7 @@ void TAnalysisWindow::RunCompute() {
     else if (outcome != ComputeOutcome::Reported && descriptor_)
       FocusFirstField();  // back to the data that were refused
   });
-  if (close_now) CloseCleared();
+  if (close_now) CloseWindow();
 }
 
 bool TAnalysisWindow::MayDiscardReport() {
@@ -209,35 +219,27 @@ void TAnalysisWindow::CopyToNotepad() {
   }
 }
 
-void TAnalysisWindow::CloseCleared() {
-  if (guard_.Request(cmClose) == ComputeGuard::Verdict::Defer) return;
-  if (!MayDiscardReport()) return;
-  ClearForm();
-  SetData();
-  closing_cleared_ = true;
-  Close();
-  closing_cleared_ = false;
-}
-
-void TAnalysisWindow::CloseChecked() {
+void TAnalysisWindow::CloseWindow() {
   if (guard_.Request(cmClose) == ComputeGuard::Verdict::Defer) return;
   if (!MayDiscardReport()) return;
   Close();
 }
 
 bool TAnalysisWindow::Valid(std::uint16_t command) {
-  if (guard_.Busy() && (command == cmClose || command == cmQuit)) {
+  if (command != cmClose && command != cmQuit) return TDataDialog::Valid(command);
+  if (guard_.Busy()) {
     guard_.Request(cmClose);  // closed once the computation returns
     return false;
   }
-  if (command == cmClose && closing_cleared_) return true;
-  return TDataDialog::Valid(command);
+  // Closing gives up the entry: a value out of its range never keeps the
+  // window (or the program) from closing.
+  return true;
 }
 
 void TAnalysisWindow::HandleEvent(Event& ev) {
   if (ev.what == evKeyDown && ev.key.code == kbEsc) {
     ClearEvent(ev);
-    CloseChecked();
+    CloseWindow();
     return;
   }
   if (ev.what == evCommand) {
@@ -248,7 +250,7 @@ void TAnalysisWindow::HandleEvent(Event& ev) {
       case cmClose:
         if (!for_me) break;
         ClearEvent(ev);
-        CloseCleared();
+        CloseWindow();
         return;
       case cmCompute: ClearEvent(ev); RunCompute(); return;
       case cmClearForm: ClearEvent(ev); ClearAll(); return;

@@ -43,24 +43,25 @@
 //
 // DoseReport is the computation the command-line runner calls too: it
 // writes its lines to a ReportSink, fills the GraphText slots and asks the
-// user through Interaction. The frame runs it as the compute button asks:
-// BeginOutput, GetData (fields into their bound variables), Compute, the
-// end mark, then the pane shows the new report from its first line and
-// gets the focus when a report was written. A
-// computation that stops on a data error may select the offending field
-// with ViewAt(x, y)->Select().
+// user through Interaction. The frame runs it as the compute button asks
+// (by a click, its hot key, Enter on it or the menu): every field is asked
+// for validity (a value out of range shows its message and keeps the
+// focus, and nothing is computed), BeginOutput, GetData (fields into their
+// bound variables), Compute, the end mark, then the pane shows the new
+// report from its first line and gets the focus when a report was
+// written. A computation that stops on a data error may select the
+// offending field with ViewAt(x, y)->Select().
 //
 // Buttons: compute, clear (pane emptied, record cleared, fields shown
 // again, first field focused), notepad (the report up to its end mark
 // appended at the notepad's cursor), print (F5 too; the report up to its
-// end mark), close (the fields are cleared first, so a range check never
+// end mark), close (Esc too: the entry is given up, so a range check never
 // blocks it; a report neither printed nor copied is only thrown away, by
-// clear or close, once the user agrees), chart (DrawChart on the chart screen, once a report
-// was written: before that a message says there is nothing to draw yet; it may be called again
-// on a resize or a save, so it only draws, from GraphText, which clearing
-// leaves as the last computation set it). Esc closes too, but
-// asks every field for validity first, so a bad value keeps the window
-// open with its message.
+// clear or close, once the user agrees), chart (DrawChart on the chart
+// screen, once a report was written: before that a message says there is
+// nothing to draw yet; it may be called again on a resize or a save, so it
+// only draws, from GraphText, which clearing leaves as the last computation
+// set it).
 //
 // While Compute runs, the progress gauge and ruler hand pending events to
 // the rest of the program; a close of this window is then held back and
@@ -162,10 +163,13 @@ class TAnalysisWindow : public TDataDialog {
   virtual void RunCompute();
   // The clear command: pane emptied, ClearForm, SetData, first field.
   virtual void ClearAll();
-  // Closing: with the fields cleared first (buttons, menu, frame icon), or
-  // asking every field for validity (Esc).
-  void CloseCleared();
-  void CloseChecked();
+  // Asks every field for validity (the first that refuses its value shows
+  // its message and takes the focus); false when one refused.
+  bool FieldsValid();
+  // Closing (Esc, the close button, the menu, the frame icon): the entry is
+  // given up whatever the fields hold; only a report neither printed nor
+  // copied is asked about.
+  void CloseWindow();
   // True when nothing unsaved would be lost: no report since the last
   // print, copy to the notepad or clearing, or the user agreed to discard
   // it.
@@ -185,7 +189,6 @@ class TAnalysisWindow : public TDataDialog {
   OutputPane* pane_ = nullptr;
   ComputeGuard guard_;
   Point minSize_{0, 0};
-  bool closing_cleared_ = false;
   bool unsaved_report_ = false;  // a report neither printed nor copied yet
   bool computed_ = false;        // a report was written, so the chart has slots to draw
   const AnalysisDescriptor* descriptor_ = nullptr;

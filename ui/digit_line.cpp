@@ -16,6 +16,7 @@ void TDigitLine::HandleEvent(Event& ev) {
     }
     bool typed = ev.key.code == kbNoKey && ev.key.ch >= 0x20;
     if (typed && !(ev.key.ch >= U'0' && ev.key.ch <= U'9') && ev.key.ch != U'-') {
+      Beep();  // refused aloud, as by the masked fields
       ClearEvent(ev);
       return;
     }

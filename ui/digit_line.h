@@ -1,6 +1,6 @@
 #pragma once
 // A plain input line for digits: typed characters other than digits and
-// "-" are dropped (editing keys pass), and when the focus moves on (Enter,
+// "-" are refused with a beep (editing keys pass), and when the focus moves on (Enter,
 // Tab, Shift-Tab; Enter counts as Tab) the text is right-justified to
 // MaxLen and cut to its first 10 characters.
 

@@ -140,6 +140,10 @@ bool FieldMask::InsertNumeric(MaskEdit& s, char32_t ch) const {
     }
     return true;
   }
+  // A comma is the decimal point of French and Spanish: in a real field it
+  // is the point, whatever the language, rather than a key dropped so that
+  // "1,5" would read 15.
+  if (kind_ == MaskKind::Real && ch == U',') ch = U'.';
   // Typing over a selection replaces it, even when it holds the point.
   DeleteSelection(s);
   if (kind_ == MaskKind::Real && ch == U'.') {

@@ -24,7 +24,7 @@
 enum class MaskKind : std::uint8_t {
   Text,     // the table above
   Integer,  // only "9", "#" and "&" positions accept anything; "$" toggles a leading "$"
-  Real,     // as Integer, plus the decimal point rules
+  Real,     // as Integer, plus the decimal point rules; "," is typed as "."
 };
 
 // Editing keys of a masked field. Enter, Up and Down move the focus and are

@@ -71,7 +71,8 @@ void FormViews::InsertExtras(Group& window, const FormSpec& form, int window_row
     choices_.emplace_back(buttons, c.confidence_level ? -1 : c.default_index);
   }
   for (const CheckSpec& c : form.checks) {
-    const std::string text = LabelOf(c.label_key, c.description);
+    // The description is the runner's; the window shows the key's text.
+    const std::string text = c.label_key != 0 ? GetStr(c.label_key) : c.description;
     auto* box = window.Insert(
         std::make_unique<CheckBoxes>(Rect(c.x, c.y, c.x + TextWidth(text) + 6, c.y + 1), std::vector{text}));
     checks_.emplace_back(box, c.default_on);

@@ -99,7 +99,12 @@ void TMaskField::HandleEvent(Event& ev) {
     MaskKey key;
     if (EditingKey(ev.key, key)) {
       MaskEdit e = Edit();
-      if (mask_.Apply(e, key, ev.key.ch)) SetEdit(e);
+      // A key the field cannot take is refused aloud: a character dropped
+      // without a sound would leave another number than the one typed.
+      if (mask_.Apply(e, key, ev.key.ch))
+        SetEdit(e);
+      else
+        Beep();
       ClearEvent(ev);
       return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // An entry field edited through a picture mask (ui/field_mask.h): the
 // literal characters of the mask are shown in place, each keystroke is
-// filtered by the mask character under the cursor, and the data holds only
-// what the user typed. Enter and Down move to the next control, Up to the
+// filtered by the mask character under the cursor (a refused key beeps),
+// and the data holds only what the user typed. Enter and Down move to the next control, Up to the
 // previous one; leaving the field (or closing its window) asks Valid, which
 // reports a bad value through the cmFieldError broadcast to the owner
 // (TDataDialog shows it) and keeps the focus in the field.

@@ -7,8 +7,17 @@
 
 #include "platform/utf8.h"
 #include "ui/conversions.h"
+#include "ui/language_strings.h"
 
 namespace {
+
+// "Range: %min to %max"
+constexpr int kRangeKey = 1750;
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+}
 
 int HexValue(char32_t c) {
   if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
@@ -157,17 +166,28 @@ std::pair<long double, long double> NumericEntry::TypeableRange() const {
   const long double widest = std::pow(10.0L, static_cast<long double>(len)) - 1;
   const bool signed_mask = mask_.Mask().find(U'#') != std::u32string::npos;
   const long double lowest = signed_mask && len > 1 ? -(std::pow(10.0L, static_cast<long double>(len - 1)) - 1) : 0;
-  return {std::clamp(min_, lowest, widest), std::clamp(max_, lowest, widest)};
+  long double low = std::clamp(min_, lowest, widest), high = std::clamp(max_, lowest, widest);
+  // A real field takes no more decimals than its mask has: a limit of 99.999
+  // in a field of two decimals is 99.99 as typed (the margin keeps 0.29 from
+  // reading as 0.28 through binary rounding).
+  const long double scale = std::pow(10.0L, static_cast<long double>(mask_.Decimals()));
+  const long double in_low = std::ceil(low * scale - 1e-6L) / scale;
+  const long double in_high = std::floor(high * scale + 1e-6L) / scale;
+  if (in_low <= in_high) {
+    low = in_low;
+    high = in_high;
+  }
+  return {low, high};
 }
 
 std::string NumericEntry::RangeText() const {
   auto text = [this](long double v) -> std::string {
     if (mask_.Kind() != MaskKind::Real) return std::to_string(static_cast<long long>(v));
-    // A real field without decimals writes its limits plainly: padded to 20
-    // columns they would not fit a message box.
-    if (mask_.Decimals() == 0) return RealToStr(v, 0, 0);
-    return RealToStr(v, static_cast<int>(mask_.Mask().size()), mask_.Decimals());
+    return RealToStr(v, 0, mask_.Decimals());
   };
   const auto [low, high] = TypeableRange();
-  return "\x03Range: " + text(low) + " to " + text(high);
+  std::string line = GetStr(kRangeKey);
+  ReplaceAll(line, "%min", text(low));
+  ReplaceAll(line, "%max", text(high));
+  return "\x03" + line;
 }

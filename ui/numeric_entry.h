@@ -48,10 +48,11 @@ class NumericEntry {
   bool IsInvalid() const;
   // The range as far as the mask lets it be typed: the limits, narrowed to
   // the mask's width (six digits take at most 999999, and a "-" only where
-  // a "#" is).
+  // a "#" is) and to its decimals (99.999 is 99.99 in a field of two).
   std::pair<long double, long double> TypeableRange() const;
-  // "\x03Range: MIN to MAX" (the leading character 3 centres the line), of
-  // the typeable range.
+  // The typeable range in the text of the language in force (key 1750,
+  // "Range: %min to %max"), the limits written plainly with the field's
+  // decimals, after a character 3 that centres the line.
   std::string RangeText() const;
 
  private:

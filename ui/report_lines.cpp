@@ -20,6 +20,17 @@ std::string TypedValue(long double value) {
   return RealToStr(value, 2, decimals);
 }
 
+std::string NumeratorAboveDenominator(long long numerator, long long denominator) {
+  std::string text = GetStr(1752);
+  const auto put = [&text](const std::string& mark, long long value) {
+    const std::size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), std::to_string(value));
+  };
+  put("%n", numerator);
+  put("%d", denominator);
+  return text;
+}
+
 void ShowDataErrors(Interaction& ui, const std::vector<std::string>& problems) {
   std::string lines;
   for (const std::string& p : problems) lines += "\n" + p;

@@ -16,6 +16,10 @@ std::string ValueLine(std::string_view label, std::string_view value, int label_
 // need (a ratio of 0.25 reads 0.25, not 0.2), at least 2 wide.
 std::string TypedValue(long double value);
 
+// The problem of a numerator above its denominator, with the two numbers:
+// "The numerator (130) exceeds the denominator (120)".
+std::string NumeratorAboveDenominator(long long numerator, long long denominator);
+
 // Where the data-error box stands.
 inline constexpr BoxBounds kDataErrorBox{10, 5, 70, 20};
 

@@ -117,7 +117,8 @@ void TTableWindow::WriteTable() {
 }
 
 void TTableWindow::RunCompute() {
-  if (Busy()) return;
+  // The table is echoed only for data the fields accept.
+  if (Busy() || !FieldsValid()) return;
   if (!Descriptor()) WriteTable();
   TAnalysisWindow::RunCompute();
 }

@@ -29,14 +29,19 @@ void Frame::Draw(DrawContext& dc) {
   dc.Put(0, H - 1, box[4], attr);
   dc.Put(W - 1, H - 1, box[5], attr);
   if (!w) return;
-  // Title, centred in what the icons leave.
-  int room = W - 14;
+  // Title, centred between the icons: the close icon takes columns 2 to 4
+  // and the zoom icon (or the number) the five on the right, so a title
+  // with its two spaces keeps five columns clear at either end, and starts
+  // after what the window puts on its top row (titleLeft).
+  const int left = std::max(5, w->titleLeft);
+  const int space = W - 5 - left;
+  const int room = space - 2;
   if (room > 0) {
     std::u32string t = Utf8Decode(w->GetTitle(room));
     if (!t.empty()) {
-      if (static_cast<int>(t.size()) > room - 2) t.resize(static_cast<std::size_t>(std::max(0, room - 2)));
+      if (static_cast<int>(t.size()) > room) t.resize(static_cast<std::size_t>(room));
       t = U" " + t + U" ";
-      int x = (W - static_cast<int>(t.size())) / 2;
+      int x = left + (space - static_cast<int>(t.size())) / 2;
       dc.Text(x, 0, t, attr);
     }
   }

@@ -49,6 +49,10 @@ class Window : public Group {
 
   std::uint8_t flags = wfMove | wfGrow | wfClose | wfZoom;
   std::string title;
+  // The first column the frame may draw the title from: past a view the
+  // window keeps on its top row (a menu bar); the frame's icons are always
+  // kept clear.
+  int titleLeft = 0;
   int number;
   int palette = wpBlueWindow;
   Rect zoomRect;

@@ -157,8 +157,8 @@ TEST_F(NotepadScreen, F2OpensAnotherFileInItsOwnWindow) {
 TEST_F(NotepadScreen, TitlesAndCommandsFollowTheFocus) {
   TNoteWindow* untitled = OpenNotepad(*app->GetDesktop(), {}, true);
   ASSERT_NE(untitled, nullptr);
-  EXPECT_EQ(untitled->GetTitle(80), "?.?");
-  EXPECT_EQ(app->Clipboard()->GetTitle(80), "Presse-papier");
+  EXPECT_EQ(untitled->GetTitle(80), "Untitled");
+  EXPECT_EQ(app->Clipboard()->GetTitle(80), "Clipboard");
   terminal.PushCall([&] {
     EXPECT_TRUE(View::CommandEnabled(cmFind));
     EXPECT_FALSE(View::CommandEnabled(cmUndo));
@@ -245,7 +245,7 @@ TEST_F(NotepadScreen, TheNotepadCommandOpensOrBringsItForward) {
     first = dynamic_cast<TNoteWindow*>(app->GetDesktop()->Current());
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->GetState(sfVisible));
-    EXPECT_EQ(first->GetTitle(80), "?.?");
+    EXPECT_EQ(first->GetTitle(80), "Untitled");
     first->Editor()->InsertText("kept");
     Open("other.txt");
   });

@@ -27,7 +27,8 @@ const char kTexts[] =
     "349\t~N~ame\n351\tThe help file cannot be opened.\n"
     "740\tYou have no permission to use this file.\n741\tThis is not a text file.\n"
     "742\tThis is a folder, not a file.\n743\tThere is no such folder.\n744\tThis folder cannot be read.\n"
-    "745\t~F~iles\n746\t~O~pen\n747\t%s already exists. Replace it?\n";
+    "745\t~F~iles\n746\t~O~pen\n747\t%s already exists. Replace it?\n"
+    "1753\tClipboard\n1754\tUntitled\n";
 
 }  // namespace
 

@@ -321,8 +321,7 @@ TEST_F(CaseControlReportTest, EachWindowHasItsOwnTitleAndHelp) {
       {MatchedPairsDescriptor(), "matched-pairs", 1021, 34, "Matched pairs (1:1)"},
       {MatchedPairsVaccineDescriptor(), "matched-pairs-vaccine", 1055, 77, "Vaccine efficacy Matched pairs (1:1)"},
       {Matched12Descriptor(), "matched-1to2", 1024, 36, "Matched sets, 1 case : 2 controls"},
-      {Matched12VaccineDescriptor(), "matched-1to2-vaccine", 1079, 37,
-       "Vaccine efficacy Matched sets, 1 case : 2 controls"},
+      {Matched12VaccineDescriptor(), "matched-1to2-vaccine", 1079, 37, "Vaccine efficacy, matched sets 1:2"},
       {VaccineScreeningDescriptor(), "vaccine-screening", 1047, 74, "Vaccine efficacy"},
       {ScreeningDescriptor(), "screening", 1025, 78, "Screening test evaluation"},
   };

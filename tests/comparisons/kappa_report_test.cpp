@@ -136,7 +136,7 @@ TEST_F(KappaReportTest, FrenchAndSpanishReports) {
   } cases[] = {
       {"KESTFRA.RES",
        "\n"
-       "Concordance entre deux observateurs (kappa)\n"
+       "Concordance entre 2 observateurs (kappa)\n"
        "\n"
        "Concordance observée     :0.800000\n"
        "Concordance attendue     :0.500000\n"
@@ -150,7 +150,7 @@ TEST_F(KappaReportTest, FrenchAndSpanishReports) {
        "95% limite supérieure    :0.756800\n"},
       {"KESTSPA.RES",
        "\n"
-       "Concordancia entre dos observadores (kappa)\n"
+       "Concordancia entre 2 observadores (kappa)\n"
        "\n"
        "Concordancia observada   :0.800000\n"
        "Concordancia esperada    :0.500000\n"

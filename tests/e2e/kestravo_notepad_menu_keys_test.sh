@@ -13,7 +13,7 @@ for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
 wait_for "Attack rates"
 keys M-t
-wait_for "?.?"
+wait_for " Untitled "
 wait_for "Odds ratio"
 
 keys M-e

@@ -316,6 +316,11 @@ const WidthLimit kWidthLimits[] = {
     {{422, 423}, 36, "vaccine efficacy label"},
     {{563}, 25, "title of the 41-column printer set-up dialog"},
     {{392}, 24, "title of the 40-column settings dialog"},
+    {{1755, 1756, 1757, 1759}, 3, "row head of a two-by-two window before '+' or '-'"},
+    {{1758, 1760}, 4, "control or case head of a matched window"},
+    {{1761}, 5, "cluster head of the cluster survey window"},
+    {{1762, 1763}, 4, "numerator or denominator head of the cluster survey window"},
+    {{1766}, 40, "title of the 54-column window of 1:2 matched sets"},
 };
 
 TEST_F(ResourceFiles, TextsFitTheirColumns) {

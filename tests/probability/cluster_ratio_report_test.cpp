@@ -76,8 +76,8 @@ TEST_F(ClusterRatioReportTest, RefusalsNameTheProblem) {
   static const Case cases[] = {
       {{{3, 10}}, "Invalid data: \nClusters >1"},
       {{{0, 10}, {0, 12}}, "Invalid data: \nNumerator >0"},
-      {{{3, 10}, {0, 0}, {12, 10}, {11, 10}}, "Invalid data: \nNumerator < Denominator (cluster 3)"},
-      {{{12, 10}}, "Invalid data: \nClusters >1\nNumerator < Denominator (cluster 1)"},
+      {{{3, 10}, {0, 0}, {12, 10}, {11, 10}}, "Invalid data: \nThe numerator (12) exceeds the denominator (10) (cluster 3)"},
+      {{{12, 10}}, "Invalid data: \nClusters >1\nThe numerator (12) exceeds the denominator (10) (cluster 1)"},
   };
   for (const auto& c : cases) {
     ReportRun run(ClusterRatioAnalysis(), c.rows);

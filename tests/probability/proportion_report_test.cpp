@@ -110,17 +110,25 @@ Wilson score 95% CI         [1.1039, 16.2173]
   EXPECT_TRUE(cluster.ui.markers.empty());
 
   struct Refused {
+    const char* language;
     AnalysisDescriptor (*analysis)();
     std::vector<long double> fields;
     const char* message;
   };
   static const Refused refused[] = {
-      {ProportionAnalysis, {60, 50}, "Invalid data: \nDenominator > Numerator"},
-      {ProportionAnalysis, {0, 0}, "Invalid data: \nDenominator >0"},
-      {ProportionAnalysis, {3, 0}, "Invalid data: \nDenominator >0\nDenominator > Numerator"},
-      {ProportionClusterAnalysis, {5, 100, 0}, "Invalid data: \nDesign effect >0"},
+      {"KESTENG.RES", ProportionAnalysis, {130, 120},
+       "Invalid data: \nThe numerator (130) exceeds the denominator (120)"},
+      {"KESTFRA.RES", ProportionAnalysis, {130, 120},
+       "Données incorrectes : \nLe numérateur (130) dépasse le dénominateur (120)"},
+      {"KESTSPA.RES", ProportionAnalysis, {130, 120},
+       "Datos incorrectos: \nEl numerador (130) es mayor que el denominador (120)"},
+      {"KESTENG.RES", ProportionAnalysis, {0, 0}, "Invalid data: \nDenominator >0"},
+      {"KESTENG.RES", ProportionAnalysis, {3, 0},
+       "Invalid data: \nDenominator >0\nThe numerator (3) exceeds the denominator (0)"},
+      {"KESTENG.RES", ProportionClusterAnalysis, {5, 100, 0}, "Invalid data: \nDesign effect >0"},
   };
   for (const auto& r : refused) {
+    UseLanguage(r.language);
     ReportRun run(r.analysis(), r.fields);
     EXPECT_EQ(run.outcome, ComputeOutcome::DataError);
     EXPECT_EQ(run.Message(), r.message);

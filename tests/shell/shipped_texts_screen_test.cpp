@@ -202,7 +202,7 @@ TEST_F(ShippedTextsApp, ASwitchNamesTheWindowsThatKeepTheirTexts) {
   term_.PushKey(kbUp);  // Français
   term_.PushKey(kbEnter);
   term_.PushCall([&] { EXPECT_EQ(Rows(7, 16),
-              "▓▓│Exp-│ 0     ╔═[■]═════════════ information ══════════════════╗           │▓▓▓\n"
+              "▓▓│Exp-│ 0     ╔═[■]═════════════ Information ══════════════════╗           │▓▓▓\n"
               "▓▓│    └───────║                                                ║           │▓▓▓\n"
               "▓▓│            ║  Ces fenêtres gardent les textes de la langue  ║Compute   ▄│▓▓▓\n"
               "▓▓│  ┌──── Fich║  dans laquelle elles ont été ouvertes ;        ║─────────┐▀│▓▓▓\n"
@@ -217,7 +217,7 @@ TEST_F(ShippedTextsApp, ASwitchNamesTheWindowsThatKeepTheirTexts) {
   term_.PushKey(kbUp);  // from Français round to Español
   term_.PushKey(kbEnter);
   term_.PushCall([&] { EXPECT_EQ(Rows(7, 16),
-              "▓▓│Exp-│ 0     ╔═[■]═════════════ information ══════════════════╗           │▓▓▓\n"
+              "▓▓│Exp-│ 0     ╔═[■]═════════════ Información ══════════════════╗           │▓▓▓\n"
               "▓▓│    └───────║                                                ║           │▓▓▓\n"
               "▓▓│            ║  Estas ventanas conservan los textos del       ║Compute   ▄│▓▓▓\n"
               "▓▓│  ┌──── Arch║  idioma en que se abrieron; ciérrelas y        ║─────────┐▀│▓▓▓\n"

@@ -255,36 +255,66 @@ TEST(AnalysisWindow, APrintedOrCopiedReportGoesWithoutAQuestion) {
   }
 }
 
-// The count field holds 0 after clearing, outside its range 1..100: the
-// close button clears and closes all the same; Esc asks the fields and
-// keeps the window with the range message.
-TEST(AnalysisWindow, CloseButtonNeverBlocksEscAsksValidity) {
-  {
+// A value out of its range still in the field being typed in: every way of
+// closing gives the entry up and closes, with no range message; every way
+// of computing shows the message, computes nothing and leaves the focus in
+// the field.
+TEST(AnalysisWindow, CloseGivesUpABadValueComputeRefusesIt) {
+  struct Case {
+    const char* what;
+    bool closes;
+    std::function<void(Screen&, TDoseWindow*)> press;
+  };
+  const Case cases[] = {
+      {"Esc", true, [](Screen& s, TDoseWindow*) { s.term.PushKey(kbEsc); }},
+      {"the close button", true, [](Screen& s, TDoseWindow* w) { s.term.PushClick(w->ButtonAt(5)); }},
+      {"the close button's hot key", true, [](Screen& s, TDoseWindow*) { s.term.PushKey(AltKey('o')); }},
+      {"the close command", true, [](Screen& s, TDoseWindow*) { s.term.PushEvent(Event::Command(cmClose)); }},
+      {"the compute button", false, [](Screen& s, TDoseWindow* w) { s.term.PushClick(w->ButtonAt(13)); }},
+      {"the compute button's hot key", false, [](Screen& s, TDoseWindow*) { s.term.PushKey(AltKey('c')); }},
+      {"the compute command", false, [](Screen& s, TDoseWindow*) { s.term.PushEvent(Event::Command(cmCompute)); }},
+  };
+  for (const auto& c : cases) {
     Screen s;
     bool destroyed = false;
     TDoseWindow* w = OpenDose(s);
     w->destroyed = &destroyed;
-    s.term.PushText("555");  // out of range, still in the field
-    s.term.PushClick(w->ButtonAt(5));
+    s.term.PushText("555");  // out of 1..100
+    c.press(s, w);
+    std::string rows[2];
+    s.term.PushCall([&] {
+      rows[0] = s.term.TextAt(15, 10, 50);
+      rows[1] = s.term.TextAt(15, 11, 50);
+    });
+    s.term.PushKey(kbEnter);  // OK on the message, if any
     s.term.PushIdle();
     s.Run();
-    EXPECT_TRUE(destroyed);
-    EXPECT_EQ(s.desktop().WindowCount(), 0);
+    EXPECT_EQ(destroyed, c.closes) << c.what;
+    if (c.closes) {
+      EXPECT_EQ(s.desktop().WindowCount(), 0) << c.what;
+      continue;
+    }
+    EXPECT_EQ(rows[0], "║                      Count                     ║") << c.what;
+    EXPECT_EQ(rows[1], "║                 Range: 1 to 100                ║") << c.what;
+    EXPECT_EQ(w->computes, 0) << c.what;
+    EXPECT_EQ(w->Output().Report(), "") << c.what;
+    EXPECT_TRUE(w->count->GetState(sfFocused)) << c.what;
+    EXPECT_EQ(w->count->Text(), "555") << c.what;
   }
-  {
-    Screen s;
-    bool destroyed = false;
-    TDoseWindow* w = OpenDose(s);
-    w->destroyed = &destroyed;
-    s.term.PushKey(kbEsc);
-    s.term.PushCall([&] { EXPECT_NE(s.term.Text().find("Range: 1 to 100"), std::string::npos); });
-    s.term.PushKey(kbEnter);  // OK on the message
-    s.term.PushIdle();
-    s.Run();
-    EXPECT_FALSE(destroyed);
-    EXPECT_EQ(s.desktop().WindowCount(), 1);
-    EXPECT_TRUE(w->count->GetState(sfFocused));
-  }
+}
+
+// Quitting the program is not held up by a value out of range either: the
+// window lets go without a message.
+TEST(AnalysisWindow, ABadValueDoesNotHoldUpQuitting) {
+  Screen s;
+  TDoseWindow* w = OpenDose(s);
+  s.term.PushText("555");
+  bool lets_go = false;
+  s.term.PushCall([&] { lets_go = w->Valid(cmQuit); });
+  s.term.PushIdle();
+  s.Run();
+  EXPECT_TRUE(lets_go);
+  EXPECT_EQ(s.Text().find("Range"), std::string::npos);
 }
 
 TEST(AnalysisWindow, EscClosesAWindowWhoseFieldsAreValid) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "screen_fixture.h"
+#include "support/beep_counter.h"
 #include "ui/digit_line.h"
 #include "ui/enter_radio_buttons.h"
 
@@ -44,19 +45,24 @@ TEST(EntryFields, KeysGoThroughTheMask) {
     const char* typed;
     const char* count;
     const char* real;
+    int beeps;  // one for each key refused
   };
   static const Case cases[] = {
-      {"six places keep six digits", "1234567", "123456", ""},
-      {"letters are refused", "1a2", "12", ""},
-      {"the real field's point and decimals", "\t1.234", "", "1.23"},
-      {"a second point moves on", "\t1..2", "", "1.2"},
+      {"six places keep six digits", "1234567", "123456", "", 1},
+      {"letters are refused", "1a2", "12", "", 1},
+      {"an integer refuses a comma", "1,5", "15", "", 1},
+      {"the real field's point and decimals", "\t1.234", "", "1.23", 1},
+      {"a second point moves on", "\t1..2", "", "1.2", 0},
+      {"a decimal comma is the point", "\t1,5", "", "1.5", 0},
+      {"Backspace stops at the point", "\t1.5\b\b", "", "1.", 1},
   };
   for (const auto& c : cases) {
     Screen s;
+    BeepCounter beeps;
     Form f(s);
     for (char ch : std::string(c.typed)) {
-      if (ch == '\t')
-        s.term.PushKey(kbTab);
+      if (ch == '\t' || ch == '\b')
+        s.term.PushKey(ch == '\t' ? kbTab : kbBack);
       else
         s.term.PushText(std::string(1, ch));
     }
@@ -67,6 +73,7 @@ TEST(EntryFields, KeysGoThroughTheMask) {
       if (*c.real) {
         EXPECT_EQ(f.real->Text(), c.real) << c.what;
       }
+      EXPECT_EQ(beeps.count, c.beeps) << c.what;
     });
     f.Run();
   }
@@ -180,8 +187,9 @@ TEST(EntryFields, ClickPlacesTheCursorOnAnInputPosition) {
   EXPECT_EQ(date->Text(), "1293");
 }
 
-TEST(DigitLine, DropsNonDigitsAndRightJustifiesOnLeaving) {
+TEST(DigitLine, RefusesNonDigitsAndRightJustifiesOnLeaving) {
   Screen s;
+  BeepCounter beeps;
   Form f(s);
   s.term.PushText("5");
   s.term.PushKey(kbTab);
@@ -190,6 +198,7 @@ TEST(DigitLine, DropsNonDigitsAndRightJustifiesOnLeaving) {
   s.term.PushKey(kbEnter);
   s.term.PushCall([&] {
     EXPECT_EQ(f.digits->Text(), "  1-2");
+    EXPECT_EQ(beeps.count, 2);  // "a" and "."
     EXPECT_TRUE(f.radios->GetState(sfFocused));
   });
   f.Run();

@@ -86,6 +86,10 @@ TEST(FieldMask, KeystrokesGiveData) {
       {"###.##", R, "123" HOME RIGHT ".", "1.23"},
       {"###.##", R, "1.2" CTRLY "7", "7"},  // Ctrl-Y takes the point too
       {"####", R, "1.5", "1."},  // no decimals at all
+      {"###.##", R, "1,5", "1.5"},     // the decimal comma is the point
+      {"###.##", R, "10,5", "10.5"},
+      {"###.##", R, "1,,5", "1.5"},    // a second one only moves the cursor
+      {"####", I, "1,5", "15"},        // an integer field refuses it
       {"uuu", T, "ab1", "AB1"},
       {"lll", T, "AB!", "ab"},
       {"aaa", T, "a-1b", "a1b"},

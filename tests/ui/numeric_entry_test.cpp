@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/utf8.h"
+#include "ui/language_strings.h"
 
 namespace {
 
@@ -143,6 +144,9 @@ TEST(NumericEntry, ReadsBackWhatItWrites) {
 }
 
 TEST(NumericEntry, RangeText) {
+  StringList texts;
+  texts.Parse("1750\tRange: %min to %max\n", nullptr);
+  SetCurrentStrings(texts);
   struct Case {
     const char* mask;
     MaskKind kind;
@@ -153,13 +157,17 @@ TEST(NumericEntry, RangeText) {
       {"#######", MaskKind::Integer, 0, 9999999, "\x03Range: 0 to 9999999"},
       {"####", MaskKind::Integer, 10, -10, "\x03Range: -10 to 10"},
       {"#.####", MaskKind::Real, 0, 1, "\x03Range: 0.0000 to 1.0000"},
-      {"###.##", MaskKind::Real, 0.5L, 100, "\x03Range:  0.50 to 100.00"},  // width of the mask
+      {"###.##", MaskKind::Real, 0.5L, 100, "\x03Range: 0.50 to 100.00"},
       {"###", MaskKind::Real, 1, 100, "\x03Range: 1 to 100"},
       // The limits as far as the mask can type them.
       {"######", MaskKind::Integer, 0, 9999999, "\x03Range: 0 to 999999"},
       {"####", MaskKind::Integer, -99999, 99999, "\x03Range: -999 to 9999"},
       {"9999", MaskKind::Integer, -10, 10, "\x03Range: 0 to 10"},  // no "-" under a "9"
       {"##.#", MaskKind::Real, 0, 99999, "\x03Range: 0.0 to 999.0"},
+      // and with the decimals it has: 100 is refused, 99.99 is the most
+      {"###.##", MaskKind::Real, 0, 99.999L, "\x03Range: 0.00 to 99.99"},
+      {"##.##", MaskKind::Real, 0.001L, 0.29L, "\x03Range: 0.01 to 0.29"},
   };
   for (const auto& c : cases) EXPECT_EQ(NumericEntry(c.mask, c.kind, c.min, c.max).RangeText(), c.text) << c.mask;
+  SetCurrentStrings(StringList());
 }

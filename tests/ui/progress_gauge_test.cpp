@@ -63,6 +63,7 @@ TEST(ProgressGauge, QuitWhileTheGaugeIsUpHasNoEffect) {
     w->during = [](TDoseWindow& win) {
       for (int i = 0; i <= 3; ++i) win.UI().ShowProgress(i, 3);
     };
+    s.term.PushText("5");  // a count in its range
     s.term.PushEvent(Event::Command(cmCompute));
     c.quit(s.term);
     bool ran_on = false;
@@ -117,6 +118,7 @@ TEST(ProgressGauge, GoesWithAComputationThatStoppedEarly) {
   Screen s;
   TDoseWindow* w = static_cast<TDoseWindow*>(OpenAnalysisWindow(std::make_unique<TDoseWindow>(), 0));
   w->during = [](TDoseWindow& win) { win.UI().ShowProgress(2, 10); };
+  s.term.PushText("5");  // a count in its range
   s.term.PushEvent(Event::Command(cmCompute));
   s.term.PushIdle();
   s.Run();

@@ -24,7 +24,7 @@ struct Screen {
     texts.Parse("210\t~C~ompute\n211\tC~l~ear\n212\tCl~o~se\n213\tCancel\n214\t~N~otepad\n"
                 "215\t~P~rint\n216\t~G~raph\n352\tNo chart can be shown here.\n"
                 "1300\tThis report was neither printed nor copied to the notepad.\\nDiscard it?\n"
-                "1301\tCell in row %r, column %c\n"
+                "1301\tCell in row %r, column %c\n1750\tRange: %min to %max\n"
                 "1600\tNothing to draw yet: compute the analysis first.\n",
                 nullptr);
     SetCurrentStrings(texts);
@@ -62,7 +62,7 @@ class TDoseWindow : public TAnalysisWindow {
  public:
   TDoseWindow() : TAnalysisWindow(Rect(0, 0, 60, 18), "Dose") {
     count = AddField(std::make_unique<TIntField>(Rect(20, 2, 29, 3), "#######", 1, 100), Rect(2, 2, 19, 3),
-                     "~C~ount");
+                     "Coun~t~");
     count->Bind(&data.count);
     rate = AddField(std::make_unique<TRealField>(Rect(20, 4, 27, 5), "##.##", 0, 0), Rect(2, 4, 19, 5), "~R~ate");
     rate->Bind(&data.rate);
