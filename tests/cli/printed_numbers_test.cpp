@@ -137,7 +137,11 @@ bool Shows(const Printed& p, long double value, bool probability) {
   if (probability && !p.below && value > 0 && p.text.find_first_of("123456789") == std::string::npos) return false;
   // "<0.000001" holds for a test's p that underflowed to 0 as well.
   if (p.below) return value >= 0 && rounded == AsPrinted(0, p) && p.text.find_first_of("123456789") != std::string::npos;
-  return rounded == p.text;
+  // A half is rounded away from zero; a value a few units in the last place
+  // either side of a half (read back from the JSON's 21 digits) may go
+  // either way.
+  return rounded == p.text || AsPrinted(value * (1 + 1e-15L), p) == p.text ||
+         AsPrinted(value * (1 - 1e-15L), p) == p.text;
 }
 
 // The first printed number not yet taken that shows `value`, looked for
