@@ -12,6 +12,7 @@
 #include "ui/rate_scale.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -86,18 +87,21 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   report.Write(PadRight(GetStr(464) + "(Fisher):", 35) + g[70] + "\n");
   report.Write(PadRight(GetStr(465) + "(Fisher):", 35) + g[9] + "\n");
   if (fisher) {
+    report.Method(kMethodFisherExact);
     report.Number("fisher_one_sided", one);
     report.Number("fisher_two_sided", two);
   }
   long double chi = 0, yates = 0;
   const NumericStatus chi_status = ChiSquareUncorrected(a, b, c, d, chi);
   ChiSquareLine(chi_status, chi, 527, 13, "chi_square", "chi_square_p", report, g);
+  if (chi_status == kComputed) report.Method(kMethodPearsonChiSquare);
   const NumericStatus yates_status = ChiSquareYates(a, b, c, d, yates);
   ChiSquareLine(yates_status, yates, 528, 15, "yates_chi_square", "yates_p", report, g);
+  if (yates_status == kComputed) report.Method(kMethodYatesChiSquare);
   report.Write("\n" + GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   report.Write(estimates);
-  RecordEstimate(report, "odds_ratio", odds);
-  RecordEstimate(report, fraction.name, fraction.fraction);
+  RecordEstimate(report, "odds_ratio", odds, &kMethodOddsRatioLogit);
+  RecordEstimate(report, fraction.name, fraction.fraction, &kMethodFractionFromRatio);
 
   // Exact limits of the one table; the odds ratio, when there is one,
   // places the first trial point.

@@ -55,6 +55,30 @@ std::vector<ChartSlot> OddsAndFractionSlots() {
   return slots;
 }
 
+// Heads of the table echoes, in each analysis's own words.
+constexpr int kExposedKey = 462, kUnexposedKey = 571, kVaccinatedKey = 1506, kUnvaccinatedKey = 1507;
+constexpr int kCasesKey = 1505, kControlsKey = 412;
+constexpr int kTestPositiveKey = 1508, kTestNegativeKey = 1509, kDiseasedKey = 1510, kNotDiseasedKey = 1511;
+constexpr int kCaseExposedKey = 1512, kCaseUnexposedKey = 1513, kControlExposedKey = 1514,
+              kControlUnexposedKey = 1515;
+constexpr int kCaseVaccinatedKey = 1516, kCaseUnvaccinatedKey = 1517, kControlVaccinatedKey = 1518,
+              kControlUnvaccinatedKey = 1519;
+
+TableHeads CaseControlHeads(Reading reading) {
+  const bool vaccine = reading == Reading::Vaccine;
+  return {{GetStr(vaccine ? kVaccinatedKey : kExposedKey), GetStr(vaccine ? kUnvaccinatedKey : kUnexposedKey)},
+          {GetStr(kCasesKey), GetStr(kControlsKey)}};
+}
+
+// A pair's case by row, its control by column.
+TableHeads MatchedPairHeads(Reading reading) {
+  if (reading == Reading::Vaccine)
+    return {{GetStr(kCaseVaccinatedKey), GetStr(kCaseUnvaccinatedKey)},
+            {GetStr(kControlVaccinatedKey), GetStr(kControlUnvaccinatedKey)}};
+  return {{GetStr(kCaseExposedKey), GetStr(kCaseUnexposedKey)},
+          {GetStr(kControlExposedKey), GetStr(kControlUnexposedKey)}};
+}
+
 AnalysisDescriptor CaseControl(Reading reading) {
   const bool vaccine = reading == Reading::Vaccine;
   AnalysisDescriptor d;
@@ -70,7 +94,7 @@ AnalysisDescriptor CaseControl(Reading reading) {
   d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     const std::int32_t a = Count(v.fields.at(0)), b = Count(v.fields.at(1)), c = Count(v.fields.at(2)),
                        dd = Count(v.fields.at(3));
-    Write2x2Table(a, b, c, dd, report);
+    Write2x2Table(a, b, c, dd, CaseControlHeads(reading), report);
     return CaseControlReport(a, b, c, dd, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) { DrawCaseControlChart(graph, reading, canvas); };
@@ -101,7 +125,8 @@ AnalysisDescriptor MatchedPairs(Reading reading) {
                    "pairs neither " + r},
                [] { return GetStr(kControlHead) + "+   " + GetStr(kControlHead) + "-"; }, kCaseHead);
   d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
-    Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)), report);
+    Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)),
+                  MatchedPairHeads(reading), report);
     return MatchedPairsReport(v, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
@@ -147,14 +172,17 @@ AnalysisDescriptor Matched12(Reading reading) {
                   {26, 1, [] { return GetStr(kControlHead) + " 2-"; }},
                   {1, 3, [] { return std::string("+"); }},
                   {1, 5, [] { return std::string("-"); }}};
-  d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
+  d.compute = [reading, vaccine](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     std::array<std::int32_t, 6> counts{};
     AnalysisValues sets;
     for (std::size_t i = 0; i < 6; ++i) {
       counts[i] = Count(v.rows.at(i / 3).at(i % 3));
       sets.fields.push_back(v.rows.at(i / 3).at(i % 3));
     }
-    WriteCountTable(counts, 2, 3, 10, report);
+    const TableHeads heads{{GetStr(vaccine ? kCaseVaccinatedKey : kCaseExposedKey),
+                            GetStr(vaccine ? kCaseUnvaccinatedKey : kCaseUnexposedKey)},
+                           {"Ctrl 2+", "Ctrl 1+1-", "Ctrl 2-"}};
+    WriteCountTable(counts, 2, 3, heads, report);
     return Matched12Report(sets, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
@@ -266,7 +294,9 @@ AnalysisDescriptor ScreeningDescriptor() {
   prevalence.label_x = 27;
   d.form.fields.push_back(prevalence);
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
-    Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)), report);
+    Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)),
+                  {{GetStr(kTestPositiveKey), GetStr(kTestNegativeKey)}, {GetStr(kDiseasedKey), GetStr(kNotDiseasedKey)}},
+                  report);
     return ScreeningReport(v, report, ui, graph);
   };
   d.chart = DrawScreeningChart;

@@ -6,6 +6,7 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void WriteExactLimits(const ExactLimitsResult& r, ReportSink& report) {
                LimitText(r.exact_upper, r.exact_upper_err, 15, 4) + "\n");
   report.Write(PadRight("Mid-p:", 22) + LimitText(r.mid_p_lower, r.mid_p_lower_err, 13, 4) +
                LimitText(r.mid_p_upper, r.mid_p_upper_err, 15, 4) + "\n");
+  if (r.exact_lower_err == 0 || r.exact_upper_err == 0 || r.mid_p_lower_err == 0 || r.mid_p_upper_err == 0)
+    report.Method(kMethodOddsRatioExact);
   Record(report, "exact_lower", r.exact_lower, r.exact_lower_err);
   Record(report, "exact_upper", r.exact_upper, r.exact_upper_err);
   Record(report, "mid_p_lower", r.mid_p_lower, r.mid_p_lower_err);

@@ -13,6 +13,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -55,8 +56,9 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
   long double p = 1;
   ChiSquareProb(chi, 1, p);
 
-  // Limits of the odds b/c from the score limits of the proportion
-  // b/(b + c): an odds limit is p/(1 - p) of a proportion limit.
+  // Limits of the odds b/c from the Wilson limits with continuity
+  // correction of the proportion b/(b + c): an odds limit is p/(1 - p) of a
+  // proportion limit.
   long double p_lower = 0, p_upper = 1;
   ProportionCI(b, b + c, 1, settings.ZValue, p_lower, p_upper);
   Estimate odds;
@@ -69,6 +71,7 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
     g.Set(3, "∞");
     ratio_text = UndefinedText() + ", [" + g[2] + ", " + g[3] + "]";
     report.Number("odds_ratio_lower", lower);
+    report.Method(kMethodMatchedWilson);
   } else {
     const long double lower = b == 0 ? 0 : p_lower / (1 - p_lower);
     odds = Estimate::With(ratio, lower, p_upper / (1 - p_upper));
@@ -89,10 +92,11 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
     report.Write(PadRight(GetStr(fraction.label_key), 25) + NumberColumn(Bracketed(g, 4, fraction.fraction, "%"), 24) +
                  "\n");
   report.Write("\n\n");
+  report.Method(kMethodMcNemar);
   report.Number("mcnemar_chi_square", chi);
   report.Number("mcnemar_p", p);
-  RecordEstimate(report, "odds_ratio", odds);
-  RecordEstimate(report, fraction.name, fraction.fraction);
+  RecordEstimate(report, "odds_ratio", odds, &kMethodMatchedWilson);
+  RecordEstimate(report, fraction.name, fraction.fraction, &kMethodFractionFromRatio);
 
   // The exact McNemar test: given the b + c discordant pairs, b is binomial
   // with probability one half under no association (McNemar, Psychometrika
@@ -101,6 +105,7 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
   BinomialProbabilities exact;
   if (BinomialTerms(b + c, b, 0.05L, 0.5L, exact) == kComputed) {
     report.Write(PadRight(GetStr(853), 35) + NumberColumn(PValueToStr(exact.two, 10, 8), 14) + "\n");
+    report.Method(kMethodExactMcNemar);
     report.Number("exact_mcnemar_p", exact.two);
   } else {
     report.Write(PadRight(GetStr(853), 35) + PadLeft(UndefinedText(), 14) + "\n");
@@ -132,9 +137,10 @@ ComputeOutcome Matched12Report(const AnalysisValues& values, Reading reading, Re
                "\n" + PadRight(GetStr(623), 24) + NumberColumn(PValueToStr(p, 10, 8), 10) + "\n\n");
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n" + Stacked(GetStr(519), g, 1, odds, "") +
                Stacked(GetStr(fraction.label_key), g, 4, fraction.fraction, "%"));
+  report.Method(kMethodMatchedSetsChiSquare);
   report.Number("chi_square", chi);
   report.Number("chi_square_p", p);
-  RecordEstimate(report, "odds_ratio", odds);
-  RecordEstimate(report, fraction.name, fraction.fraction);
+  RecordEstimate(report, "odds_ratio", odds, &kMethodMatchedSetsTestBased);
+  RecordEstimate(report, fraction.name, fraction.fraction, &kMethodFractionFromRatio);
   return ComputeOutcome::Reported;
 }

@@ -11,6 +11,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
     g.SetReal(m.slot + 1, lower * 100, 1, 1);
     g.SetReal(m.slot + 2, upper * 100, 1, 1);
     report.Write(LineOf(m.key, g[m.slot] + "%", g[m.slot + 1] + ", " + g[m.slot + 2]));
-    RecordEstimate(report, m.name, Estimate::With(share * 100, lower * 100, upper * 100));
+    RecordEstimate(report, m.name, Estimate::With(share * 100, lower * 100, upper * 100),
+                   &kMethodProportionWilsonCorrected);
   }
 
   // How much a result moves the odds of disease, and the test's overall
@@ -83,7 +85,7 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
                                      std::tuple{855, negative, "negative_likelihood_ratio"}}) {
     report.Write(LineOf(key, e.computed ? RealToStr(e.value, 4, 2) : UndefinedText(),
                         e.limits ? RealToStr(e.lower, 1, 2) + ", " + RealToStr(e.upper, 1, 2) : UndefinedText()));
-    RecordEstimate(report, name, e);
+    RecordEstimate(report, name, e, &kMethodLikelihoodRatioLog);
   }
   const bool both = (flags & (kNoSensitivity | kNoSpecificity)) == 0;
   const long double youden = both ? accuracy.Sens + accuracy.Spec - 1 : 0;

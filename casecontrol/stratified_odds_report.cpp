@@ -15,6 +15,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
   if (cmle_err != 0) estimate = UndefinedText();
   else if (cmle >= ExactOddsRatio::kDefaultInfinity) estimate = "inf.";
   else report.Number("cmle_odds_ratio", cmle);
+  if (cmle_err == 0) report.Method(kMethodOddsRatioCmle);
   report.Write(PadRight(GetStr(566), 35) + NumberColumn(estimate, 12) + "\n");
   WriteExactLimits(limits, report);
 }
@@ -114,7 +116,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
                  NumberColumn(odds.computed ? g[slot + 2] : UndefinedText(), 7) +
                  (odds.limits ? NumberColumn(g[slot + 4], 6) + "," + NumberColumn(g[slot + 3], 7) : NumberColumn(UndefinedText(), 14)) +
                  "\n");
-    RecordEstimate(report, "stratum_" + IntToStr(i + 1) + "_odds_ratio", odds);
+    RecordEstimate(report, "stratum_" + IntToStr(i + 1) + "_odds_ratio", odds, &kMethodOddsRatioLogit);
   }
 
   const int t = 5 * n;
@@ -150,6 +152,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(526) + " " + GetStr(200), 35) +
                  NumberColumn(RealToStr(chi, 6, 6), 14) + "\n" + PadRight(GetStr(623), 35) +
                  NumberColumn(PValueToStr(p, 6, 6), 14) + "\n\n");
+    report.Method(kMethodMantelHaenszelChiSquare);
     report.Number("mh_chi_square", chi);
     report.Number("mh_chi_square_p", p);
   }
@@ -158,8 +161,8 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     if (crude.computed) report.Write(SummaryLine(GetStr(525), g[t + 3], crude, g[t + 5], g[t + 4]));
     if (mh.computed) report.Write(SummaryLine(GetStr(526) + " " + GetStr(519), g[t + 10], mh, g[t + 11], g[t + 12]));
     report.Write("\n");
-    RecordEstimate(report, "crude_odds_ratio", crude);
-    RecordEstimate(report, "mh_odds_ratio", mh);
+    RecordEstimate(report, "crude_odds_ratio", crude, &kMethodOddsRatioLogit);
+    RecordEstimate(report, "mh_odds_ratio", mh, &kMethodSummaryTestBased);
   }
 
   ExactPart(strata, report, ui);
@@ -171,6 +174,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   report.Write("\n" + PadRight(GetStr(850), 35) + NumberColumnLeft(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
                (rbg.limits ? RealToStr(rbg.lower, 4, 2) + ", " + RealToStr(rbg.upper, 4, 2) : UndefinedText()) + "\n");
   if (rbg.limits) {
+    report.Method(kMethodOddsRatioRbg);
     report.Number("rbg_odds_ratio_lower", rbg.lower);
     report.Number("rbg_odds_ratio_upper", rbg.upper);
   }
@@ -179,6 +183,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     report.Write(PadRight(GetStr(851), 35) + NumberColumn(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
                  PadRight(GetStr(852), 35) + NumberColumn(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
                  PadRight(GetStr(623), 35) + NumberColumn(PValueToStr(homogeneity.p, 6, 6), 14) + "\n");
+    report.Method(kMethodBreslowDayTarone);
     report.Number("homogeneity_chi_square", homogeneity.chi);
     report.Number("homogeneity_df", static_cast<long double>(homogeneity.df));
     report.Number("homogeneity_p", homogeneity.p);

@@ -3,6 +3,7 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 ComputeOutcome VaccineScreeningReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
                                       GraphText& g) {
@@ -24,6 +25,7 @@ ComputeOutcome VaccineScreeningReport(const AnalysisValues& values, ReportSink& 
   g.SetReal(3, ve, 1, 2);
   report.Write(out + PadRight(GetStr(421), 35) + NumberColumn(RealToStr(ve, 5, 2) + "%", 10) + "\n");
   report.Number("vaccine_efficacy", ve);
+  report.Method(kMethodScreeningEfficacy);
   return ComputeOutcome::Reported;
 }
 

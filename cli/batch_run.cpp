@@ -10,6 +10,7 @@
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
 #include "cli/run_inputs.h"
+#include "ui/compute_report.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
 
@@ -191,7 +192,7 @@ int RunBatch(const BatchRun& run, std::istream& in, std::ostream& out, std::ostr
     TextReport report;
     GraphText graph;
     ConsoleInteraction ui(err, inputs.answers, where);
-    if (analysis.compute(inputs.values, report, ui, graph) != ComputeOutcome::Reported) {
+    if (ComputeReport(analysis, inputs.values, report, ui, graph) != ComputeOutcome::Reported) {
       ++refused;
       continue;
     }

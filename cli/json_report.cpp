@@ -96,6 +96,10 @@ std::string ReportJson(const AnalysisDescriptor& analysis, const RunInputs& inpu
   const auto& numbers = report.Numbers();
   for (std::size_t i = 0; i < numbers.size(); ++i)
     out += std::string(i ? "," : "") + "\n    " + Quoted(numbers[i].first) + ": " + Number(numbers[i].second);
+  out += "\n  },\n  \"methods\": {";
+  const auto& methods = report.Methods();
+  for (std::size_t i = 0; i < methods.size(); ++i)
+    out += std::string(i ? "," : "") + "\n    " + Quoted(methods[i]->value) + ": " + Quoted(methods[i]->name);
   out += "\n  },\n  \"graph_text\": {";
   bool first = true;
   for (int k = 1; k <= GraphText::kSlots; ++k) {

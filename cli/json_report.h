@@ -7,6 +7,8 @@
 //    "options": {"power": "80", "repeat": false, "exact": true},  (if any)
 //    "report": ["line", ...],
 //    "numbers": {"risk_ratio": 2.0, ...},
+//    "methods": {"risk_ratio": "taylor_series", ...},  (the method of each
+//                                   interval and test, by the value it names)
 //    "graph_text": {"1": "2.00", ...},
 //    "chart_slots": {"risk_ratio": "2.00", ...}}  (the named slots set)
 //

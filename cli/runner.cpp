@@ -14,15 +14,19 @@
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
+#include "cli/line_list_run.h"
 #include "cli/run_inputs.h"
 #include "cli/terminal_safe_text.h"
 #include "cli/analysis_list.h"
 #include "numeric/conf_level.h"
 #include "platform/help/help_topics.h"
 #include "platform/os/user_directories.h"
+#include "ui/compute_report.h"
 #include "ui/conversions.h"
 #include "ui/help_contexts.h"
 #include "ui/language_strings.h"
+#include "ui/report_header.h"
+#include "ui/run_command.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
 
@@ -42,7 +46,7 @@ constexpr Language kHelpFiles[] = {{"eng", "KESTENG.HLP"}, {"fra", "KESTFRA.HLP"
 const char kUsage[] =
     "usage: kestravo list\n"
     "       kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
-    "           [--json]\n"
+    "           [--json|--header]\n"
     "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]\n"
     "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg [--lang ...] [--conf ...]\n"
     "       kestravo help NAME [--lang ...]\n"
@@ -58,7 +62,7 @@ const char kUsage[] =
 
 const char kRunUsage[] =
     "usage: kestravo run NAME VALUES... [ROWS...] [OPTIONS...] [--lang eng|fra|spa] [--conf 90|95|99|99.9|99.99]\n"
-    "           [--json]\n"
+    "           [--json|--header]\n"
     "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--lang ...] [--conf ...]\n"
     "Runs the analysis NAME and prints its report. VALUES are the analysis's\n"
     "values in the order kestravo list gives; a row is one argument, its values\n"
@@ -67,6 +71,8 @@ const char kRunUsage[] =
     "  --lang eng|fra|spa   the language of the report (eng)\n"
     "  --conf LEVEL         the confidence level of the limits (95)\n"
     "  --json               the report, its numbers and chart texts as JSON\n"
+    "  --header             the report after the header of a printout: version,\n"
+    "                       date and time, title, level and this command line\n"
     "  --input FILE|-       one analysis per CSV line of FILE (- for standard input)\n"
     "  --csv                with --input: the inputs and every number, one CSV row a line\n"
     "Exit codes: 0 the report was written; 1 a language, input or output file\n"
@@ -95,6 +101,7 @@ struct Options {
   std::string input;  // --input FILE, or "-" for standard input
   bool json = false;
   bool csv = false;
+  bool header = false;
 };
 
 // The analysis named on the command line: the first word after the command
@@ -136,6 +143,8 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
       options.json = true;
     } else if (arg == "--csv") {
       options.csv = true;
+    } else if (arg == "--header") {
+      options.header = true;
     } else if (arg == "--input") {
       if (!value(options.input)) return false;
     } else if (arg == "--lang") {
@@ -314,6 +323,10 @@ int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::os
     err << "kestravo: --json and --csv exclude each other\n";
     return kRefused;
   }
+  if (options.header) {
+    err << "kestravo: --header belongs to one report, not to --input\n";
+    return kRefused;
+  }
   if (int code = Prepare(options, err, search); code != kDone) return code;
   std::ifstream file;
   if (options.input != "-") {
@@ -349,6 +362,10 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
     err << "kestravo: --csv belongs to --input\n";
     return kRefused;
   }
+  if (options.header && (options.json || command == "chart")) {
+    err << "kestravo: --header belongs to the text report of run\n";
+    return kRefused;
+  }
   // The level first: a choice of confidence level starts at it.
   if (!SetConfidence(options.confidence, err)) return kRefused;
   RunInputs inputs;
@@ -377,7 +394,7 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
   TextReport report;
   GraphText graph;
   ConsoleInteraction ui(err, inputs.answers);
-  if (analysis->compute(inputs.values, report, ui, graph) != ComputeOutcome::Reported) return kRefused;
+  if (ComputeReport(*analysis, inputs.values, report, ui, graph) != ComputeOutcome::Reported) return kRefused;
 
   if (command == "chart") {
     error.clear();
@@ -389,6 +406,12 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
   }
   if (options.json)
     out << ReportJson(*analysis, inputs, options.language, CurrentSettings().ConfidenceText, report, graph);
+  else if (options.header)
+    out << ReportHeader(analysis->title ? analysis->title() : analysis->name, CurrentSettings().ConfidenceText,
+                        ReproducingCommand(*analysis, ChosenValues(*analysis, inputs.values, report), inputs.answers,
+                                           options.language, CurrentSettings().ConfidenceText),
+                        ReportClock())
+        << report.Text();
   else
     out << report.Text();
   return kDone;
@@ -490,6 +513,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     List(analyses, out);
     return kDone;
   }
+  if (command == "tabulate") return Tabulate(args, out, err);
+  if (IsLineListRun(args)) return RunFromLineList(args, out, err, search, analyses);
   if (command != "run" && command != "chart") {
     err << "kestravo: unknown command \"" << command << "\"\n" << kUsage;
     return kRefused;

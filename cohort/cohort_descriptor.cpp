@@ -8,6 +8,17 @@
 
 namespace {
 
+// Heads of the table echo: the rows exposed (vaccinated) and not, the
+// columns ill and not ill.
+constexpr int kExposedKey = 462, kUnexposedKey = 571, kVaccinatedKey = 1506, kUnvaccinatedKey = 1507;
+constexpr int kIllKey = 1524, kNotIllKey = 1504;
+
+TableHeads CohortHeads(char mode) {
+  const bool ordinary = mode == kOrdinaryMode;
+  return {{GetStr(ordinary ? kExposedKey : kVaccinatedKey), GetStr(ordinary ? kUnexposedKey : kUnvaccinatedKey)},
+          {GetStr(kIllKey), GetStr(kNotIllKey)}};
+}
+
 AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t command, std::uint16_t help,
                           char mode, const char* row) {
   AnalysisDescriptor d;
@@ -30,7 +41,7 @@ AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t c
   d.form.height = 20;
   d.compute = [mode](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     auto count = [&](std::size_t i) { return static_cast<std::int32_t>(v.fields.at(i)); };
-    Write2x2Table(count(0), count(1), count(2), count(3), report);
+    Write2x2Table(count(0), count(1), count(2), count(3), CohortHeads(mode), report);
     return CohortReport(count(0), count(1), count(2), count(3), mode, report, ui, graph);
   };
   d.chart = [mode](const GraphText& graph, Canvas& canvas) { DrawCohortChart(graph, mode, canvas); };

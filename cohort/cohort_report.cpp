@@ -10,6 +10,7 @@
 #include "ui/fisher_exact.h"
 #include "ui/language_strings.h"
 #include "ui/rate_scale.h"
+#include "ui/report_methods.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 
@@ -106,15 +107,18 @@ void Tests(const CohortTable& t, const ExactTest& exact, ReportSink& report, Gra
   report.Write(PadRight(GetStr(464) + "(Fisher):", 33) + "p:" + g[kSlotFisherOneSided] + "\n");
   report.Write(PadRight(GetStr(465) + "(Fisher):", 33) + "p:" + g[kSlotFisherTwoSided] + "\n");
   if (exact.computed) {
+    report.Method(kMethodFisherExact);
     report.Number("fisher_one_sided", exact.one_sided);
     report.Number("fisher_two_sided", exact.two_sided);
   }
   long double chi = 0;
   const NumericStatus chi_status = ChiSquareUncorrected(t.a, t.b, t.c, t.d, chi);
   ChiSquareLine(chi_status, chi, 527, kSlotChiSquare, "chi_square", "chi_square_p", report, g);
+  if (chi_status == kComputed) report.Method(kMethodPearsonChiSquare);
   long double yates = 0;
   const NumericStatus yates_status = ChiSquareYates(t.a, t.b, t.c, t.d, yates);
   ChiSquareLine(yates_status, yates, 528, kSlotYatesChiSquare, "yates_chi_square", "yates_p", report, g);
+  if (yates_status == kComputed) report.Method(kMethodYatesChiSquare);
   report.Write("\n");
 }
 
@@ -122,10 +126,10 @@ void Tests(const CohortTable& t, const ExactTest& exact, ReportSink& report, Gra
 // 11 to 13, in the population in slots of its own (the chart does not show
 // it).
 void FractionLine(const std::string& label, const std::string& name, const Estimate& e, GraphText& slots, int slot,
-                  ReportSink& report) {
+                  ReportSink& report, const ReportMethod& limits) {
   SetEstimateSlots(slots, slot, e, 4, 1);
   report.Write(EstimateLine(label, slots, slot, e, "%"));
-  RecordEstimate(report, name, e);
+  RecordEstimate(report, name, e, &limits);
 }
 
 // Harmful exposure: the risk difference, the fraction of the exposed's
@@ -136,19 +140,19 @@ void HarmfulLines(const CohortTable& t, const Estimate& rr, const Estimate& rd, 
   const long double share_exposed = t.n > 0 ? (t.a + t.b) / t.n : 0;                // Pe
   report.Write(PadRight(GetStr(515), 25) + PerScale(g[kSlotRiskDifference], g, 12) +
                Limits(g[kSlotRiskDifferenceLower], g[kSlotRiskDifferenceUpper], 15) + "\n");
-  RecordEstimate(report, "risk_difference", rd);
+  RecordEstimate(report, "risk_difference", rd, &kMethodRiskDifferenceWald);
   // 1 - 1/RR formed exactly as (AD - BC)/(A (C + D)), which keeps its
   // digits near the null where 1 - 1/RR of a rounded ratio does not.
   const long double af_value = t.a > 0 ? (t.a * t.d - t.b * t.c) / (t.a * (t.c + t.d)) * 100 : Attributable(rr.value);
   const Estimate af{af_value, Attributable(rr.lower), Attributable(rr.upper), rr.computed, rr.limits};
-  FractionLine(GetStr(517), "attributable_fraction", af, g, kSlotFraction, report);
+  FractionLine(GetStr(517), "attributable_fraction", af, g, kSlotFraction, report, kMethodFractionFromRatio);
   const Estimate prd = Scaled(rd, share_exposed);
   report.Write(PadRight(GetStr(594), 25) + NumberColumn(RealToStr(prd.value, 4, 1) + "/" + g[kSlotScale], 12) +
                Limits(RealToStr(prd.lower, 4, 1), RealToStr(prd.upper, 4, 1), 15) + "\n");
-  RecordEstimate(report, "population_risk_difference", prd);
+  RecordEstimate(report, "population_risk_difference", prd, &kMethodPopulationFixedPrevalence);
   GraphText population;
   FractionLine(GetStr(595), "population_attributable_fraction", Scaled(af, share_of_ill_exposed), population, 1,
-               report);
+               report, kMethodPopulationFixedPrevalence);
 }
 
 // Protective exposure or vaccine: the prevented fraction among the exposed
@@ -160,10 +164,10 @@ void PreventedLines(const CohortTable& t, const Estimate& rr, ReportSink& report
   const long double pf_value = t.c > 0 ? (t.b * t.c - t.a * t.d) / (t.c * (t.a + t.b)) * 100 : (1 - rr.value) * 100;
   const Estimate pf{pf_value, (1 - rr.upper) * 100, (1 - rr.lower) * 100, rr.computed, rr.limits};
   FractionLine(t.vaccine ? GetStr(421) : GetStr(516), t.vaccine ? "vaccine_efficacy" : "preventive_fraction", pf,
-               g, kSlotFraction, report);
+               g, kSlotFraction, report, kMethodFractionFromRatio);
   GraphText population;
   FractionLine(t.vaccine ? GetStr(597) : GetStr(596), "population_preventive_fraction", Scaled(pf, share_exposed),
-               population, 1, report);
+               population, 1, report, kMethodPopulationFixedPrevalence);
 }
 
 // Point estimates: the risk ratio (Katz limits), the risk difference and
@@ -185,7 +189,7 @@ void Estimates(const CohortTable& t, ReportSink& report, GraphText& g) {
   g.SetReal(kSlotRiskDifferenceUpper, rd.upper, 4, 2);
 
   report.Write(EstimateLine(GetStr(514), g, kSlotRiskRatio, rr, ""));
-  RecordEstimate(report, "risk_ratio", rr);
+  RecordEstimate(report, "risk_ratio", rr, &kMethodRiskRatioTaylor);
   if ((flags & kNoRiskDifference) != 0 || risk.RD == 0) {
     // No fraction either: its slots must not keep an earlier table's.
     SetEstimateSlots(g, kSlotFraction, Estimate(), 4, 1);
@@ -201,7 +205,7 @@ void Estimates(const CohortTable& t, ReportSink& report, GraphText& g) {
   const Estimate oddsratio{odds.OR, odds.Lower, odds.Upper, or_status != kMainNotComputed, or_status == kComputed};
   SetEstimateSlots(g, kSlotOddsRatio, oddsratio, 4, 2);
   report.Write(EstimateLine(GetStr(519), g, kSlotOddsRatio, oddsratio, ""));
-  RecordEstimate(report, "odds_ratio", oddsratio);
+  RecordEstimate(report, "odds_ratio", oddsratio, &kMethodOddsRatioLogit);
 }
 
 }  // namespace

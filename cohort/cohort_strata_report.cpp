@@ -14,6 +14,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     report.Write(GetStr(624) + "\n\n");
     report.Write(PadRight(GetStr(526) + " " + GetStr(200), 35) + Value(chi) + "\n");
     report.Write(PadRight(GetStr(623), 35) + Prob(p) + "\n\n");
+    report.Method(kMethodMantelHaenszelChiSquare);
     report.Number("chi_square", chi);
     report.Number("chi_square_p", p);
   }
@@ -102,12 +104,12 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   if (crude_ratio.computed) {
     report.Write(PadRight(GetStr(523), 35) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 7) +
                  NumberColumn(StratumLimits(g, pooled, crude_ratio, ", "), 14) + "\n");
-    RecordEstimate(report, "crude_risk_ratio", crude_ratio);
+    RecordEstimate(report, "crude_risk_ratio", crude_ratio, &kMethodRiskRatioTaylor);
   }
   if (ratio.computed) {
     report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + NumberColumn(g[kSummarySlot], 7) +
                  NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 14) + "\n");
-    RecordEstimate(report, "mh_risk_ratio", ratio);
+    RecordEstimate(report, "mh_risk_ratio", ratio, &kMethodSummaryTestBased);
   }
 
   // Beyond the summary: limits from the variance of ln RRmh, which need no
@@ -117,7 +119,8 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   const std::string gr_limits = LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", ");
   if (ratio.computed) report.Write(PadRight(GetStr(804), 35) + NumberColumn(gr_limits, 21) + "\n");
   if (crude_ratio.computed || ratio.computed) report.Write("\n");
-  if (gr.limits) {
+  if (ratio.computed && gr.limits) {
+    report.Method(kMethodRatioGreenlandRobins);
     report.Number("mh_risk_ratio_gr_lower", gr.lower);
     report.Number("mh_risk_ratio_gr_upper", gr.upper);
   }
@@ -128,6 +131,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   if (homogeneity.ChiSquare(q, df) && ChiSquareProb(q, df, q_p) == kComputed) {
     report.Write(PadRight("  " + GetStr(200) + " (" + IntToStr(df) + " " + GetStr(806) + ")", 35) + Value(q) + "\n");
     report.Write(PadRight("  " + GetStr(623), 35) + Prob(q_p) + "\n");
+    report.Method(kMethodInverseVarianceHomogeneity);
     report.Number("homogeneity_chi_square", q);
     report.Number("homogeneity_df", df);
     report.Number("homogeneity_p", q_p);

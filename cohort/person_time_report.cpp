@@ -9,13 +9,18 @@
 #include "numeric/distributions.h"
 #include "numeric/exact_limits.h"
 #include "numeric/two_by_two.h"
+#include "platform/utf8.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
+
+// Heads of the table echo.
+constexpr int kExposedKey = 462, kUnexposedKey = 571, kTotalKey = 522, kCasesKey = 1505, kPersonTimeKey = 1526;
 
 const std::string& NotComputed() { return GetStr(513); }
 
@@ -56,6 +61,7 @@ void ExactRatioLines(long double a, long double pt1, long double c, long double 
     const long double lo = lower / (1 - lower) * odds_to_ratio;
     const long double hi = complement > 0 ? (1 - complement) / complement * odds_to_ratio : INFINITY;
     report.Write(LimitsLine(mid_p ? 801 : 800, "", Ratio(lo), Ratio(hi)));
+    report.Method(kMethodRateRatioExact);
     const std::string name = mid_p ? "rate_ratio_mid_p" : "rate_ratio_exact";
     report.Number(name + "_lower", lo);
     if (std::isfinite(hi)) report.Number(name + "_upper", hi);
@@ -69,7 +75,7 @@ void ExactRateLine(long double count, long double pt, long double k, int label, 
   long double lower = 0, upper = 0;
   if (pt <= 0 || PoissonLimits(static_cast<std::int32_t>(count), alpha, lower, upper) != kComputed) return;
   report.Write(LimitsLine(label, rate, RealToStr(lower * k / pt, 1, 2), RealToStr(upper * k / pt, 1, 2)));
-  RecordEstimate(report, name, Estimate::With(count * k / pt, lower * k / pt, upper * k / pt));
+  RecordEstimate(report, name, Estimate::With(count * k / pt, lower * k / pt, upper * k / pt), &kMethodPoissonExact);
 }
 
 }  // namespace
@@ -80,15 +86,26 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   const long double c = values.fields.at(2), pt0 = values.fields.at(3);
   const long double time = pt1 + pt0;
 
-  // The table: cases and person-time of each row and of both.
-  auto row = [&](long double cases, long double pt) {
-    report.Write(NumberColumn(IntToStr(static_cast<std::int32_t>(cases)), 8) + NumberColumn(RealToStr(pt, 10, 2), 16) + "\n");
-  };
-  report.Write("\n");
-  row(a, pt1);
-  row(c, pt0);
-  row(a + c, time);
-  report.Write("\n\n" + GetStr(394) + "\n\n");
+  // The table: cases and person-time of each row and of both, under their
+  // heads; a wide value widens its column.
+  const std::string labels[3] = {GetStr(kExposedKey), GetStr(kUnexposedKey), GetStr(kTotalKey)};
+  const long double cells[3][2] = {{a, pt1}, {c, pt0}, {a + c, time}};
+  std::string texts[3][2];
+  int label_width = 0, cases_width = static_cast<int>(Utf8Length(GetStr(kCasesKey))) + 2,
+      time_width = static_cast<int>(Utf8Length(GetStr(kPersonTimeKey))) + 2;
+  for (int i = 0; i < 3; ++i) {
+    texts[i][0] = IntToStr(static_cast<std::int32_t>(cells[i][0]));
+    texts[i][1] = RealToStr(cells[i][1], 1, 2);
+    label_width = Max(label_width, static_cast<int>(Utf8Length(labels[i])));
+    cases_width = Max(cases_width, static_cast<int>(texts[i][0].size()) + 1);
+    time_width = Max(time_width, static_cast<int>(texts[i][1].size()) + 1);
+  }
+  std::string table = "\n" + PadRight("", label_width) + PadLeft(GetStr(kCasesKey), cases_width) +
+                      PadLeft(GetStr(kPersonTimeKey), time_width) + "\n";
+  for (int i = 0; i < 3; ++i)
+    table += PadRight(labels[i], label_width) + PadLeft(texts[i][0], cases_width) + PadLeft(texts[i][1], time_width) +
+             "\n";
+  report.Write(table + "\n\n" + GetStr(394) + "\n\n");
 
   const long double k = pt0 * a * c * pt1 != 0 ? RateScale(a / pt1, c / pt0) : 100;
   g.SetReal(kPtScale, k, 1, 0);
@@ -128,6 +145,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   report.Write(PadRight(TrimRight(GetStr(464)) + ", exact", 29) + one_text + "\n");
   report.Write(PadRight(TrimRight(GetStr(465)) + ", exact", 29) + two_text + "\n");
   if (has_exact) {
+    report.Method(kMethodRateExactTest);
     report.Number("exact_one_sided", one_sided);
     report.Number("exact_two_sided", exact.two);
   }
@@ -147,6 +165,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   if ((flags & kNoRateDifference) == 0 && ChiSquareProb(rate.ZStat * rate.ZStat, 1, p) == kComputed) {
     chi_text = RealToStr(rate.ZStat * rate.ZStat, 1, 2);
     p_text = PValueText(p, 6);
+    report.Method(kMethodRateChiSquare);
     report.Number("chi_square", rate.ZStat * rate.ZStat);
     report.Number("chi_square_p", p);
   }
@@ -162,7 +181,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   } else {
     report.Write(PadRight(GetStr(514), 25) + PadRight(g[kPtRatio], 12) +
                  (ratio.limits ? NumberColumnLeft(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
-    RecordEstimate(report, "rate_ratio", ratio);
+    RecordEstimate(report, "rate_ratio", ratio, &kMethodRateRatioLog);
   }
 
   if (rate.RD == 0) {
@@ -173,7 +192,8 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     const bool diff_limits = (flags & kNoRateDifferenceLimits) == 0;
     RecordEstimate(report, "rate_difference",
                    diff_limits ? Estimate::With(rate.RD * k, rate.RDLower * k, rate.RDUpper * k)
-                               : Estimate::Of(rate.RD * k));
+                               : Estimate::Of(rate.RD * k),
+                   &kMethodRateDifferenceTestBased);
   }
 
   // The fraction of a ratio not computed is not computed either (an
@@ -190,7 +210,8 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     }
     SetEstimateSlots(g, kPtFraction, fraction, 1, 2);
     report.Write(harmful ? FractionLine(517, g, fraction, 19) : FractionLine(516, g, fraction, 15));
-    RecordEstimate(report, harmful ? "attributable_fraction" : "preventive_fraction", fraction);
+    RecordEstimate(report, harmful ? "attributable_fraction" : "preventive_fraction", fraction,
+                   &kMethodFractionFromRatio);
   } else {
     SetEstimateSlots(g, kPtFraction, {}, 1, 2);
   }

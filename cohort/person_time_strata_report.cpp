@@ -13,6 +13,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -80,10 +81,10 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   report.Write(PadRight(GetStr(523), 32) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 12) +
                NumberColumn(StratumLimits(g, pooled, crude, ", "), 15) + "\n");
-  RecordEstimate(report, "crude_rate_ratio", crude);
+  RecordEstimate(report, "crude_rate_ratio", crude, &kMethodRateRatioLog);
   report.Write(PadRight(GetStr(526), 32) + NumberColumn(g[kSummarySlot], 12) +
                NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
-  RecordEstimate(report, "mh_rate_ratio", ratio);
+  RecordEstimate(report, "mh_rate_ratio", ratio, &kMethodSummaryTestBased);
 
   // Beyond the summary: limits from the variance of ln IRmh, which need no
   // chi-square (Greenland and Robins 1985).
@@ -91,6 +92,7 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   report.Write(PadRight(GetStr(804), 32) + PadLeft("", 12) +
                NumberColumn(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
   if (gr.limits) {
+    report.Method(kMethodRatioGreenlandRobins);
     report.Number("mh_rate_ratio_gr_lower", gr.lower);
     report.Number("mh_rate_ratio_gr_upper", gr.upper);
   }

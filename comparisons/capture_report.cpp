@@ -13,6 +13,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void WritePooled(const Estimated& e, long double t1, long double t2, ReportSink&
   report.Write(GetStr(592) + " (" + CurrentSettings().ConfidenceText + " CI)\n\n" + PadRight(GetStr(636), 40) +
                NumberColumn(Count(e.r.Seen), 15) + "\n" + PadRight(GetStr(637), 38) + NumberColumn(estimate, digits + 4) +
                NumberColumn(Count(e.LowerEstimate()) + "-" + Count(e.UpperEstimate()), 2 * digits + 4) + "\n");
+  report.Method(kMethodChapman);
   report.Number("seen", e.r.Seen);
   report.Number("estimate", e.r.Estimate);
   report.Number("estimate_lower", e.LowerEstimate());

@@ -8,6 +8,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, Interaction& ui, ReportSink& report,
                          std::string& lines) {
@@ -19,6 +20,7 @@ bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, 
   ChiSquareProb(result.chi_square, df, p);
   const bool corrected = result.code >= kChiSquareCorrected;
   report.Number(corrected ? "yates_chi_square" : "chi_square", result.chi_square);
+  report.Method(corrected ? kMethodYatesChiSquare : kMethodPearsonTable);
   report.Number("p", p);
   const std::string p_line = LabelLine(GetStr(623), 20, PValueToStr(p, 8, 6));
   if (corrected) {

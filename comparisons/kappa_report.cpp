@@ -13,10 +13,9 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
-
-constexpr int kCellWidth = 10;
 
 // "Label                    :0.600000"
 std::string Line(const std::string& label, const std::string& value) { return PadRight(label, 25) + ":" + PadLeftNoCut(value, 8); }
@@ -46,6 +45,7 @@ void WriteInterval(long double kappa, long double se, const std::string& prefix,
   report.Write(Line(GetStr(953), RealToStr(se, 4, 6)) + "\n" +
                Line(settings.ConfidenceText + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
                Line(settings.ConfidenceText + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n");
+  report.Method(kMethodKappa);
   report.Number(prefix + "se_nonnull", se);
   report.Number(prefix + "lower", lower);
   report.Number(prefix + "upper", upper);
@@ -82,7 +82,14 @@ ComputeOutcome KappaReport(const AnalysisValues& values, ReportSink& report, Int
       cells.push_back(static_cast<std::int32_t>(count));
       counts.push_back(count);
     }
-  WriteCountTable(cells, k, k, kCellWidth, report);
+  // Observer Nº2 by row, observer Nº1 by column, as the window has them.
+  TableHeads heads;
+  for (int j = 0; j < k; ++j) {
+    const std::string letter(1, static_cast<char>('A' + j));
+    heads.rows.push_back("Nº2 " + letter);
+    heads.columns.push_back("Nº1 " + letter);
+  }
+  WriteCountTable(cells, k, k, heads, report);
   report.Write("\n" + GetStr(548) + "\n\n");
 
   KappaResult kappa;

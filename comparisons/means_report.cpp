@@ -12,6 +12,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void WelchLines(const WelchResult& w, ReportSink& report) {
   report.Number("welch_df", w.df);
   report.Number("welch_t", w.t);
   report.Number("welch_p", w.p);
+  report.Method(kMethodWelch);
 }
 
 // Bartlett's test of the variances, and the caution when they differ.
@@ -63,6 +65,7 @@ void BartlettLines(const std::vector<GroupSummary>& groups, ReportSink& report) 
   report.Number("bartlett_chi_square", b.chi_square);
   report.Number("bartlett_df", b.df);
   report.Number("bartlett_p", b.p);
+  report.Method(kMethodBartlett);
   if (b.p < CurrentSettings().AlphaRisk) report.Write(GetStr(904) + "\n");
 }
 
@@ -139,6 +142,7 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
   report.Number("df_between", anova.df1);
   report.Number("df_within", anova.df2);
   report.Number("p", anova.p);
+  report.Method(kMethodAnova);
   if (k >= 3) BartlettLines(groups, report);
   return ComputeOutcome::Reported;
 }

@@ -6,6 +6,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 ComputeOutcome RatesReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText&) {
   report.Write("\n" + StripTilde(GetStr(154)) + "\n\n" + GetStr(505) + "\n" + Replicate("-", 41) + "\n");
@@ -49,6 +50,7 @@ ComputeOutcome RatesReport(const AnalysisValues& values, ReportSink& report, Int
   lines += line("Chi²", RealToStr(chi_square, 4, 2)) + line(StripTilde(GetStr(192)), IntToStr(k - 1)) +
            line(GetStr(623), PValueToStr(p, 8, 6));
   report.Write("\n" + lines + "\n");
+  report.Method(kMethodPearsonGroups);
   report.Number("chi_square", chi_square);
   report.Number("df", k - 1);
   report.Number("p", p);

@@ -8,6 +8,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 std::string CategoryLetter(int i) { return std::string(1, static_cast<char>('A' + i)); }
 
@@ -37,6 +38,7 @@ ComputeOutcome RiditReport(const AnalysisValues& values, ReportSink& report, Int
   // 0.000.
   report.Write("\n" + LabelLine(GetStr(553), 20, RealToStr(r.mean_ridit, 4, 3)) +
                LabelLine("z ", 20, RealToStr(r.z, 4, 3)) + LabelLine(GetStr(623), 20, PValueToStr(r.p, 8, 6)));
+  report.Method(kMethodRidit);
   report.Number("mean_ridit", r.mean_ridit);
   report.Number("z", r.z);
   report.Number("p", r.p);

@@ -12,6 +12,7 @@
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, 
   report.Write(PadRight(GetStr(900), 30) + ":" + Right(RealToStr(v, 6, 4), 10) + "\n");
   report.Number("cramers_v", v);
   report.Write(GetStr(901) + "\n");
+  report.Method(kMethodAdjustedResiduals);
   const std::vector<long double> residuals = AdjustedResiduals(counts, rows, cols);
   for (int r = 0; r < rows; ++r) {
     std::string line;
@@ -54,7 +56,7 @@ void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, 
 }
 
 // The exact test on the ruler; a table too large for the enumeration's
-// budget reads GetStr(513), a cancelled one GetStr(466).
+// budget reads GetStr(513) and why, a cancelled one GetStr(466).
 void ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report, Interaction& ui,
                GraphText& graph) {
   long double p = 0;
@@ -71,12 +73,13 @@ void ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, Repo
     return;
   }
   if (status != kComputed) {
-    report.Write(label + Right(GetStr(513), 10) + "\n");
+    report.Write(label + Right(GetStr(513), 10) + " " + GetStr(1951) + "\n");
     return;
   }
   graph.SetPValue(kSlotExactP, p, 8, 6);
   report.Write(label + Right(PValueToStr(p, 8, 6), 10) + "\n");
   report.Number("exact_p", p);
+  report.Method(kMethodFreemanHalton);
 }
 
 }  // namespace
@@ -88,7 +91,7 @@ ComputeOutcome RxCReport(const AnalysisValues& values, ReportSink& report, Inter
   std::vector<std::int32_t> counts;
   for (const auto& row : values.rows)
     for (long double x : row) counts.push_back(static_cast<std::int32_t>(x));
-  WriteCountTable(counts, rows, cols, kCellWidth, report);
+  WriteCountTable(counts, rows, cols, NumberedCountHeads(rows, cols), report);
   for (std::size_t i = 0; i < counts.size(); ++i)
     graph.Set(kSlotFirstCount + static_cast<int>(i), IntToStr(counts[i]));
   graph.Set(kSlotRows, IntToStr(rows));

@@ -13,6 +13,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
       row += NumberColumnLeft(RealToStr(risk.RR, 1, 2) + " ", 5) +
              NumberColumnLeft((first ? std::string("Reference") : Interval(risk.RRLower, risk.RRUpper)) + " ", 15);
       if (!first) RecordLimits(report, "risk_ratio_" + level, risk.RR, risk.RRLower, risk.RRUpper);
+      if (!first) report.Method(kMethodRiskRatioTaylor);
     }
 
     OddsRatioResult odds;
@@ -91,6 +93,7 @@ void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
       row += NumberColumnLeft(RealToStr(odds.OR, 1, 2) + " ", 5) +
              NumberColumnLeft((first ? std::string("Reference") : Interval(odds.Lower, odds.Upper)) + " ", 15);
       if (!first) RecordLimits(report, "odds_ratio_" + level, odds.OR, odds.Lower, odds.Upper);
+      if (!first) report.Method(kMethodOddsRatioLogit);
     }
     report.Write(row + "\n");
   }
@@ -157,9 +160,11 @@ ComputeOutcome TrendReport(const AnalysisValues& values, ReportSink& report, Int
   const long k = static_cast<long>(levels.size());
   report.Write("\n");
   WriteChiSquare("", trend.Association, k - 1, "chi_square", "chi_square_p", report);
+  report.Method(kMethodPearsonTable);
   if (k > 2) {
     WriteChiSquare(GetStr(614), trend.Departure, k - 2, "departure_chi_square", "departure_p", report);
     WriteChiSquare(GetStr(615), trend.Trend, 1, "trend_chi_square", "trend_p", report);
+    report.Method(kMethodTrend);
     report.Write(PadRight(GetStr(180), 20) + ":" + PadLeftNoCut(RealToStr(trend.Slope, 4, 2), 10) + "\n");
     report.Number("slope", trend.Slope);
     // The trend chi-square above divides by N (Armitage); Mantel's

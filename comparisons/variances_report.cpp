@@ -7,6 +7,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph) {
   graph.Clear();  // a chart shows only this computation's texts
@@ -47,5 +48,6 @@ ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report,
   report.Number("f", f);
   report.Number("p_one_sided", p);
   report.Number("p_two_sided", two_sided);
+  report.Method(kMethodVarianceF);
   return ComputeOutcome::Reported;
 }

@@ -16,6 +16,7 @@
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/canvas/recording_canvas.h"
+#include "ui/compute_report.h"
 #include "ui/language_strings.h"
 #include "ui/quiet_interaction.h"
 #include "ui/text_report.h"
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QuietInteraction ui;
   TextReport report;
   GraphText graph;
-  const ComputeOutcome outcome = analysis.compute(values, report, ui, graph);
+  const ComputeOutcome outcome = ComputeReport(analysis, values, report, ui, graph);
   Check(outcome == ComputeOutcome::Reported || outcome == ComputeOutcome::DataError ||
         outcome == ComputeOutcome::Cancelled);
   if (outcome != ComputeOutcome::Reported) return 0;

@@ -10,20 +10,37 @@ namespace {
 
 using Totals = std::vector<std::int64_t>;
 
-// ln n! for 0 <= n <= the table's total, looked up: the enumeration asks
-// for it at every split of every column, where lgamma would cost most of
-// its time. Each entry from lgamma itself, so none carries the rounding of
-// a running sum.
+// ln n! looked up for n up to the table's total (at most kTabled entries,
+// 64 MiB): the enumeration asks for it at every split of every column,
+// where lgamma would cost most of its time. Each entry from lgamma itself,
+// so none carries the rounding of a running sum; past the table lgamma.
 class LogFactorials {
  public:
-  explicit LogFactorials(std::int64_t most) : table_(static_cast<std::size_t>(most) + 1) {
+  static constexpr std::int64_t kTabled = std::int64_t{1} << 22;
+  explicit LogFactorials(std::int64_t most) : table_(static_cast<std::size_t>(std::min(most, kTabled - 1)) + 1) {
     for (std::size_t n = 0; n < table_.size(); ++n) table_[n] = std::lgamma(static_cast<long double>(n) + 1);
   }
-  long double operator()(std::int64_t n) const { return table_[static_cast<std::size_t>(n)]; }
+  long double operator()(std::int64_t n) const {
+    return static_cast<std::size_t>(n) < table_.size() ? table_[static_cast<std::size_t>(n)]
+                                                       : std::lgamma(static_cast<long double>(n) + 1);
+  }
 
  private:
   std::vector<long double> table_;
 };
+
+// An upper bound on the ways of splitting a column of total c over rows
+// that can take at most `caps`: the splits of c into as many parts, and the
+// choices of each part but the last. A first column that alone splits past
+// the budget stops the test before any work.
+long double SplitsAtMost(std::int64_t c, const std::vector<std::int64_t>& caps) {
+  long double product = 1, binomial = 1;
+  for (std::size_t i = 0; i + 1 < caps.size(); ++i) {
+    product *= static_cast<long double>(std::min(caps[i], c) + 1);
+    binomial *= static_cast<long double>(c + 1 + static_cast<std::int64_t>(i)) / static_cast<long double>(i + 1);
+  }
+  return std::min(product, binomial);
+}
 
 // Paths that reached a node, merged by their past sum of log x! (kept to
 // 1e-7, far inside the tie tolerance): the exact past of the first and how
@@ -249,18 +266,17 @@ NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows,
       row_totals[static_cast<std::size_t>(transpose ? j : i)] += x;
       col_totals[static_cast<std::size_t>(transpose ? i : j)] += x;
     }
-  // Past kMostExactTotal the tables to enumerate are beyond any budget (a
-  // single column of millions splits in millions of ways), and the
-  // chi-square needs no exact check there.
   std::int64_t n = 0;
   for (std::int64_t t : row_totals) n += t;
-  if (n > kMostExactTotal) return kExactTooLarge;
-  const LogFactorials log_factorial(n);
-  long double observed = 0;
-  for (const std::int32_t x : counts.first(static_cast<std::size_t>(rows * cols))) observed += log_factorial(x);
   // Larger columns first: the early stages then split the most, and the
   // bounds of the later ones are tight.
   std::sort(col_totals.rbegin(), col_totals.rend());
+  // A single column of millions splits in millions of ways: past the budget
+  // at once, whatever the total.
+  if (SplitsAtMost(col_totals.front(), row_totals) > static_cast<long double>(budget)) return kExactTooLarge;
+  const LogFactorials log_factorial(n);
+  long double observed = 0;
+  for (const std::int32_t x : counts.first(static_cast<std::size_t>(rows * cols))) observed += log_factorial(x);
   Network network(log_factorial, std::move(row_totals), std::move(col_totals), observed, progress, budget);
   return network.Run(p);
 }

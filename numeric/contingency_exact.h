@@ -12,8 +12,6 @@
 
 // Status of FreemanHaltonExact, beside kComputed.
 inline constexpr NumericStatus kExactTooLarge = 200;  // the enumeration would pass its budget
-// The largest table total the exact test takes.
-inline constexpr std::int64_t kMostExactTotal = 10000;
 inline constexpr NumericStatus kExactCancelled = 201; // `progress` asked to stop
 
 // Tests `counts` (rows x cols, row by row, every count >= 0; 2 <= rows,
@@ -35,8 +33,9 @@ inline constexpr NumericStatus kExactCancelled = 201; // `progress` asked to sto
 // `progress` is called now and then with the share done (0 to 1); when it
 // returns false the enumeration stops with kExactCancelled. When more than
 // `budget` paths would be carried from one node to the next, or nodes
-// made, (about a second's work per 3 million), or the table's total passes
-// kMostExactTotal, the test stops with kExactTooLarge. On any
+// made (about a second's work per 10 million), or when the largest column
+// alone could split in more ways than that, the test stops with
+// kExactTooLarge; the table's total is otherwise free. On any
 // status but kComputed `p` is left as it was.
 NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows, int cols, long double& p,
                                  const std::function<bool(long double)>& progress,

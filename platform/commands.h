@@ -68,12 +68,14 @@ enum Command : std::uint16_t {
   cmSaveAndExit = 1066,
   cmFindNotepad = 1086,  // broadcast: the notepad window answers
   cmNotepad = 1089,
+  cmOpenLineList = 1100,  // read a line list and keep it for the session
 
   // Analysis window frame.
   cmCompute = 1012,
   cmClearForm = 1015,
   cmPrintResults = 1016,
   cmToNotepad = 1020,
+  cmFromLineList = 1101,  // fill the window's cells from the line list read
   cmFieldError = 11060,  // broadcast: an entry field refused its value (infoPtr: the message)
   cmLanguageChanged = 11061,  // broadcast to the desktop: texts come from a new language file
 };

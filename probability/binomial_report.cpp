@@ -12,6 +12,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ ComputeOutcome BinomialReport(const AnalysisValues& values, ReportSink& report, 
   }
   report.Write("\n" + TrimRight(GetStr(465)) + ": " + PValueToStr(b.two, 1, 8) + "\n");
   report.Number("p_two_sided", b.two);
+  report.Method(kMethodBinomialRange);
 
   // The range at the observed proportion; with no success it is 0 to 0
   // (a proportion of 0 has every count at 0).

@@ -11,6 +11,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ ComputeOutcome ClusterRatioReport(const AnalysisValues& values, ReportSink& repo
   report.Write(Line(GetStr(543), RealToStr(r.var_srs, 10, 6)));
   report.Write(Line(GetStr(544), RealToStr(r.var_cluster, 10, 6)));
   report.Write(Line(GetStr(419), r.has_deff ? RealToStr(r.deff, 4, 2) : GetStr(513)));
+  report.Method(kMethodClusterRatio);
+  report.Method(kMethodLimitsClipped);
   report.Number("proportion", r.p * 100);
   report.Number("proportion_lower", r.lower * 100);
   report.Number("proportion_upper", r.upper * 100);

@@ -19,7 +19,7 @@ AnalysisDescriptor FisherDescriptor() {
   d.form.height = 17;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     auto count = [&](std::size_t i) { return static_cast<std::int32_t>(v.fields.at(i)); };
-    Write2x2Table(count(0), count(1), count(2), count(3), report);
+    Write2x2Table(count(0), count(1), count(2), count(3), NumberedHeads(), report);
     return FisherReport(count(0), count(1), count(2), count(3), report, ui);
   };
   // No chart yet: the window's chart button shows the chart screen's

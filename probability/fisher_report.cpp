@@ -9,6 +9,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 ComputeOutcome FisherReport(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report,
                             Interaction& ui) {
@@ -25,6 +26,7 @@ ComputeOutcome FisherReport(std::int32_t a, std::int32_t b, std::int32_t c, std:
   }
   report.Write(GetStr(400) + "\n");
   report.Write(PadRight(GetStr(464), 25) + ":" + PValueToStr(one, 8, 6) + "\n");
+  report.Method(kMethodFisherExact);
   report.Number("fisher_one_sided", one);
   report.Write(PadRight(GetStr(465), 25) + ":" + PValueToStr(two, 8, 6) + "\n");
   report.Number("fisher_two_sided", two);

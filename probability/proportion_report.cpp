@@ -14,6 +14,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void ExactLines(std::int32_t x, std::int32_t n, ReportSink& report, Interaction&
     if (found[1]) report.Number(name + "_upper", limits[1] * 100);
   }
   report.Write(text);
+  report.Method(kMethodProportionOthers);
 }
 
 }  // namespace
@@ -119,6 +121,7 @@ ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& v
   ProportionCI(x, n, deff, settings.ZValue, lower, upper);
   report.Write("\n" + LimitsLine(GetStr(490), Percent(lower), Percent(upper)));
   Record(report, "score", lower, upper);
+  report.Method(kMethodProportionWilsonCorrected);
   if (cluster) return ComputeOutcome::Reported;
 
   ExactLines(x, n, report, ui);

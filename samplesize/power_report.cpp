@@ -9,6 +9,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ ComputeOutcome PowerReport(PowerDesign design, const AnalysisValues& values, Rep
   const bool computed = Power(design, n, r, effect, p0, za, power);
   report.Write(SizeLine(GetStr(405), power_text(computed, power)) + "\n");
   if (computed) report.Number("power", power);
+  if (computed) report.Method(design == PowerDesign::CaseControl ? kMethodPowerPooled : kMethodPowerFleiss);
   for (int j = 1; j <= 5; ++j) {
     const bool at_ratio = Power(design, n, j, effect, p0, za, power);
     report.Write(SizeLine(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), power_text(at_ratio, power)));

@@ -10,6 +10,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ ComputeOutcome SampleSizeReport(SizeDesign design, const AnalysisValues& values,
   report.Number("power", std::stold(power));
   report.Number("confidence", 100 * (1 - alpha));
   report.Number("group_1", sizes.group1);
+  report.Method(kMethodSampleSizeFleiss);
   report.Number("group_2", sizes.group2);
   report.Number("total", sizes.total);
   return ComputeOutcome::Reported;

@@ -9,6 +9,7 @@
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ ComputeOutcome MeanIntervalReport(const AnalysisValues& values, ReportSink& repo
   report.Number("population", population);
   report.Number("half_width", h);
   report.Number("mean_lower", mean - h);
+  report.Method(kMethodMeanInterval);
   report.Number("mean_upper", mean + h);
   return ComputeOutcome::Reported;
 }
@@ -74,6 +76,7 @@ ComputeOutcome MedianRankReport(const AnalysisValues& values, ReportSink& report
   report.Number("n", n);
   report.Number("median_rank", ranks.median);
   report.Number("rank_lower", ranks.lower);
+  report.Method(kMethodMedianRanks);
   report.Number("rank_upper", ranks.upper);
   report.Number("rank_first", ranks.first);
   report.Number("rank_last", ranks.last);

@@ -10,6 +10,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 std::string SurveySizeTitle() { return StripTilde(GetStr(235) + ", " + GetStr(236)); }
 
@@ -46,5 +47,6 @@ ComputeOutcome SurveySizeReport(const AnalysisValues& values, ReportSink& report
   report.Number("design_effect", deff);
   report.Number("confidence", 100 * (1 - alpha));
   report.Number("sample_size", size.subjects);
+  report.Method(kMethodSurveySize);
   return ComputeOutcome::Reported;
 }

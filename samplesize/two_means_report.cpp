@@ -10,6 +10,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_methods.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ ComputeOutcome TwoMeansSizeReport(const AnalysisValues& values, ReportSink& repo
   report.Number("power", std::stold(power));
   report.Number("confidence", 100 * (1 - alpha));
   report.Number("group_1", sizes.group1);
+  report.Method(kMethodTwoMeansNormal);
   report.Number("group_2", sizes.group2);
   report.Number("total", sizes.total);
   return ComputeOutcome::Reported;
@@ -94,6 +96,7 @@ ComputeOutcome TwoMeansPowerReport(const AnalysisValues& values, ReportSink& rep
   const long double power = PowerPercent(TwoMeansPowerDeviate(d, n, za));
   report.Write(SizeLine(GetStr(405), RealToStr(power, 4, 1) + "%") + "\n");
   report.Number("power", power);
+  report.Method(kMethodTwoMeansNormal);
   for (int j = 1; j <= 5; ++j) {
     d.ratio = j;
     const long double at_ratio = PowerPercent(TwoMeansPowerDeviate(d, n, za));

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kestravo needs to build, run and be tested,
-# skipping the ones already present. Usage: setup-debian.sh [--tests|--fuzz]
+# skipping the ones already present. Usage: setup-debian.sh [--tests|--fuzz|--fixtures]
+# (--fixtures: what tests/linelist/make_outbreak.R and make_outbreak_xlsx.py
+# need to write the line-list fixtures again; the tests read the committed
+# ones.)
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libncurses-dev
-          libcairo2-dev fonts-dejavu-core)
+          libcairo2-dev fonts-dejavu-core libreadstat-dev libzip-dev libexpat1-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev tmux)
+fi
+if [[ "${1:-}" == "--fixtures" ]]; then
+  packages+=(r-base-core r-cran-haven python3-openpyxl)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

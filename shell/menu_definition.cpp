@@ -4,6 +4,7 @@
 #include "ui/analysis_commands.h"
 #include "platform/terminal/key_codes.h"
 #include "ui/conversions.h"
+#include "ui/help_contexts.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 
@@ -39,6 +40,7 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                             Item(103, cmCalculator, 9, "F7", kbF7),
                             Item(572, cmDosShell, 5),
                             Item(104, cmOpenFile, 10, "F2", kbF2),
+                            Item(1860, cmOpenLineList, hcLineList),
                             Item(107, cmCloseAll, 11),
                             Line(),
                             Item(108, cmSaveAndExit, 12, "F10", kbF10),

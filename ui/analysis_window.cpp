@@ -6,13 +6,20 @@
 #include "platform/views/desktop.h"
 #include "platform/views/label.h"
 #include "platform/views/scroll_bar.h"
+
+#include "ui/answer_log.h"
 #include "ui/chart_hook.h"
+#include "ui/compute_report.h"
 #include "ui/language_strings.h"
+#include "ui/line_list_hook.h"
 #include "ui/notepad_link.h"
 #include "ui/numeric_field.h"
 #include "ui/output_pane.h"
 #include "ui/printer.h"
 #include "ui/progress_gauge.h"
+#include "ui/report_header.h"
+#include "ui/run_command.h"
+#include "ui/settings.h"
 #include "ui/window_interaction.h"
 
 namespace {
@@ -26,6 +33,10 @@ constexpr int kNothingToChartKey = 1600;
 
 // Rows of the buttons' tops, counted up from the window's bottom edge.
 constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, kCloseRow = 5, kGraphRow = 3;
+// The From line list button, above the others where the window has room.
+constexpr int kLineListRow = 15;
+constexpr int kLineListKey = 1870;  // "From ~l~ine list"
+
 
 ChartHook& TheChartHook() {
   static ChartHook hook;
@@ -82,6 +93,9 @@ void TAnalysisWindow::InitFrame(const Rect& outBounds, bool withGraph) {
   AddButton(kPrintRow, 215, cmPrintResults);
   AddButton(kCloseRow, 212, cmClose);
   if (withGraph) AddButton(kGraphRow, 216, cmGraph);
+  const LineListHook& lines = GetLineListHook();
+  if (descriptor_ && lines.fills && lines.fill && lines.fills(*descriptor_) && Size().y - kLineListRow >= 1)
+    AddButton(kLineListRow, kLineListKey, cmFromLineList);
   FocusFirstField();
 }
 
@@ -96,7 +110,20 @@ void TAnalysisWindow::FocusFirstField() {
 
 ComputeOutcome TAnalysisWindow::Compute() {
   if (!descriptor_ || !descriptor_->compute) return ComputeOutcome::Reported;
-  return descriptor_->compute(form_.Values(), OutText(), UI(), GraphText);
+  AnswerLog log(UI());
+  const ComputeOutcome outcome = descriptor_->compute(form_.Values(), OutText(), log, GraphText);
+  answers_ = log.Answers();
+  return outcome;
+}
+
+std::string TAnalysisWindow::Header() const {
+  const Settings& settings = CurrentSettings();
+  std::string command;
+  if (descriptor_)
+    command = ReproducingCommand(*descriptor_, form_.Values(), answers_, LanguageOfResource(settings.ResourceFile),
+                                 settings.ConfidenceText);
+  return ReportHeader(descriptor_ && descriptor_->title ? descriptor_->title() : title, settings.ConfidenceText,
+                      command, ReportClock());
 }
 
 void TAnalysisWindow::DrawChart(Canvas& canvas) {
@@ -152,9 +179,16 @@ void TAnalysisWindow::RunCompute() {
     BeginOutput();
     // The new report starts on the line of the previous end mark.
     const std::size_t first_line = output_.LineCount() - 1;
+    const std::size_t start = output_.Text().size();
     GetData();
+    OutText().ForgetMethods();
+    answers_.clear();
     ComputeOutcome outcome = Compute();
     DismissProgress();  // one a cancelled or failed computation left up
+    if (outcome == ComputeOutcome::Reported) {
+      WriteMethodsBlock(OutText());
+      output_.AddHeader(start, Header());
+    }
     OutText().EndReport();
     if (outcome == ComputeOutcome::Reported) unsaved_report_ = computed_ = true;
     if (pane_) pane_->ShowFrom(first_line);
@@ -257,6 +291,10 @@ void TAnalysisWindow::HandleEvent(Event& ev) {
       case cmPrintResults: ClearEvent(ev); PrintResults(); return;
       case cmToNotepad: ClearEvent(ev); CopyToNotepad(); return;
       case cmGraph: ClearEvent(ev); Graph(); return;
+      case cmFromLineList:
+        ClearEvent(ev);
+        if (!guard_.Busy() && GetLineListHook().fill) GetLineListHook().fill(*this);
+        return;
       default: break;
     }
   }

@@ -77,6 +77,7 @@
 #include "ui/form_views.h"
 #include "ui/graph_text.h"
 #include "ui/output_buffer.h"
+#include "ui/run_command.h"
 
 class Button;
 class Canvas;
@@ -176,6 +177,10 @@ class TAnalysisWindow : public TDataDialog {
   bool MayDiscardReport();
 
   OutputPane* Pane() const { return pane_; }
+  // The header of the report being computed (ui/report_header.h): the
+  // window's title, the level in force and, for a descriptor's window, the
+  // command line of the form's values and the answers given.
+  std::string Header() const;
   // Makes the window the descriptor's: its computation, its chart and its
   // form's values. `descriptor` outlives the window (the list's entries do).
   void UseDescriptor(const AnalysisDescriptor& descriptor) { descriptor_ = &descriptor; }
@@ -193,6 +198,7 @@ class TAnalysisWindow : public TDataDialog {
   bool computed_ = false;        // a report was written, so the chart has slots to draw
   const AnalysisDescriptor* descriptor_ = nullptr;
   FormViews form_;
+  QuestionAnswers answers_;  // the questions of the last computation
 };
 
 // The entry operation of a module: asks the window to clear its record and

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
 #include "ui/conversions.h"
+#include "ui/language_strings.h"
 #include "ui/report_sink.h"
 
 namespace {
 
-// Right-justified in `width`; a wider number widens its column rather than
-// losing digits. Totals are summed in 64 bits so none overflows.
-std::string Count(std::int64_t value, int width) {
-  std::string digits = std::to_string(value);
-  return PadLeft(digits, Max(width, static_cast<int>(digits.size())));
-}
+constexpr int kTotalKey = 522;  // "Total"
+
+int Width(const std::string& s) { return static_cast<int>(Utf8Length(s)); }
 
 }  // namespace
 
@@ -49,24 +48,58 @@ GridRect CountTableLayout::Field(int r, int c) const {
 
 GridRect CountTableLayout::OutBounds() const { return {2, 2 * rows_ + 4, Width() - 2, Height()}; }
 
-void WriteCountTable(std::span<const std::int32_t> counts, int rows, int cols, int cellWidth, ReportSink& report) {
-  std::vector<std::int64_t> col_totals(static_cast<std::size_t>(cols), 0);
-  std::int64_t grand = 0;
-  std::string text;
-  for (int r = 0; r < rows; ++r) {
-    std::int64_t row_total = 0;
-    text += "\n";
-    for (int c = 0; c < cols; ++c) {
-      std::int64_t v = counts[static_cast<std::size_t>(r * cols + c)];
-      row_total += v;
-      col_totals[static_cast<std::size_t>(c)] += v;
-      text += "  " + Count(v, 8);
+void WriteCountTable(std::span<const std::int32_t> counts, int rows, int cols, const TableHeads& heads,
+                     ReportSink& report) {
+  const auto r_count = static_cast<std::size_t>(rows), c_count = static_cast<std::size_t>(cols);
+  // The cells, then each row's total and the column totals, in 64 bits.
+  std::vector<std::vector<std::int64_t>> cells(r_count + 1, std::vector<std::int64_t>(c_count + 1, 0));
+  for (std::size_t r = 0; r < r_count; ++r)
+    for (std::size_t c = 0; c < c_count; ++c) {
+      const std::int64_t v = counts[r * c_count + c];
+      cells[r][c] = v;
+      cells[r][c_count] += v;
+      cells[r_count][c] += v;
+      cells[r_count][c_count] += v;
     }
-    grand += row_total;
-    text += " | " + Count(row_total, 10);
+  const std::string total = StripTilde(GetStr(kTotalKey));
+  std::vector<std::string> row_heads, column_heads;
+  for (std::size_t r = 0; r < r_count; ++r) row_heads.push_back(r < heads.rows.size() ? StripTilde(heads.rows[r]) : "");
+  row_heads.push_back(total);
+  for (std::size_t c = 0; c < c_count; ++c)
+    column_heads.push_back(c < heads.columns.size() ? StripTilde(heads.columns[c]) : "");
+  column_heads.push_back(total);
+  int label_width = 0;
+  for (const std::string& h : row_heads) label_width = std::max(label_width, Width(h));
+  std::vector<int> widths;
+  for (std::size_t c = 0; c <= c_count; ++c) {
+    int w = std::max(10, Width(column_heads[c]) + 2);
+    for (const auto& row : cells) w = std::max(w, static_cast<int>(std::to_string(row[c]).size()) + 2);
+    widths.push_back(w);
   }
-  text += "\n  " + std::string(static_cast<std::size_t>((cellWidth + 2) * cols), '-') + "----\n";
-  for (std::int64_t total : col_totals) text += Count(total, 10);
-  text += " | " + Count(grand, 10) + "\n";
+  // The columns of one line, the total after " | ".
+  auto line = [&](const std::string& head, const std::vector<std::string>& texts) {
+    std::string out = PadRight(head, label_width);
+    for (std::size_t c = 0; c <= c_count; ++c)
+      out += (c == c_count ? " |" : "") + PadLeft(texts[c], widths[c] - (c == c_count ? 2 : 0));
+    return out + "\n";
+  };
+  std::string text = "\n" + line("", column_heads);
+  for (std::size_t r = 0; r <= r_count; ++r) {
+    std::vector<std::string> texts;
+    for (std::int64_t v : cells[r]) texts.push_back(std::to_string(v));
+    if (r == r_count) {
+      int rule = label_width + 2;
+      for (int w : widths) rule += w;
+      text += std::string(static_cast<std::size_t>(rule - 2), '-') + "\n";
+    }
+    text += line(row_heads[r], texts);
+  }
   report.Write(text);
+}
+
+TableHeads NumberedCountHeads(int rows, int cols) {
+  TableHeads heads;
+  for (int r = 1; r <= rows; ++r) heads.rows.push_back("Nº" + IntToStr(r));
+  for (int c = 1; c <= cols; ++c) heads.columns.push_back(IntToStr(c));
+  return heads;
 }

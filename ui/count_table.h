@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/table_heads.h"
+
 class ReportSink;
 
 // A rectangle in a view's own coordinates: (ax, ay) the top-left corner,
@@ -46,7 +48,14 @@ class CountTableLayout {
   int cell_width_;
 };
 
-// The table echo: each row's counts (8 wide, after two spaces) and its total
-// after " | " (10 wide), a rule of "-", the column totals (10 wide) and the
-// grand total. `counts` holds rows x cols values, row by row.
-void WriteCountTable(std::span<const std::int32_t> counts, int rows, int cols, int cellWidth, ReportSink& report);
+// The table echo under its heads: a line of the column heads, each row's
+// head, counts and total after " | ", a rule of "-", the column totals and
+// the grand total after "Total". A column is 10 wide, or as wide as its head
+// or its widest count needs with two spaces before it. `counts` holds
+// rows x cols values, row by row; `heads` one per row and one per column.
+void WriteCountTable(std::span<const std::int32_t> counts, int rows, int cols, const TableHeads& heads,
+                     ReportSink& report);
+
+// Heads for a table with no reading of its own: rows "Nº1", "Nº2"...,
+// columns "1", "2"...
+TableHeads NumberedCountHeads(int rows, int cols);

@@ -30,10 +30,11 @@ std::string UndefinedText() {
   return first == std::string::npos ? text : text.substr(first);
 }
 
-void RecordEstimate(ReportSink& report, const std::string& name, const Estimate& e) {
+void RecordEstimate(ReportSink& report, const std::string& name, const Estimate& e, const ReportMethod* limits) {
   if (!e.computed) return;
   report.Number(name, e.value);
   if (!e.limits) return;
+  if (limits) report.Method(*limits);
   report.Number(name + "_lower", e.lower);
   report.Number(name + "_upper", e.upper);
 }

@@ -10,6 +10,7 @@
 
 class GraphText;
 class ReportSink;
+struct ReportMethod;
 
 // The value in `slot`, the lower limit in `slot` + 1 and the upper in
 // `slot` + 2, each RealToStr(x, width, decimals) or GetStr(513).
@@ -26,5 +27,7 @@ std::string LimitsColumn(const GraphText& g, int slot, const Estimate& e, int wi
 std::string UndefinedText();
 
 // Records the value under `name` and the limits under name_lower and
-// name_upper, each only when computed.
-void RecordEstimate(ReportSink& report, const std::string& name, const Estimate& e);
+// name_upper, each only when computed; with limits, names their method
+// `limits` (ui/report_methods.h) when given.
+void RecordEstimate(ReportSink& report, const std::string& name, const Estimate& e,
+                    const ReportMethod* limits = nullptr);

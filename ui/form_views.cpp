@@ -92,6 +92,13 @@ AnalysisValues FormViews::Values() const {
   return values;
 }
 
+void FormViews::Show(const AnalysisValues& values) {
+  for (std::size_t i = 0; i < fields_.size() && i < values.fields.size(); ++i) fields_[i].field->SetValue(values.fields[i]);
+  for (std::size_t r = 0; r < rows_.size() && r < values.rows.size(); ++r)
+    for (std::size_t j = 0; j < rows_[r].size() && j < values.rows[r].size(); ++j)
+      rows_[r][j].field->SetValue(values.rows[r][j]);
+}
+
 void FormViews::Clear() {
   for (const Entry& e : fields_) e.field->SetValue(e.initial);
   for (const auto& row : rows_)

@@ -38,7 +38,12 @@ class FormViews {
   AnalysisValues Values() const;
   // Every field to its initial value, every choice and box to its default.
   void Clear();
+  // Shows `values`' fields and rows in the fields (those the form has; the
+  // choices and boxes stay as they are).
+  void Show(const AnalysisValues& values);
   std::size_t Rows() const { return rows_.size(); }
+  // The fields of the first row (a table's columns); 0 without rows.
+  std::size_t Columns() const { return rows_.empty() ? 0 : rows_.front().size(); }
 
  private:
   struct Entry {

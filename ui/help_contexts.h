@@ -17,5 +17,9 @@ inline constexpr std::uint16_t hcFileDialog = 118;
 // The chart screen (F1 there).
 inline constexpr std::uint16_t hcChart = 119;
 
-inline constexpr std::uint16_t kDialogHelpContexts[] = {hcCalculator, hcNotepad,    hcSettings, hcFind,
-                                                        hcReplace,    hcPrinterSetup, hcFileDialog, hcChart};
+// Opening a line list (its menu item and file dialog) and the From line
+// list dialog of the analysis windows.
+inline constexpr std::uint16_t hcLineList = 130;
+
+inline constexpr std::uint16_t kDialogHelpContexts[] = {hcCalculator, hcNotepad,      hcSettings, hcFind,    hcReplace,
+                                                        hcPrinterSetup, hcFileDialog, hcChart,    hcLineList};

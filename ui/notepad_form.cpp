@@ -4,9 +4,14 @@
 #include "platform/views/application.h"
 #include "platform/views/button.h"
 #include "platform/views/desktop.h"
+#include "ui/answer_log.h"
+#include "ui/compute_report.h"
 #include "ui/language_strings.h"
 #include "ui/notepad_link.h"
 #include "ui/numeric_field.h"
+#include "ui/report_header.h"
+#include "ui/run_command.h"
+#include "ui/settings.h"
 #include "ui/text_report.h"
 #include "ui/window_interaction.h"
 
@@ -76,12 +81,20 @@ void TNotepadForm::Compute() {
   if (!Valid(cmToNotepad)) return;
   TextReport text;
   GraphText graph;
-  const ComputeOutcome outcome = descriptor_.compute(form_.Values(), text, ScreenInteraction(), graph);
+  AnswerLog log(ScreenInteraction());
+  const AnalysisValues values = form_.Values();
+  const ComputeOutcome outcome = ComputeReport(descriptor_, values, text, log, graph);
   if (outcome != ComputeOutcome::Reported) {
     if (first_) first_->Select();
     return;
   }
-  if (ReportReceiver* notepad = FindNotepad()) notepad->ReceiveReport(WithCrLf(text.Text()));
+  const Settings& settings = CurrentSettings();
+  const std::string header =
+      ReportHeader(descriptor_.title ? descriptor_.title() : title, settings.ConfidenceText,
+                   ReproducingCommand(descriptor_, ChosenValues(descriptor_, values, text), log.Answers(),
+                                      LanguageOfResource(settings.ResourceFile), settings.ConfidenceText),
+                   ReportClock());
+  if (ReportReceiver* notepad = FindNotepad()) notepad->ReceiveReport(WithCrLf(header + text.Text() + "\n"));
 }
 
 void TNotepadForm::HandleEvent(Event& ev) {

@@ -27,6 +27,7 @@ void OutputBuffer::Reset() {
   text_.clear();
   widest_ = current_width_ = 0;
   marks_.clear();
+  headers_.clear();
   line_starts_.assign(1, 0);
   EndReport();
 }
@@ -60,9 +61,32 @@ void OutputBuffer::EndReport() {
 
 std::size_t OutputBuffer::FirstMark() const { return marks_.empty() ? text_.size() : marks_.front(); }
 
-std::string OutputBuffer::PrintText() const { return WithLineEnds(Report(), "\r\n") + "\r\n"; }
+void OutputBuffer::AddHeader(std::size_t offset, std::string header) {
+  headers_.emplace_back(offset, std::move(header));
+}
 
-std::string OutputBuffer::NotepadText() const { return WithLineEnds(Report(), "\r\n") + "\r\n\r\n"; }
+std::string OutputBuffer::HeadedReport() const {
+  const std::string_view report = Report();
+  std::string out;
+  std::size_t from = 0;
+  for (const auto& [offset, header] : headers_) {
+    if (offset > report.size()) break;
+    out += report.substr(from, offset - from);
+    // The previous report ends at its last line; the end mark's space and
+    // blank lines after it give way to one blank line.
+    const std::size_t last = out.find_last_not_of(" \n");
+    out.erase(last == std::string::npos ? 0 : last + 1);
+    if (!out.empty()) out += "\n\n";
+    out += header;
+    from = offset;
+  }
+  out += report.substr(from);
+  return out;
+}
+
+std::string OutputBuffer::PrintText() const { return WithLineEnds(HeadedReport(), "\r\n") + "\r\n"; }
+
+std::string OutputBuffer::NotepadText() const { return WithLineEnds(HeadedReport(), "\r\n") + "\r\n\r\n"; }
 
 std::string_view OutputBuffer::Line(std::size_t i) const {
   std::size_t from = line_starts_[i];
@@ -82,4 +106,6 @@ void OutputBuffer::Trim() {
   for (auto& start : line_starts_) start -= cut;
   std::erase_if(marks_, [cut](std::size_t m) { return m < cut; });
   for (auto& m : marks_) m -= cut;
+  std::erase_if(headers_, [cut](const auto& h) { return h.first < cut; });
+  for (auto& h : headers_) h.first -= cut;
 }

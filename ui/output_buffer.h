@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/report_sink.h"
@@ -33,6 +34,10 @@ class OutputBuffer : public ReportSink {
   void BeginOutput();
   // Writes an end mark after the text written so far.
   void EndReport() override;
+  // Gives the report that starts at byte `offset` of Text() the header that
+  // printing and copying put before it (ui/report_header.h); the pane does
+  // not show it.
+  void AddHeader(std::size_t offset, std::string header);
 
   // The text as the pane shows it (UTF-8, "\n" line ends, marks as spaces).
   const std::string& Text() const { return text_; }
@@ -40,9 +45,13 @@ class OutputBuffer : public ReportSink {
   std::size_t FirstMark() const;
   // The text before the first end mark.
   std::string_view Report() const { return std::string_view(text_).substr(0, FirstMark()); }
-  // For the printer: each "\n" as "\r\n", then a closing "\r\n".
+  // The text before the first end mark with each report's header before
+  // it, reports after the first separated by a blank line.
+  std::string HeadedReport() const;
+  // For the printer: HeadedReport with each "\n" as "\r\n", then a closing
+  // "\r\n".
   std::string PrintText() const;
-  // For the notepad: "\r" before each "\n", then "\r\n\r\n".
+  // For the notepad: the same with "\r\n\r\n" at its end.
   std::string NotepadText() const;
 
   // Lines of the pane: those ended by "\n" plus the unended last one.
@@ -61,6 +70,7 @@ class OutputBuffer : public ReportSink {
 
   std::string text_;
   std::vector<std::size_t> marks_;        // byte offsets of the end marks, rising
+  std::vector<std::pair<std::size_t, std::string>> headers_;  // report offsets, rising, and headers
   std::vector<std::size_t> line_starts_;  // byte offset of each line
   std::size_t widest_ = 0;
   std::size_t current_width_ = 0;  // characters in the last line

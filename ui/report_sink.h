@@ -5,6 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "ui/report_method.h"
 
 class ReportSink {
  public:
@@ -24,11 +27,25 @@ class ReportSink {
   // Marks the end of the current report (the pane's end mark).
   virtual void EndReport() {}
 
+  // Names the method of an interval or test the report prints. The Methods
+  // block that closes the report (ComputeReport) lists each method once, in
+  // the order first named, so a line left out leaves its method out too.
+  // `method` is one of ui/report_methods.h and outlives the sink.
+  void Method(const ReportMethod& method) {
+    for (const ReportMethod* m : methods_)
+      if (m == &method) return;
+    methods_.push_back(&method);
+  }
+  // The methods named since the last ForgetMethods.
+  const std::vector<const ReportMethod*>& Methods() const { return methods_; }
+  void ForgetMethods() { methods_.clear(); }
+
  protected:
   // The text of Write, without the blanks at line ends.
   virtual void Emit(std::string_view text) = 0;
 
  private:
+  std::vector<const ReportMethod*> methods_;
   // Blanks written last, held until what follows shows whether the line
   // ends there.
   std::string blanks_;

@@ -113,7 +113,7 @@ void TTableWindow::ClearForm() {
 
 void TTableWindow::WriteTable() {
   GetData();
-  WriteCountTable(Counts(), rows_, cols_, cell_width_, OutText());
+  WriteCountTable(Counts(), rows_, cols_, NumberedCountHeads(rows_, cols_), OutText());
 }
 
 void TTableWindow::RunCompute() {

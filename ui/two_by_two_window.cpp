@@ -42,5 +42,5 @@ T2x2Window::T2x2Window(const AnalysisDescriptor& descriptor)
 void T2x2Window::WriteTable() {
   GetData();
   auto n = Counts();
-  Write2x2Table(n[0], n[1], n[2], n[3], OutText());
+  Write2x2Table(n[0], n[1], n[2], n[3], NumberedHeads(), OutText());
 }

@@ -24,6 +24,9 @@ bool HasWildcard(std::string_view s) { return s.find_first_of("*?") != std::stri
 
 bool WildcardMatch(std::string_view wildcard, std::string_view name) {
   if (wildcard == "*.*") return true;
+  // Patterns separated by ';' match a name that any of them matches.
+  if (const auto semicolon = wildcard.find(';'); semicolon != std::string_view::npos)
+    return WildcardMatch(wildcard.substr(0, semicolon), name) || WildcardMatch(wildcard.substr(semicolon + 1), name);
   // Iterative match with one backtrack point for the last '*'.
   std::size_t w = 0, n = 0, star = std::string_view::npos, resume = 0;
   while (n < name.size()) {

@@ -10,7 +10,7 @@
 
 // True when `name` matches `wildcard` ('*' any run, '?' one character;
 // letters of either case match). "*.*" matches every name, with or
-// without a dot.
+// without a dot; "*.csv;*.dta" the names either pattern matches.
 bool WildcardMatch(std::string_view wildcard, std::string_view name);
 
 class FileChooser {

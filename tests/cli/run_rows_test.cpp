@@ -114,7 +114,7 @@ TEST(RunRows, SquareTableRowsHoldOneValuePerRow) {
     const char* text;  // found in the report, or in the message
   } cases[] = {
       {{"run", "kappa", "40,10", "10,40"}, 0, "Kappa                    :0.600000\n"},
-      {{"run", "kappa", "1,2,3", "4,5,6", "7,8,9"}, 0, "        12        15        18 |         45\n"},
+      {{"run", "kappa", "1,2,3", "4,5,6", "7,8,9"}, 0, "Total        12        15        18 |      45\n"},
       {{"run", "kappa", "40,10,0", "10,40,0"}, 2,
        "kappa: row 1 takes 2 values (as many values as rows, of a,b,c,d,e,f), not 3: \"40,10,0\"\n"},
       {{"run", "kappa", "1,2", "3,4", "5,6"}, 2, "row 1 takes 3 values"},

@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "cli/analysis_list.h"
+#include "ui/compute_report.h"
+#include "ui/report_header.h"
 #include "tests/support/scripted_interaction.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
@@ -42,7 +44,7 @@ TEST(Runner, RunPrintsTheReportTheAnalysisWrites) {
   ScriptedInteraction ui;
   AnalysisValues values;
   values.fields = {10, 90, 5, 95};
-  FindAnalysis("cohort")->compute(values, report, ui, graph);
+  ComputeReport(*FindAnalysis("cohort"), values, report, ui, graph);
   SetCurrentStrings(StringList());
   EXPECT_EQ(r.out, report.Text());
   EXPECT_EQ(r.out.find('\r'), std::string::npos);  // LF line ends
@@ -75,6 +77,95 @@ TEST(Runner, JsonHoldsInputsLinesNumbersAtFullPrecisionAndGraphTexts) {
       "\"70\": \"0.141382\"",
   };
   for (const char* part : parts) EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+}
+
+// Each interval and test the report printed, under the value it belongs to,
+// by its method's stable name.
+TEST(Runner, JsonNamesTheMethodOfEachValue) {
+  Result r = Kestravo({"run", "cohort", "10", "90", "5", "95", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::size_t from = r.out.find("  \"methods\": {");
+  ASSERT_NE(from, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.substr(from, r.out.find("},", from) + 3 - from),
+            "  \"methods\": {\n"
+            "    \"fisher_two_sided\": \"fisher_exact\",\n"
+            "    \"chi_square\": \"pearson\",\n"
+            "    \"yates_chi_square\": \"yates\",\n"
+            "    \"risk_ratio\": \"taylor_series\",\n"
+            "    \"risk_difference\": \"wald\",\n"
+            "    \"fraction\": \"from_ratio_limits\",\n"
+            "    \"population_risk_difference\": \"exposure_prevalence_fixed\",\n"
+            "    \"odds_ratio\": \"woolf_logit\"\n"
+            "  },\n");
+}
+
+// The command line of a header names what differs from the defaults, and
+// nothing else, in the runner's own words.
+TEST(Runner, TheHeaderGivesTheCommandLineOfTheRun) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* command;
+  };
+  static const Case cases[] = {
+      {{"cohort", "10", "90", "5", "95"}, "kestravo run cohort 10 90 5 95 --conf 95"},
+      {{"cohort-strata", "10,90,5,95", "20,80,10,90", "--lang", "fra", "--conf", "99"},
+       "kestravo run cohort-strata 10,90,5,95 20,80,10,90 --lang fra --conf 99"},
+      {{"ss-cohort", "1.5", "2", "12.25", "--power", "80", "--conf", "90"}, "kestravo run ss-cohort 1.5 2 12.25 --conf 90"},
+      {{"ss-cohort", "0.1", "2", "10", "--power", "90"}, "kestravo run ss-cohort 0.1 2 10 --power 90 --conf 95"},
+      {{"case-control-strata", "10,90,5,95", "20,80,10,90", "--exact", "yes"},
+       "kestravo run case-control-strata 10,90,5,95 20,80,10,90 --conf 95"},
+      {{"case-control-strata", "10,90,5,95", "20,80,10,90", "--exact", "no"},
+       "kestravo run case-control-strata 10,90,5,95 20,80,10,90 --exact no --conf 95"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"run"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back("--header");
+    Result r = Kestravo(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    for (int i = 0; i < 4; ++i) std::getline(lines, line);
+    EXPECT_EQ(line, c.command) << r.out.substr(0, 300);
+  }
+  EXPECT_EQ(Kestravo({"run", "cohort", "1", "2", "3", "4", "--header", "--json"}).code, 2);
+}
+
+// The header of a run, in the report's language, at a fixed time read in
+// UTC, before the report as it stands.
+TEST(Runner, TheHeaderNamesVersionTimeTitleLevelAndCommand) {
+  const char* saved_tz = std::getenv("TZ");
+  const std::string tz = saved_tz ? saved_tz : "";
+  setenv("TZ", "UTC", 1);
+  tzset();
+  FixReportClock(1798000000);
+  Result headed = Kestravo({"run", "cohort", "10", "90", "5", "95", "--lang", "fra", "--conf", "99", "--header"});
+  Result plain = Kestravo({"run", "cohort", "10", "90", "5", "95", "--lang", "fra", "--conf", "99"});
+  FixReportClock(std::nullopt);
+  if (saved_tz) setenv("TZ", tz.c_str(), 1); else unsetenv("TZ");
+  tzset();
+  ASSERT_EQ(headed.code, 0) << headed.err;
+  EXPECT_EQ(headed.out, "Kestravo " KESTRAVO_VERSION_FOR_TESTS ", calculé le 2026-12-23 04:26\n"
+                        "Étude de cohorte, tableau 2 x 2\n"
+                        "Niveau de confiance: 99%\n"
+                        "kestravo run cohort 10 90 5 95 --lang fra --conf 99\n" + plain.out);
+}
+
+// A draw from a fresh seed: the header's command line names the seed drawn,
+// so it gives the same sample again.
+TEST(Runner, TheHeaderOfAFreshDrawNamesItsSeed) {
+  Result headed = Kestravo({"run", "random-sample", "5", "1", "100", "--header"});
+  ASSERT_EQ(headed.code, 0) << headed.err;
+  std::istringstream lines(headed.out);
+  std::string line;
+  for (int i = 0; i < 4; ++i) std::getline(lines, line);
+  ASSERT_TRUE(line.starts_with("kestravo run random-sample 5 1 100 --seed ")) << line;
+  std::istringstream words(line);
+  std::vector<std::string> args;
+  for (std::string w; words >> w;) args.push_back(w);
+  args.erase(args.begin());
+  Result again = Kestravo(args);
+  EXPECT_EQ(headed.out.substr(headed.out.find(line) + line.size() + 1), again.out);
 }
 
 TEST(Runner, RefusesBadCommandLinesNamingTheProblem) {

@@ -54,10 +54,10 @@ TEST_F(CohortReportTest, EnglishReportsOfTheEdgeCases) {
   static const Case cases[] = {
       // the worked example: rates per 100, a harmful exposure
       {10, 90, 5, 95, kOrdinaryMode, R"(
-    10      90     100
-     5      95     100
-
-    15     185     200
+              Ill  Not ill   Total
+Exposed        10       90     100
+Unexposed       5       95     100
+Total          15      185     200
 
 
 Cohort study, two-by-two table
@@ -87,10 +87,10 @@ Odds ratio                       2.11     0.69, 6.42
 )"},
       // no ill among the unexposed: no ratio, so no fractions
       {10, 90, 0, 100, kOrdinaryMode, R"(
-    10      90     100
-     0     100     100
-
-    10     190     200
+              Ill  Not ill   Total
+Exposed        10       90     100
+Unexposed       0      100     100
+Total          10      190     200
 
 
 Cohort study, two-by-two table
@@ -120,10 +120,10 @@ Odds ratio                     undef.         undef.
 )"},
       // no ill among the exposed: ratio 0, no limits, a preventive fraction of 100%
       {0, 100, 10, 90, kOrdinaryMode, R"(
-     0     100     100
-    10      90     100
-
-    10     190     200
+              Ill  Not ill   Total
+Exposed         0      100     100
+Unexposed      10       90     100
+Total          10      190     200
 
 
 Cohort study, two-by-two table
@@ -152,10 +152,10 @@ Odds ratio                       0.00         undef.
       // equal attack rates: no difference line, and a Yates chi-square of 0
       // (the correction stops at independence, as in R's chisq.test)
       {10, 90, 10, 90, kOrdinaryMode, R"(
-    10      90     100
-    10      90     100
-
-    20     180     200
+              Ill  Not ill   Total
+Exposed        10       90     100
+Unexposed      10       90     100
+Total          20      180     200
 
 
 Cohort study, two-by-two table
@@ -182,10 +182,10 @@ Odds ratio                       1.00     0.40, 2.52
 )"},
       // an empty exposed row: its rate, the tests and the ratio not computed
       {0, 0, 5, 95, kOrdinaryMode, R"(
-     0       0       0
-     5      95     100
-
-     5      95     100
+              Ill  Not ill   Total
+Exposed         0        0       0
+Unexposed       5       95     100
+Total           5       95     100
 
 
 Cohort study, two-by-two table
@@ -212,10 +212,10 @@ Odds ratio                     undef.         undef.
 )"},
       // a smallest rate of 4 per 1000: everything per 1000
       {4, 996, 40, 960, kOrdinaryMode, R"(
-     4     996    1000
-    40     960    1000
-
-    44    1956    2000
+              Ill  Not ill   Total
+Exposed         4      996    1000
+Unexposed      40      960    1000
+Total          44     1956    2000
 
 
 Cohort study, two-by-two table
@@ -243,10 +243,10 @@ Odds ratio                       0.10     0.03, 0.27
 )"},
       // the vaccine reading: vaccine efficacy with its lower limit first
       {4, 996, 40, 960, kVaccineMode, R"(
-     4     996    1000
-    40     960    1000
-
-    44    1956    2000
+                 Ill  Not ill   Total
+Vaccinated         4      996    1000
+Unvaccinated      40      960    1000
+Total             44     1956    2000
 
 
 Cohort study, two-by-two table
@@ -291,10 +291,10 @@ TEST_F(CohortReportTest, FrenchAndSpanishReports) {
   static const Case cases[] = {
       // the worked example
       {"KESTFRA.RES", "cohort", 10, 90, 5, 95, R"(
-    10      90     100
-     5      95     100
-
-    15     185     200
+             Malades  Non malades   Total
+Exposés           10           90     100
+Non exposés        5           95     100
+Total             15          185     200
 
 
 Étude de cohorte, tableau 2 x 2
@@ -324,10 +324,10 @@ Odds ratio                       2.11     0.69, 6.42
 )"},
       // a vaccine that protected everyone
       {"KESTFRA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
-     0     100     100
-    10      90     100
-
-    10     190     200
+              Malades  Non malades   Total
+Vaccinés            0          100     100
+Non vaccinés       10           90     100
+Total              10          190     200
 
 
 Étude de cohorte, tableau 2 x 2
@@ -355,10 +355,10 @@ Odds ratio                       0.00         indéf.
 )"},
       // the worked example
       {"KESTSPA.RES", "cohort", 10, 90, 5, 95, R"(
-    10      90     100
-     5      95     100
-
-    15     185     200
+              Enfermos  No enfermos   Total
+Expuestos           10           90     100
+No expuestos         5           95     100
+Total               15          185     200
 
 
 Estudio de cohorte, tabla 2 x 2
@@ -388,10 +388,10 @@ Odds ratio                       2.11     0.69, 6.42
 )"},
       // a vaccine that protected everyone
       {"KESTSPA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
-     0     100     100
-    10      90     100
-
-    10     190     200
+              Enfermos  No enfermos   Total
+Vacunados            0          100     100
+No vacunados        10           90     100
+Total               10          190     200
 
 
 Estudio de cohorte, tabla 2 x 2
@@ -420,10 +420,10 @@ Odds ratio                       0.00         indef.
       // an empty exposed row: the texts in place of values are cut by
       // characters, not bytes, in the narrow columns
       {"KESTFRA.RES", "cohort", 0, 0, 5, 95, R"(
-     0       0       0
-     5      95     100
-
-     5      95     100
+             Malades  Non malades   Total
+Exposés            0            0       0
+Non exposés        5           95     100
+Total              5           95     100
 
 
 Étude de cohorte, tableau 2 x 2
@@ -449,10 +449,10 @@ Différence de risque              indéf.
 Odds ratio                     indéf.         indéf.
 )"},
       {"KESTSPA.RES", "cohort", 0, 0, 5, 95, R"(
-     0       0       0
-     5      95     100
-
-     5      95     100
+              Enfermos  No enfermos   Total
+Expuestos            0            0       0
+No expuestos         5           95     100
+Total                5           95     100
 
 
 Estudio de cohorte, tabla 2 x 2

@@ -8,12 +8,14 @@ namespace {
 
 using KappaReportTest = ReportTest;
 
+// The table under its observers' heads ("Total" in every language).
 const char* const kTwoByTwo =
     "\n"
-    "        40        10 |         50\n"
-    "        10        40 |         50\n"
-    "  ----------------------------\n"
-    "        50        50 |        100\n";
+    "          Nº1 A     Nº1 B |   Total\n"
+    "Nº2 A        40        10 |      50\n"
+    "Nº2 B        10        40 |      50\n"
+    "-----------------------------------\n"
+    "Total        50        50 |     100\n";
 
 TEST_F(KappaReportTest, TwoCategories) {
   // kappa 0.60, SE 0.10 under chance agreement, Z 6.00 (worked example);

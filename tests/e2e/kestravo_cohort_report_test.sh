@@ -16,11 +16,10 @@ for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
 # The report opens at its first line: read at its end.
 wait_for_at_end "Odds ratio                       2.11     0.69, 6.42"
-report=$(screen_text)
 for line in "Relative risk                    2.00     0.71, 5.64" \
             "Risk difference              5.00/100   -2.27, 12.27" \
             "Pop. attributable fract.        33.3%    -27.4, 54.9"; do
-  grep -qF "$line" <<<"$report" || fail "the pane lacks \"$line\""
+  in_report "$line" || fail "the pane lacks \"$line\""
 done
 
 # The window (75 x 20) is centred under the menu bar: its right edge is
@@ -42,14 +41,16 @@ wait_printout
 grep -qF $'Cohort study, two-by-two table\r' "$printer" || fail "no title in the printout: $(cat -A "$printer")"
 grep -qF $'Odds ratio                       2.11     0.69, 6.42\r' "$printer" ||
   fail "no odds ratio in the printout: $(cat -A "$printer")"
-grep -qF $'    10      90     100\r' "$printer" || fail "no table echo in the printout"
+grep -qF $'Exposed        10       90     100\r' "$printer" || fail "no table echo in the printout"
 printout_in_crlf
 
 # The notepad opens with the report at its cursor.
 click 66 14
 wait_for "File  Edit  Search"
+# The cursor stands after the copy: its Methods block shows; the copy
+# begins with the header and the command line that reproduces it.
+wait_for "║  Odds ratio: logit limits (Woolf 1955)"
+keys C-Home
+wait_for "║kestravo run cohort 10 90 5 95 --conf 95"
 notepad=$(screen_text)
-grep -qF "║Odds ratio                       2.11     0.69, 6.42" <<<"$notepad" ||
-  fail "the report is not in the notepad"
-grep -qF "║Relative risk                    2.00     0.71, 5.64" <<<"$notepad" ||
-  fail "the risk ratio is not in the notepad"
+grep -qF "║Cohort study, two-by-two table" <<<"$notepad" || fail "the report is not in the notepad"

@@ -27,12 +27,13 @@ screen_text | grep -qF "# 4" && fail "a fourth stratum row for three strata"
 for count in 10 90 5 95 20 80 10 90 5 45 2 48; do keys "$count" Tab; done
 keys Enter
 wait_for_at_end "Probability                            0.967297"
-report=$(screen_text)
 for line in "Mantel-Haenszel Relative risk         2.06    1.21, 3.51" \
             "Greenland-Robins limits                       1.19, 3.56" \
-            "Chi-square (2 d.f.)                    0.066499"; do
-  grep -qF "$line" <<<"$report" || fail "the pane lacks \"$line\""
+            "Chi-square (2 d.f.)                    0.066499" \
+            "  Mantel-Haenszel summary: Greenland-Robins limits"; do
+  in_report "$line" || fail "the pane lacks \"$line\""
 done
+wait_for_at_end "Probability                            0.967297"  # the view the chart returns to
 
 # The chart, with its labels, then back to the window with Enter.
 click_on "Graph"
@@ -61,11 +62,19 @@ wait_for "Mantel-Haenszel risk ratio RRmh"
 keys Escape
 wait_gone "Mantel-Haenszel risk ratio RRmh"
 
-# The Notepad button copies the report into the notepad.
+# The Notepad button copies the report into the notepad, after its header:
+# the cursor stands after the Methods block; the summary is above it.
 click_on "Notepad"
 wait_for "File  Edit  Search"
-screen_text | grep -qF "Mantel-Haenszel Relative risk         2.06    1.21, 3.51" ||
-  fail "the summary is not in the notepad"
+wait_for "║  Mantel-Haenszel summary: Greenland-Robins limits"
+keys C-Home
+wait_for "║kestravo run cohort-strata 10,90,5,95 20,80,10,90 5,45,2,48 --conf"
+for _ in 1 2 3 4 5; do
+  screen_text | grep -qF "║Mantel-Haenszel Relative risk         2.06    1.21, 3.51" && break
+  keys PageDown
+  sleep 0.2
+done
+wait_for "║Mantel-Haenszel Relative risk         2.06    1.21, 3.51"
 
 # Leaving: the notepad's text is not kept.
 keys F10

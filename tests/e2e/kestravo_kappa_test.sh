@@ -43,7 +43,7 @@ for line in "Kappa                    :0.547692" "Standard error           :0.08
             "95% lower limit          :0.509114"; do
   grep -qF "$line"$'\r' "$printer" || fail "the printout lacks \"$line\": $(cat -A "$printer")"
 done
-grep -qF $'        26        23        21 |         70\r' "$printer" || fail "no table echo in the printout"
+grep -qF $'Total        26        23        21 |      70\r' "$printer" || fail "no table echo in the printout"
 confirm_printout
 
 # The notepad opens with the report at its cursor, after its last line.

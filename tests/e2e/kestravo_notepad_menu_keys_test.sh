@@ -31,7 +31,7 @@ wait_gone "Odds ratio"
 keys C-r
 wait_for "Odds ratio"
 keys C-Home
-wait_for "Attack rates"
+wait_for "kestravo run cohort 10 90 5 95 --conf 95"  # the copy's header, at its top
 
 # Quitting asks about the notepad (No: do not save) and ends.
 keys F10

@@ -26,7 +26,8 @@ cells=$(screen_text | grep -oE "│ 0 +►?" | wc -l || true)
 for count in 20 10 5 1 15 25 4 3 10 12 3 4; do keys "$count" Tab; done
 keys Enter
 wait_for_at_end "Exact p (Freeman-Halton)"
-wait_for "2.28     -2.09      0.75"
+in_report "2.28     -2.09      0.75" || fail "no adjusted residuals"
+wait_for_at_end "Exact p (Freeman-Halton)"  # the view the chart returns to
 screen_text | sed "s/►//g" > "$E2E_HOME/rows"; grep -qE "│ 10 +│ 12 +│ 3 +│ 4 +│" "$E2E_HOME/rows" || fail "the last row is not as typed: $(grep "│ 10" "$E2E_HOME/rows")"
 
 # The chart: the result line over the bars; Enter returns to the window.

@@ -58,16 +58,28 @@ wait_for() {
   done
 }
 
+# in_report TEXT: whether TEXT is in the focused report pane, read from its
+# end (Ctrl-PgDn) a page at a time upwards: the last results stand above the
+# report's Methods block.
+in_report() {
+  local text=$1 page
+  keys C-NPage
+  for page in 1 2 3 4 5 6; do
+    sleep 0.1
+    screen_text | grep -qF -- "$text" && return 0
+    keys PPage
+  done
+  return 1
+}
+
 # wait_for_at_end TEXT [SECONDS]: a report opens at its first line, so this
-# goes to the end of the pane (Ctrl-PgDn) until TEXT is on the screen; the
-# key is sent again while the computation may still be running.
+# reads the pane from its end (in_report) until TEXT is there; the keys are
+# sent again while the computation may still be running.
 wait_for_at_end() {
   local text=$1 limit=${2:-10} waited=0
-  until screen_text | grep -qF -- "$text"; do
-    keys C-NPage
-    sleep 0.2
+  until in_report "$text"; do
     waited=$((waited + 1))
-    ((waited < limit * 5)) || fail "did not see \"$text\" at the end of the report"
+    ((waited < limit)) || fail "did not see \"$text\" at the end of the report"
   done
 }
 

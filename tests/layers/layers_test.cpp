@@ -1,6 +1,8 @@
 // The include rules between the source folders, read from the sources
 // themselves:
 //   - numeric/ includes nothing of ours but numeric/;
+//   - linelist/ includes nothing of ours but linelist/ and ui's screen-free
+//     headers, and no analysis folder includes it;
 //   - no analysis folder includes another analysis folder's files;
 //   - an analysis's computation files (every file of its folder but its
 //     windows, dialogs and rulers, *_window, *_dialog, *_screen, *_ruler,
@@ -31,7 +33,7 @@ namespace {
 
 const std::set<std::string> kAnalysisFolders = {"cohort",     "casecontrol", "comparisons",
                                                 "samplesize", "probability", "accessories"};
-const std::vector<std::string> kProductFolders = {"platform",   "numeric",     "ui",          "graphics",
+const std::vector<std::string> kProductFolders = {"platform",   "numeric",     "ui",          "graphics",    "linelist",
                                                   "cohort",     "casecontrol", "comparisons", "samplesize",
                                                   "probability", "accessories", "lang",       "cli",
                                                   "shell"};
@@ -133,7 +135,15 @@ TEST(Layers, IncludesKeepToTheirLayers) {
         continue;
       }
       const std::string target = FolderOf(inc.path);
-      if (folder == "numeric") EXPECT_EQ(target, "numeric") << where << ": numeric/ includes nothing else of ours";
+      if (folder == "numeric") {
+        EXPECT_EQ(target, "numeric") << where << ": numeric/ includes nothing else of ours";
+      }
+      if (folder == "linelist") {
+        EXPECT_TRUE(target == "linelist" || (target == "ui" && screen_free.Holds(inc.path)))
+            << where << ": linelist/ reaches only its own files and ui's screen-free headers";
+      }
+      if (analysis && target == "linelist")
+        ADD_FAILURE() << where << ": an analysis reads no line list; the runner and the shell fill its form";
       if (analysis && kAnalysisFolders.count(target) && target != folder)
         ADD_FAILURE() << where << ": an analysis folder includes another analysis folder";
       if (!computation) continue;

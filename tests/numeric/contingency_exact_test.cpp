@@ -29,6 +29,11 @@ TEST(FreemanHaltonExact, MatchesR) {
       {{2, 0, 1, 0, 0, 1, 0, 2, 0, 1, 0, 0, 1, 0, 3, 0, 1, 0,
         0, 1, 0, 2, 0, 1, 0, 0, 1, 0, 2, 0, 1, 0, 0, 1, 0, 3}, 6, 6, 0.0252903660400629},
       {{5, 2, 1, 0, 1, 1, 6, 2, 1, 0, 0, 1, 5, 2, 1, 1, 0, 2, 6, 1, 0, 1, 1, 1, 7}, 5, 5, 1.67123599078336e-05},
+      // A total of 14 003 (R with workspace = 2e8; a sum over every table in
+      // double precision gives 2.447231571648e-78, 5.7e-10 from R's): the
+      // total is no bound of its own.
+      {{2168, 1896, 1694, 2066, 2602, 3577}, 2, 3, 2.4472315730402e-78},
+      {{4, 3, 4, 3, 2, 6, 11, 10, 6, 6, 7, 7, 7, 5, 3, 5, 8, 3}, 3, 6, 0.812220892018405},
   };
   for (const auto& c : cases) {
     long double p = -1;
@@ -56,7 +61,8 @@ TEST(FreemanHaltonExact, CancelAndBudgetLeaveP) {
   EXPECT_EQ(p, -1);
 
   // Found by fuzzing: a few huge counts among small ones ran for 15 s before
-  // the budget stopped them; past the largest total the test stops at once.
+  // the budget stopped them; a column that alone splits past the budget
+  // stops the test at once.
   const std::vector<std::int32_t> huge = {6447710, 5, 5, 5, 5, 13, 5, 5, 5, 5, 3, 9999999, 5, 5, 5, 5, 5, 5};
   EXPECT_EQ(FreemanHaltonExact(huge, 6, 3, p, Always), kExactTooLarge);
   EXPECT_EQ(p, -1);

@@ -35,14 +35,19 @@ TEST_F(FisherWindowTest, WritesTheTableAndBothProbabilities) {
   ComputeTable(window, 1, 9, 11, 3);
   EXPECT_EQ(std::string(window->Output().Report()),
             " \n"
-            "     1       9      10\n"
-            "    11       3      14\n"
-            "\n"
-            "    12      12      24\n"
+            "       Column 1  Column 2   Total\n"
+            "Row 1         1         9      10\n"
+            "Row 2        11         3      14\n"
+            "Total        12        12      24\n"
             "\n"
             "Fisher exact test\n"
             "One-sided test           :0.001380\n"
-            "Two-sided test           :0.002759\n");
+            "Two-sided test           :0.002759\n"
+            "\n"
+            "Methods\n"
+            "\n"
+            "  Fisher exact test: two-sided sums the tables no\n"
+            "    more probable (Fisher 1935)\n");
 }
 
 TEST_F(FisherWindowTest, RefusedTableWritesNoResultAndGoesBackToTheFirstCell) {

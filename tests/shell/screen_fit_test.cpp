@@ -292,11 +292,11 @@ TEST(ScreenFit, EveryWindowAndDialogFitsItsTextsInEachLanguage) {
       continue;
     }
     for (const auto& [where, text] : program.shown) {
-      // Names, paths and texts without words (box lines, numbers) are
-      // the same in every language.
+      // Names, paths, file patterns (*.csv) and texts without words (box
+      // lines, numbers) are the same in every language.
       const std::set<std::string> words = WordsOf(text);
       if (kSameInEveryLanguage.count(StripTilde(text)) || own_texts.count(text) || words.empty() ||
-          text.find('/') != std::string::npos)
+          text.find('/') != std::string::npos || text.find("*.") != std::string::npos)
         continue;
       bool foreign = english_only.count(text) != 0;
       // The English program showed the same text here: it is this

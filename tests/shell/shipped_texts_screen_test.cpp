@@ -142,8 +142,8 @@ TEST_F(ShippedTextsApp, QuittingNamesOnceTheWindowsWhoseReportsWouldBeLost) {
   term_.PushKey(kbF10);
   term_.PushCall([&] {
     EXPECT_EQ(Rows(7, 17),
-              "▓▓│Exp-│ 0     ╔═[■]═══════════════ Confirm ════════════════════╗            │▓▓\n"
-              "▓▓│    └───────║                                                ║            │▓▓\n"
+              "▓▓│Exp-│ 0     ╔═[■]═══════════════ Confirm ════════════════════╗From list  ▄│▓▓\n"
+              "▓▓│    └───────║                                                ║▀▀▀▀▀▀▀▀▀▀▀▀│▓▓\n"
               "▓▓│            ║  These windows hold a report neither printed   ║ Compute   ▄│▓▓\n"
               "▓▓│            ║  nor copied to the notepad:                    ║▀▀▀▀▀▀▀▀▀▀▀▀│▓▓\n"
               "▓▓│            ║    Cohort study, two-by-two table              ║  Clear    ▄│▓▓\n"
@@ -202,8 +202,8 @@ TEST_F(ShippedTextsApp, ASwitchNamesTheWindowsThatKeepTheirTexts) {
   term_.PushKey(kbUp);  // Français
   term_.PushKey(kbEnter);
   term_.PushCall([&] { EXPECT_EQ(Rows(7, 16),
-              "▓▓│Exp-│ 0     ╔═[■]═════════════ Information ══════════════════╗           │▓▓▓\n"
-              "▓▓│    └───────║                                                ║           │▓▓▓\n"
+              "▓▓│Exp-│ 0     ╔═[■]═════════════ Information ══════════════════╗rom list  ▄│▓▓▓\n"
+              "▓▓│    └───────║                                                ║▀▀▀▀▀▀▀▀▀▀▀│▓▓▓\n"
               "▓▓│            ║  Ces fenêtres gardent les textes de la langue  ║Compute   ▄│▓▓▓\n"
               "▓▓│  ┌──── Fich║  dans laquelle elles ont été ouvertes ;        ║─────────┐▀│▓▓▓\n"
               "▓▓│  │         ║  fermez-les et rouvrez-les pour les avoir dans ║         ▲▄│▓▓▓\n"
@@ -217,8 +217,8 @@ TEST_F(ShippedTextsApp, ASwitchNamesTheWindowsThatKeepTheirTexts) {
   term_.PushKey(kbUp);  // from Français round to Español
   term_.PushKey(kbEnter);
   term_.PushCall([&] { EXPECT_EQ(Rows(7, 16),
-              "▓▓│Exp-│ 0     ╔═[■]═════════════ Información ══════════════════╗           │▓▓▓\n"
-              "▓▓│    └───────║                                                ║           │▓▓▓\n"
+              "▓▓│Exp-│ 0     ╔═[■]═════════════ Información ══════════════════╗rom list  ▄│▓▓▓\n"
+              "▓▓│    └───────║                                                ║▀▀▀▀▀▀▀▀▀▀▀│▓▓▓\n"
               "▓▓│            ║  Estas ventanas conservan los textos del       ║Compute   ▄│▓▓▓\n"
               "▓▓│  ┌──── Arch║  idioma en que se abrieron; ciérrelas y        ║─────────┐▀│▓▓▓\n"
               "▓▓│  │         ║  ábralas de nuevo para tenerlos en este        ║         ▲▄│▓▓▓\n"

@@ -461,10 +461,11 @@ TEST_F(StatAppTest, SystemMenuShowsItsItemsKeysAndSeparators) {
     static const char* const rows[] = {
         "┌──────────────────────────┐", "│ About...                 │", "│ Help                  F1 │",
         "│ Move/resize window    F3 │", "├──────────────────────────┤", "│ Calculator            F7 │",
-        "│ Shell                    │", "│ Open a text file...   F2 │", "│ Close all windows        │",
-        "├──────────────────────────┤", "│ Exit                 F10 │", "└──────────────────────────┘",
+        "│ Shell                    │", "│ Open a text file...   F2 │", "│ Open line list...        │",
+        "│ Close all windows        │", "├──────────────────────────┤", "│ Exit                 F10 │",
+        "└──────────────────────────┘",
     };
-    for (int i = 0; i < 12; ++i) EXPECT_TRUE(RowStarts(1 + i, rows[i])) << Row(1 + i);
+    for (int i = 0; i < 13; ++i) EXPECT_TRUE(RowStarts(1 + i, rows[i])) << Row(1 + i);
   });
   app_->Run();
 }

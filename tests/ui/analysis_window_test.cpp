@@ -9,6 +9,8 @@
 #include "screen_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/notepad_link.h"
+#include "ui/count_table.h"
+#include "ui/report_header.h"
 #include "ui/settings.h"
 #include "ui/table_window.h"
 #include "ui/text_report.h"
@@ -329,9 +331,28 @@ TEST(AnalysisWindow, EscClosesAWindowWhoseFieldsAreValid) {
   EXPECT_TRUE(destroyed);
 }
 
+// `text` with CR LF line ends.
+std::string Crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+// A printout or a notepad copy: each report after its header, reports
+// after the first set apart by a blank line.
+class HeadedOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { FixReportClock(kWhen); }
+  void TearDown() override { FixReportClock(std::nullopt); }
+  static std::string Header() { return ReportHeader("Dose", "95%", "", kWhen); }
+  static constexpr std::time_t kWhen = 1798000000;
+};
+
 // Printing to a file port appends the printer's initialisation and every
-// report before the end mark, CR LF line ends and a closing CR LF.
-TEST(AnalysisWindow, PrintSendsEverythingBeforeTheEndMark) {
+// report before the end mark, each after its header, CR LF line ends and a
+// closing CR LF.
+using AnalysisWindowPrint = HeadedOutput;
+TEST_F(AnalysisWindowPrint, SendsEverythingBeforeTheEndMark) {
   TempDir dir;
   PrinterPortScope port(dir / "printer.txt", "\\027E");
   Screen s;
@@ -342,7 +363,8 @@ TEST(AnalysisWindow, PrintSendsEverythingBeforeTheEndMark) {
   s.Run();
   std::ifstream in(dir / "printer.txt", std::ios::binary);
   std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(printed, "\x1b" "E \r\nCount 5\r\nRate 1.25\r\n \r\nCount 5\r\nRate 1.25\r\n\r\n");
+  const std::string report = "\nCount 5\nRate 1.25\n";
+  EXPECT_EQ(printed, "\x1b" "E" + Crlf(Header() + report + "\n" + Header() + report + "\n"));
 }
 
 TEST(AnalysisWindow, PrinterNotReadyPrintsNothing) {
@@ -356,7 +378,8 @@ TEST(AnalysisWindow, PrinterNotReadyPrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists("/nonexistent-dir/printer.txt"));
 }
 
-TEST(AnalysisWindow, CopyToNotepadSendsTheReport) {
+using AnalysisWindowNotepad = HeadedOutput;
+TEST_F(AnalysisWindowNotepad, CopySendsTheReportAfterItsHeader) {
   struct Case {
     const char* what;
     bool notepad_open;
@@ -380,7 +403,7 @@ TEST(AnalysisWindow, CopyToNotepadSendsTheReport) {
     SetNotepadOpener(nullptr);
     ASSERT_EQ(notepad != nullptr, c.received) << c.what;
     if (notepad) {
-      EXPECT_EQ(notepad->received, " \r\nCount 5\r\nRate 1.25\r\n\r\n\r\n") << c.what;
+      EXPECT_EQ(notepad->received, Crlf(Header() + "\nCount 5\nRate 1.25\n\n\n")) << c.what;
     }
   }
 }
@@ -449,11 +472,9 @@ TEST(TableWindow, ComputeEchoesTheTableFirst) {
   }
   s.term.PushEvent(Event::Command(cmCompute));
   s.Run();
-  EXPECT_EQ(w->Output().Report(),
-            " \n         1         2 |          3"
-            "\n         3        40 |         43"
-            "\n  ----------------------------\n"
-            "         4        42 |         46\n");
+  TextReport echo;
+  WriteCountTable(std::vector<std::int32_t>{1, 2, 3, 40}, 2, 2, NumberedCountHeads(2, 2), echo);
+  EXPECT_EQ(w->Output().Report(), " " + echo.Text());
   // The box around the cells.
   std::string screen = s.Text();
   EXPECT_NE(screen.find("┌─────────┬─────────┐"), std::string::npos);
@@ -522,7 +543,7 @@ TEST(TwoByTwoWindow, EchoesItsTableWithMargins) {
   s.term.PushEvent(Event::Command(cmCompute));
   s.Run();
   TextReport echo;
-  Write2x2Table(10, 90, 5, 95, echo);
+  Write2x2Table(10, 90, 5, 95, NumberedHeads(), echo);
   EXPECT_EQ(w->Output().Report(), " " + echo.Text());
   std::string screen = s.Text();
   EXPECT_NE(screen.find("│ 10     │ 90     │"), std::string::npos);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/english_test.h"
+
 #include "ui/text_report.h"
 
 TEST(CountTableLayout, WindowSizeLeavesRoomForTheButtons) {
@@ -38,21 +40,28 @@ TEST(CountTableLayout, BoxAndFields) {
   EXPECT_EQ(t.OutBounds(), (GridRect{2, 8, t.Width() - 2, t.Height()}));
 }
 
-TEST(WriteCountTable, EchoesCountsWithTotals) {
+using CountTableEcho = EnglishTest;
+
+// The heads over and beside the counts, the totals after " | " and under
+// the rule; a long head widens its column, never cuts it.
+TEST_F(CountTableEcho, EchoesCountsUnderTheirHeadsWithTotals) {
   TextReport out;
   const std::int32_t counts[] = {1, 2, 3, 40, 50, 60};
-  WriteCountTable(counts, 2, 3, 5, out);
+  WriteCountTable(counts, 2, 3, {{"Case exposed", "Case unexposed"}, {"Ctrl 2+", "Ctrl 1+1-", "Controls none"}},
+                  out);
   EXPECT_EQ(out.Text(),
-            "\n         1         2         3 |          6"
-            "\n        40        50        60 |        150"
-            "\n  -------------------------\n"
-            "        41        52        63 |        156\n");
+            "\n"
+            "                 Ctrl 2+  Ctrl 1+1-  Controls none |   Total\n"
+            "Case exposed           1          2              3 |       6\n"
+            "Case unexposed        40         50             60 |     150\n"
+            "------------------------------------------------------------\n"
+            "Total                 41         52             63 |     156\n");
 }
 
-TEST(WriteCountTable, TotalsDoNotOverflow) {
+TEST_F(CountTableEcho, TotalsDoNotOverflow) {
   TextReport out;
   const std::int32_t counts[] = {2147483647, 2147483647, 1, 1};
-  WriteCountTable(counts, 2, 2, 10, out);
+  WriteCountTable(counts, 2, 2, NumberedCountHeads(2, 2), out);
   EXPECT_NE(out.Text().find("4294967294"), std::string::npos);
   EXPECT_NE(out.Text().find("4294967296"), std::string::npos);
 }

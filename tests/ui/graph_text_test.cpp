@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/english_test.h"
+
 #include "ui/text_report.h"
 #include "ui/two_by_two_table.h"
 
@@ -44,25 +46,37 @@ TEST(GraphText, NumbersTooWideKeepTheirMagnitude) {
   }
 }
 
-TEST(TwoByTwoTable, EchoesCountsAndMarginsWithoutCuttingThem) {
-  TextReport report;
-  Write2x2Table(10, 90, 5, 95, report);
-  EXPECT_EQ(report.Text(),
-            "\n"
-            "    10      90     100\n"
-            "     5      95     100\n"
-            "\n"
-            "    15     185     200\n"
-            "\n");
-  TextReport wide;
-  Write2x2Table(9999999, 9999999, 1, 2, wide);
-  EXPECT_EQ(wide.Text(),
-            "\n"
-            "9999999 9999999 19999998\n"
-            "     1       2       3\n"
-            "\n"
-            "10000000 10000001 20000001\n"
-            "\n");
+using TwoByTwoTable = EnglishTest;
+
+// The heads are the analysis's own words; a long head or a wide count widens
+// its column, never cuts it, and the margins are summed past 32 bits.
+TEST_F(TwoByTwoTable, EchoesCountsAndMarginsUnderTheirHeads) {
+  struct Case {
+    std::int32_t a, b, c, d;
+    TableHeads heads;
+    const char* text;
+  };
+  const Case cases[] = {
+      {10, 90, 5, 95, {{"Exposed", "Unexposed"}, {"Ill", "Not ill"}},
+       "\n"
+       "              Ill  Not ill   Total\n"
+       "Exposed        10       90     100\n"
+       "Unexposed       5       95     100\n"
+       "Total          15      185     200\n"
+       "\n"},
+      {9999999, 9999999, 1, 2, {{"~E~xp", "Unexp"}, {"Case", "Control unexposed"}},
+       "\n"
+       "          Case  Control unexposed    Total\n"
+       "Exp    9999999            9999999 19999998\n"
+       "Unexp        1                  2        3\n"
+       "Total 10000000           10000001 20000001\n"
+       "\n"},
+  };
+  for (const Case& c : cases) {
+    TextReport report;
+    Write2x2Table(c.a, c.b, c.c, c.d, c.heads, report);
+    EXPECT_EQ(report.Text(), c.text) << c.heads.columns[1];
+  }
 }
 
 // Charts read the texts back as numbers: a text that is not one (a value

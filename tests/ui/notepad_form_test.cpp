@@ -8,6 +8,7 @@
 
 #include "screen_fixture.h"
 #include "ui/form_window.h"
+#include "ui/report_header.h"
 #include "ui/report_sink.h"
 
 namespace {
@@ -44,7 +45,11 @@ const AnalysisDescriptor& Draws() {
 
 }  // namespace
 
+// Each computation goes to the notepad after its header, with the command
+// line of the values typed, and a blank line after it.
 TEST(NotepadForm, ComputationsGoToTheNotepadAndClearRestoresTheDefaults) {
+  constexpr std::time_t kWhen = 1798000000;
+  FixReportClock(kWhen);
   Screen s;
   FakeNotepad* notepad = nullptr;
   SetNotepadOpener([&] { notepad = s.desktop().Insert(std::make_unique<FakeNotepad>()); });
@@ -68,8 +73,17 @@ TEST(NotepadForm, ComputationsGoToTheNotepadAndClearRestoresTheDefaults) {
   s.term.PushKey(AltKey('c'));
   s.Run();
   ASSERT_NE(notepad, nullptr);
-  EXPECT_EQ(notepad->received, "7 of 20\r\n3 of 50\r\n");
+  std::string expected;
+  for (const char* draw : {"7 20", "3 50"}) {
+    const std::string words = draw;
+    expected += ReportHeader("Draws", "95%", "kestravo run draws " + words + " --conf 95", kWhen) +
+                words.substr(0, words.find(' ')) + " of " + words.substr(words.find(' ') + 1) + "\n\n";
+  }
+  std::string crlf;
+  for (char c : expected) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(notepad->received, crlf);
   SetNotepadOpener({});
+  FixReportClock(std::nullopt);
 }
 
 TEST(NotepadForm, ARefusalWritesNothingAndCloseEndsIt) {

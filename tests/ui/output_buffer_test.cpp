@@ -49,6 +49,45 @@ TEST(OutputBuffer, TextAfterTheMarkPrintsWithTheNextReport) {
   EXPECT_EQ(out.Report(), " one\n table\ntwo\n");
 }
 
+// Each headed report prints after its header; the end mark's space and the
+// blank lines after a report give way to one blank line before the next
+// header; a header of a report past the first end mark waits for it.
+TEST(OutputBuffer, HeadersGoBeforeTheirReports) {
+  OutputBuffer out;
+  out.BeginOutput();
+  out.AddHeader(out.Text().size(), "H1\n");
+  out.Write("\nFirst\n\n");
+  out.EndReport();
+  out.BeginOutput();
+  out.AddHeader(out.Text().size(), "H2\n");
+  out.Write("\nSecond\n");
+  out.EndReport();
+  out.AddHeader(out.Text().size(), "H3\n");
+  out.Write("\nThird\n");
+  out.EndReport();
+  EXPECT_EQ(out.HeadedReport(), "H1\n\nFirst\n\nH2\n\nSecond\n");
+  EXPECT_EQ(out.PrintText(), "H1\r\n\r\nFirst\r\n\r\nH2\r\n\r\nSecond\r\n\r\n");
+  out.Reset();
+  EXPECT_EQ(out.HeadedReport(), "");
+}
+
+// Dropping the oldest lines drops the headers of the reports they held and
+// keeps the others before their reports.
+TEST(OutputBuffer, TrimmingKeepsTheHeadersOfTheReportsKept) {
+  OutputBuffer out;
+  out.BeginOutput();
+  out.AddHeader(out.Text().size(), "old\n");
+  for (int i = 0; i < 4; ++i) out.Write(std::string(OutputBuffer::Capacity / 4, 'x') + "\n");
+  out.EndReport();
+  out.BeginOutput();
+  out.AddHeader(out.Text().size(), "new\n");
+  out.Write("kept\n" + std::string(OutputBuffer::Capacity / 2, 'y') + "\n");
+  out.EndReport();
+  const std::string headed = out.HeadedReport();
+  EXPECT_EQ(headed.find("old\n"), std::string::npos);
+  EXPECT_TRUE(headed.ends_with("\n\nnew\nkept\n" + std::string(OutputBuffer::Capacity / 2, 'y') + "\n"));
+}
+
 TEST(OutputBuffer, ReportWithoutBeginOutputStopsAtTheFirstMark) {
   OutputBuffer out;
   Report(out, "one\n");

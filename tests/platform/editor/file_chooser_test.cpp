@@ -24,6 +24,8 @@ TEST(WildcardMatch, DosAndUnixPatterns) {
       {"??.txt", "é1.txt", true},  {"a*b*c", "aXbYbZc", true},
       {"a*b*c", "aXbYbZ", false},  {"*", "", true},
       {"", "x", false},            {"KEST*.HLP", "KESTENG.HLP", true},
+      {"*.csv;*.dta", "outbreak.DTA", true}, {"*.csv;*.dta", "outbreak.csv", true},
+      {"*.csv;*.dta", "outbreak.doc", false}, {"*.csv;", "a.csv", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(WildcardMatch(c.wildcard, c.name), c.matches) << c.wildcard << " " << c.name;
