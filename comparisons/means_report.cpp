@@ -1,6 +1,7 @@
 #include "comparisons/means_report.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,9 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
   report.Write("\n" + LabelLine(GetStr(479), 30, RealToStr(anova.between, 8, 2)) +
                LabelLine(GetStr(480), 30, RealToStr(anova.within, 8, 2)) +
                LabelLine(GetStr(481), 30, RealToStr(anova.f, 4, 2)) +
+               LabelLine(GetStr(852), 30,
+                         IntToStr(static_cast<std::int32_t>(anova.df1)) + ", " +
+                             IntToStr(static_cast<std::int32_t>(anova.df2))) +
                LabelLine(GetStr(623), 30, PValueToStr(anova.p, 8, 6)));
   report.Number("between_mean_square", anova.between);
   report.Number("within_mean_square", anova.within);
