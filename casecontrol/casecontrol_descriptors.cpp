@@ -6,14 +6,18 @@
 
 #include "casecontrol/case_control_chart.h"
 #include "casecontrol/case_control_report.h"
+#include "casecontrol/case_control_report_chart.h"
 #include "casecontrol/matched_report.h"
 #include "casecontrol/screening_chart.h"
 #include "casecontrol/screening_report.h"
+#include "casecontrol/screening_report_chart.h"
 #include "casecontrol/stratified_odds_chart.h"
 #include "casecontrol/stratified_odds_report.h"
 #include "casecontrol/vaccine_screening_chart.h"
 #include "casecontrol/vaccine_screening_report.h"
+#include "graphics/report_chart/strata_forest.h"
 #include "platform/commands.h"
+#include "ui/chart_input.h"
 #include "ui/conversions.h"
 #include "ui/count_table.h"
 #include "ui/form_fields.h"
@@ -98,6 +102,7 @@ AnalysisDescriptor CaseControl(Reading reading) {
     return CaseControlReport(a, b, c, dd, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) { DrawCaseControlChart(graph, reading, canvas); };
+  d.report_chart = CaseControlReportChart;
   d.chart_slots = OddsAndFractionSlots();
   d.chart_slots.insert(d.chart_slots.end(), {{"exposure_cases", kSlotExposureCases},
                                              {"exposure_controls", kSlotExposureControls},
@@ -132,6 +137,7 @@ AnalysisDescriptor MatchedPairs(Reading reading) {
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
     DrawMatchedChart(graph, reading, GetStr(396), canvas);
   };
+  d.report_chart = MatchedReportChart;
   d.chart_slots = OddsAndFractionSlots();
   return d;
 }
@@ -188,6 +194,7 @@ AnalysisDescriptor Matched12(Reading reading) {
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
     DrawMatchedChart(graph, reading, GetStr(397), canvas);
   };
+  d.report_chart = MatchedReportChart;
   d.chart_slots = OddsAndFractionSlots();
   return d;
 }
@@ -227,6 +234,12 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   d.questions = {{"exact", "conditional estimate with exact and mid-p limits", true}};
   d.compute = StratifiedOddsReport;
   d.chart = DrawStratifiedOddsChart;
+  // The forest of the stratum odds ratios the report recorded
+  // (graphics/report_chart/strata_forest.h).
+  d.report_chart = [](const ChartInput& input, Canvas& canvas) {
+    DrawStrataForest(canvas, input.Title(), static_cast<int>(input.values.rows.size()), input.report,
+                     {"odds_ratio", GetStr(519)});
+  };
   d.chart_slots = {{"strata", kSlotStrata}};
   return d;
 }
@@ -267,6 +280,7 @@ AnalysisDescriptor VaccineScreeningDescriptor() {
   d.form.output_y = 6;
   d.compute = VaccineScreeningReport;
   d.chart = DrawVaccineScreeningChart;
+  d.report_chart = VaccineScreeningReportChart;
   d.chart_slots = {{"ppv", 1}, {"pcv", 2}, {"vaccine_efficacy", 3}};
   return d;
 }
@@ -300,6 +314,7 @@ AnalysisDescriptor ScreeningDescriptor() {
     return ScreeningReport(v, report, ui, graph);
   };
   d.chart = DrawScreeningChart;
+  d.report_chart = ScreeningReportChart;
   d.chart_slots = {{"sensitivity", 1}, {"specificity", 4}, {"positive_predictive_value", 7},
                    {"negative_predictive_value", 10}};
   return d;

@@ -117,6 +117,9 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
                  (odds.limits ? NumberColumn(g[slot + 4], 6) + "," + NumberColumn(g[slot + 3], 7) : NumberColumn(UndefinedText(), 14)) +
                  "\n");
     RecordEstimate(report, "stratum_" + IntToStr(i + 1) + "_odds_ratio", odds, &kMethodOddsRatioLogit);
+    // The stratum's weight in the Mantel-Haenszel summary: b c / n.
+    if (const long double size = s.a + s.b + s.c + s.d; size > 0)
+      report.Number("stratum_" + IntToStr(i + 1) + "_mh_weight", s.b * s.c / size);
   }
 
   const int t = 5 * n;

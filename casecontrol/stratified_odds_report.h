@@ -31,7 +31,8 @@
 // mh_odds_ratio (with _lower and _upper), cmle_odds_ratio, exact_lower,
 // exact_upper, mid_p_lower, mid_p_upper, rbg_odds_ratio_lower,
 // rbg_odds_ratio_upper, homogeneity_chi_square, homogeneity_df,
-// homogeneity_p; per stratum stratum_I_odds_ratio (with limits).
+// homogeneity_p; per stratum stratum_I_odds_ratio (with limits) and
+// stratum_I_mh_weight, its weight b c / n in the Mantel-Haenszel summary.
 
 #include "ui/analysis_descriptor.h"
 

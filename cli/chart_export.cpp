@@ -1,20 +1,30 @@
 #include "cli/chart_export.h"
 
-#include <algorithm>
-#include <cctype>
+#include <charconv>
 
-#include "graphics/chart_export.h"
-
-std::optional<ChartFormat> ChartFormatOf(const std::string& path) {
-  std::string lower = path;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (lower.size() > 4 && lower.ends_with(".png")) return ChartFormat::Png;
-  if (lower.size() > 4 && lower.ends_with(".svg")) return ChartFormat::Svg;
+std::optional<ChartStyle> ChartStyleOf(const std::string& word) {
+  if (word == "report") return ChartStyle::Report;
+  if (word == "screen") return ChartStyle::Screen;
   return std::nullopt;
 }
 
-bool WriteAnalysisChart(const AnalysisDescriptor& analysis, const GraphText& graph, const std::string& path,
-                        std::string* error) {
+bool ParseChartSize(const std::string& word, int& width, int& height) {
+  const std::size_t x = word.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  auto side = [](std::string_view text, int& into) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), into);
+    return ec == std::errc() && end == text.data() + text.size() && into >= 10 && into <= kMaxChartSide;
+  };
+  const std::string_view all(word);
+  return side(all.substr(0, x), width) && side(all.substr(x + 1), height);
+}
+
+bool WriteAnalysisChart(const ChartInput& input, const ChartFileOptions& file, std::string* error) {
+  const AnalysisDescriptor& analysis = input.analysis;
+  if (file.style == ChartStyle::Report && analysis.report_chart)
+    return ExportPicture([&](Canvas& canvas) { analysis.report_chart(input, canvas); }, ChartStyle::Report, file.path,
+                         file.width, file.height, error);
   const std::string title = analysis.title ? analysis.title() : analysis.name;
-  return ExportChart([&](Canvas& canvas) { analysis.chart(graph, canvas); }, title, path, error);
+  return ExportPicture(ScreenPicture([&](Canvas& canvas) { analysis.chart(input.graph, canvas); }, title),
+                       ChartStyle::Screen, file.path, file.width, file.height, error);
 }

@@ -2,6 +2,7 @@
 
 #include "cohort/cohort_chart.h"
 #include "cohort/cohort_report.h"
+#include "cohort/cohort_report_chart.h"
 #include "ui/form_fields.h"
 #include "ui/language_strings.h"
 #include "ui/two_by_two_table.h"
@@ -45,6 +46,7 @@ AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t c
     return CohortReport(count(0), count(1), count(2), count(3), mode, report, ui, graph);
   };
   d.chart = [mode](const GraphText& graph, Canvas& canvas) { DrawCohortChart(graph, mode, canvas); };
+  d.report_chart = [mode](const ChartInput& input, Canvas& canvas) { CohortReportChart(input, mode, canvas); };
   d.chart_slots = {{"risk_ratio", kSlotRiskRatio},
                    {"risk_ratio_lower", kSlotRiskRatioLower},
                    {"risk_ratio_upper", kSlotRiskRatioUpper},

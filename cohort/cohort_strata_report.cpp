@@ -68,6 +68,10 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     }
     ta += a, tb += b, tc += c, td += d;
     mh.Add(a, b, c, d);
+    RecordEstimate(report, "stratum_" + IntToStr(i) + "_risk_ratio", ratio);
+    // The stratum's weight in the Mantel-Haenszel summary: c (a + b) / n.
+    if (const long double n = static_cast<long double>(a) + b + c + d; n > 0)
+      report.Number("stratum_" + IntToStr(i) + "_mh_weight", c * (static_cast<long double>(a) + b) / n);
     report.Write(PadRight("# " + IntToStr(i), 5) + Count(a, 7) + Count(b, 8) + Count(c, 8) + Count(d, 8) +
                  NumberColumn(g[StrataSlot(i, kStrataRatio)], 8) + NumberColumn(StratumLimits(g, i, ratio, ","), 12) + "\n");
   }

@@ -15,7 +15,8 @@
 // Numbers recorded: chi_square, chi_square_p, crude_risk_ratio,
 // mh_risk_ratio (each with _lower and _upper when computed),
 // mh_risk_ratio_gr_lower, mh_risk_ratio_gr_upper, homogeneity_chi_square,
-// homogeneity_df, homogeneity_p.
+// homogeneity_df, homogeneity_p; per stratum stratum_I_risk_ratio (with
+// limits) and stratum_I_mh_weight, its weight c (a + b) / n in the summary.
 //
 // Graph texts: strata_slots.h.
 

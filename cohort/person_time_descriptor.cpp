@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cohort/cohort_chart.h"
+#include "cohort/cohort_report_chart.h"
 #include "cohort/person_time_report.h"
 #include "platform/commands.h"
 #include "ui/language_strings.h"
@@ -38,6 +39,7 @@ AnalysisDescriptor PersonTimeDescriptor() {
   };
   d.compute = PersonTimeReport;
   d.chart = DrawPersonTimeChart;
+  d.report_chart = PersonTimeReportChart;
   d.chart_slots = {{"rate_ratio", kPtRatio},
                    {"rate_ratio_lower", kPtRatioLower},
                    {"rate_ratio_upper", kPtRatioUpper},

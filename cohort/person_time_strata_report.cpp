@@ -61,6 +61,9 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     const Estimate ratio = SetRow(g, i, a, pt1, c, pt0, settings.ZValue);
     ta += a, tpt1 += pt1, tc += c, tpt0 += pt0;
     mh.Add(a, pt1, c, pt0);
+    RecordEstimate(report, "stratum_" + IntToStr(i) + "_rate_ratio", ratio);
+    // The stratum's weight in the Mantel-Haenszel summary: c PT1 / PT.
+    if (pt1 + pt0 > 0) report.Number("stratum_" + IntToStr(i) + "_mh_weight", c * pt1 / (pt1 + pt0));
     report.Write(PadRight("# " + IntToStr(i), 5) + NumberColumn(Whole(a), 6) + NumberColumn(RealToStr(pt1, 2, 2), 9) +
                  NumberColumn(Whole(c), 6) + NumberColumn(RealToStr(pt0, 2, 2), 9) + NumberColumn(g[StrataSlot(i, kStrataRatio)], 6) +
                  NumberColumn(StratumLimits(g, i, ratio, ","), 12) +

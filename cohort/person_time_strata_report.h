@@ -10,7 +10,9 @@
 // report with GetStr(350) after the rows written before it.
 //
 // Numbers recorded: crude_rate_ratio, mh_rate_ratio (each with _lower and
-// _upper when computed), mh_rate_ratio_gr_lower, mh_rate_ratio_gr_upper.
+// _upper when computed), mh_rate_ratio_gr_lower, mh_rate_ratio_gr_upper;
+// per stratum stratum_I_rate_ratio (with limits) and stratum_I_mh_weight,
+// its weight c PT1 / PT in the summary.
 //
 // Graph texts: strata_slots.h.
 

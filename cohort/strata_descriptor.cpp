@@ -7,10 +7,21 @@
 #include "cohort/person_time_strata_report.h"
 #include "cohort/strata_chart.h"
 #include "cohort/strata_slots.h"
+#include "graphics/report_chart/strata_forest.h"
 #include "platform/commands.h"
+#include "ui/chart_input.h"
 #include "ui/language_strings.h"
 
 namespace {
+
+// The report-style chart of a stratified table: the forest of the ratio
+// the report recorded for each stratum (graphics/report_chart/strata_forest.h).
+std::function<void(const ChartInput&, Canvas&)> StrataForest(const char* ratio, int label_key) {
+  return [ratio, label_key](const ChartInput& input, Canvas& canvas) {
+    DrawStrataForest(canvas, input.Title(), static_cast<int>(input.values.rows.size()), input.report,
+                     {ratio, GetStr(label_key)});
+  };
+}
 
 // The form both share: 2 to 10 rows asked by the number-of-strata dialog,
 // the window 75 wide and 23 high with ten rows.
@@ -60,6 +71,7 @@ AnalysisDescriptor CohortStrataDescriptor() {
   d.title = [] { return GetStr(492); };
   d.compute = CohortStrataReport;
   d.chart = DrawCohortStrataChart;
+  d.report_chart = StrataForest("risk_ratio", 514);
   return d;
 }
 
@@ -79,5 +91,6 @@ AnalysisDescriptor PersonTimeStrataDescriptor() {
   d.title = [] { return GetStr(493); };
   d.compute = PersonTimeStrataReport;
   d.chart = DrawPersonTimeStrataChart;
+  d.report_chart = StrataForest("rate_ratio", 514);
   return d;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comparisons/agreement_report_chart.h"
 #include "comparisons/capture_chart.h"
 #include "comparisons/capture_report.h"
 #include "platform/commands.h"
@@ -34,6 +35,7 @@ AnalysisDescriptor CaptureDescriptor() {
   f.output_y = 13;
   d.compute = CaptureReport;
   d.chart = DrawCaptureChart;
+  d.report_chart = CaptureReportChart;
   d.chart_slots = {{"estimate", kCapturePooledSlot},
                    {"estimate_lower", kCapturePooledLowerSlot},
                    {"estimate_upper", kCapturePooledUpperSlot},

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "comparisons/agreement_report_chart.h"
+#include "comparisons/comparison_report_chart.h"
 #include "comparisons/means_chart.h"
 #include "comparisons/means_report.h"
 #include "comparisons/percentages_report.h"
@@ -59,6 +61,7 @@ AnalysisDescriptor MeansDescriptor() {
   d.form.chart_button = true;
   d.compute = MeansReport;
   d.chart = MeansChart;
+  d.report_chart = MeansReportChart;
   for (int group = 1; group <= kMeansMaxGroups; ++group) {
     d.chart_slots.push_back({"mean_" + std::to_string(group), MeanSlot(group)});
     d.chart_slots.push_back({"sd_" + std::to_string(group), SdSlot(group)});
@@ -77,6 +80,7 @@ AnalysisDescriptor PercentagesDescriptor() {
                       EntryField("n", "its denominator", "#########", 0, 999999999, true, 30, 2)},
                      10, 503, 625, 14, 8, 504, 8, 60);
   d.compute = PercentagesReport;
+  d.report_chart = PercentagesReportChart;
   return d;
 }
 
@@ -111,6 +115,7 @@ AnalysisDescriptor RatesDescriptor() {
                      8, 154, 626, 14, 10, 505, 8);
   d.form.row_label = [](int r) { return "Nº~" + IntToStr(r + 1) + "~"; };
   d.compute = RatesReport;
+  d.report_chart = RatesReportChart;
   return d;
 }
 
@@ -139,6 +144,7 @@ AnalysisDescriptor VariancesDescriptor() {
   d.form.output_y = 7;
   d.compute = VariancesReport;
   d.chart = VariancesChart;
+  d.report_chart = VariancesReportChart;
   d.chart_slots = {{"larger_variance", kSlotLargerVariance}, {"smaller_variance", kSlotSmallerVariance}};
   return d;
 }
@@ -164,6 +170,7 @@ AnalysisDescriptor RxCDescriptor() {
   d.form.count_label_key = 201;
   d.compute = RxCReport;
   d.chart = RxCChart;
+  d.report_chart = RxCReportChart;
   for (int i = 0; i < 36; ++i)
     d.chart_slots.push_back({"count_" + std::to_string(i / 6 + 1) + "_" + std::to_string(i % 6 + 1),
                              kSlotFirstCount + i});

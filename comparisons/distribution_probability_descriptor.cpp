@@ -2,6 +2,7 @@
 
 #include "comparisons/distribution_probability_chart.h"
 #include "comparisons/distribution_probability_report.h"
+#include "comparisons/distribution_report_chart.h"
 #include "platform/commands.h"
 #include "ui/language_strings.h"
 
@@ -36,6 +37,7 @@ AnalysisDescriptor ChiSquareProbabilityDescriptor() {
   d.help_context = 40;
   d.compute = ChiSquareProbabilityReport;
   d.chart = DrawChiSquareProbabilityChart;
+  d.report_chart = ChiSquareReportChart;
   return d;
 }
 
@@ -47,5 +49,6 @@ AnalysisDescriptor StudentTProbabilityDescriptor() {
   d.help_context = 41;
   d.compute = StudentTProbabilityReport;
   d.chart = DrawStudentTProbabilityChart;
+  d.report_chart = StudentTReportChart;
   return d;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comparisons/agreement_report_chart.h"
 #include "comparisons/kappa_chart.h"
 #include "comparisons/kappa_report.h"
 #include "platform/commands.h"
@@ -39,6 +40,7 @@ AnalysisDescriptor KappaDescriptor() {
   f.count_radio_y = 3;
   d.compute = KappaReport;
   d.chart = DrawKappaChart;
+  d.report_chart = KappaReportChart;
   d.chart_slots = {{"kappa", kKappaValueSlot},
                    {"kappa_lower", kKappaLowerSlot},
                    {"kappa_upper", kKappaUpperSlot},

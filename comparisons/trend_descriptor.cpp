@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "comparisons/agreement_report_chart.h"
 #include "comparisons/trend_chart.h"
 #include "comparisons/trend_report.h"
 #include "platform/commands.h"
@@ -37,6 +38,7 @@ AnalysisDescriptor TrendDescriptor() {
   f.output_y = 14;
   d.compute = TrendReport;
   d.chart = DrawTrendChart;
+  d.report_chart = TrendReportChart;
   d.chart_slots = {{"slope", kTrendSlopeSlot},
                    {"mean_score", kTrendMeanScoreSlot},
                    {"proportion", kTrendProportionSlot},

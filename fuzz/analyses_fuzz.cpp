@@ -2,10 +2,10 @@
 // its lowest, its highest or one between (small counts often, where the
 // edge cases lie), the rows between the fewest and the most allowed, any
 // choice and check box. The computation must end with one of its outcomes,
-// a written report must end with its line end, its chart must draw, and the
-// numbers it records must make sense: every recorded x with x_lower and
-// x_upper in order, probabilities (names ending in _p or holding "prob" or
-// "p_value") in [0, 1].
+// a written report must end with its line end, its charts (the screen's and
+// the report style's) must draw, and the numbers it records must make
+// sense: every recorded x with x_lower and x_upper in order, probabilities
+// (names ending in _p or holding "prob" or "p_value") in [0, 1].
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/canvas/recording_canvas.h"
+#include "ui/chart_input.h"
 #include "ui/compute_report.h"
 #include "ui/language_strings.h"
 #include "ui/quiet_interaction.h"
@@ -110,6 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (analysis.chart) {
     RecordingCanvas canvas(640, 480);
     analysis.chart(graph, canvas);
+  }
+  if (analysis.report_chart) {
+    RecordingCanvas canvas(1500, 1000);
+    analysis.report_chart({values, report, graph, analysis}, canvas);
   }
   return 0;
 }

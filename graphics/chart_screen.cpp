@@ -67,7 +67,7 @@ void ChartScreen::Leave() {
   display_.Restore();
 }
 
-bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing) {
+bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report) {
   if (!Enter()) return false;
   std::string bar =
       GetStr(533) + "   " + GetStr(700);
@@ -79,7 +79,7 @@ bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing) {
   };
   for (ChartKey key; (key = display_.Show(render)) == ChartKey::Save || key == ChartKey::Help;) {
     if (key == ChartKey::Save) {
-      bar = Save(title, drawing);
+      bar = Save(title, drawing, report);
     } else if (help_) {
       display_.Restore();
       help_();
@@ -89,7 +89,7 @@ bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing) {
   return true;
 }
 
-std::string ChartScreen::Save(const std::string& title, const ChartDrawing& drawing) {
+std::string ChartScreen::Save(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report) {
   const std::string stem = ChartFileStem(title);
   std::error_code ec;
   std::filesystem::path directory = saveDirectory_;
@@ -102,7 +102,10 @@ std::string ChartScreen::Save(const std::string& title, const ChartDrawing& draw
     if (!std::filesystem::exists(png, ec) && !std::filesystem::exists(svg, ec)) break;
   }
   std::string error;
-  if (!ExportChart(drawing, title, png.string(), &error) || !ExportChart(drawing, title, svg.string(), &error))
+  const ChartStyle style = report ? ChartStyle::Report : ChartStyle::Screen;
+  const ChartDrawing picture = report ? report : ScreenPicture(drawing, title);
+  if (!ExportPicture(picture, style, png.string(), 0, 0, &error) ||
+      !ExportPicture(picture, style, svg.string(), 0, 0, &error))
     return WithParameter(GetStr(702), error);
   return WithParameter(GetStr(701), png.string() + ", " + svg.filename().string());
 }
@@ -161,7 +164,7 @@ void ReleaseGraphics() {
 
 const std::string& GraphErrorText() { return ProgramGraphError(); }
 
-bool ShowChart(const std::string& title, const ChartDrawing& drawing) {
+bool ShowChart(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report) {
   if (!EnterGraphics()) return false;
-  return ProgramChartScreen()->Show(title, drawing);
+  return ProgramChartScreen()->Show(title, drawing, report);
 }

@@ -37,15 +37,18 @@ class ChartScreen {
   // What F1 runs while the chart is shown; nothing when empty.
   void SetHelp(std::function<void()> help) { help_ = std::move(help); }
 
-  // Enter, show `drawing` under `title` until Enter or Esc, then Leave.
-  // False, showing nothing, when the screen cannot be entered.
-  bool Show(const std::string& title, const ChartDrawing& drawing);
+  // Enter, show `drawing` under `title` until Enter or Esc, then Leave;
+  // the save key writes `report` (the whole picture in the report style)
+  // when set, else `drawing` framed as on the screen. False, showing
+  // nothing, when the screen cannot be entered.
+  bool Show(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report = {});
 
-  // Saves `drawing` as NAME.png and NAME.svg in the save directory, NAME
+  // Saves the chart as NAME.png and NAME.svg in the save directory, NAME
   // being `title` made a file name plus "-" and the first number that names
-  // no file yet; returns the text for the bar: the absolute paths written,
-  // or why they could not be.
-  std::string Save(const std::string& title, const ChartDrawing& drawing);
+  // no file yet: `report` when set, else `drawing` as on the screen.
+  // Returns the text for the bar: the absolute paths written, or why they
+  // could not be.
+  std::string Save(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report = {});
 
  private:
   ChartDisplay& display_;
@@ -76,4 +79,4 @@ void ReleaseGraphics();
 const std::string& GraphErrorText();
 // The chart screen's Show; false when it cannot be entered, when the caller
 // shows GraphErrorText() followed by "." in an error box.
-bool ShowChart(const std::string& title, const ChartDrawing& drawing);
+bool ShowChart(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report = {});

@@ -4,6 +4,7 @@
 #include "platform/commands.h"
 #include "probability/normal_chart.h"
 #include "probability/normal_report.h"
+#include "probability/normal_report_chart.h"
 #include "probability/perm_comb_report.h"
 #include "probability/poisson_report.h"
 #include "probability/random_report.h"
@@ -56,6 +57,7 @@ AnalysisDescriptor NormalDescriptor() {
                    LabelledField("x2", "upper cut x2", 455, "######.##", -99999, 99999, false, 37, 5, 4)};
   d.compute = NormalReport;
   d.chart = NormalChart;
+  d.report_chart = NormalReportChart;
   d.chart_slots = {{"mean", kNormalMean},   {"sd", kNormalSd},         {"x1", kNormalX1},
                    {"x2", kNormalX2},       {"below", kNormalBelow},   {"between", kNormalMiddle},
                    {"above", kNormalAbove}};

@@ -4,6 +4,7 @@
 #include "ui/analysis_commands.h"
 #include "samplesize/power_report.h"
 #include "samplesize/sample_size_report.h"
+#include "samplesize/size_curve_chart.h"
 #include "samplesize/survey_interval_report.h"
 #include "samplesize/survey_size_report.h"
 #include "samplesize/two_means_report.h"
@@ -83,6 +84,7 @@ AnalysisDescriptor SampleSize(SizeDesign design, const char* name, const char* s
   d.compute = [design](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return SampleSizeReport(design, v, report, ui);
   };
+  d.report_chart = SampleSizeCurveChart(design);
   return d;
 }
 
@@ -105,6 +107,7 @@ AnalysisDescriptor Power(PowerDesign design, const char* name, const char* summa
   d.compute = [design](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return PowerReport(design, v, report, ui);
   };
+  d.report_chart = PowerCurveChart();
   return d;
 }
 
@@ -208,6 +211,7 @@ AnalysisDescriptor TwoMeansSizeAnalysis() {
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return TwoMeansSizeReport(v, report, ui);
   };
+  d.report_chart = TwoMeansSizeCurveChart();
   return d;
 }
 
@@ -222,5 +226,6 @@ AnalysisDescriptor TwoMeansPowerAnalysis() {
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return TwoMeansPowerReport(v, report, ui);
   };
+  d.report_chart = TwoMeansPowerCurveChart();
   return d;
 }

@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libncurses-dev
           libcairo2-dev fonts-dejavu-core libreadstat-dev libzip-dev libexpat1-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev tmux)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev tmux python3 poppler-utils)
 fi
 if [[ "${1:-}" == "--fixtures" ]]; then
   packages+=(r-base-core r-cran-haven python3-openpyxl)

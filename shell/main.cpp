@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
   ApplicationChartDisplay chartDisplay(app);
   SetChartDisplay(&chartDisplay);
   SetChartHelp([&app] { ShowHelp(app, hcChart); });
-  SetChartHook([](const std::string& title, const ChartDrawing& draw) {
+  SetChartHook([](const std::string& title, const ChartDrawing& draw, const ChartDrawing& report) {
     // An analysis without a chart of its own shows the placeholder.
-    if (ShowChart(title, draw ? draw : ChartDrawing(ShowNotImplemented))) return true;
+    if (ShowChart(title, draw ? draw : ChartDrawing(ShowNotImplemented), report)) return true;
     MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
     return false;
   });

@@ -69,6 +69,7 @@
 class Canvas;
 class Interaction;
 class ReportSink;
+struct ChartInput;
 
 // How a computation ended.
 enum class ComputeOutcome {
@@ -224,5 +225,10 @@ struct AnalysisDescriptor {
       compute;
   // Draws the chart of the last computation; empty when the analysis has none.
   std::function<void(const GraphText& graph, Canvas& canvas)> chart;
+  // Draws the same chart in the report style, for the files a user exports:
+  // the whole canvas, from its own white background (graphics/report_chart/).
+  // It reads the values, the recorded numbers and the slots (ui/chart_input.h).
+  // Empty: the files show the chart as the screen does.
+  std::function<void(const ChartInput& input, Canvas& canvas)> report_chart;
   std::vector<ChartSlot> chart_slots;
 };

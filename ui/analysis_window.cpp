@@ -9,6 +9,7 @@
 
 #include "ui/answer_log.h"
 #include "ui/chart_hook.h"
+#include "ui/chart_input.h"
 #include "ui/compute_report.h"
 #include "ui/language_strings.h"
 #include "ui/line_list_hook.h"
@@ -37,6 +38,25 @@ constexpr int kComputeRow = 13, kClearRow = 11, kNotepadRow = 9, kPrintRow = 7, 
 constexpr int kLineListRow = 15;
 constexpr int kLineListKey = 1870;  // "From ~l~ine list"
 
+
+// The pane's sink that also keeps the numbers the report records (the
+// methods it names are handed on to the pane after the computation).
+class NumberKeeper : public ReportSink {
+ public:
+  NumberKeeper(ReportSink& pane, TextReport& numbers) : pane_(pane), numbers_(numbers) {}
+  void Number(std::string_view name, long double value) override {
+    pane_.Number(name, value);
+    numbers_.Number(name, value);
+  }
+  void EndReport() override { pane_.EndReport(); }
+
+ protected:
+  void Emit(std::string_view text) override { pane_.Write(text); }
+
+ private:
+  ReportSink& pane_;
+  TextReport& numbers_;
+};
 
 ChartHook& TheChartHook() {
   static ChartHook hook;
@@ -110,8 +130,12 @@ void TAnalysisWindow::FocusFirstField() {
 
 ComputeOutcome TAnalysisWindow::Compute() {
   if (!descriptor_ || !descriptor_->compute) return ComputeOutcome::Reported;
+  last_values_ = form_.Values();
+  last_numbers_ = TextReport();
+  NumberKeeper sink(OutText(), last_numbers_);
   AnswerLog log(UI());
-  const ComputeOutcome outcome = descriptor_->compute(form_.Values(), OutText(), log, GraphText);
+  const ComputeOutcome outcome = descriptor_->compute(last_values_, sink, log, GraphText);
+  for (const ReportMethod* method : sink.Methods()) OutText().Method(*method);
   answers_ = log.Answers();
   return outcome;
 }
@@ -224,14 +248,19 @@ bool TAnalysisWindow::Graph() {
     return false;
   }
   // A descriptor without a chart shows the chart screen's placeholder.
-  if (descriptor_ && !descriptor_->chart) return show(title, ChartDrawing());
+  if (descriptor_ && !descriptor_->chart) return show(title, ChartDrawing(), ChartDrawing());
   // Before the first report the chart slots hold nothing: rather than an
   // empty chart screen waiting for Enter, the user is told at once.
   if (!computed_) {
     UI().MessageBox(GetStr(kNothingToChartKey), mfInformation | mfOKButton);
     return false;
   }
-  return show(title, [this](Canvas& canvas) { DrawChart(canvas); });
+  ChartDrawing report;
+  if (descriptor_ && descriptor_->report_chart)
+    report = [this](Canvas& canvas) {
+      descriptor_->report_chart({last_values_, last_numbers_, GraphText, *descriptor_}, canvas);
+    };
+  return show(title, [this](Canvas& canvas) { DrawChart(canvas); }, report);
 }
 
 void TAnalysisWindow::PrintResults() {

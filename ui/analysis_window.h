@@ -76,6 +76,7 @@
 #include "ui/data_dialog.h"
 #include "ui/form_views.h"
 #include "ui/graph_text.h"
+#include "ui/text_report.h"
 #include "ui/output_buffer.h"
 #include "ui/run_command.h"
 
@@ -198,6 +199,10 @@ class TAnalysisWindow : public TDataDialog {
   bool computed_ = false;        // a report was written, so the chart has slots to draw
   const AnalysisDescriptor* descriptor_ = nullptr;
   FormViews form_;
+  // The last computation's values and recorded numbers, for the report
+  // style of its chart.
+  AnalysisValues last_values_;
+  TextReport last_numbers_;
   QuestionAnswers answers_;  // the questions of the last computation
 };
 

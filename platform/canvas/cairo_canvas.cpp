@@ -19,9 +19,6 @@ constexpr std::uint32_t kPalette[16] = {
 constexpr int kFarMargin = 64;
 constexpr int kFarText = 100000;
 
-// Text size in pixels on a surface 1000 pixels high: a line of text takes
-// about 19 units of the 1000-unit plane, so the labels that charts place
-// 20 units apart, or just above the bottom bar, neither touch nor get cut.
 constexpr double kFontSizePer1000 = 16.0;
 
 void SetRgb(cairo_t* cr, std::uint32_t rgb) {
@@ -32,13 +29,18 @@ void SetRgb(cairo_t* cr, std::uint32_t rgb) {
 
 std::uint32_t CanvasColorRgb(int color) { return kPalette[color & 15]; }
 
-CairoCanvas::CairoCanvas(cairo_surface_t* surface, int width, int height)
+double CanvasFontSize(int height, double textScale) { return kFontSizePer1000 * textScale * height / 1000.0; }
+
+double CanvasLineWidth(int height) { return std::max(1.0, height / 600.0); }
+
+CairoCanvas::CairoCanvas(cairo_surface_t* surface, int width, int height, double textScale, double deviceScale)
     : Canvas(width, height, 16),
       cr_(cairo_create(surface)),
-      lineWidth_(std::max(1.0, height / 600.0)),
+      lineWidth_(CanvasLineWidth(height)),
       tileScale_(std::max(1, static_cast<int>(std::lround(height / 400.0)))) {
+  if (deviceScale != 1.0) cairo_scale(cr_, deviceScale, deviceScale);
   cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr_, kFontSizePer1000 * height / 1000.0);
+  cairo_set_font_size(cr_, CanvasFontSize(height, textScale));
 }
 
 CairoCanvas::~CairoCanvas() { cairo_destroy(cr_); }

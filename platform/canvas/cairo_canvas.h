@@ -1,8 +1,8 @@
 #pragma once
 // A canvas drawn with cairo on any cairo surface (an image for PNG files,
-// an SVG surface), in the 16 classic colours, with DejaVu Sans for text.
+// a PDF surface), in the 16 classic colours, with DejaVu Sans for text.
 // Line widths, text size and the tiles of fill patterns grow with the
-// surface's height, so a chart reads the same at any size.
+// canvas's height, so a chart reads the same at any size.
 
 #include <cairo.h>
 
@@ -10,8 +10,11 @@
 
 class CairoCanvas : public Canvas {
  public:
-  // Draws on `surface` (not owned), which is width x height pixels.
-  CairoCanvas(cairo_surface_t* surface, int width, int height);
+  // Draws on `surface` (not owned), whose device units are `deviceScale`
+  // canvas pixels each (1 for an image, 72/300 for a PDF drawn at 300 dots
+  // per inch); the canvas is width x height pixels. `textScale` > 0 scales
+  // the text size (CanvasFontSize).
+  CairoCanvas(cairo_surface_t* surface, int width, int height, double textScale = 1.0, double deviceScale = 1.0);
   ~CairoCanvas() override;
 
   int TextWidth(std::string_view text) const override;
@@ -42,3 +45,11 @@ class CairoCanvas : public Canvas {
 
 // The 16 classic colours as 0xRRGGBB.
 std::uint32_t CanvasColorRgb(int color);
+
+// The text size, in pixels, on a canvas `height` pixels high: 16 pixels per
+// 1000, times `textScale`. A line of text then takes about 19 units of the
+// 1000-unit plane, so the labels that the screen's charts place 20 units
+// apart, or just above the bottom bar, neither touch nor get cut.
+double CanvasFontSize(int height, double textScale);
+// The width of a normal line on a canvas `height` pixels high.
+double CanvasLineWidth(int height);

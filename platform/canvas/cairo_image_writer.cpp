@@ -1,7 +1,7 @@
-// The cairo module's entry point: the picture drawn on a cairo surface and
-// written to a PNG or SVG file.
+// The cairo module's entry point: the picture drawn on a cairo surface (PNG,
+// PDF) or on the SVG canvas, and written to the file.
 
-#include <cairo-svg.h>
+#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <unistd.h>
@@ -11,6 +11,7 @@
 
 #include "platform/canvas/cairo_canvas.h"
 #include "platform/canvas/cairo_module.h"
+#include "platform/canvas/svg_canvas.h"
 
 namespace {
 
@@ -29,31 +30,43 @@ cairo_status_t WriteToDescriptor(void* closure, const unsigned char* data, unsig
   return CAIRO_STATUS_SUCCESS;
 }
 
+bool Failed(cairo_status_t status, std::string* error) {
+  if (status == CAIRO_STATUS_SUCCESS) return false;
+  if (error) *error = status == CAIRO_STATUS_WRITE_ERROR && errno != 0 ? std::strerror(errno)
+                                                                     : cairo_status_to_string(status);
+  return true;
+}
+
+bool WriteSvg(int fd, const ImageSpec& spec, const std::function<void(Canvas&)>& draw, std::string* error) {
+  const CanvasPoint size = CanvasSizeOf(spec);
+  SvgCanvas canvas(size.x, size.y, spec.width, spec.height, spec.textScale);
+  draw(canvas);
+  const std::string document = canvas.Document();
+  return !Failed(WriteToDescriptor(&fd, reinterpret_cast<const unsigned char*>(document.data()),
+                                   static_cast<unsigned int>(document.size())),
+                 error);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) bool KestravoWriteImage(
-    int fd, ImageFormat format, int width, int height, const std::function<void(Canvas&)>& draw,
-    std::string* error) {
-  cairo_surface_t* surface = format == ImageFormat::Png
-                                 ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)
-                                 : cairo_svg_surface_create_for_stream(WriteToDescriptor, &fd, width, height);
+    int fd, const ImageSpec& spec, const std::function<void(Canvas&)>& draw, std::string* error) {
+  if (spec.format == ImageFormat::Svg) return WriteSvg(fd, spec, draw, error);
+  const CanvasPoint size = CanvasSizeOf(spec);
+  const bool pdf = spec.format == ImageFormat::Pdf;
+  cairo_surface_t* surface = pdf ? cairo_pdf_surface_create_for_stream(WriteToDescriptor, &fd, spec.width, spec.height)
+                                 : cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
   cairo_status_t status = cairo_surface_status(surface);
   if (status == CAIRO_STATUS_SUCCESS) {
-    CairoCanvas canvas(surface, width, height);
+    CairoCanvas canvas(surface, size.x, size.y, spec.textScale, pdf ? kPointsPerInch / kPdfDotsPerInch : 1.0);
     draw(canvas);
     status = canvas.Status();
   }
-  if (status == CAIRO_STATUS_SUCCESS && format == ImageFormat::Png)
-    status = cairo_surface_write_to_png_stream(surface, WriteToDescriptor, &fd);
+  if (status == CAIRO_STATUS_SUCCESS && !pdf) status = cairo_surface_write_to_png_stream(surface, WriteToDescriptor, &fd);
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    if (error) *error = status == CAIRO_STATUS_WRITE_ERROR && errno != 0 ? std::strerror(errno)
-                                                                         : cairo_status_to_string(status);
-    return false;
-  }
-  return true;
+  return !Failed(status, error);
 }
 
 // Asserts that the entry point has the type the program calls it with.

@@ -13,8 +13,8 @@
 inline constexpr char kCairoModuleFile[] = "kestravo-cairo.so";
 inline constexpr char kCairoModuleEntry[] = "KestravoWriteImage";
 
-// Draws the picture and writes it as PNG or SVG to the open descriptor `fd`
+// Draws the picture and writes it as `spec` says to the open descriptor `fd`
 // (the program's temporary file, which it renames once complete); false
 // with *error set to cairo's reason.
-using WriteImageEntry = bool (*)(int fd, ImageFormat format, int width, int height,
-                                 const std::function<void(Canvas&)>& draw, std::string* error);
+using WriteImageEntry = bool (*)(int fd, const ImageSpec& spec, const std::function<void(Canvas&)>& draw,
+                                 std::string* error);

@@ -37,7 +37,7 @@ WriteImageEntry CairoModule(std::string* why) {
       places.push_back(program + KESTRAVO_LIB_DIR_FROM_BIN "/" + kCairoModuleFile);
     }
     places.push_back(std::string(KESTRAVO_LIB_DIR "/") + kCairoModuleFile);
-    failure = "cannot load the PNG and SVG writer " + std::string(kCairoModuleFile) + ":";
+    failure = "cannot load the PNG, SVG and PDF writer " + std::string(kCairoModuleFile) + ":";
     for (const std::string& place : places) {
       void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
       if (!module) {
@@ -70,12 +70,15 @@ std::optional<ImageFormat> ImageFormatOf(std::string_view path) {
   };
   if (endsWith(".png")) return ImageFormat::Png;
   if (endsWith(".svg")) return ImageFormat::Svg;
+  if (endsWith(".pdf")) return ImageFormat::Pdf;
   return std::nullopt;
 }
 
-bool WriteImageFile(const std::string& path, ImageFormat format, int width, int height,
-                    const std::function<void(Canvas&)>& draw, std::string* error) {
-  if (width < 1 || height < 1) {
+
+bool WriteImageFile(const std::string& path, const ImageSpec& spec, const std::function<void(Canvas&)>& draw,
+                    std::string* error) {
+  const CanvasPoint size = CanvasSizeOf(spec);
+  if (size.x < 1 || size.y < 1 || !(spec.textScale > 0)) {
     if (error) *error = path + ": empty picture";
     return false;
   }
@@ -94,7 +97,7 @@ bool WriteImageFile(const std::string& path, ImageFormat format, int width, int 
     return false;
   }
   errno = 0;
-  if (!write(file.Descriptor(), format, width, height, draw, &why)) {
+  if (!write(file.Descriptor(), spec, draw, &why)) {
     if (error) *error = path + ": " + why;
     return false;
   }

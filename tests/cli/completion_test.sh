@@ -25,5 +25,6 @@ expect "--power" run ss-cohort 1 2 10 --p
 expect "60 70 80 90 95 99" run ss-cohort 1 2 10 --power ""
 expect "yes no" run case-control-strata 1,2,3,4 --exact ""
 expect "eng fra spa" run cohort 1 2 3 4 --lang ""
-expect "--lang --conf --out" chart cohort 1 2 3 4 --
+expect "--lang --conf --out --style --size" chart cohort 1 2 3 4 --
+expect "report screen" chart cohort 1 2 3 4 --style ""
 echo "ok"

@@ -247,9 +247,10 @@ const Input kInputs[] = {{"maxima", Highest},     {"minima", Lowest},     {"mixe
 // Numbers a report records for the tools that read the JSON but does not
 // print as such.
 bool RecordedOnly(const std::string& name) {
-  return name == "scale"               // the rates' unit, after "/" when a rate is printed
-         || name == "half_width"       // the interval is printed as its two limits
-         || name.ends_with("_log10");  // a count is printed as mantissa and exponent
+  return name == "scale"                   // the rates' unit, after "/" when a rate is printed
+         || name == "half_width"           // the interval is printed as its two limits
+         || name.ends_with("_log10")       // a count is printed as mantissa and exponent
+         || name.ends_with("_mh_weight");  // a stratum's weight in the summary, drawn in the forest chart
 }
 
 // Checks one run; false when the analysis refused the inputs (no report).

@@ -188,8 +188,8 @@ TEST(Runner, RefusesBadCommandLinesNamingTheProblem) {
       {{"run", "cohort", "1", "2", "3", "4", "--lang"}, "--lang needs a value"},
       {{"run", "cohort", "1", "2", "3", "4", "--verbose"}, "unknown option --verbose"},
       {{"run", "cohort", "1", "2", "3", "4", "--out", "x.png"}, "--out belongs to chart"},
-      {{"chart", "cohort", "1", "2", "3", "4"}, "chart needs --out FILE.png or --out FILE.svg"},
-      {{"chart", "cohort", "1", "2", "3", "4", "--out", "x.gif"}, "--out takes a file name ending in .png or .svg"},
+      {{"chart", "cohort", "1", "2", "3", "4"}, "chart needs --out FILE.png, FILE.svg or FILE.pdf"},
+      {{"chart", "cohort", "1", "2", "3", "4", "--out", "x.gif"}, "--out takes a file name ending in .png, .svg or .pdf"},
       {{"chart", "fisher", "1", "2", "3", "4", "--out", "x.png"}, "fisher has no chart"},
       {{"list", "all"}, "list takes no arguments"},
   };

@@ -18,56 +18,12 @@
 #include "cli/analysis_list.h"
 #include "cli/runner.h"
 #include "platform/canvas/recording_canvas.h"
+#include "tests/support/drawn_chart_match.h"
 #include "tests/support/golden_cases.h"
 
 namespace {
 
 constexpr long kTolerance = 2;
-
-// A transcript line as its text outside quotes, with every integer there
-// replaced by "#", and those integers in order.
-struct Shape {
-  std::string skeleton;
-  std::vector<long> numbers;
-};
-
-Shape ShapeOf(const std::string& line) {
-  Shape s;
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '"' && (i == 0 || line[i - 1] != '\\')) quoted = !quoted;
-    const bool digit = c >= '0' && c <= '9';
-    const bool sign = c == '-' && i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '9' &&
-                      (i == 0 || line[i - 1] == ',' || line[i - 1] == ' ');
-    if (!quoted && (digit || sign)) {
-      std::size_t end = i + 1;
-      while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
-      s.numbers.push_back(std::strtol(line.substr(i, end - i).c_str(), nullptr, 10));
-      s.skeleton += '#';
-      i = end - 1;
-      continue;
-    }
-    s.skeleton += c;
-  }
-  return s;
-}
-
-bool Matches(const std::string& expected, const std::string& actual) {
-  const Shape e = ShapeOf(expected), a = ShapeOf(actual);
-  if (e.skeleton != a.skeleton || e.numbers.size() != a.numbers.size()) return false;
-  for (std::size_t i = 0; i < e.numbers.size(); ++i)
-    if (std::labs(e.numbers[i] - a.numbers[i]) > kTolerance) return false;
-  return true;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 // The analyses of the list, each computation keeping its chart's slots in
 // *graph.
@@ -114,16 +70,8 @@ TEST(ScreenCharts, EveryChartDrawsAsItsCasesSay) {
       RecordingCanvas canvas(1501, 1001);
       analysis.chart(graph, canvas);
       const std::string drawn = canvas.Transcript();
-      const std::vector<std::string> expected = Lines(c.expected), actual = Lines(drawn);
-      std::size_t i = 0;
-      while (i < expected.size() && i < actual.size() && Matches(expected[i], actual[i])) ++i;
-      if (i < expected.size() || i < actual.size()) {
-        ADD_FAILURE() << "element " << i + 1 << " differs:\n  expected: "
-                      << (i < expected.size() ? expected[i] : "(nothing more)")
-                      << "\n  drawn:    " << (i < actual.size() ? actual[i] : "(nothing more)")
-                      << "\nthe whole chart as drawn:\n"
-                      << drawn;
-      }
+      const std::string difference = DrawnChartDifference(c.expected, drawn, kTolerance);
+      if (!difference.empty()) ADD_FAILURE() << difference;
     }
   }
 }

@@ -177,9 +177,9 @@ TEST_F(ChartExportTest, FailuresNameTheFileAndKeepWhatWasThere) {
   std::string error;
   EXPECT_FALSE(ExportChart(SampleChart, "", (dir_ / "chart.bmp").string(), &error));
   EXPECT_NE(error.find("chart.bmp"), std::string::npos) << error;
-  EXPECT_NE(error.find(".png or .svg"), std::string::npos) << error;
+  EXPECT_NE(error.find(".png, .svg or .pdf"), std::string::npos) << error;
 
-  for (const char* name : {"missing/chart.png", "missing/chart.svg"}) {
+  for (const char* name : {"missing/chart.png", "missing/chart.svg", "missing/chart.pdf"}) {
     error.clear();
     EXPECT_FALSE(ExportChart(SampleChart, "", (dir_ / name).string(), &error)) << name;
     EXPECT_NE(error.find(name), std::string::npos) << error;

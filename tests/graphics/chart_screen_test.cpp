@@ -7,6 +7,8 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,24 @@ TEST_F(ChartScreenTest, SaveWritesNumberedPngAndSvgAndSaysWhere) {
   EXPECT_NE(display.BottomRow(1).find("Cohort-study-2-x-2-1.png, Cohort-study-2-x-2-1.svg"), std::string::npos)
       << display.BottomRow(1);
   EXPECT_NE(display.BottomRow(2).find("-2.png"), std::string::npos) << display.BottomRow(2);
+}
+
+// With a report-style picture the files hold it, not the screen's look.
+TEST_F(ChartScreenTest, SaveWritesTheReportStyleWhenTheChartHasOne) {
+  ScriptedDisplay display(80, 24, {});
+  ChartScreen screen(display, dir_);
+  const ChartDrawing report = [](Canvas& canvas) {
+    canvas.SetBackground(White);
+    canvas.Clear();
+    canvas.SetColor(Black);
+    canvas.Text(10, 10, "report page");
+  };
+  screen.Save("Cohort", Placeholder, report);
+  std::ifstream in(dir_ / "Cohort-1.svg");
+  const std::string svg{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(svg.find(">report page</text>"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("#0000AA"), std::string::npos) << "no blue of the screen's frame";
+  EXPECT_TRUE(fs::exists(dir_ / "Cohort-1.png"));
 }
 
 TEST_F(ChartScreenTest, SaveSkipsNumbersInUseAndReportsFailures) {

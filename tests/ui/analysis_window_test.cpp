@@ -416,7 +416,7 @@ TEST(AnalysisWindow, ChartButtonShowsTheModulesChart) {
   TDoseWindow* w = OpenDose(s);
   int shown = 0;
   std::string shown_title;
-  SetChartHook([&](const std::string& title, const ChartDrawing& draw) {
+  SetChartHook([&](const std::string& title, const ChartDrawing& draw, const ChartDrawing&) {
     ++shown;
     shown_title = title;
     RecordingCanvas canvas(640, 480);

@@ -11,7 +11,10 @@
 #include "screen_fixture.h"
 #include "support/groups_descriptor.h"
 #include "support/language_file.h"
+#include "platform/canvas/recording_canvas.h"
 #include "ui/ask_group_count.h"
+#include "ui/chart_hook.h"
+#include "ui/chart_input.h"
 #include "ui/numeric_field.h"
 #include "ui/settings.h"
 #include "ui/table_window.h"
@@ -38,6 +41,29 @@ const AnalysisDescriptor& Counts() {
     c.compute = [](const AnalysisValues& v, ReportSink& report, Interaction&, GraphText&) {
       for (const auto& row : v.rows) report.Write(RealToStr(row[0] + row[1] + row[2], 1, 0) + "\n");
       return ComputeOutcome::Reported;
+    };
+    return c;
+  }();
+  return d;
+}
+
+// Counts() with a chart and a report-style chart that writes what it was
+// given: the rows it was computed from and the number the report recorded.
+const AnalysisDescriptor& ChartedCounts() {
+  static const AnalysisDescriptor d = [] {
+    AnalysisDescriptor c = Counts();
+    c.compute = [](const AnalysisValues& v, ReportSink& report, Interaction&, GraphText&) {
+      long double total = 0;
+      for (const auto& row : v.rows) total += row[0] + row[1] + row[2];
+      report.Write("done\n");
+      report.Number("total", total);
+      return ComputeOutcome::Reported;
+    };
+    c.chart = [](const GraphText&, Canvas&) {};
+    c.report_chart = [](const ChartInput& input, Canvas& canvas) {
+      const long double* total = input.report.Find("total");
+      canvas.Text(0, 0, std::to_string(input.values.rows.size()) + " rows, total " +
+                            (total ? RealToStr(*total, 1, 0) : "none"));
     };
     return c;
   }();
@@ -346,4 +372,30 @@ TEST(FormWindow, ConfidenceChoiceAndGroupedRows) {
   EXPECT_EQ(fields[24].x, 21);  // row 13's numerator heads the second group
   EXPECT_EQ(fields[24].y, 2);
   EXPECT_EQ(fields[47].x, 26);
+}
+
+// The chart button hands the chart screen the report-style drawing of the
+// last computation too: its values and the numbers its report recorded,
+// kept by the window while the pane shows only the text.
+TEST(FormWindow, TheReportStyleChartReadsTheLastComputation) {
+  Screen s;
+  auto* w = OpenDescriptorWindow(ChartedCounts());  // four rows, no count asked
+  ASSERT_NE(w, nullptr);
+  for (const char* v : {"1", "2", "3", "4", "5", "6"}) {
+    s.term.PushText(v);
+    s.term.PushKey(kbEnter);
+  }
+  s.term.PushEvent(Event::Command(cmCompute));
+  std::string drawn;
+  SetChartHook([&](const std::string&, const ChartDrawing&, const ChartDrawing& report) {
+    RecordingCanvas canvas(100, 100);
+    if (report) report(canvas);
+    for (const CanvasCall& c : canvas.CallsOf(CanvasCall::Kind::Text)) drawn += c.text;
+    return true;
+  });
+  s.term.PushEvent(Event::Command(cmGraph));
+  s.Run();
+  SetChartHook(nullptr);
+  EXPECT_EQ(std::string(w->Output().Report()), " done\n");
+  EXPECT_EQ(drawn, "4 rows, total 21");
 }

@@ -24,7 +24,7 @@ if ./kestravo chart cohort 10 90 5 95 --out chart.png 2> err.txt; then
   grep -q . err.txt && { cat err.txt; exit 1; }
   echo "note: a module installed on this machine was used"
 else
-  grep -q "chart.png: cannot load the PNG and SVG writer kestravo-cairo.so" err.txt ||
+  grep -q "chart.png: cannot load the PNG, SVG and PDF writer kestravo-cairo.so" err.txt ||
     { echo "unclear error:"; cat err.txt; exit 1; }
   [[ ! -e chart.png && ! -e chart.png.part ]] || { echo "a file was left behind"; exit 1; }
 fi
