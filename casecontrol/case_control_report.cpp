@@ -1,6 +1,7 @@
 #include "casecontrol/case_control_report.h"
 
 #include "casecontrol/exact_limits.h"
+#include "casecontrol/mid_p_block.h"
 #include "numeric/exact_odds_ratio.h"
 #include "numeric/two_by_two.h"
 #include "ui/chi_square_line.h"
@@ -110,6 +111,8 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   SetUpExactForReport(exact);
   if (const int check = exact.ExactCheck(stratum); check != kExactChecked) {
     report.Write(ExactNotComputedLine(check));
+    WriteConditionalEstimate(-1, 0, report);
+    WriteMidPTest(a32, b32, c32, d32, report);
     return ComputeOutcome::Reported;
   }
   int step = 0;
@@ -118,7 +121,11 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   const ExactLimitsResult limits = SolveExactLimits(exact, odds.computed ? odds.value : 1,
                                                     1 - settings.AlphaRisk, [&] { ui.ShowProgress(++step, 6); });
   ui.ShowProgress(6, 6);
+  long double cmle = 0;
+  const int cmle_err = exact.ExactCMLE(1, cmle);
   exact.Release();
   WriteExactLimits(limits, report);
+  WriteConditionalEstimate(cmle_err, cmle, report);
+  WriteMidPTest(a32, b32, c32, d32, report);
   return ComputeOutcome::Reported;
 }

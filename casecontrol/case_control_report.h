@@ -2,8 +2,10 @@
 // The report of an unmatched case-control two-by-two table: the proportion
 // exposed among cases and controls, Fisher's exact test, the uncorrected and
 // Yates chi-squares, the odds ratio with Woolf's logit limits, the
-// attributable or preventive fraction (vaccine efficacy) with limits, and the
-// exact (Fisher) and mid-p limits of the odds ratio.
+// attributable or preventive fraction (vaccine efficacy) with limits, the
+// exact (Fisher) and mid-p limits of the odds ratio, and after them the
+// conditional maximum-likelihood odds ratio and the mid-p exact test
+// (casecontrol/mid_p_block.h).
 //
 // Cells: a exposed (vaccinated) cases, b exposed controls, c unexposed cases,
 // d unexposed controls; the odds ratio is ad/bc. Nothing is refused: with
@@ -26,7 +28,7 @@
 // yates_chi_square, yates_p, odds_ratio, attributable_fraction or
 // preventive_fraction or vaccine_efficacy, each estimate's limits under its
 // name with _lower and _upper, and exact_lower, exact_upper, mid_p_lower,
-// mid_p_upper.
+// mid_p_upper, cmle_odds_ratio, mid_p_one_sided, mid_p_two_sided.
 
 #include <cstdint>
 #include <string>

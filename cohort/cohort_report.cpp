@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cohort/risk_comparison_block.h"
 #include "numeric/estimate.h"
 #include "numeric/two_by_two.h"
 #include "ui/chi_square_line.h"
@@ -224,5 +225,6 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
   AttackRates(t, report, g);
   Tests(t, exact, report, g);
   Estimates(t, report, g);
+  WriteRiskComparisonBlock(a32, b32, c32, d32, t.k, report);
   return ComputeOutcome::Reported;
 }

@@ -2,7 +2,9 @@
 // The report of a cohort two-by-two table: attack rates, Fisher's exact
 // test, the two chi-squares, the risk ratio with Katz limits, the risk
 // difference, the attributable or preventive fraction (vaccine efficacy) in
-// the exposed and in the population, and the odds ratio with logit limits.
+// the exposed and in the population, and the odds ratio with logit limits;
+// then the block of score and exact limits and the number needed
+// (cohort/risk_comparison_block.h).
 //
 // Cells: a exposed (vaccinated) ill, b exposed not ill, c unexposed ill,
 // d unexposed not ill. Attack rates and differences are given per a scale K
@@ -29,6 +31,7 @@
 // preventive_fraction or, read as vaccine efficacy, vaccine_efficacy,
 // population_preventive_fraction, odds_ratio (fractions in percent); each
 // limit under the same name with _lower and _upper.
+// The closing block's numbers are listed in its header.
 
 #include <cstdint>
 #include <string>

@@ -151,9 +151,21 @@ TEST_F(CaseControlReportTest, CaseControlNumbersMatchReferences) {
         {"exact_lower", 1.051666},
         {"exact_upper", 16.711202},
         {"mid_p_lower", 1.187233},
-        {"mid_p_upper", 14.267945}}},
-      // No exposed control: the exact lower limit is still solved.
-      {3, 0, 2, 7, {{"fisher_two_sided", 0.0454545455}, {"exact_lower", 0.723271}}},
+        {"mid_p_upper", 14.267945},
+        // the mean of scipy 1.10 nchypergeom_fisher solved for a by brentq
+        // (rtol 1e-15); R's fisher.test()$estimate, 3.92088337, is within its
+        // uniroot tolerance of 1e-4. The mid-p test from epitools
+        // ormidp.test.
+        {"cmle_odds_ratio", 3.9208920982215516},
+        {"mid_p_one_sided", 0.012212948953562175},
+        {"mid_p_two_sided", 0.02442589790712435}}},
+      // No exposed control: the exact lower limit is still solved; the mid-p
+      // test goes on (epitools ormidp.test(3, 0, 2, 7): 1/44 and 1/22).
+      {3, 0, 2, 7,
+       {{"fisher_two_sided", 0.0454545455},
+        {"exact_lower", 0.723271},
+        {"mid_p_one_sided", 1.0 / 44},
+        {"mid_p_two_sided", 1.0 / 22}}},
   };
   for (const Case& c : cases) {
     TextReport report;

@@ -95,7 +95,12 @@ TEST(Runner, JsonNamesTheMethodOfEachValue) {
             "    \"risk_difference\": \"wald\",\n"
             "    \"fraction\": \"from_ratio_limits\",\n"
             "    \"population_risk_difference\": \"exposure_prevalence_fixed\",\n"
-            "    \"odds_ratio\": \"woolf_logit\"\n"
+            "    \"odds_ratio\": \"woolf_logit\",\n"
+            "    \"risk_exposed_wilson\": \"wilson_score\",\n"
+            "    \"risk_exposed_exact\": \"clopper_pearson\",\n"
+            "    \"risk_difference_newcombe\": \"newcombe_hybrid_score\",\n"
+            "    \"risk_ratio_koopman\": \"koopman_score\",\n"
+            "    \"nnt_harm\": \"altman_reciprocal_wald\"\n"
             "  },\n");
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "cohort/cohort_descriptor.h"
 #include "tests/support/language_file.h"
@@ -84,6 +86,17 @@ Attributable fraction           50.0%    -41.1, 82.3
 Pop. attributable risk        2.5/100     -1.1,  6.1
 Pop. attributable fract.        33.3%    -27.4, 54.9
 Odds ratio                       2.11     0.69, 6.42
+
+Score and exact limits, 95%
+
+Risk, exposed (Wilson)      10.00/100    5.52, 17.44
+Risk, exposed (exact)       10.00/100    4.90, 17.62
+Risk, unexposed (Wilson)     5.00/100    2.15, 11.18
+Risk, unexposed (exact)      5.00/100    1.64, 11.28
+Risk diff. (Newcombe)        5.00/100   -2.63, 12.96
+Risk ratio (Koopman)             2.00     0.74, 5.44
+Needed to harm (Altman)         20.00
+                 NNTH 8.15 to infinity to NNTB 44.09
 )"},
       // no ill among the unexposed: no ratio, so no fractions
       {10, 90, 0, 100, kOrdinaryMode, R"(
@@ -117,6 +130,16 @@ Attributable fraction          undef.         undef.
 Pop. attributable risk        5.0/100      2.1,  7.9
 Pop. attributable fract.       undef.         undef.
 Odds ratio                     undef.         undef.
+
+Score and exact limits, 95%
+
+Risk, exposed (Wilson)      10.00/100    5.52, 17.44
+Risk, exposed (exact)       10.00/100    4.90, 17.62
+Risk, unexposed (Wilson)     0.00/100     0.00, 3.70
+Risk, unexposed (exact)      0.00/100     0.00, 3.62
+Risk diff. (Newcombe)       10.00/100    4.19, 17.44
+Risk ratio (Koopman)             inf.     2.68, inf.
+Needed to harm (Altman)         10.00    6.30, 24.27
 )"},
       // no ill among the exposed: ratio 0, no limits, a preventive fraction of 100%
       {0, 100, 10, 90, kOrdinaryMode, R"(
@@ -148,6 +171,16 @@ Relative risk                    0.00         undef.
 Preventive fraction            100.0%         undef.
 Pop. prevented fraction         50.0%         undef.
 Odds ratio                       0.00         undef.
+
+Score and exact limits, 95%
+
+Risk, exposed (Wilson)       0.00/100     0.00, 3.70
+Risk, exposed (exact)        0.00/100     0.00, 3.62
+Risk, unexposed (Wilson)    10.00/100    5.52, 17.44
+Risk, unexposed (exact)     10.00/100    4.90, 17.62
+Risk diff. (Newcombe)      -10.00/100  -17.44, -4.19
+Risk ratio (Koopman)             0.00     0.00, 0.37
+Needed to treat (Altman)        10.00    6.30, 24.27
 )"},
       // equal attack rates: no difference line, and a Yates chi-square of 0
       // (the correction stops at independence, as in R's chisq.test)
@@ -179,6 +212,17 @@ Point estimates and 95% confidence limits
 Relative risk                    1.00     0.44, 2.30
 Risk difference                   undef.
 Odds ratio                       1.00     0.40, 2.52
+
+Score and exact limits, 95%
+
+Risk, exposed (Wilson)      10.00/100    5.52, 17.44
+Risk, exposed (exact)       10.00/100    4.90, 17.62
+Risk, unexposed (Wilson)    10.00/100    5.52, 17.44
+Risk, unexposed (exact)     10.00/100    4.90, 17.62
+Risk diff. (Newcombe)        0.00/100    -8.68, 8.68
+Risk ratio (Koopman)             1.00     0.44, 2.25
+Number needed (Altman)       infinity
+                NNTH 12.03 to infinity to NNTB 12.03
 )"},
       // an empty exposed row: its rate, the tests and the ratio not computed
       {0, 0, 5, 95, kOrdinaryMode, R"(
@@ -209,6 +253,16 @@ Point estimates and 95% confidence limits
 Relative risk                  undef.         undef.
 Risk difference                   undef.
 Odds ratio                     undef.         undef.
+
+Score and exact limits, 95%
+
+Risk, exposed (Wilson)         undef.
+Risk, exposed (exact)          undef.
+Risk, unexposed (Wilson)     5.00/100    2.15, 11.18
+Risk, unexposed (exact)      5.00/100    1.64, 11.28
+Risk diff. (Newcombe)          undef.
+Risk ratio (Koopman)           undef.
+Number needed (Altman)         undef.
 )"},
       // a smallest rate of 4 per 1000: everything per 1000
       {4, 996, 40, 960, kOrdinaryMode, R"(
@@ -240,6 +294,16 @@ Relative risk                    0.10     0.04, 0.28
 Preventive fraction             90.0%     72.2, 96.4
 Pop. prevented fraction         45.0%     36.1, 48.2
 Odds ratio                       0.10     0.03, 0.27
+
+Score and exact limits, 95%
+
+Risk, exposed (Wilson)      4.00/1000    1.56, 10.24
+Risk, exposed (exact)       4.00/1000    1.09, 10.21
+Risk, unexposed (Wilson)   40.00/1000   29.51, 54.01
+Risk, unexposed (exact)    40.00/1000   28.73, 54.07
+Risk diff. (Newcombe)     -36.00/1000 -50.22, -23.80
+Risk ratio (Koopman)             0.10     0.04, 0.27
+Needed to treat (Altman)        27.78   20.51, 43.03
 )"},
       // the vaccine reading: vaccine efficacy with its lower limit first
       {4, 996, 40, 960, kVaccineMode, R"(
@@ -271,6 +335,16 @@ Relative risk                    0.10     0.04, 0.28
 Vaccine efficacy                90.0%     72.2, 96.4
 Vaccine-prevented (pop.)        45.0%     36.1, 48.2
 Odds ratio                       0.10     0.03, 0.27
+
+Score and exact limits, 95%
+
+Risk, exposed (Wilson)      4.00/1000    1.56, 10.24
+Risk, exposed (exact)       4.00/1000    1.09, 10.21
+Risk, unexposed (Wilson)   40.00/1000   29.51, 54.01
+Risk, unexposed (exact)    40.00/1000   28.73, 54.07
+Risk diff. (Newcombe)     -36.00/1000 -50.22, -23.80
+Risk ratio (Koopman)             0.10     0.04, 0.27
+Needed to treat (Altman)        27.78   20.51, 43.03
 )"},
   };
   for (const auto& c : cases) {
@@ -321,6 +395,17 @@ Fraction attribuable            50.0%    -41.1, 82.3
 Risque attribuable pop.       2.5/100     -1.1,  6.1
 Fraction attribuable pop.       33.3%    -27.4, 54.9
 Odds ratio                       2.11     0.69, 6.42
+
+Limites score et exactes, 95%
+
+Risque exposés (Wilson)     10.00/100    5.52, 17.44
+Risque exposés (exact)      10.00/100    4.90, 17.62
+Risque non exp. (Wilson)     5.00/100    2.15, 11.18
+Risque non exp. (exact)      5.00/100    1.64, 11.28
+Diff. risque (Newcombe)      5.00/100   -2.63, 12.96
+Risque rel. (Koopman)            2.00     0.74, 5.44
+Nb pour nuire (Altman)          20.00
+                     NNN 8.15 à l'infini à NNT 44.09
 )"},
       // a vaccine that protected everyone
       {"KESTFRA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
@@ -352,6 +437,16 @@ Risque relatif                   0.00         indéf.
 Efficacité vaccinale           100.0%         indéf.
 Fraction évitée (pop.)          50.0%         indéf.
 Odds ratio                       0.00         indéf.
+
+Limites score et exactes, 95%
+
+Risque exposés (Wilson)      0.00/100     0.00, 3.70
+Risque exposés (exact)       0.00/100     0.00, 3.62
+Risque non exp. (Wilson)    10.00/100    5.52, 17.44
+Risque non exp. (exact)     10.00/100    4.90, 17.62
+Diff. risque (Newcombe)    -10.00/100  -17.44, -4.19
+Risque rel. (Koopman)            0.00     0.00, 0.37
+Nb à traiter (Altman)           10.00    6.30, 24.27
 )"},
       // the worked example
       {"KESTSPA.RES", "cohort", 10, 90, 5, 95, R"(
@@ -385,6 +480,17 @@ Fracción atribuible             50.0%    -41.1, 82.3
 Riesgo atribuible pobl.       2.5/100     -1.1,  6.1
 Fracción atribuible pobl.       33.3%    -27.4, 54.9
 Odds ratio                       2.11     0.69, 6.42
+
+Límites score y exactos, 95%
+
+Riesgo expuest. (Wilson)    10.00/100    5.52, 17.44
+Riesgo expuest. (exacto)    10.00/100    4.90, 17.62
+Riesgo no exp. (Wilson)      5.00/100    2.15, 11.18
+Riesgo no exp. (exacto)      5.00/100    1.64, 11.28
+Dif. riesgo (Newcombe)       5.00/100   -2.63, 12.96
+Riesgo rel. (Koopman)            2.00     0.74, 5.44
+Núm. para dañar (Altman)        20.00
+                     NND 8.15 a infinito a NNT 44.09
 )"},
       // a vaccine that protected everyone
       {"KESTSPA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
@@ -416,6 +522,16 @@ Riesgo relativo                  0.00         indef.
 Eficacia vacunal               100.0%         indef.
 Fracción evitada pobl.          50.0%         indef.
 Odds ratio                       0.00         indef.
+
+Límites score y exactos, 95%
+
+Riesgo expuest. (Wilson)     0.00/100     0.00, 3.70
+Riesgo expuest. (exacto)     0.00/100     0.00, 3.62
+Riesgo no exp. (Wilson)     10.00/100    5.52, 17.44
+Riesgo no exp. (exacto)     10.00/100    4.90, 17.62
+Dif. riesgo (Newcombe)     -10.00/100  -17.44, -4.19
+Riesgo rel. (Koopman)            0.00     0.00, 0.37
+Núm. a tratar (Altman)          10.00    6.30, 24.27
 )"},
       // an empty exposed row: the texts in place of values are cut by
       // characters, not bytes, in the narrow columns
@@ -447,6 +563,16 @@ Estimations et IC à 95% (limites de confiance)
 Risque relatif                 indéf.         indéf.
 Différence de risque              indéf.
 Odds ratio                     indéf.         indéf.
+
+Limites score et exactes, 95%
+
+Risque exposés (Wilson)        indéf.
+Risque exposés (exact)         indéf.
+Risque non exp. (Wilson)     5.00/100    2.15, 11.18
+Risque non exp. (exact)      5.00/100    1.64, 11.28
+Diff. risque (Newcombe)        indéf.
+Risque rel. (Koopman)          indéf.
+Nb nécessaire (Altman)         indéf.
 )"},
       {"KESTSPA.RES", "cohort", 0, 0, 5, 95, R"(
               Enfermos  No enfermos   Total
@@ -476,6 +602,16 @@ Estimaciones e IC al 95% (límites de confianza)
 Riesgo relativo                indef.         indef.
 Diferencia de riesgo              indef.
 Odds ratio                     indef.         indef.
+
+Límites score y exactos, 95%
+
+Riesgo expuest. (Wilson)       indef.
+Riesgo expuest. (exacto)       indef.
+Riesgo no exp. (Wilson)      5.00/100    2.15, 11.18
+Riesgo no exp. (exacto)      5.00/100    1.64, 11.28
+Dif. riesgo (Newcombe)         indef.
+Riesgo rel. (Koopman)          indef.
+Núm. necesario (Altman)        indef.
 )"},
   };
   for (const auto& c : cases) {
@@ -505,6 +641,65 @@ TEST_F(CohortReportTest, ScaleFollowsTheSmallestAttackRate) {
     CohortRun run;
     Compute("cohort", c.a, c.b, c.c, c.d, run);
     EXPECT_EQ(run.graph[10], c.scale) << c.a << " " << c.b << " / " << c.c << " " << c.d;
+  }
+}
+
+// The score and exact block's numbers, per 100 as shown. References: R 4
+// binom.test(x, 100)$conf.int (exact); the Wilson interval written out in R
+// at z = 1.96; statsmodels 0.13 confint_proportions_2indep at z = 1.96
+// (tests/numeric/data/make_risk_score_limits.py) for Newcombe and Koopman;
+// the number needed from the reciprocals of the Wald limits written out in
+// R, 1 / (0.05 + 1.96 sqrt(.1 .9 / 100 + .05 .95 / 100)) and the other.
+TEST_F(CohortReportTest, ScoreAndExactBlockRecordsWhatItShows) {
+  UseLanguage("KESTENG.RES");
+  struct Value {
+    const char* name;
+    double value;
+  };
+  struct Case {
+    std::int32_t a, b, c, d;
+    std::vector<Value> values;
+    std::vector<const char*> absent;
+  };
+  const Case cases[] = {
+      {10, 90, 5, 95,
+       {{"risk_exposed_wilson", 10},
+        {"risk_exposed_wilson_lower", 5.522854161313614},
+        {"risk_exposed_wilson_upper", 17.436730436766542},
+        {"risk_exposed_exact_lower", 4.900468922148595},
+        {"risk_exposed_exact_upper", 17.622259774002270},
+        {"risk_unexposed_wilson_lower", 2.154336145631357},
+        {"risk_unexposed_wilson_upper", 11.175196527208817},
+        {"risk_unexposed_exact_lower", 1.643187918205216},
+        {"risk_unexposed_exact_upper", 11.283491110546272},
+        {"risk_difference_newcombe", 5},
+        {"risk_difference_newcombe_lower", -2.6274430191590828},
+        {"risk_difference_newcombe_upper", 12.96258515566333},
+        {"risk_ratio_koopman", 2},
+        {"risk_ratio_koopman_lower", 0.7433114748586149},
+        {"risk_ratio_koopman_upper", 5.438867704852474},
+        {"nnt_harm", 20},
+        {"nnt_harm_lower", 8.151371279396699},
+        {"nnt_benefit_lower", 44.094150375076389}},
+       // both pieces run to infinity; the difference lies on the harm side
+       {"nnt_harm_upper", "nnt_benefit_upper", "nnt_benefit"}},
+      // no unexposed case: an infinite ratio and upper limit are left out
+      {10, 90, 0, 100,
+       {{"risk_ratio_koopman_lower", 2.6768378271376214}, {"risk_unexposed_exact_lower", 0}},
+       {"risk_ratio_koopman", "risk_ratio_koopman_upper", "nnt_benefit_lower"}},
+      // an empty table: nothing of the block
+      {0, 0, 0, 0, {}, {"risk_exposed_wilson", "risk_difference_newcombe", "risk_ratio_koopman", "nnt_harm"}},
+  };
+  for (const Case& c : cases) {
+    CohortRun run;
+    Compute("cohort", c.a, c.b, c.c, c.d, run);
+    for (const Value& v : c.values) {
+      const long double* got = run.report.Find(v.name);
+      ASSERT_NE(got, nullptr) << v.name << " of " << c.a << " " << c.b << " / " << c.c << " " << c.d;
+      EXPECT_NEAR(static_cast<double>(*got), v.value, 1e-9 * std::max(1.0, std::fabs(v.value))) << v.name;
+    }
+    for (const char* name : c.absent)
+      EXPECT_EQ(run.report.Find(name), nullptr) << name << " of " << c.a << " " << c.b << " / " << c.c << " " << c.d;
   }
 }
 

@@ -49,7 +49,7 @@ click 66 14
 wait_for "File  Edit  Search"
 # The cursor stands after the copy: its Methods block shows; the copy
 # begins with the header and the command line that reproduces it.
-wait_for "║  Odds ratio: logit limits (Woolf 1955)"
+wait_for "║    Wald limits of the risk difference (Altman 1998)"
 keys C-Home
 wait_for "║kestravo run cohort 10 90 5 95 --conf 95"
 notepad=$(screen_text)

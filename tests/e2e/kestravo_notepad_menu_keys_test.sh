@@ -14,7 +14,7 @@ keys Enter
 wait_for "Attack rates"
 keys M-t
 wait_for " Untitled "
-wait_for "Odds ratio"
+wait_for "(Altman 1998)"
 
 keys M-e
 wait_for "│ Cohort study        ► │"
@@ -27,9 +27,9 @@ wait_gone "│ Cohort study        ► │"
 keys M-d
 wait_for "Ctrl-R"
 keys Enter
-wait_gone "Odds ratio"
+wait_gone "(Altman 1998)"
 keys C-r
-wait_for "Odds ratio"
+wait_for "(Altman 1998)"
 keys C-Home
 wait_for "kestravo run cohort 10 90 5 95 --conf 95"  # the copy's header, at its top
 
