@@ -3,6 +3,7 @@
 #include "casecontrol/casecontrol_descriptors.h"
 #include "cohort/cohort_descriptor.h"
 #include "cohort/person_time_descriptor.h"
+#include "cohort/standard_descriptors.h"
 #include "cohort/strata_descriptor.h"
 #include "comparisons/capture_descriptor.h"
 #include "comparisons/comparison_descriptors.h"
@@ -23,6 +24,9 @@ const std::vector<AnalysisDescriptor>& AllAnalyses() {
       CohortStrataDescriptor(),
       PersonTimeDescriptor(),
       PersonTimeStrataDescriptor(),
+      SmrDescriptor(),
+      IndirectStandardDescriptor(),
+      DirectStandardDescriptor(),
       BinomialDescriptor(),
       StratifiedOddsDescriptor(),
       CaseControlDescriptor(),

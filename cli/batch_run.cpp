@@ -46,9 +46,18 @@ std::string CsvNumber(long double value) {
   return buf;
 }
 
+// The single fields a line's cells give, in order: those typed as values
+// (a field with an option is given once for all lines, as --option VALUE).
+std::vector<const FieldSpec*> TypedFields(const FormSpec& form) {
+  std::vector<const FieldSpec*> typed;
+  for (const FieldSpec& f : form.fields)
+    if (f.option.empty()) typed.push_back(&f);
+  return typed;
+}
+
 // The first input's name: a line starting with it is the header.
 std::string FirstInputName(const AnalysisDescriptor& analysis) {
-  if (!analysis.form.fields.empty()) return analysis.form.fields.front().name;
+  if (const auto typed = TypedFields(analysis.form); !typed.empty()) return typed.front()->name;
   if (!analysis.form.row_fields.empty()) return analysis.form.row_fields.front().name;
   return {};
 }
@@ -67,7 +76,7 @@ std::size_t RowWidth(const FormSpec& form, std::size_t rest) {
 bool WordsOf(const AnalysisDescriptor& analysis, const std::vector<std::string>& cells,
              std::vector<std::string>& words, std::string& error) {
   const FormSpec& form = analysis.form;
-  const std::size_t singles = form.fields.size();
+  const std::size_t singles = TypedFields(form).size();
   if (form.max_rows == 0 || form.row_fields.empty() || cells.size() <= singles) {
     words = cells;
     return true;
@@ -113,13 +122,14 @@ class CsvOutput {
   void Write(std::ostream& out) const {
     if (lines_.empty()) return;
     const FormSpec& form = analysis_.form;
+    const auto typed = TypedFields(form);
     std::string header;
     for (std::size_t i = 0; i < widest_; ++i) {
-      if (i < form.fields.size()) {
-        header += form.fields[i].name;
+      if (i < typed.size()) {
+        header += typed[i]->name;
       } else {
-        const std::size_t k = i - form.fields.size();
-        const std::size_t width = std::max<std::size_t>(1, RowWidth(form, widest_ - form.fields.size()));
+        const std::size_t k = i - typed.size();
+        const std::size_t width = std::max<std::size_t>(1, RowWidth(form, widest_ - typed.size()));
         header += form.row_fields[k % width % form.row_fields.size()].name + std::to_string(k / width + 1);
       }
       header += ",";

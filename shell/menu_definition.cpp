@@ -1,5 +1,6 @@
 #include "shell/menu_definition.h"
 
+#include "cohort/standard_texts.h"
 #include "platform/commands.h"
 #include "ui/analysis_commands.h"
 #include "platform/terminal/key_codes.h"
@@ -83,6 +84,10 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(123, cmPersonTime, 27),
                       Item(125, cmStratifiedCohort, 29),
                       Item(124, cmStratifiedPersonTime, 30),
+                      Line(),
+                      Item(kSmrMenuItem, cmSmr, hcSmr),
+                      Item(kIndirectMenuItem, cmIndirectStandard, hcIndirectStandard),
+                      Item(kDirectMenuItem, cmDirectStandard, hcDirectStandard),
                   }),
               Sub(130, 31,
                   {

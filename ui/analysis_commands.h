@@ -51,4 +51,7 @@ enum AnalysisCommand : std::uint16_t {
   cmNormal = 1052,
   cmFisherExact = 1006,
   cmPermutations = 1062,
+  cmSmr = 1110,
+  cmIndirectStandard = 1111,
+  cmDirectStandard = 1112,
 };
