@@ -82,7 +82,7 @@ struct Printed {
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The numbers of `line`. A "-" is a sign only where a number may start (at
-// the line's start or after a space, bracket, colon or comma), so the
+// the line's start or after a space, bracket, colon, comma, "<" or "="), so the
 // hyphen of "2-5" is not one.
 void ReadNumbers(const std::string& line, int index, std::vector<Printed>& out) {
   std::size_t i = 0;
@@ -90,7 +90,7 @@ void ReadNumbers(const std::string& line, int index, std::vector<Printed>& out) 
     const bool starts = i == 0 || !(Digit(line[i - 1]) || line[i - 1] == '.' ||
                                     std::isalpha(static_cast<unsigned char>(line[i - 1])));
     const bool sign = line[i] == '-' && i + 1 < line.size() && Digit(line[i + 1]) &&
-                      (i == 0 || std::string_view(" ([:,<").find(line[i - 1]) != std::string_view::npos);
+                      (i == 0 || std::string_view(" ([:,<=").find(line[i - 1]) != std::string_view::npos);
     if (!(starts && (Digit(line[i]) || sign))) {
       ++i;
       continue;
