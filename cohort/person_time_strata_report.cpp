@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cohort/strata_row.h"
+#include "cohort/rate_strata_tests_block.h"
 #include "cohort/strata_slots.h"
 #include "numeric/mantel_haenszel_rate.h"
 #include "numeric/two_by_two.h"
@@ -99,5 +100,6 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     report.Number("mh_rate_ratio_gr_lower", gr.lower);
     report.Number("mh_rate_ratio_gr_upper", gr.upper);
   }
+  WriteRateStrataTestsBlock(values.rows, report);
   return ComputeOutcome::Reported;
 }

@@ -8,7 +8,7 @@
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 
-std::string ProbabilityText(long double p) { return p < 0.0000005L ? "p<0.000001" : "p=" + RealToStr(p, 1, 6); }
+std::string ProbabilityText(long double p) { return PValueText(p, 6); }
 
 void WriteSmrLines(const SmrResult& smr, ReportSink& report, GraphText& g, bool head) {
   if (head) report.Write(GetStr(529) + CurrentSettings().ConfidenceText + GetStr(530) + "\n\n");

@@ -19,15 +19,23 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
   d.summary = cluster ? "Proportion from a cluster sample, limits on the effective size"
                       : "Proportion from a simple random sample: score, exact, mid-p and other limits";
   d.command = cluster ? cmSurveyProportionScore : cmSurveyProportion;
+  d.menu_text_key = cluster ? 497 : 496;
   d.help_context = cluster ? 17 : 15;
   d.title = [sampling] { return ProportionTitle(sampling); };
   d.form.fields = {LabelledField("x", "numerator (with the characteristic)", 441, "######", 0, 999999, true, 35, 2, 7),
                    LabelledField("n", "denominator (in the sample)", 606, "######", 0, 999999, true, 35, 3, 7)};
-  if (cluster)
+  if (cluster) {
     d.form.fields.push_back(LabelledField("deff", "design effect", 419, "##.##", 0, 99.9999L, false, 35, 4, 7, 1));
+  } else {
+    // Optional: the exact binomial test of an expected percentage, none at 0.
+    FieldSpec expected =
+        LabelledField("expected", "expected percentage to test (0: none)", 1966, "##.####", 0, 99.9999L, false, 35, 4, 7);
+    expected.option = "expected";
+    d.form.fields.push_back(expected);
+  }
   d.form.width = 65;
   d.form.height = cluster ? 15 : 17;
-  d.form.output_y = cluster ? 6 : 5;
+  d.form.output_y = 6;
   d.form.chart_button = false;
   d.compute = [sampling](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return ProportionReport(sampling, v, report, ui);
@@ -46,6 +54,7 @@ AnalysisDescriptor ClusterRatioAnalysis() {
   d.name = "cluster-ratio";
   d.summary = "Proportion from a cluster survey as a ratio estimate, with the design effect";
   d.command = cmClusterSurvey;
+  d.menu_text_key = 546;
   d.help_context = 19;
   d.title = [] { return GetStr(542); };
   d.form.layout = FormLayout::Rows;

@@ -1,7 +1,7 @@
 #pragma once
 // The menu commands of the analyses, by menu. Each analysis's descriptor
-// names its own; the shell's menus list them all, and a command with no
-// analysis of the list behind it is greyed.
+// names its own; the shell's menu tree places each one by this number and
+// takes the item's label and help context from the descriptor.
 
 #include <cstdint>
 
@@ -42,6 +42,11 @@ enum AnalysisCommand : std::uint16_t {
   cmPowerCaseControl = 1061,
   cmSampleSizeMeans = 1093,
   cmPowerMeans = 1094,
+  cmSampleSizeMatched = 1120,
+  cmSampleSizeMargin = 1121,
+  cmSampleSizeCluster = 1122,
+  cmFleissKappa = 1123,
+  cmSampleSizeClusterMeans = 1124,
   cmRandomTable = 1087,
   cmRandomSample = 1088,
   cmChiSquareProbability = 1022,
@@ -54,4 +59,5 @@ enum AnalysisCommand : std::uint16_t {
   cmSmr = 1110,
   cmIndirectStandard = 1111,
   cmDirectStandard = 1112,
+  cmCrossSectional = 1130,
 };
