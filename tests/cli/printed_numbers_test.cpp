@@ -58,7 +58,8 @@ JsonReport ReadJson(const std::string& json) {
   }
   for (at = json.find('"', at + 10); at < report_end; at = json.find('"', at)) r.lines.push_back(ReadString(json, at));
   at = json.find('{', report_end);
-  const std::size_t numbers_end = json.find("\n  }", at);
+  // An empty object is written "{}" on its line.
+  const std::size_t numbers_end = json.compare(at, 2, "{}") == 0 ? at + 1 : json.find("\n  }", at);
   for (at = json.find('"', at); at < numbers_end; at = json.find('"', at)) {
     std::string name = ReadString(json, at);
     at = json.find_first_not_of(": ", at);
@@ -137,11 +138,16 @@ bool Shows(const Printed& p, long double value, bool probability) {
   if (probability && !p.below && value > 0 && p.text.find_first_of("123456789") == std::string::npos) return false;
   // "<0.000001" holds for a test's p that underflowed to 0 as well.
   if (p.below) return value >= 0 && rounded == AsPrinted(0, p) && p.text.find_first_of("123456789") != std::string::npos;
-  // A half is rounded away from zero; a value a few units in the last place
-  // either side of a half (read back from the JSON's 21 digits) may go
-  // either way.
-  return rounded == p.text || AsPrinted(value * (1 + 1e-15L), p) == p.text ||
-         AsPrinted(value * (1 - 1e-15L), p) == p.text;
+  if (rounded == p.text) return true;
+  // The JSON holds the shortest double that reads back as the value, within
+  // half a unit in its last place (2^-53 relative) of the extended value the
+  // report rounded: a half may go either way, and a number of more than 15
+  // significant digits may differ in its last ones. A number cut or
+  // truncated is off by at least half a unit of its last printed digit.
+  const long double printed = std::strtold(p.text.c_str(), nullptr);
+  const long double magnitude = p.scientific ? std::floor(std::log10(std::fabs(printed))) : 0;
+  const long double unit = std::pow(10.0L, magnitude - p.decimals);
+  return std::fabs(printed - value) <= unit / 2 + std::fabs(value) * 0x1p-52L;
 }
 
 // The first printed number not yet taken that shows `value`, looked for
