@@ -22,5 +22,6 @@ struct AnalysisMenu {
   std::size_t count = 0;
 };
 const std::vector<AnalysisMenu>& AnalysisMenus();
-// The analysis called `name`, or nullptr.
+// The analysis called `name`, or nullptr; it builds that analysis's
+// descriptor only, at the address AllAnalyses() gives it.
 const AnalysisDescriptor* FindAnalysis(std::string_view name);
