@@ -1,10 +1,26 @@
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <mutex>
 #include <vector>
 
 #include "linelist/data_set_module.h"
-#include "platform/os/user_directories.h"
+
+namespace {
+
+// The directory of the running program, ending in "/" ("" when unknown).
+// Read here rather than through platform/os: the line-list readers reach no
+// layer but their own and ui's.
+std::string ProgramDirectory() {
+  std::vector<char> buf(4096);
+  const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return {};
+  const std::string path(buf.data(), static_cast<std::size_t>(n));
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
 
 const DataSetModuleFunctions* DataSetModule(std::string* why) {
   static std::once_flag once;
