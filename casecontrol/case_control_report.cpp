@@ -14,6 +14,7 @@
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/unconditional_lines.h"
 
 namespace {
 
@@ -109,10 +110,14 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   const TExactStratum stratum[] = {ExactStratumFromCells(a32, b32, c32, d32)};
   ExactOddsRatio exact;
   SetUpExactForReport(exact);
+  // Beyond Fisher's conditional test: the cases and the controls as two
+  // binomial samples (Barnard 1947, Boschloo 1970), after every other line.
+  const auto unconditional = [&] { UnconditionalLines(a32, a32 + c32, b32, b32 + d32, report); };
   if (const int check = exact.ExactCheck(stratum); check != kExactChecked) {
     report.Write(ExactNotComputedLine(check));
     WriteConditionalEstimate(-1, 0, report);
     WriteMidPTest(a32, b32, c32, d32, report);
+    unconditional();
     return ComputeOutcome::Reported;
   }
   int step = 0;
@@ -127,5 +132,6 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   WriteExactLimits(limits, report);
   WriteConditionalEstimate(cmle_err, cmle, report);
   WriteMidPTest(a32, b32, c32, d32, report);
+  unconditional();
   return ComputeOutcome::Reported;
 }

@@ -28,7 +28,8 @@
 // yates_chi_square, yates_p, odds_ratio, attributable_fraction or
 // preventive_fraction or vaccine_efficacy, each estimate's limits under its
 // name with _lower and _upper, and exact_lower, exact_upper, mid_p_lower,
-// mid_p_upper, cmle_odds_ratio, mid_p_one_sided, mid_p_two_sided.
+// mid_p_upper, cmle_odds_ratio, mid_p_one_sided, mid_p_two_sided, then
+// barnard_p and boschloo_p (ui/unconditional_lines.h).
 
 #include <cstdint>
 #include <string>

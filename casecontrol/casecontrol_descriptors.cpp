@@ -305,10 +305,11 @@ AnalysisDescriptor ScreeningDescriptor() {
   prevalence.min = 0;
   prevalence.max = 99.99L;
   prevalence.integer = false;
-  prevalence.x = 44;
+  prevalence.x = 51;
   prevalence.y = 3;
-  prevalence.label_x = 27;
+  prevalence.label_x = 25;
   d.form.fields.push_back(prevalence);
+  for (const FieldSpec& f : ApparentPrevalenceFields()) d.form.fields.push_back(f);
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     Write2x2Table(Count(v.fields.at(0)), Count(v.fields.at(1)), Count(v.fields.at(2)), Count(v.fields.at(3)),
                   {{GetStr(kTestPositiveKey), GetStr(kTestNegativeKey)}, {GetStr(kDiseasedKey), GetStr(kNotDiseasedKey)}},

@@ -4,7 +4,9 @@
 #include <string>
 #include <tuple>
 
+#include "numeric/exact_limits.h"
 #include "numeric/proportion.h"
+#include "numeric/true_prevalence.h"
 #include "numeric/two_by_two.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
@@ -41,7 +43,57 @@ std::string LineOf(int key, const std::string& value, const std::string& limits)
   return PadRight(GetStr(key), 28) + NumberColumn(value, 7) + (limits.empty() ? "" : NumberColumn(limits, 15)) + "\n";
 }
 
+// Exact (Clopper-Pearson) limits of x/n in percent, beside the score ones.
+void ExactLine(int key, std::int32_t x, std::int32_t n, const char* name, long double alpha, ReportSink& report) {
+  long double lower = 0, complement = 0;
+  if (n <= 0 || BinomialLowerLimit(x, n, alpha, false, lower) != kComputed ||
+      BinomialLowerLimit(n - x, n, alpha, false, complement) != kComputed) {
+    report.Write(LineOf(key, "", UndefinedText()));
+    return;
+  }
+  report.Write(LineOf(key, "", RealToStr(lower * 100, 1, 1) + ", " + RealToStr((1 - complement) * 100, 1, 1)));
+  report.Number(std::string(name) + "_lower", lower * 100);
+  report.Number(std::string(name) + "_upper", (1 - complement) * 100);
+  report.Method(kMethodScreeningExact);
+}
+
+// The diagnostic odds ratio ad/bc with Woolf's log limits
+// exp(ln DOR -+ z sqrt(1/a + 1/b + 1/c + 1/d)) (Glas and others, J Clin
+// Epidemiol 56 (2003) 1129-1135). Not computed when b or c is 0 (no
+// correction is added to the cells); 0 without limits when a or d is.
+Estimate DiagnosticOddsRatio(long double a, long double b, long double c, long double d, long double z) {
+  if (b <= 0 || c <= 0) return {};
+  const long double ratio = a * d / (b * c);
+  if (a <= 0 || d <= 0) return Estimate::Of(ratio);
+  const long double half = z * std::sqrt(1 / a + 1 / b + 1 / c + 1 / d);
+  return Estimate::With(ratio, ratio * std::exp(-half), ratio * std::exp(half));
+}
+
+FieldSpec PercentOption(const char* option, const char* description, int key, const char* mask, long double max,
+                        bool integer, int y) {
+  FieldSpec f;
+  f.name = option;
+  f.option = option;
+  f.description = description;
+  f.label_key = key;
+  f.mask = mask;
+  f.min = 0;
+  f.max = max;
+  f.integer = integer;
+  f.x = 51;
+  f.y = y;
+  f.label_x = 25;
+  return f;
+}
+
 }  // namespace
+
+std::vector<FieldSpec> ApparentPrevalenceFields() {
+  return {PercentOption("apparent", "an apparent prevalence in percent for the true prevalence (0: none)",
+                        kApparentPrevalenceLabel, "##.##", 99.99L, false, 4),
+          PercentOption("tested", "the number tested behind the apparent prevalence (0: known exactly)", kTestedLabel,
+                        "#######", 9999999, true, 5)};
+}
 
 ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& g) {
   (void)ui;
@@ -92,6 +144,28 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
   report.Write(LineOf(856, both ? RealToStr(youden, 4, 3) : UndefinedText(), ""));
   if (both) report.Number("youden_index", youden);
 
+  // Exact limits beside the score ones; the share of correct results; the
+  // odds of a positive result among the diseased over the healthy.
+  report.Write("\n");
+  ExactLine(kSensitivityExact, a, a + c, "sensitivity_exact", settings.AlphaRisk, report);
+  ExactLine(kSpecificityExact, d, b + d, "specificity_exact", settings.AlphaRisk, report);
+  const std::int32_t total = a + b + c + d;
+  if (total > 0) {
+    long double lower = 0, upper = 1;
+    ProportionCI(a + d, total, 1, settings.ZValue, lower, upper);
+    const long double share = static_cast<long double>(a + d) / total;
+    report.Write(LineOf(kAccuracy, RealToStr(share * 100, 4, 1) + "%",
+                        RealToStr(lower * 100, 1, 1) + ", " + RealToStr(upper * 100, 1, 1)));
+    RecordEstimate(report, "accuracy", Estimate::With(share * 100, lower * 100, upper * 100),
+                   &kMethodProportionWilsonCorrected);
+  } else {
+    report.Write(LineOf(kAccuracy, UndefinedText(), ""));
+  }
+  const Estimate dor = DiagnosticOddsRatio(a, b, c, d, settings.ZValue);
+  report.Write(LineOf(kDiagnosticOddsRatio, dor.computed ? RealToStr(dor.value, 4, 2) : UndefinedText(),
+                      dor.limits ? RealToStr(dor.lower, 1, 2) + ", " + RealToStr(dor.upper, 1, 2) : UndefinedText()));
+  RecordEstimate(report, "diagnostic_odds_ratio", dor, &kMethodDiagnosticOddsRatio);
+
   // Predictive values at another prevalence, by Bayes' theorem.
   if (prevalence > 0) {
     const long double pi = prevalence / 100;
@@ -104,6 +178,26 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
     report.Write(LineOf(471, neg > 0 ? RealToStr(npv, 4, 1) + "%" : UndefinedText(), ""));
     if (pos > 0) report.Number("predictive_value_positive_at_prevalence", ppv);
     if (neg > 0) report.Number("predictive_value_negative_at_prevalence", npv);
+  }
+
+  // The true prevalence behind an apparent one, with this table's
+  // sensitivity and specificity.
+  const long double apparent = values.fields.size() > 5 ? values.fields[5] : 0;
+  const auto tested = static_cast<std::int32_t>(values.fields.size() > 6 ? values.fields[6] : 0);
+  if (apparent > 0) {
+    report.Write("\n" + GetStr(kTruePrevalenceHead) + RealToStr(apparent, 1, 2) + "%" +
+                 (tested > 0 ? " (" + IntToStr(tested) + GetStr(kTestedWord) + ")" : std::string()) + "\n\n");
+    Estimate truth;
+    long double unclipped = 0;
+    if (both && RoganGladen({apparent / 100, tested, accuracy.Sens, a + c, accuracy.Spec, b + d}, settings.ZValue,
+                            truth, unclipped) == kComputed) {
+      report.Write(LineOf(kTruePrevalence, RealToStr(truth.value * 100, 4, 1) + "%",
+                          RealToStr(truth.lower * 100, 1, 1) + ", " + RealToStr(truth.upper * 100, 1, 1)));
+      RecordEstimate(report, "true_prevalence", Estimate::With(truth.value * 100, truth.lower * 100, truth.upper * 100),
+                     &kMethodTruePrevalence);
+    } else {
+      report.Write(GetStr(kNoTruePrevalence) + "\n");
+    }
   }
   return ComputeOutcome::Reported;
 }

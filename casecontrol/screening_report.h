@@ -18,11 +18,41 @@
 // negative_predictive_value (percent, limits under _lower and _upper),
 // positive_likelihood_ratio, negative_likelihood_ratio (with limits),
 // youden_index, and at a prevalence predictive_value_positive_at_prevalence
-// and predictive_value_negative_at_prevalence (percent).
+// and predictive_value_negative_at_prevalence (percent); sensitivity_exact
+// and specificity_exact (_lower and _upper only, percent), accuracy
+// (percent, with limits), diagnostic_odds_ratio (with limits), and given
+// an apparent prevalence, true_prevalence (percent, with limits).
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/analysis_descriptor.h"
+#include "ui/report_method.h"
 
-// Fields a, b, c, d and the prevalence in percent (0: none given).
+// Text keys of the lines after the likelihood ratios.
+enum ScreeningTextKey {
+  kSensitivityExact = 2150,
+  kSpecificityExact = 2151,
+  kAccuracy = 2152,
+  kDiagnosticOddsRatio = 2153,
+  kApparentPrevalenceLabel = 2154,
+  kTestedLabel = 2155,
+  kTruePrevalenceHead = 2156,
+  kTruePrevalence = 2157,
+  kTestedWord = 2158,
+  kNoTruePrevalence = 2159,
+};
+
+// The methods of those lines (ui/report_method.h), texts of this range.
+inline constexpr ReportMethod kMethodScreeningExact{"sensitivity_exact_lower", "clopper_pearson", 2170};
+inline constexpr ReportMethod kMethodDiagnosticOddsRatio{"diagnostic_odds_ratio", "woolf_log", 2171};
+inline constexpr ReportMethod kMethodTruePrevalence{"true_prevalence", "rogan_gladen_delta", 2172};
+
+// The options after the prevalence: the apparent prevalence in percent
+// (--apparent, 0: none) and the number tested behind it (--tested, 0: the
+// apparent prevalence is known exactly), placed under the prevalence.
+std::vector<FieldSpec> ApparentPrevalenceFields();
+
+// Fields a, b, c, d, the prevalence in percent (0: none given), the
+// apparent prevalence in percent (0: none) and its number tested.
 ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph);

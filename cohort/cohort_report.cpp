@@ -14,6 +14,7 @@
 #include "ui/report_methods.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
+#include "ui/unconditional_lines.h"
 
 namespace {
 
@@ -226,5 +227,8 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
   Tests(t, exact, report, g);
   Estimates(t, report, g);
   WriteRiskComparisonBlock(a32, b32, c32, d32, t.k, report);
+  // Beyond Fisher's conditional test: the exposed and the unexposed as two
+  // binomial samples (Barnard 1947, Boschloo 1970).
+  UnconditionalLines(a32, a32 + b32, c32, c32 + d32, report);
   return ComputeOutcome::Reported;
 }

@@ -31,7 +31,8 @@
 // preventive_fraction or, read as vaccine efficacy, vaccine_efficacy,
 // population_preventive_fraction, odds_ratio (fractions in percent); each
 // limit under the same name with _lower and _upper.
-// The closing block's numbers are listed in its header.
+// The closing block's numbers are listed in its header; after it
+// barnard_p and boschloo_p (ui/unconditional_lines.h).
 
 #include <cstdint>
 #include <string>

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "numeric/binomial_limits.h"
 #include "numeric/distributions.h"
 #include "numeric/kappa.h"
 #include "ui/conversions.h"
@@ -68,6 +70,32 @@ void WriteWeighted(std::span<const long double> counts, int k, KappaWeights weig
   WriteInterval(w.Kappa, w.SE, prefix, slot, report, graph);
 }
 
+// A 2 x 2 table: the prevalence- and bias-adjusted kappa (numeric/kappa.h)
+// with the limits 2 p - 1 of the exact (Clopper-Pearson) limits p of the
+// observed agreement, as epiR's epi.kappa, and the two indices.
+void WritePrevalenceBias(std::span<const long double> counts, ReportSink& report) {
+  PrevalenceBiasResult r;
+  if (PrevalenceBiasAdjusted(counts, r) != kComputed) return;
+  const Settings& settings = CurrentSettings();
+  const auto n = static_cast<std::int32_t>(counts[0] + counts[1] + counts[2] + counts[3]);
+  const auto agreed = static_cast<std::int32_t>(counts[0] + counts[3]);
+  long double limits[2] = {0, 1};
+  for (int side = 0; side < 2; ++side)
+    BinomialLimit(side == 0, false, agreed, n, settings.AlphaRisk, [] { return true; }, limits[side]);
+  const long double lower = 2 * limits[0] - 1, upper = 2 * limits[1] - 1;
+  report.Write("\n" + Line(GetStr(1969), RealToStr(r.Pabak, 4, 6)) + "\n" +
+               Line(settings.ConfidenceText + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
+               Line(settings.ConfidenceText + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n" +
+               Line(GetStr(1970), RealToStr(r.PrevalenceIndex, 4, 6)) + "\n" +
+               Line(GetStr(1971), RealToStr(r.BiasIndex, 4, 6)) + "\n");
+  report.Number("pabak", r.Pabak);
+  report.Method(kMethodPabak);
+  report.Number("pabak_lower", lower);
+  report.Number("pabak_upper", upper);
+  report.Number("prevalence_index", r.PrevalenceIndex);
+  report.Number("bias_index", r.BiasIndex);
+}
+
 }  // namespace
 
 ComputeOutcome KappaReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph) {
@@ -121,5 +149,6 @@ ComputeOutcome KappaReport(const AnalysisValues& values, ReportSink& report, Int
     WriteWeighted(counts, k, KappaWeights::Linear, 955, "linear_kappa", kKappaLinearSlot, report, graph);
     WriteWeighted(counts, k, KappaWeights::Quadratic, 956, "quadratic_kappa", kKappaQuadraticSlot, report, graph);
   }
+  if (k == 2) WritePrevalenceBias(counts, report);
   return ComputeOutcome::Reported;
 }

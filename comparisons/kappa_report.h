@@ -13,7 +13,8 @@
 // Numbers recorded: observed_agreement, expected_agreement, kappa,
 // kappa_se, z, p_one_sided, kappa_se_nonnull, kappa_lower, kappa_upper;
 // from three categories linear_kappa and quadratic_kappa, each also with
-// _se, _z, _p_one_sided, _se_nonnull, _lower and _upper.
+// _se, _z, _p_one_sided, _se_nonnull, _lower and _upper; with two, after
+// them, pabak, pabak_lower, pabak_upper, prevalence_index, bias_index.
 
 #include "ui/analysis_descriptor.h"
 

@@ -48,6 +48,11 @@ void WelchLines(const WelchResult& w, ReportSink& report) {
   report.Number("welch_df", w.df);
   report.Number("welch_t", w.t);
   report.Number("welch_p", w.p);
+  // The probability on the fractional df, as Welch (1947) and R's t.test
+  // have it; the line above truncates the df.
+  report.Write(PadRight(GetStr(1964), 25) + ":" + RealToStr(w.p_fractional, 10, 6) + "\n");
+  report.Number("welch_p_fractional_df", w.p_fractional);
+  report.Method(kMethodWelchRealDf);
   report.Method(kMethodWelch);
 }
 

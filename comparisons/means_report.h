@@ -10,7 +10,8 @@
 //
 // Numbers recorded: mean_I, variance_I, n_I for each group I shown (from
 // 1); between_mean_square, within_mean_square, f, df_between, df_within,
-// p; in Welch's place alpha_percent, welch_df, welch_t, welch_p; after them
+// p; in Welch's place alpha_percent, welch_df, welch_t, welch_p,
+// welch_p_fractional_df; after them
 // bartlett_chi_square, bartlett_df, bartlett_p.
 
 #include "ui/analysis_descriptor.h"

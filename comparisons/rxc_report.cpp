@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "comparisons/comparison_lines.h"
 #include "numeric/contingency_exact.h"
+#include "numeric/contingency_monte_carlo.h"
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
 #include "ui/count_table.h"
@@ -56,8 +58,9 @@ void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, 
 }
 
 // The exact test on the ruler; a table too large for the enumeration's
-// budget reads GetStr(513) and why, a cancelled one GetStr(466).
-void ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report, Interaction& ui,
+// budget reads GetStr(513) and why (and the function returns false), a
+// cancelled one GetStr(466).
+bool ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report, Interaction& ui,
                GraphText& graph) {
   long double p = 0;
   NumericStatus status = kComputed;
@@ -70,16 +73,63 @@ void ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, Repo
   const std::string label = PadRight(GetStr(902), 30) + ":";
   if (status == kExactCancelled) {
     report.Write(label + " " + StripTilde(GetStr(466)) + "\n");
-    return;
+    return true;
   }
   if (status != kComputed) {
     report.Write(label + Right(GetStr(513), 10) + " " + GetStr(1951) + "\n");
-    return;
+    return false;
   }
   graph.SetReal(kSlotExactP, p, 8, 6);
   report.Write(label + Right(RealToStr(p, 8, 6), 10) + "\n");
   report.Number("exact_p", p);
   report.Method(kMethodFreemanHalton);
+  return true;
+}
+
+std::string ValueOf(int key, const std::string& value) { return PadRight(GetStr(key), 30) + ":" + Right(value, 10) + "\n"; }
+
+// A table past the exact network: its exact p estimated from random tables
+// with its margins (numeric/contingency_monte_carlo.h), with the seed that
+// draws them again.
+void MonteCarloLines(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report,
+                     Interaction& ui) {
+  MonteCarloResult mc;
+  NumericStatus status = kComputed;
+  {
+    std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(GetStr(467));
+    status = MonteCarloExact(counts, rows, cols, kMonteCarloSeed, kMonteCarloReplicates, [&](long double done) {
+      return ruler->Step(std::clamp(1 + static_cast<int>(done * 48), 1, 49));
+    }, mc);
+  }
+  report.Write("\n");
+  if (status != kComputed) {
+    long double total = 0;
+    for (std::int32_t x : counts) total += x;
+    report.Write(PadRight(GetStr(1984), 30) + ": " +
+                 (total > kMonteCarloMaxTotal ? GetStr(1975) + " " + std::to_string(kMonteCarloMaxTotal)
+                                              : StripTilde(GetStr(466))) +
+                 "\n");
+    return;
+  }
+  report.Write(ValueOf(1984, RealToStr(mc.p, 8, 6)) + ValueOf(1985, RealToStr(mc.se, 8, 6)) +
+               ValueOf(1986, std::to_string(mc.replicates)) + ValueOf(1987, std::to_string(mc.seed)));
+  report.Number("monte_carlo_p", mc.p);
+  report.Number("monte_carlo_se", mc.se);
+  report.Number("monte_carlo_tables", static_cast<long double>(mc.replicates));
+  report.Number("monte_carlo_seed", mc.seed);
+  report.Method(kMethodMonteCarloExact);
+}
+
+// The linear-by-linear association test, for rows and columns that are
+// ordered (scores 1, 2, ...).
+void LinearByLinearLines(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report) {
+  LinearAssociationResult r;
+  if (LinearByLinear(counts, rows, cols, r) != kComputed) return;
+  report.Write("\n" + GetStr(1988) + "\n" + ValueOf(1989, RealToStr(r.m2, 4, 2)) +
+               ValueOf(623, r.p < 0.0000005L ? "<0.000001" : RealToStr(r.p, 8, 6)));
+  report.Number("linear_by_linear_m2", r.m2);
+  report.Number("linear_by_linear_p", r.p);
+  report.Method(kMethodLinearByLinear);
 }
 
 }  // namespace
@@ -113,6 +163,10 @@ ComputeOutcome RxCReport(const AnalysisValues& values, ReportSink& report, Inter
   // the table.
   if (result.code == kChiSquareBelowOne) report.Write(StripTilde(GetStr(616)) + "\n\n");
   ResidualLines(counts, rows, cols, result, report);
-  if (result.code != kChiSquareNoSmallCells) ExactLine(counts, rows, cols, report, ui, graph);
+  const bool exact = result.code == kChiSquareNoSmallCells || ExactLine(counts, rows, cols, report, ui, graph);
+  // Beyond the report's own lines: a Monte Carlo p where the exact network
+  // gave up, the linear-by-linear test for ordered categories.
+  if (!exact) MonteCarloLines(counts, rows, cols, report, ui);
+  LinearByLinearLines(counts, rows, cols, report);
   return ComputeOutcome::Reported;
 }

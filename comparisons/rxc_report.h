@@ -9,7 +9,9 @@
 // Rows: the counts of one table row; every row has as many.
 // Numbers recorded: chi_square (yates_chi_square), df, p,
 // small_expected_percent, cramers_v, residual_R_C (rows and columns from
-// 1), exact_p.
+// 1), exact_p; where the exact test gave up, monte_carlo_p, monte_carlo_se,
+// monte_carlo_tables, monte_carlo_seed; last linear_by_linear_m2 and
+// linear_by_linear_p.
 
 #include "ui/analysis_descriptor.h"
 

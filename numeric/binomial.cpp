@@ -159,7 +159,7 @@ NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, l
 
   if (p == 1) {  // every trial succeeds: X = n
     const bool all = k == n;
-    out = {all ? 1.0L : 0.0L, 1, all ? 1.0L : 0.0L, all ? 1.0L : 0.0L, n, n};
+    out = {all ? 1.0L : 0.0L, 1, all ? 1.0L : 0.0L, all ? 1.0L : 0.0L, all ? 0.5L : 0.0L, n, n};
     return kComputed;
   }
   const Binomial b{n, p, 1 - p};
@@ -168,6 +168,7 @@ NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, l
   r.ge = b.Upper(k);
   r.le = b.Lower(k);
   r.two = b.TwoSided(k);
+  r.two_mid = std::max<long double>(0, r.two - r.eq / 2);
   const long double half = alpha / 2;
   // Lower(n) = 1 >= alpha/2, so low <= n; Upper(0) = 1, so high >= 0.
   r.low = static_cast<std::int32_t>(Binomial::FirstTrue(0, n, [&](std::int32_t j) { return b.Lower(j) >= half; }));
@@ -175,6 +176,21 @@ NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, l
       static_cast<std::int32_t>(Binomial::FirstTrue(0, n, [&](std::int32_t j) { return b.Upper(j) < half; }) - 1);
   out = r;
   return kComputed;
+}
+
+long double BlakerAcceptability(std::int32_t n, std::int32_t x, long double p) {
+  const Binomial b{n, p, 1 - p};
+  // Ties at the jumps of the acceptability decide a limit, so their
+  // tolerance is near the tails' own precision, not that of `two`.
+  const long double m = std::min(b.Upper(x), b.Lower(x)) * (1 + 1e-14L);
+  // P(X <= j) rises with j and P(X >= j) falls: l is the last j of the
+  // lower tail at most m, u the first of the upper one.
+  const std::int64_t l = Binomial::FirstTrue(0, n, [&](std::int32_t j) { return b.Lower(j) > m; }) - 1;
+  const std::int64_t u = Binomial::FirstTrue(0, n, [&](std::int32_t j) { return b.Upper(j) <= m; });
+  if (l + 1 >= u) return 1;
+  const long double below = l < 0 ? 0 : b.Lower(static_cast<std::int32_t>(l));
+  const long double above = u > n ? 0 : b.Upper(static_cast<std::int32_t>(u));
+  return std::min<long double>(1, below + above);
 }
 
 long double BinomialPoint(std::int32_t n, std::int32_t k, long double p) {

@@ -18,6 +18,8 @@ struct BinomialProbabilities {
   // Two-sided: the sum of every P(X = j) not above P(X = k)(1 + 1e-7), the
   // observed term and its ties included (the tolerance absorbs rounding).
   long double two = 0;
+  // Its mid-p: two less half P(X = k) (Lancaster, JASA 56 (1961) 223-234).
+  long double two_mid = 0;
   // Central range: low is the smallest j with P(X <= j) >= alpha/2, high the
   // largest j with P(X >= j) >= alpha/2; [low, high] holds at least 1 - alpha.
   std::int32_t low = 0;
@@ -34,6 +36,13 @@ inline constexpr NumericStatus kBinomialNoTrials = 8;       // n <= 0 or k < 0
 NumericStatus BinomialTerms(std::int32_t n, std::int32_t k, long double alpha, long double p,
                             BinomialProbabilities& out);
 
+// Blaker's acceptability of p for x successes in n trials (H. Blaker,
+// Canadian Journal of Statistics 28 (2000) 783-798): with m = min(P(X >=
+// x), P(X <= x)), the probability of every count whose own smaller tail is
+// no larger than m (ties within 1e-14), that is P(X <= l) +
+// P(X >= u) over the two tails, 1 when they meet. 0 <= x <= n, n >= 1, 0 <
+// p < 1.
+long double BlakerAcceptability(std::int32_t n, std::int32_t x, long double p);
 // P(X = k) alone, 0 <= k <= n, 0 <= p <= 1, by the same saddle-point form.
 long double BinomialPoint(std::int32_t n, std::int32_t k, long double p);
 

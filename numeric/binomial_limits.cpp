@@ -71,3 +71,49 @@ Estimate JeffreysInterval(std::int32_t x, std::int32_t n, long double alpha) {
   const long double upper = x == n ? 1 : BetaQuantile(a, b, 1 - alpha / 2);
   return Estimate::With(static_cast<long double>(x) / n, lower, upper);
 }
+
+int BlakerLimit(bool lower, std::int32_t x, std::int32_t n, long double alpha, const std::function<bool()>& go_on,
+                long double& limit) {
+  // The upper limit of x is 1 less the lower limit of n - x: the
+  // acceptability is the same with successes and failures exchanged.
+  if (!lower) {
+    long double mirrored = 0;
+    const int status = BlakerLimit(true, n - x, n, alpha, go_on, mirrored);
+    if (status == kLimitFound) limit = 1 - mirrored;
+    return status;
+  }
+  if (x == 0) {
+    limit = 0;
+    return kLimitFound;
+  }
+  long double exact = 0;
+  const int status = BinomialLimit(true, false, x, n, alpha, go_on, exact);
+  if (status != kLimitFound) return status;
+  const long double estimate = static_cast<long double>(x) / n;
+  bool stopped = false;
+  const auto accepted = [&](long double p) {
+    if (!go_on()) stopped = true;
+    return !stopped && BlakerAcceptability(n, x, p) > alpha;
+  };
+  // Below the exact limit the acceptability is at most P(X >= x) plus a
+  // lower tail no larger, so at most alpha: the search starts there.
+  const long double cell = (estimate - exact) / kBlakerCells;
+  long double low = exact, high = estimate;
+  for (int i = 1; i <= kBlakerCells; ++i) {
+    const long double p = i == kBlakerCells ? estimate : exact + i * cell;
+    if (accepted(p)) {
+      high = p;
+      break;
+    }
+    if (stopped) return kLimitStopped;
+    low = p;
+  }
+  if (stopped) return kLimitStopped;
+  while (high - low > 1e-13L * high) {
+    const long double middle = (low + high) / 2;
+    (accepted(middle) ? high : low) = middle;
+    if (stopped) return kLimitStopped;
+  }
+  limit = high;
+  return kLimitFound;
+}

@@ -9,6 +9,14 @@
 // Biometrika 26 (1934) 404-413; Lancaster, JASA 56 (1961) 223-234 for the
 // mid-p).
 //
+// Blaker's limits (Canadian Journal of Statistics 28 (2000) 783-798) bound
+// the p whose acceptability (numeric/binomial.h) exceeds alpha: the
+// smallest and the largest such p, which lie within the exact limits. The
+// acceptability jumps and is not monotone, so each limit is found by a scan
+// of kBlakerCells equal cells from the exact limit to x/n, the first cell
+// whose end is accepted then halved to 1e-13. The interval is the hull of
+// the accepted p (as Blaker's own acceptinterval, which steps by 1e-4).
+//
 // The approximate intervals, without continuity correction:
 //   Wilson, JASA 22 (1927) 209-212: the score interval;
 //   Agresti and Coull, Am. Stat. 52 (1998) 119-126: the Wald interval of
@@ -33,6 +41,12 @@ inline constexpr int kLimitNotSolved = 2;   // the equation was not solved
 // without search.
 int BinomialLimit(bool lower, bool mid_p, std::int32_t x, std::int32_t n, long double alpha,
                   const std::function<bool()>& go_on, long double& limit);
+
+// One of Blaker's limits of x of n at level 1 - alpha, with `go_on` and the
+// results as BinomialLimit. 0 at x = 0 and 1 at x = n without search.
+inline constexpr int kBlakerCells = 200;
+int BlakerLimit(bool lower, std::int32_t x, std::int32_t n, long double alpha, const std::function<bool()>& go_on,
+                long double& limit);
 
 // The three approximate intervals at two-sided deviate z (Jeffreys at
 // level 1 - alpha); x/n as the value. n >= 1, 0 <= x <= n.

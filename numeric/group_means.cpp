@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numeric/distributions.h"
+#include "numeric/t_distribution.h"
 
 NumericStatus OneWayAnova(std::span<const GroupSummary> groups, AnovaResult& result) {
   const long k = static_cast<long>(groups.size());
@@ -33,6 +34,7 @@ NumericStatus WelchTest(const GroupSummary& first, const GroupSummary& second, W
   result.t = std::fabs(first.mean - second.mean) / std::sqrt(s);
   result.df = s * s / (a * a / (first.n - 1) + b * b / (second.n - 1));
   result.p = FProb(result.t * result.t, 1, static_cast<long>(result.df));
+  result.p_fractional = StudentTTwoSided(result.t, result.df);
   return kComputed;
 }
 

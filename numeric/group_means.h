@@ -34,11 +34,13 @@ struct WelchResult {
   long double t = 0;   // |mean1 - mean2| / sqrt(v1/n1 + v2/n2)
   long double df = 0;  // Satterthwaite's degrees of freedom
   long double p = 1;   // two-sided, on the integer part of df
+  long double p_fractional = 1;  // two-sided, on df itself (as R's t.test)
 };
 
 // Welch's test of two means (B. L. Welch, Biometrika 34 (1947) 28-35) with
 // Satterthwaite's degrees of freedom (Biometrics Bulletin 2 (1946) 110-114).
-// The probability is that of t^2 on F(1, trunc(df)). kMainNotComputed when a
+// The probability is that of t^2 on F(1, trunc(df)); p_fractional that of
+// t on Student's t with the fractional df. kMainNotComputed when a
 // group has fewer than 2 observations or both variances are 0.
 NumericStatus WelchTest(const GroupSummary& first, const GroupSummary& second, WelchResult& result);
 

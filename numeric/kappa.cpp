@@ -111,3 +111,14 @@ NumericStatus WeightedKappa(std::span<const long double> counts, int k, KappaWei
   result.SE = var > 0 ? std::sqrt(var) : 0;
   return kComputed;
 }
+
+NumericStatus PrevalenceBiasAdjusted(std::span<const long double> counts, PrevalenceBiasResult& result) {
+  if (counts.size() < 4) return kMainNotComputed;
+  const long double a = counts[0], b = counts[1], c = counts[2], d = counts[3];
+  const long double n = a + b + c + d;
+  if (!(n > 0)) return kMainNotComputed;
+  result.Pabak = 2 * (a + d) / n - 1;
+  result.PrevalenceIndex = (a - d) / n;
+  result.BiasIndex = (b - c) / n;
+  return kComputed;
+}

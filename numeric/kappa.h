@@ -51,3 +51,14 @@ struct WeightedKappaResult {
 // rounding leaves a hair below 0 is taken as 0.
 NumericStatus WeightedKappa(std::span<const long double> counts, int k, KappaWeights weights,
                             WeightedKappaResult& result);
+
+// The prevalence- and bias-adjusted kappa of a 2 x 2 agreement table and
+// the two indices that explain how far kappa falls from it (Byrt, Bishop
+// and Carlin, Journal of Clinical Epidemiology 46 (1993) 423-429): with
+// the table a b / c d (counts[0..3]) and N its total,
+//   PABAK = 2 po - 1, prevalence index = (a - d) / N, bias index = (b - c) / N,
+// as R's epiR::epi.kappa. kMainNotComputed, nothing written, when N <= 0.
+struct PrevalenceBiasResult {
+  long double Pabak = 0, PrevalenceIndex = 0, BiasIndex = 0;
+};
+NumericStatus PrevalenceBiasAdjusted(std::span<const long double> counts, PrevalenceBiasResult& result);

@@ -29,10 +29,14 @@ long double FleissSize(const TwoGroups& d, long double za, long double zb) {
   return root * root / (delta * delta);
 }
 
-GroupSizes FleissCorrectedSizes(const TwoGroups& d, long double za, long double zb) {
+long double FleissCorrectedSize(const TwoGroups& d, long double za, long double zb) {
   const long double n0 = FleissSize(d, za, zb);
   const long double c = std::sqrt(1 + 2 * Correction(d) / n0);
-  const long double n = std::round(n0 / 4 * (1 + c) * (1 + c) + 0.49L);
+  return n0 / 4 * (1 + c) * (1 + c);
+}
+
+GroupSizes FleissCorrectedSizes(const TwoGroups& d, long double za, long double zb) {
+  const long double n = std::round(FleissCorrectedSize(d, za, zb) + 0.49L);
   const long double second = std::round(n * d.ratio + 0.49L);
   return {n, second, n + second};
 }
@@ -46,9 +50,12 @@ NumericStatus FleissPowerDeviate(const TwoGroups& d, long double n, long double 
   return kComputed;
 }
 
-long double PooledPowerDeviate(const TwoGroups& d, long double n, long double za) {
-  const long double delta = d.p1 - d.p2;
-  return std::sqrt(n * delta * delta / NullVariance(d)) - za;
+NumericStatus FleissCorrectedPowerDeviate(const TwoGroups& d, long double n, long double za, long double& zb) {
+  const long double half = Correction(d) / 2;
+  if (!(n > half)) return kMainNotComputed;
+  const long double root_n0 = (n - half) / std::sqrt(n);
+  zb = (std::fabs(d.p1 - d.p2) * root_n0 - za * std::sqrt(NullVariance(d))) / std::sqrt(AlternativeVariance(d));
+  return kComputed;
 }
 
 long double PowerPercent(long double zb) {

@@ -8,7 +8,9 @@
 //   pbar = (p1 + r p2) / (r + 1)
 //   n0 = (za sqrt((1 + 1/r) pbar qbar) + zb sqrt(p1 q1 + p2 q2 / r))^2 / (p1 - p2)^2
 //   n  = n0 / 4 (1 + sqrt(1 + 2 (r + 1) / (r n0 |p1 - p2|)))^2.
-// Power: the same equation solved for zb.
+// Power: the same equation solved for zb. With s = sqrt(n0) and k = (r +
+// 1) / (r |p1 - p2|), 2 sqrt(n) = s + sqrt(s^2 + 2k) gives s = (n - k/2) /
+// sqrt(n), so the corrected size has an exact inverse.
 
 #include "numeric/status.h"
 
@@ -28,6 +30,9 @@ struct GroupSizes {
 // one-sided power deviate zb.
 long double FleissSize(const TwoGroups& design, long double za, long double zb);
 
+// The corrected size of group 1 as a real number, before rounding.
+long double FleissCorrectedSize(const TwoGroups& design, long double za, long double zb);
+
 // The corrected sizes: n rounded up from 0.49 (n + 0.49 to the nearest
 // whole number), group 2 the same of r times that whole n, so the total is
 // their sum.
@@ -39,10 +44,11 @@ GroupSizes FleissCorrectedSizes(const TwoGroups& design, long double za, long do
 // study too small for the correction).
 NumericStatus FleissPowerDeviate(const TwoGroups& design, long double n, long double za, long double& zb);
 
-// The power deviate without continuity correction and with the pooled
-// variance under both hypotheses (the case-control power):
-//   zb = sqrt(n (p1 - p2)^2 / (pbar qbar (1/r + 1))) - za.
-long double PooledPowerDeviate(const TwoGroups& design, long double n, long double za);
+// The exact inverse of FleissCorrectedSize: the zb for which n subjects in
+// group 1 are the corrected size, through n0 = (n - k/2)^2 / n with k = (r
+// + 1) / (r |p1 - p2|). Returns kMainNotComputed, zb untouched, when n <=
+// k/2 (no uncorrected size is left).
+NumericStatus FleissCorrectedPowerDeviate(const TwoGroups& design, long double n, long double za, long double& zb);
 
 // The power in percent of a deviate: 100 P(Z < zb).
 long double PowerPercent(long double zb);

@@ -1,11 +1,13 @@
 #include "probability/proportion_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "numeric/binomial.h"
 #include "numeric/binomial_limits.h"
 #include "numeric/proportion.h"
 #include "ui/conversions.h"
@@ -48,8 +50,9 @@ class RulerSteps {
   int marker_ = 1;
 };
 
-// The exact and mid-p lines, or GetStr(564) when the user stopped a search.
-void ExactLines(std::int32_t x, std::int32_t n, ReportSink& report, Interaction& ui) {
+// The exact and mid-p lines, or GetStr(564) when the user stopped a search
+// (and false).
+bool ExactLines(std::int32_t x, std::int32_t n, ReportSink& report, Interaction& ui) {
   const Settings& settings = CurrentSettings();
   std::string title = GetStr(598);
   if (title.size() >= 2) title.erase(title.size() - 2);
@@ -64,7 +67,7 @@ void ExactLines(std::int32_t x, std::int32_t n, ReportSink& report, Interaction&
       const int status = BinomialLimit(side == 0, mid_p, x, n, settings.AlphaRisk, go_on, limits[side]);
       if (status == kLimitStopped) {
         report.Write("\n" + GetStr(564) + "\n");
-        return;
+        return false;
       }
       found[side] = status == kLimitFound;
     }
@@ -76,6 +79,50 @@ void ExactLines(std::int32_t x, std::int32_t n, ReportSink& report, Interaction&
   }
   report.Write(text);
   report.Method(kMethodProportionOthers);
+  return true;
+}
+
+// A probability to 6 decimals, or "<0.000001" below what they show.
+std::string Probability(long double p) { return p < 0.0000005L ? " <0.000001" : RealToStr(p, 10, 6); }
+
+// Blaker's limits, searched under their own ruler (the exact and mid-p
+// searches have closed theirs); GetStr(564) when the user stops them.
+void BlakerLine(std::int32_t x, std::int32_t n, ReportSink& report, Interaction& ui) {
+  std::string title = GetStr(598);
+  if (title.size() >= 2) title.erase(title.size() - 2);
+  const std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(title);
+  RulerSteps steps(*ruler);
+  // The scan evaluates the acceptability some hundred times: the marker
+  // moves every tenth time, so that drawing it does not cost more than the
+  // search.
+  int evaluations = 0;
+  const auto go_on = [&] { return ++evaluations % 10 != 0 || steps.Next(); };
+  long double limits[2] = {0, 0};
+  for (int side = 0; side < 2; ++side) {
+    if (BlakerLimit(side == 0, x, n, CurrentSettings().AlphaRisk, go_on, limits[side]) != kLimitFound) {
+      report.Write("\n" + GetStr(564) + "\n");
+      return;
+    }
+  }
+  report.Write(LimitsLine(GetStr(1965), Percent(limits[0]), Percent(limits[1])));
+  Record(report, "blaker", limits[0], limits[1]);
+  report.Method(kMethodBlaker);
+}
+
+// The exact binomial test of an expected proportion p0: the two-sided p of
+// R's binom.test (every count no more probable than x) and its mid-p, that
+// less half the probability of x itself (numeric/binomial.h).
+void ExpectedLines(std::int32_t x, std::int32_t n, long double expected_percent, ReportSink& report) {
+  BinomialProbabilities b;
+  if (BinomialTerms(n, x, 0.05L, expected_percent / 100, b) != kComputed) return;
+  const long double mid_p = b.two_mid;
+  report.Write("\n" + PadRight(StripTilde(GetStr(1966)), 30) + ":" + PadLeft(Percent(expected_percent / 100), 9) + "%\n");
+  report.Write(PadRight(GetStr(1967), 30) + ":" + Probability(b.two) + "\n");
+  report.Write(PadRight(GetStr(1968), 30) + ":" + Probability(mid_p) + "\n");
+  report.Number("expected_percent", expected_percent);
+  report.Number("binomial_test_p", b.two);
+  report.Method(kMethodBinomialTest);
+  report.Number("binomial_test_mid_p", mid_p);
 }
 
 }  // namespace
@@ -91,6 +138,9 @@ ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& v
   const auto x = static_cast<std::int32_t>(values.fields.at(0));
   const auto n = static_cast<std::int32_t>(values.fields.at(1));
   const long double deff = cluster ? values.fields.at(2) : 1;
+
+  // The expected proportion of the simple sample, 0 when no test is asked.
+  const long double expected = cluster || values.fields.size() < 3 ? 0 : values.fields.at(2);
 
   std::vector<std::string> problems;
   if (n <= 0) problems.push_back(StripTilde(GetStr(606)) + " >0");
@@ -124,7 +174,7 @@ ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& v
   report.Method(kMethodProportionWilsonCorrected);
   if (cluster) return ComputeOutcome::Reported;
 
-  ExactLines(x, n, report, ui);
+  const bool exact = ExactLines(x, n, report, ui);
   const std::pair<int, Estimate> approximate[] = {
       {1004, WilsonInterval(x, n, settings.ZValue)},
       {1005, AgrestiCoullInterval(x, n, settings.ZValue)},
@@ -135,5 +185,8 @@ ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& v
     report.Write(LimitsLine(GetStr(approximate[i].first), Percent(e.lower), Percent(e.upper)));
     Record(report, names[i], e.lower, e.upper);
   }
+  // A user who stopped the exact searches is not kept waiting for another.
+  if (exact) BlakerLine(x, n, report, ui);
+  if (expected > 0) ExpectedLines(x, n, expected, report);
   return ComputeOutcome::Reported;
 }

@@ -23,11 +23,18 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
   d.title = [sampling] { return ProportionTitle(sampling); };
   d.form.fields = {LabelledField("x", "numerator (with the characteristic)", 441, "######", 0, 999999, true, 35, 2, 7),
                    LabelledField("n", "denominator (in the sample)", 606, "######", 0, 999999, true, 35, 3, 7)};
-  if (cluster)
+  if (cluster) {
     d.form.fields.push_back(LabelledField("deff", "design effect", 419, "##.##", 0, 99.9999L, false, 35, 4, 7, 1));
+  } else {
+    // Optional: the exact binomial test of an expected percentage, none at 0.
+    FieldSpec expected =
+        LabelledField("expected", "expected percentage to test (0: none)", 1966, "##.####", 0, 99.9999L, false, 35, 4, 7);
+    expected.option = "expected";
+    d.form.fields.push_back(expected);
+  }
   d.form.width = 65;
   d.form.height = cluster ? 15 : 17;
-  d.form.output_y = cluster ? 6 : 5;
+  d.form.output_y = 6;
   d.form.chart_button = false;
   d.compute = [sampling](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return ProportionReport(sampling, v, report, ui);

@@ -14,15 +14,19 @@
 namespace {
 
 // The power of n subjects in group 1 at ratio r, into `percent`; false
-// when the study is too small for the continuity correction.
+// when the study is too small for the continuity correction. The
+// case-control power is the exact inverse of the case-control sample size
+// (the same design and Fleiss' corrected formula), so the size found for a
+// power has that power.
 bool Power(PowerDesign design, long double n, long double r, long double effect, long double p0, long double za,
            long double& percent) {
+  long double zb = 0;
   if (design == PowerDesign::CaseControl) {
     const TwoGroups groups{p0 * effect / ((effect - 1) * p0 + 1), p0, r};
-    percent = PowerPercent(PooledPowerDeviate(groups, n, za));
+    if (FleissCorrectedPowerDeviate(groups, n, za, zb) != kComputed) return false;
+    percent = PowerPercent(zb);
     return true;
   }
-  long double zb = 0;
   if (FleissPowerDeviate({effect * p0, p0, r}, n, za, zb) != kComputed) return false;
   percent = PowerPercent(zb);
   return true;
@@ -81,7 +85,7 @@ ComputeOutcome PowerReport(PowerDesign design, const AnalysisValues& values, Rep
   const bool computed = Power(design, n, r, effect, p0, za, power);
   report.Write(SizeLine(GetStr(405), power_text(computed, power)) + "\n");
   if (computed) report.Number("power", power);
-  if (computed) report.Method(design == PowerDesign::CaseControl ? kMethodPowerPooled : kMethodPowerFleiss);
+  if (computed) report.Method(design == PowerDesign::CaseControl ? kMethodPowerFleissInverse : kMethodPowerFleiss);
   for (int j = 1; j <= 5; ++j) {
     const bool at_ratio = Power(design, n, j, effect, p0, za, power);
     report.Write(SizeLine(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), power_text(at_ratio, power)));

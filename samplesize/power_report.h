@@ -1,8 +1,8 @@
 #pragma once
 // The power of a study comparing two groups of given size: a cohort study
 // from the relative risk (Fleiss, continuity correction taken out of n) or
-// a case-control study from the odds ratio (pooled variance, no
-// correction), then the power of the same n at group ratios 1 to 5.
+// a case-control study from the odds ratio (the exact inverse of Fleiss'
+// corrected sample size, numeric/two_group_size.h), then the power of the same n at group ratios 1 to 5.
 // Group 1 holds n subjects (the exposed, the cases), group 2 r times as
 // many (numeric/two_group_size.h).
 //

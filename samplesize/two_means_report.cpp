@@ -55,21 +55,36 @@ ComputeOutcome TwoMeansSizeReport(const AnalysisValues& values, ReportSink& repo
   }
   const auto [alpha, za, confidence] = ChosenLevelOf(values);
   const auto [zb, power] = ChosenPowerOf(values);
-  const GroupSizes sizes = TwoMeansSizes(Design(values, 0), za, zb);
+  const TwoMeans design = Design(values, 0);
+  GroupSizes sizes;
+  const bool t_computed = TwoMeansTSizes(design, alpha, zb, sizes) == kComputed;
+  const GroupSizes normal = TwoMeansSizes(design, za, zb);
+  const auto whole = [&](long double v) { return t_computed ? RealToStr(v, 1, 0) : GetStr(513); };
 
   report.Write("\n\n" + TwoMeansSizeTitle() + "\n\n\n");
   DesignLines(values, 0, report);
   report.Write(SizeLine(GetStr(405), power));
   report.Write(SizeLine(GetStr(446), confidence));
-  report.Write(SizeLine(GetStr(634) + "1", RealToStr(sizes.group1, 1, 0)));
-  report.Write(SizeLine(GetStr(634) + "2", RealToStr(sizes.group2, 1, 0)));
-  report.Write(SizeLine("Total #", RealToStr(sizes.total, 1, 0)));
+  report.Write(SizeLine(GetStr(634) + "1", whole(sizes.group1)));
+  report.Write(SizeLine(GetStr(634) + "2", whole(sizes.group2)));
+  report.Write(SizeLine("Total #", whole(sizes.total)));
   report.Number("power", std::stold(power));
   report.Number("confidence", 100 * (1 - alpha));
-  report.Number("group_1", sizes.group1);
-  report.Method(kMethodTwoMeansNormal);
-  report.Number("group_2", sizes.group2);
-  report.Number("total", sizes.total);
+  if (t_computed) {
+    report.Number("group_1", sizes.group1);
+    report.Method(kMethodTwoMeansT);
+    report.Number("group_2", sizes.group2);
+    report.Number("total", sizes.total);
+  }
+  // The normal approximation (Rosner 8.10), a few subjects short of the t
+  // test's sizes above.
+  report.Write("\n" + SizeLine(GetStr(1960), RealToStr(normal.group1, 1, 0)));
+  report.Write(SizeLine(GetStr(1961), RealToStr(normal.group2, 1, 0)));
+  report.Write(SizeLine(GetStr(1962), RealToStr(normal.total, 1, 0)));
+  report.Number("normal_group_1", normal.group1);
+  report.Method(kMethodTwoMeansNormalSize);
+  report.Number("normal_group_2", normal.group2);
+  report.Number("normal_total", normal.total);
   return ComputeOutcome::Reported;
 }
 
@@ -93,15 +108,34 @@ ComputeOutcome TwoMeansPowerReport(const AnalysisValues& values, ReportSink& rep
   report.Number("confidence", 100 * (1 - alpha));
 
   TwoMeans d = Design(values, 1);
-  const long double power = PowerPercent(TwoMeansPowerDeviate(d, n, za));
-  report.Write(SizeLine(GetStr(405), RealToStr(power, 4, 1) + "%") + "\n");
-  report.Number("power", power);
-  report.Method(kMethodTwoMeansNormal);
+  const auto t_power = [&](long double& percent) {
+    long double p = 0;
+    if (TwoMeansTPower(d, n, alpha, p) != kComputed) return false;
+    percent = 100 * p;
+    return true;
+  };
+  const auto text = [](bool computed, long double percent) {
+    return computed ? RealToStr(percent, 4, 1) + "%" : GetStr(513);
+  };
+  long double power = 0;
+  const bool computed = t_power(power);
+  report.Write(SizeLine(GetStr(405), text(computed, power)) + "\n");
+  if (computed) {
+    report.Number("power", power);
+    report.Method(kMethodTwoMeansTPower);
+  }
+  const long double normal = PowerPercent(TwoMeansPowerDeviate(d, n, za));
   for (int j = 1; j <= 5; ++j) {
     d.ratio = j;
-    const long double at_ratio = PowerPercent(TwoMeansPowerDeviate(d, n, za));
-    report.Write(SizeLine(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), RealToStr(at_ratio, 4, 1) + "%"));
-    report.Number("power_ratio_" + std::to_string(j), at_ratio);
+    long double at_ratio = 0;
+    const bool ratio_computed = t_power(at_ratio);
+    report.Write(SizeLine(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), text(ratio_computed, at_ratio)));
+    if (ratio_computed) report.Number("power_ratio_" + std::to_string(j), at_ratio);
   }
+  // The normal approximation (Rosner 8.10) at the ratio typed, a little
+  // above the t test's power.
+  report.Write("\n" + SizeLine(GetStr(1963), text(true, normal)));
+  report.Number("normal_power", normal);
+  report.Method(kMethodTwoMeansNormalPower);
   return ComputeOutcome::Reported;
 }

@@ -1,5 +1,6 @@
 #include "shell/menu_definition.h"
 
+#include "cohort/standard_texts.h"
 #include "platform/commands.h"
 #include "ui/analysis_commands.h"
 #include "platform/terminal/key_codes.h"
@@ -70,6 +71,7 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(549, cmRidit, 64),
                       Item(154, cmSeveralRates, 62),
                       Item(575, cmKappa, 68),
+                      Item(2238, cmFleissKappa, 163),
                       Item(576, cmCaptureRecapture, 66),
                   }),
               Item(142, cmMeans, 59),
@@ -83,6 +85,10 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(123, cmPersonTime, 27),
                       Item(125, cmStratifiedCohort, 29),
                       Item(124, cmStratifiedPersonTime, 30),
+                      Line(),
+                      Item(kSmrMenuItem, cmSmr, hcSmr),
+                      Item(kIndirectMenuItem, cmIndirectStandard, hcIndirectStandard),
+                      Item(kDirectMenuItem, cmDirectStandard, hcDirectStandard),
                   }),
               Sub(130, 31,
                   {
@@ -110,6 +116,10 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
                       Item(237, cmSampleSizeCohort, 84),
                       Item(238, cmSampleSizeCaseControl, 86),
                       Item(1029, cmSampleSizeMeans, 1000),
+                      Item(2208, cmSampleSizeMatched, 160),
+                      Item(2218, cmSampleSizeMargin, 161),
+                      Item(2266, cmSampleSizeCluster, 162),
+                      Item(2267, cmSampleSizeClusterMeans, 164),
                   }),
               Sub(239, 88,
                   {

@@ -65,3 +65,18 @@ inline constexpr ReportMethod kMethodRateChiSquare{"chi_square", "exposed_cases_
 inline constexpr ReportMethod kMethodMatchedSetsChiSquare{"chi_square", "matched_sets_corrected", 1502};
 inline constexpr ReportMethod kMethodAdjustedResiduals{"residual", "adjusted_standardised", 1503};
 inline constexpr ReportMethod kMethodScreeningEfficacy{"vaccine_efficacy", "screening_method", 1525};
+
+// The tests and sizes written after some reports' own lines.
+inline constexpr ReportMethod kMethodPowerFleissInverse{"power", "fleiss_continuity_corrected_inverse", 1976};
+inline constexpr ReportMethod kMethodTwoMeansT{"group_1", "noncentral_t", 1977};
+inline constexpr ReportMethod kMethodTwoMeansTPower{"power", "noncentral_t", 1977};
+inline constexpr ReportMethod kMethodTwoMeansNormalSize{"normal_group_1", "normal_approximation", 1483};
+inline constexpr ReportMethod kMethodTwoMeansNormalPower{"normal_power", "normal_approximation", 1483};
+inline constexpr ReportMethod kMethodWelchRealDf{"welch_p_fractional_df", "welch_satterthwaite", 1978};
+inline constexpr ReportMethod kMethodBlaker{"blaker_lower", "blaker", 1979};
+inline constexpr ReportMethod kMethodBinomialTest{"binomial_test_p", "exact_binomial_mid_p", 1980};
+inline constexpr ReportMethod kMethodPabak{"pabak", "byrt_bishop_carlin", 1981};
+inline constexpr ReportMethod kMethodBarnard{"barnard_p", "barnard_pooled_wald", 1982};
+inline constexpr ReportMethod kMethodBoschloo{"boschloo_p", "boschloo", 1983};
+inline constexpr ReportMethod kMethodMonteCarloExact{"monte_carlo_p", "monte_carlo_fixed_margins", 1990};
+inline constexpr ReportMethod kMethodLinearByLinear{"linear_by_linear_m2", "mantel_linear_by_linear", 1991};

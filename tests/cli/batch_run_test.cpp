@@ -250,3 +250,19 @@ TEST(BatchRun, SquareTableLinesHoldKRowsOfK) {
             "kestravo: line 4: kappa: after the 0 single values each row takes as many cells (as many values as "
             "rows, of a,b,c,d,e,f), not 3 in all\n");
 }
+
+// A field with an option is given once for all lines (--per 100); each
+// line's cells are the other single fields and the rows.
+TEST(BatchRun, OptionFieldsComeFromTheCommandLineNotTheCells) {
+  const TempDir dir;
+  const std::string input = dir.Write("strata.csv", "58,550,2.5,0,450,8.5\n10,1000,1200,20,2000,900\n");
+  Result r = Kestravo({"run", "indirect-standard", "--input", input, "--per", "100", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  EXPECT_TRUE(lines[0].starts_with("cases1,time1,rate1,cases2,time2,rate2,")) << lines[0];
+  Result batch = Kestravo({"run", "indirect-standard", "--input", dir.Write("one.csv", "58,550,2.5,0,450,8.5\n"),
+                           "--per", "100", "--json"});
+  ASSERT_EQ(batch.code, 0) << batch.err;
+  EXPECT_NE(batch.out.find("\"expected\": 52"), std::string::npos) << batch.out;
+}

@@ -59,7 +59,7 @@ TEST_F(RecordedNumbersOfTheList, EveryNumberAComputationRecordsIsListed) {
     std::set<std::string> missing;
     const FormSpec& form = analysis.form;
     int computed = 0;
-    for (int trial = 0; trial < 90; ++trial) {
+    for (int trial = 0; trial < 96; ++trial) {
       std::vector<std::string> words;
       for (const FieldSpec& f : form.fields)
         if (f.option.empty()) words.push_back(Draw(f, 60, gen));
@@ -70,17 +70,24 @@ TEST_F(RecordedNumbersOfTheList, EveryNumberAComputationRecordsIsListed) {
         if (form.max_columns > 0)
           width = static_cast<std::size_t>(form.min_columns) + gen() % static_cast<unsigned>(form.max_columns - form.min_columns + 1);
         // Small or larger counts, the row's values as drawn, rising (a
-        // numerator under its denominator) or falling (the common part of
-        // two counts last). An r x c table's exact test walks every table
-        // of its margins: small counts keep it quick.
+        // numerator under its denominator), falling (the common part of
+        // two counts last) or each row the first one turned (rows of one
+        // total: raters per subject). An r x c table's exact test walks
+        // every table of its margins: small counts keep it quick.
         static constexpr long double kSpans[] = {15, 200, 60};
         const long double span = form.max_columns > 0 ? 4 : kSpans[trial % 3];
-        const int order = trial / 3 % 3;
+        const int order = trial / 3 % 4;
+        std::vector<long double> first;
         for (int r = 0; r < rows; ++r) {
           std::vector<long double> cells;
           for (std::size_t j = 0; j < width; ++j) cells.push_back(std::stold(Draw(form.row_fields[j], span, gen)));
           if (order == 1) std::sort(cells.begin(), cells.end());
           if (order == 2) std::sort(cells.rbegin(), cells.rend());
+          if (order == 3 && r == 0) first = cells;
+          if (order == 3 && r > 0) {
+            cells = first;
+            std::rotate(cells.begin(), cells.begin() + r % static_cast<int>(width), cells.end());
+          }
           std::string row;
           for (std::size_t j = 0; j < width; ++j)
             row += (j ? "," : "") + (form.row_fields[j].integer ? std::to_string(static_cast<long long>(cells[j]))

@@ -100,7 +100,9 @@ TEST(Runner, JsonNamesTheMethodOfEachValue) {
             "    \"risk_exposed_exact\": \"clopper_pearson\",\n"
             "    \"risk_difference_newcombe\": \"newcombe_hybrid_score\",\n"
             "    \"risk_ratio_koopman\": \"koopman_score\",\n"
-            "    \"nnt_harm\": \"altman_reciprocal_wald\"\n"
+            "    \"nnt_harm\": \"altman_reciprocal_wald\",\n"
+            "    \"barnard_p\": \"barnard_pooled_wald\",\n"
+            "    \"boschloo_p\": \"boschloo\"\n"
             "  },\n");
 }
 

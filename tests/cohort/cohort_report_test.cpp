@@ -97,6 +97,10 @@ Risk diff. (Newcombe)        5.00/100   -2.63, 12.96
 Risk ratio (Koopman)             2.00     0.74, 5.44
 Needed to harm (Altman)         20.00
                  NNTH 8.15 to infinity to NNTB 44.09
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p:0.244531
+Boschloo (Fisher's p)            p:0.229247
 )"},
       // no ill among the unexposed: no ratio, so no fractions
       {10, 90, 0, 100, kOrdinaryMode, R"(
@@ -140,6 +144,10 @@ Risk, unexposed (exact)      0.00/100     0.00, 3.62
 Risk diff. (Newcombe)       10.00/100    4.19, 17.44
 Risk ratio (Koopman)             inf.     2.68, inf.
 Needed to harm (Altman)         10.00    6.30, 24.27
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p:0.001402
+Boschloo (Fisher's p)            p:0.000983
 )"},
       // no ill among the exposed: ratio 0, no limits, a preventive fraction of 100%
       {0, 100, 10, 90, kOrdinaryMode, R"(
@@ -181,6 +189,10 @@ Risk, unexposed (exact)     10.00/100    4.90, 17.62
 Risk diff. (Newcombe)      -10.00/100  -17.44, -4.19
 Risk ratio (Koopman)             0.00     0.00, 0.37
 Needed to treat (Altman)        10.00    6.30, 24.27
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p:0.001402
+Boschloo (Fisher's p)            p:0.000983
 )"},
       // equal attack rates: no difference line, and a Yates chi-square of 0
       // (the correction stops at independence, as in R's chisq.test)
@@ -223,6 +235,10 @@ Risk diff. (Newcombe)        0.00/100    -8.68, 8.68
 Risk ratio (Koopman)             1.00     0.44, 2.25
 Number needed (Altman)       infinity
                 NNTH 12.03 to infinity to NNTB 12.03
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p:1.000000
+Boschloo (Fisher's p)            p:1.000000
 )"},
       // an empty exposed row: its rate, the tests and the ratio not computed
       {0, 0, 5, 95, kOrdinaryMode, R"(
@@ -263,6 +279,10 @@ Risk, unexposed (exact)      5.00/100    1.64, 11.28
 Risk diff. (Newcombe)          undef.
 Risk ratio (Koopman)           undef.
 Number needed (Altman)         undef.
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p: undef.
+Boschloo (Fisher's p)            p: undef.
 )"},
       // a smallest rate of 4 per 1000: everything per 1000
       {4, 996, 40, 960, kOrdinaryMode, R"(
@@ -304,6 +324,10 @@ Risk, unexposed (exact)    40.00/1000   28.73, 54.07
 Risk diff. (Newcombe)     -36.00/1000 -50.22, -23.80
 Risk ratio (Koopman)             0.10     0.04, 0.27
 Needed to treat (Altman)        27.78   20.51, 43.03
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            not computed: more subjects than 1000
+Boschloo (Fisher's p)            not computed: more subjects than 1000
 )"},
       // the vaccine reading: vaccine efficacy with its lower limit first
       {4, 996, 40, 960, kVaccineMode, R"(
@@ -345,6 +369,10 @@ Risk, unexposed (exact)    40.00/1000   28.73, 54.07
 Risk diff. (Newcombe)     -36.00/1000 -50.22, -23.80
 Risk ratio (Koopman)             0.10     0.04, 0.27
 Needed to treat (Altman)        27.78   20.51, 43.03
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            not computed: more subjects than 1000
+Boschloo (Fisher's p)            not computed: more subjects than 1000
 )"},
   };
   for (const auto& c : cases) {
@@ -406,6 +434,10 @@ Diff. risque (Newcombe)      5.00/100   -2.63, 12.96
 Risque rel. (Koopman)            2.00     0.74, 5.44
 Nb pour nuire (Altman)          20.00
                      NNN 8.15 à l'infini à NNT 44.09
+
+Tests exacts inconditionnels, bilatéraux
+Barnard (Wald, variance commune) p:0.244531
+Boschloo (p de Fisher)           p:0.229247
 )"},
       // a vaccine that protected everyone
       {"KESTFRA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
@@ -447,6 +479,10 @@ Risque non exp. (exact)     10.00/100    4.90, 17.62
 Diff. risque (Newcombe)    -10.00/100  -17.44, -4.19
 Risque rel. (Koopman)            0.00     0.00, 0.37
 Nb à traiter (Altman)           10.00    6.30, 24.27
+
+Tests exacts inconditionnels, bilatéraux
+Barnard (Wald, variance commune) p:0.001402
+Boschloo (p de Fisher)           p:0.000983
 )"},
       // the worked example
       {"KESTSPA.RES", "cohort", 10, 90, 5, 95, R"(
@@ -491,6 +527,10 @@ Dif. riesgo (Newcombe)       5.00/100   -2.63, 12.96
 Riesgo rel. (Koopman)            2.00     0.74, 5.44
 Núm. para dañar (Altman)        20.00
                      NND 8.15 a infinito a NNT 44.09
+
+Pruebas exactas incondicionales, bilaterales
+Barnard (Wald, varianza común)   p:0.244531
+Boschloo (p de Fisher)           p:0.229247
 )"},
       // a vaccine that protected everyone
       {"KESTSPA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
@@ -532,6 +572,10 @@ Riesgo no exp. (exacto)     10.00/100    4.90, 17.62
 Dif. riesgo (Newcombe)     -10.00/100  -17.44, -4.19
 Riesgo rel. (Koopman)            0.00     0.00, 0.37
 Núm. a tratar (Altman)          10.00    6.30, 24.27
+
+Pruebas exactas incondicionales, bilaterales
+Barnard (Wald, varianza común)   p:0.001402
+Boschloo (p de Fisher)           p:0.000983
 )"},
       // an empty exposed row: the texts in place of values are cut by
       // characters, not bytes, in the narrow columns
@@ -573,6 +617,10 @@ Risque non exp. (exact)      5.00/100    1.64, 11.28
 Diff. risque (Newcombe)        indéf.
 Risque rel. (Koopman)          indéf.
 Nb nécessaire (Altman)         indéf.
+
+Tests exacts inconditionnels, bilatéraux
+Barnard (Wald, variance commune) p: indéf.
+Boschloo (p de Fisher)           p: indéf.
 )"},
       {"KESTSPA.RES", "cohort", 0, 0, 5, 95, R"(
               Enfermos  No enfermos   Total
@@ -612,6 +660,10 @@ Riesgo no exp. (exacto)      5.00/100    1.64, 11.28
 Dif. riesgo (Newcombe)         indef.
 Riesgo rel. (Koopman)          indef.
 Núm. necesario (Altman)        indef.
+
+Pruebas exactas incondicionales, bilaterales
+Barnard (Wald, varianza común)   p: indef.
+Boschloo (p de Fisher)           p: indef.
 )"},
   };
   for (const auto& c : cases) {

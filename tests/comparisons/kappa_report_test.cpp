@@ -35,7 +35,13 @@ TEST_F(KappaReportTest, TwoCategories) {
       "\n"
       "SE around the estimate   :0.080000\n"
       "95% lower limit          :0.443200\n"
-      "95% upper limit          :0.756800\n");
+      "95% upper limit          :0.756800\n"
+      "\n"
+      "PABAK                    :0.600000\n"
+      "95% lower limit          :0.416315\n"
+      "95% upper limit          :0.746689\n"
+      "Prevalence index         :0.000000\n"
+      "Bias index               :0.000000\n");
   EXPECT_CLOSE(Number("kappa_se_nonnull"), 0.08L, 1e-15L);
   EXPECT_EQ(report.Find("linear_kappa"), nullptr);
 }
@@ -82,6 +88,41 @@ TEST_F(KappaReportTest, ThreeCategoriesAddTheWeightedKappas) {
   EXPECT_CLOSE(Number("linear_kappa_se_nonnull"), 0.077932176167686L, 1e-12L);
   EXPECT_CLOSE(Number("quadratic_kappa_se_nonnull"), 0.0822526902250311L, 1e-12L);
   EXPECT_CLOSE(Number("quadratic_kappa_se"), 0.11940816358521L, 1e-12L);
+}
+
+// The prevalence- and bias-adjusted kappa of 2 x 2 tables against R 4.2
+// epiR 2.0 epi.kappa(as.table(matrix(m, 2, byrow = TRUE)), method =
+// "cohen"): $pabak (its limits 2 p - 1 of binom.test's), $pindex$est and
+// $bindex$est. Zero cells, all subjects in one cell, large counts.
+TEST_F(KappaReportTest, PrevalenceAndBiasAdjustedKappaMatchesEpiR) {
+  struct Case {
+    std::vector<std::vector<long double>> rows;
+    long double pabak, lower, upper, prevalence, bias;
+  };
+  const Case cases[] = {
+      {{{80, 3}, {12, 5}}, 0.7L, 0.52938499970209L, 0.827091228716703L, 0.75L, -0.09L},
+      {{{0, 5}, {0, 0}}, -1, -1, 0.0436475002099628L, 0, 1},
+      {{{0, 0}, {0, 7}}, 1, 0.180767205549993L, 1, -1, 0},
+      {{{123456, 789}, {4321, 98765}}, 0.955043526839718L, 0.95380819147278L, 0.956254427469789L,
+       0.108612551741733L, -0.0155368163602853L},
+      {{{3, 9}, {1, 2}}, -1 / 3.0L, -0.763517793266238L, 0.232392534917692L, 0.0666666666666667L,
+       0.533333333333333L},
+  };
+  for (const auto& c : cases) {
+    if (RunRows(KappaReport, c.rows) != ComputeOutcome::Reported) {
+      // every subject in one cell: kappa 0 / 0 is refused before PABAK
+      EXPECT_EQ(c.rows[0][0] + c.rows[0][1] + c.rows[1][0], 0) << c.rows[1][1];
+      continue;
+    }
+    EXPECT_CLOSE(Number("pabak"), c.pabak, 1e-13L);
+    EXPECT_CLOSE(Number("pabak_lower"), c.lower, 1e-11L);
+    EXPECT_CLOSE(Number("pabak_upper"), c.upper, 1e-11L);
+    EXPECT_CLOSE(Number("prevalence_index"), c.prevalence, 1e-13L);
+    EXPECT_CLOSE(Number("bias_index"), c.bias, 1e-13L);
+  }
+  // Three categories: no PABAK.
+  RunRows(KappaReport, {{20, 5, 1}, {4, 15, 6}, {2, 3, 14}});
+  EXPECT_EQ(report.Find("pabak"), nullptr);
 }
 
 TEST_F(KappaReportTest, NegativeZHasTheUpperProbability) {
@@ -149,7 +190,13 @@ TEST_F(KappaReportTest, FrenchAndSpanishReports) {
        "\n"
        "ET autour de l'estimation:0.080000\n"
        "95% limite inférieure    :0.443200\n"
-       "95% limite supérieure    :0.756800\n"},
+       "95% limite supérieure    :0.756800\n"
+       "\n"
+       "PABAK                    :0.600000\n"
+       "95% limite inférieure    :0.416315\n"
+       "95% limite supérieure    :0.746689\n"
+       "Indice de prévalence     :0.000000\n"
+       "Indice de biais          :0.000000\n"},
       {"KESTSPA.RES",
        "\n"
        "Concordancia entre 2 observadores (kappa)\n"
@@ -163,7 +210,13 @@ TEST_F(KappaReportTest, FrenchAndSpanishReports) {
        "\n"
        "EE en torno al estimado  :0.080000\n"
        "95% límite inferior      :0.443200\n"
-       "95% límite superior      :0.756800\n"},
+       "95% límite superior      :0.756800\n"
+       "\n"
+       "PABAK                    :0.600000\n"
+       "95% límite inferior      :0.416315\n"
+       "95% límite superior      :0.746689\n"
+       "Índice de prevalencia    :0.000000\n"
+       "Índice de sesgo          :0.000000\n"},
   };
   for (const Case& c : cases) {
     ASSERT_NO_FATAL_FAILURE(UseLanguage(c.file));

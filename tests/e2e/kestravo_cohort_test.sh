@@ -18,6 +18,7 @@ keys Enter
 wait_for_at_end "Relative risk                    2.00     0.71, 5.64"
 wait_for "Odds ratio                       2.11     0.69, 6.42"
 screen_text | grep -qF "Attributable fraction           50.0%    -41.1, 82.3" || fail "no attributable fraction"
+in_report "Barnard (pooled Wald)            p:0.244531" || fail "no Barnard test"
 
 # Close it (Esc): the report was neither printed nor copied, so the window
 # asks first. Then the vaccine reading of a protective table.

@@ -18,7 +18,7 @@ wait_gone "Printer set-up"
 open_cohort_table
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
-wait_for_at_end "Relative risk                    2.00     0.71, 5.64"
+wait_for_at_end "Boschloo (Fisher's p)            p:0.229247"
 keys F5
 wait_for "Printout appended to"
 screen_text | tr -d '\n ' | grep -qF "$(tr -d ' ' <<< "$printout")" || fail "the confirmation does not name $printout"

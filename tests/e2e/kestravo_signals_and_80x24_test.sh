@@ -10,11 +10,11 @@ e2e_start 80 24 "$program"
 open_cohort_table
 for count in 10 90 5 95; do keys "$count" Tab; done
 keys Enter
-wait_for_at_end "Relative risk                    2.00     0.71, 5.64"
+wait_for_at_end "Boschloo (Fisher's p)            p:0.229247"
 keys Escape
 wait_for "Discard it?"
 keys Enter  # Yes: the report was neither printed nor copied
-wait_gone "Relative risk"
+wait_gone "Boschloo"
 
 # An untitled notepad (F2 with a new name) with text never saved.
 keys F2

@@ -12,7 +12,7 @@ open_cohort_table
 keys 10 Tab 90 Tab 5 Tab 95
 keys M-c
 # The report opens at its first line: read at its end.
-wait_for_at_end "Relative risk                    2.00     0.71, 5.64"
+wait_for_at_end "Boschloo (Fisher's p)            p:0.229247"
 screen_text | grep -qF "Proportions" && fail "Alt-C opened the Comparisons menu"
 
 keys M-t

@@ -103,3 +103,46 @@ TEST(RegularizedBeta, MatchesR) {
   EXPECT_EQ(RegularizedBeta(2, 3, 0), 0);
   EXPECT_EQ(RegularizedBeta(2, 3, 1), 1);
 }
+
+// Blaker's limits against his own functions, translated to scipy 1.10 and
+// searched finely (data/make_blaker_limits.py, whose output these are): a
+// count of 0 and of n, one of one, small and large n, three levels. The
+// limits fall at jumps of the acceptability or between them; both sides
+// agree to 1e-9 relative. Each lies within the exact limits.
+TEST(BlakerLimit, MatchesBlakersFunctions) {
+  struct Blaker {
+    std::int32_t x, n;
+    long double alpha;
+    double lower, upper;
+  };
+  static const Blaker cases[] = {
+      {5, 50, 0.05L, 0.04023659040211458, 0.21489352152520602},
+      {0, 50, 0.05L, 0.0, 0.06416460115566835},
+      {50, 50, 0.05L, 0.9358353988443316, 1.0},
+      {1, 10, 0.05L, 0.005116196891823707, 0.4444470860615949},
+      {3, 7, 0.05L, 0.12875639280424275, 0.7746784159675522},
+      {17, 200, 0.05L, 0.050349124980530735, 0.1309022391761553},
+      {999, 1000, 0.05L, 0.994472615292052, 0.999948708021091},
+      {1, 1, 0.05L, 0.05000000000000005, 1.0},
+      {250, 500, 0.05L, 0.4559196597605524, 0.5440803402394476},
+      {5, 50, 0.01L, 0.026309794258226268, 0.25129803560413166},
+      {2, 30, 0.1L, 0.01786898332554046, 0.19423824487834696},
+      {12345, 999999, 0.05L, 0.012129550294978584, 0.012563052576383682},
+  };
+  for (const auto& c : cases) {
+    long double lower = -1, upper = -1, exact_lower = 0, exact_upper = 1;
+    ASSERT_EQ(BlakerLimit(true, c.x, c.n, c.alpha, Always, lower), kLimitFound) << c.x << "/" << c.n;
+    ASSERT_EQ(BlakerLimit(false, c.x, c.n, c.alpha, Always, upper), kLimitFound) << c.x << "/" << c.n;
+    EXPECT_NEAR(static_cast<double>(lower), c.lower, 1e-9 * c.lower) << c.x << "/" << c.n << " " << c.alpha;
+    EXPECT_NEAR(static_cast<double>(upper), c.upper, 1e-9 * c.upper) << c.x << "/" << c.n << " " << c.alpha;
+    BinomialLimit(true, false, c.x, c.n, c.alpha, Always, exact_lower);
+    BinomialLimit(false, false, c.x, c.n, c.alpha, Always, exact_upper);
+    EXPECT_GE(lower, exact_lower) << c.x << "/" << c.n;
+    EXPECT_LE(upper, exact_upper) << c.x << "/" << c.n;
+  }
+  // Stopped from the first evaluation: the limit is untouched.
+  long double limit = 7;
+  EXPECT_EQ(BlakerLimit(true, 5, 50, 0.05L, [] { return false; }, limit), kLimitStopped);
+  EXPECT_EQ(BlakerLimit(false, 5, 50, 0.05L, [] { return false; }, limit), kLimitStopped);
+  EXPECT_EQ(limit, 7);
+}

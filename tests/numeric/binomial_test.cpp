@@ -57,6 +57,33 @@ TEST(BinomialTerms, MatchesR) {
   }
 }
 
+// The two-sided test of an expected proportion and its mid-p against R 4.2:
+// binom.test(k, n, p)$p.value and that less dbinom(k, n, p) / 2: zero
+// counts, all successes, a p of 1 (the test's ties), large n.
+TEST(BinomialTerms, TwoSidedMidPMatchesR) {
+  struct Case {
+    std::int32_t n, k;
+    double p, two, mid;
+  };
+  static const Case cases[] = {
+      {50, 5, 0.2, 0.078830642152781294, 0.064065039997519183},
+      {50, 0, 0.01, 1, 0.69749696643123171},
+      {50, 50, 0.9, 0.0083736963432300311, 0.0057968087395699718},
+      {200, 17, 0.05, 0.03284783614327437, 0.026992828135132773},
+      {7, 3, 0.5, 1, 0.86328125},
+      {1000, 480, 0.5, 0.21744829320414144, 0.21177780201854757},
+      {999999, 12345, 0.0125, 0.16434089865368534, 0.16366087886960298},
+      {1000, 2, 0.01, 0.0059677917815189972, 0.0048676980114126921},
+      {100000, 0, 1e-4, 9.2275414954554353e-05, 6.9586797975073776e-05},
+  };
+  for (const auto& c : cases) {
+    BinomialProbabilities r;
+    ASSERT_EQ(BinomialTerms(c.n, c.k, 0.05L, c.p, r), kComputed) << c.n << " " << c.k;
+    EXPECT_TRUE(Near(r.two, c.two)) << "two " << c.n << " " << c.k << " " << c.p;
+    EXPECT_TRUE(Near(r.two_mid, c.mid)) << "mid " << c.n << " " << c.k << " " << c.p;
+  }
+}
+
 // Far tails whose terms lie below the extended range (P(X = 100) for
 // n = 20000, p = 0.5 is about 1e-5749) must read as the tails they are, not
 // reversed, and no probability may leave [0, 1].

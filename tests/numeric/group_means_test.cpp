@@ -49,15 +49,40 @@ TEST(GroupMeans, AnovaEdges) {
 }
 
 // Means 10 and 12, variances 9 and 1, 10 each: t = 2 on 10.98 degrees of
-// freedom; R 4.2 2 * pt(-2, floor(df)).
+// freedom; R 4.2 2 * pt(-2, floor(df)), and 2 * pt(-2, df) as t.test has it.
 TEST(GroupMeans, Welch) {
   WelchResult r;
   ASSERT_EQ(WelchTest({10, 9, 10}, {12, 1, 10}, r), kComputed);
   EXPECT_NEAR(static_cast<double>(r.t), 2, 1e-15);
   EXPECT_NEAR(static_cast<double>(r.df), 10.9756097560976, 1e-12);
   EXPECT_NEAR(static_cast<double>(r.p), 0.0733880347707404, 1e-12);
+  EXPECT_NEAR(static_cast<double>(r.p_fractional), 0.070861319024146621, 1e-12);
   EXPECT_EQ(WelchTest({10, 9, 1}, {12, 1, 10}, r), kMainNotComputed);
   EXPECT_EQ(WelchTest({10, 0, 5}, {12, 0, 10}, r), kMainNotComputed);
   BartlettResult b;
   EXPECT_EQ(BartlettTest(std::vector<GroupSummary>{{1, 0, 5}, {2, 3, 5}}, b), kMainNotComputed);
+}
+
+// Welch's probability on the fractional df against R 4.2's t.test on data
+// built with the typed means, variances and sizes:
+//   mk <- function(m, v, n) m + as.vector(scale(seq_len(n))) * sqrt(v)
+//   t.test(mk(m1, v1, n1), mk(m2, v2, n2))$p.value
+// df from 1.009 to 11.1, p from 0.0016 to 0.88.
+TEST(GroupMeans, WelchOnFractionalDfMatchesTTest) {
+  struct Case {
+    GroupSummary first, second;
+    double df, p;
+  };
+  static const Case cases[] = {
+      {{0, 100, 3}, {1, 0.01L, 50}, 2.000024000069061, 0.87843405510394934},
+      {{5, 4, 2}, {5.5L, 0.25L, 29}, 1.0086385994573588, 0.78369153247129963},
+      {{100, 2500, 12}, {160, 9, 8}, 11.118611273463991, 0.0015917383728647871},
+      {{1, 1e-4L, 5}, {1.001L, 1e-6L, 7}, 4.0572089384714856, 0.83445033696772875},
+  };
+  for (const auto& c : cases) {
+    WelchResult r;
+    ASSERT_EQ(WelchTest(c.first, c.second, r), kComputed) << c.first.variance;
+    EXPECT_NEAR(static_cast<double>(r.df), c.df, 1e-12 * c.df) << c.first.variance;
+    EXPECT_NEAR(static_cast<double>(r.p_fractional), c.p, 1e-11 * c.p) << c.first.variance;
+  }
 }

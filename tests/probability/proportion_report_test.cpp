@@ -15,14 +15,16 @@ using ProportionReportTest = EnglishTest;
 }  // namespace
 
 // Exact and mid-p limits: R 4.2 binom.test(5, 50)$conf.int and uniroot on
-// pbinom - dbinom / 2; the other intervals as in the numeric tests.
+// pbinom - dbinom / 2; Blaker's and the other intervals as in the numeric
+// tests; the test of 20%: binom.test(5, 50, 0.2)$p.value and that less
+// dbinom(5, 50, 0.2) / 2.
 TEST_F(ProportionReportTest, SimpleRandomSample) {
   struct Case {
-    long double x, n;
+    long double x, n, expected;
     const char* text;
   };
   static const Case cases[] = {
-      {5, 50, R"(
+      {5, 50, 0, R"(
 Proportion, confidence limits
 Simple random sample
 
@@ -36,9 +38,30 @@ Mid-P 95% CI                [3.7572-20.7791]
 Wilson no corr. 95% CI      [4.3475-21.3605]
 Agresti-Coull 95% CI        [3.9140-21.7941]
 Jeffreys 95% CI             [3.9194-20.5355]
+Blaker 95% CI               [4.0237-21.4894]
+)"},
+      {5, 50, 20, R"(
+Proportion, confidence limits
+Simple random sample
+
+Numerator                     :         5
+Denominator                   :        50
+Proportion                    :  10.0000%
+
+Wilson score 95% CI         [3.7404-22.5914]
+Exact 95% CI                [3.3275-21.8135]
+Mid-P 95% CI                [3.7572-20.7791]
+Wilson no corr. 95% CI      [4.3475-21.3605]
+Agresti-Coull 95% CI        [3.9140-21.7941]
+Jeffreys 95% CI             [3.9194-20.5355]
+Blaker 95% CI               [4.0237-21.4894]
+
+Expected % to test            :  20.0000%
+Exact binomial test, p        :  0.078831
+Mid-p of the test             :  0.064065
 )"},
       // X = N: the upper limits are 100% without a search
-      {50, 50, R"(
+      {50, 50, 0, R"(
 Proportion, confidence limits
 Simple random sample
 
@@ -52,10 +75,11 @@ Mid-P 95% CI                [94.1845-100.0000]
 Wilson no corr. 95% CI      [92.8650-100.0000]
 Agresti-Coull 95% CI        [91.4781-100.0000]
 Jeffreys 95% CI             [95.1242-100.0000]
+Blaker 95% CI               [93.5835-100.0000]
 )"},
   };
   for (const auto& c : cases) {
-    ReportRun run(ProportionAnalysis(), {c.x, c.n});
+    ReportRun run(ProportionAnalysis(), {c.x, c.n, c.expected});
     EXPECT_EQ(run.outcome, ComputeOutcome::Reported);
     EXPECT_EQ(run.report.Text(), c.text) << c.x << "/" << c.n;
     EXPECT_FALSE(run.ui.markers.empty());
@@ -65,7 +89,7 @@ Jeffreys 95% CI             [95.1242-100.0000]
 // Limits below 0.0001 (1 of 10 000) are found, at full precision in the
 // numbers: R 4.2 binom.test(1, 10000)$conf.int.
 TEST_F(ProportionReportTest, FarTailLimitsRecorded) {
-  ReportRun run(ProportionAnalysis(), {1, 10000});
+  ReportRun run(ProportionAnalysis(), {1, 10000, 0});
   ASSERT_NE(run.report.Find("exact_lower"), nullptr);
   EXPECT_NEAR(static_cast<double>(*run.report.Find("exact_lower")), 2.53177759347469e-04, 1e-12);
   EXPECT_NEAR(static_cast<double>(*run.report.Find("exact_upper")), 5.57036997947047e-02, 1e-10);
@@ -73,7 +97,8 @@ TEST_F(ProportionReportTest, FarTailLimitsRecorded) {
 }
 
 TEST_F(ProportionReportTest, CancelGivesTheNoteAndKeepsTheRest) {
-  ReportRun run(ProportionAnalysis(), {5, 50}, {}, [](ScriptedInteraction& ui) { ui.cancel_after_steps = 20; });
+  // Blaker's search is not started after the exact ones were stopped.
+  ReportRun run(ProportionAnalysis(), {5, 50, 0}, {}, [](ScriptedInteraction& ui) { ui.cancel_after_steps = 20; });
   EXPECT_EQ(run.ui.ruler_titles, std::vector<std::string>{"Exact computation (may take a while)"});
   EXPECT_EQ(run.report.Text(), R"(
 Proportion, confidence limits
@@ -91,6 +116,7 @@ Agresti-Coull 95% CI        [3.9140-21.7941]
 Jeffreys 95% CI             [3.9194-20.5355]
 )");
   EXPECT_EQ(run.report.Find("exact_lower"), nullptr);
+  EXPECT_EQ(run.report.Find("blaker_lower"), nullptr);
 }
 
 TEST_F(ProportionReportTest, ClusterSampleAndRefusals) {

@@ -144,6 +144,26 @@ Group ratio 3, Power               :    undef.
 Group ratio 4, Power               :    undef.
 Group ratio 5, Power               :    undef.
 )", ""},
+      // the exact inverse of the sample size: 153 cases, the size for 80%,
+      // have 80% (R 4.2: 80.059%); 100 cases 59.88% (was 65.3% by the
+      // uncorrected pooled formula, which the sample size does not use)
+      {PowerCaseControlAnalysis, {153, 1, 2, 30}, {1}, R"(
+Power, Case-control study
+
+
+Cases                              :       153
+Ratio controls : cases             :       1.0
+Odds ratio                         :       2.0
+% exposed among controls           :      30.0
+Confidence level                   :       95%
+Power                              :     80.1%
+
+Group ratio 1, Power               :     80.1%
+Group ratio 2, Power               :     90.8%
+Group ratio 3, Power               :     93.9%
+Group ratio 4, Power               :     95.2%
+Group ratio 5, Power               :     96.0%
+)", ""},
       {PowerCaseControlAnalysis, {100, 1, 2, 30}, {1}, R"(
 Power, Case-control study
 
@@ -153,13 +173,13 @@ Ratio controls : cases             :       1.0
 Odds ratio                         :       2.0
 % exposed among controls           :      30.0
 Confidence level                   :       95%
-Power                              :     65.3%
+Power                              :     59.9%
 
-Group ratio 1, Power               :     65.3%
-Group ratio 2, Power               :     78.8%
-Group ratio 3, Power               :     84.0%
-Group ratio 4, Power               :     86.6%
-Group ratio 5, Power               :     88.2%
+Group ratio 1, Power               :     59.9%
+Group ratio 2, Power               :     74.5%
+Group ratio 3, Power               :     80.1%
+Group ratio 4, Power               :     82.9%
+Group ratio 5, Power               :     84.5%
 )", ""},
       // the cleared form is refused before anything is divided by zero
       {PowerCohortAnalysis, {0, 1, 0, 0}, {1}, "", R"(Invalid data: 
@@ -200,12 +220,12 @@ Razón controles : casos            :       1.0
 Odds ratio                         :       2.0
 % de expuestos en controles        :      30.0
 Nivel de confianza                 :       95%
-Potencia                           :     65.3%
+Potencia                           :     59.9%
 
-Razón de grupos 1, Potencia        :     65.3%
-Razón de grupos 2, Potencia        :     78.8%
-Razón de grupos 3, Potencia        :     84.0%
-Razón de grupos 4, Potencia        :     86.6%
-Razón de grupos 5, Potencia        :     88.2%
+Razón de grupos 1, Potencia        :     59.9%
+Razón de grupos 2, Potencia        :     74.5%
+Razón de grupos 3, Potencia        :     80.1%
+Razón de grupos 4, Potencia        :     82.9%
+Razón de grupos 5, Potencia        :     84.5%
 )", ""});
 }

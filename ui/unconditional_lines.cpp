@@ -1,0 +1,40 @@
+#include "ui/unconditional_lines.h"
+
+#include <string>
+
+#include "numeric/unconditional_exact.h"
+#include "ui/conversions.h"
+#include "ui/language_strings.h"
+#include "ui/report_methods.h"
+#include "ui/report_sink.h"
+
+namespace {
+
+std::string Probability(long double p) { return p < 0.0000005L ? "<0.000001" : RealToStr(p, 8, 6); }
+
+}  // namespace
+
+void UnconditionalLines(std::int32_t x1, std::int32_t n1, std::int32_t x2, std::int32_t n2, ReportSink& report) {
+  report.Write("\n" + GetStr(1972) + "\n");
+  const bool too_large = static_cast<std::int64_t>(n1) + n2 > kUnconditionalMaxTotal;
+  const struct {
+    int label;
+    NumericStatus (*test)(std::int32_t, std::int32_t, std::int32_t, std::int32_t, UnconditionalResult&);
+    const char* name;
+    const ReportMethod& method;
+  } tests[] = {{1973, BarnardTest, "barnard_p", kMethodBarnard}, {1974, BoschlooTest, "boschloo_p", kMethodBoschloo}};
+  for (const auto& t : tests) {
+    std::string value;
+    UnconditionalResult r;
+    if (too_large) {
+      value = GetStr(1975) + " " + IntToStr(kUnconditionalMaxTotal);
+    } else if (t.test(x1, n1, x2, n2, r) == kComputed) {
+      value = "p:" + Probability(r.p);
+      report.Number(t.name, r.p);
+      report.Method(t.method);
+    } else {
+      value = "p:" + GetStr(513);
+    }
+    report.Write(PadRight(GetStr(t.label), 33) + value + "\n");
+  }
+}
