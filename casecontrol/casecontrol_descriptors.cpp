@@ -16,7 +16,6 @@
 #include "casecontrol/vaccine_screening_chart.h"
 #include "casecontrol/vaccine_screening_report.h"
 #include "graphics/report_chart/strata_forest.h"
-#include "platform/commands.h"
 #include "ui/chart_input.h"
 #include "ui/conversions.h"
 #include "ui/count_table.h"
@@ -90,6 +89,7 @@ AnalysisDescriptor CaseControl(Reading reading) {
   d.summary = vaccine ? "case-control table read as vaccine efficacy"
                       : "case-control two-by-two table: exposure, odds ratio, fraction, exact limits";
   d.command = vaccine ? cmCaseControlVaccine : cmCaseControl2x2;
+  d.menu_text_key = vaccine ? 238 : 131;
   d.help_context = vaccine ? 76 : 32;
   d.title = [reading] { return CaseControlTitle(reading); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
@@ -123,6 +123,7 @@ AnalysisDescriptor MatchedPairs(Reading reading) {
   d.summary = vaccine ? "1:1 matched pairs read as vaccine efficacy"
                       : "1:1 matched case-control pairs: odds ratio, McNemar test, fraction";
   d.command = vaccine ? cmMatched1to1Vaccine : cmMatched1to1;
+  d.menu_text_key = vaccine ? 241 : 132;
   d.help_context = vaccine ? 77 : 34;
   d.title = [vaccine] { return vaccine ? VaccineTitle(396) : GetStr(396); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
@@ -151,7 +152,10 @@ AnalysisDescriptor Matched12(Reading reading) {
   d.summary = vaccine ? "1:2 matched sets read as vaccine efficacy"
                       : "1:2 matched sets (one case, two controls): odds ratio, test, fraction";
   d.command = vaccine ? cmMatched1to2Vaccine : cmMatched1to2;
+  d.menu_text_key = vaccine ? 242 : 133;
   d.help_context = vaccine ? 37 : 36;
+  // The vaccine reading's menu item opens the help on the matched pairs' vaccine topic.
+  if (vaccine) d.menu_help_context = 77;
   // Read as vaccine efficacy, the two titles together would not fit the
   // window's frame: the window has a short one of its own.
   d.title = [vaccine] { return GetStr(vaccine ? kMatched12VaccineTitle : 397); };
@@ -206,6 +210,7 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   d.name = "case-control-strata";
   d.summary = "stratified case-control study: stratum and Mantel-Haenszel odds ratios, exact estimate";
   d.command = cmStratifiedOddsRatio;
+  d.menu_text_key = 134;
   d.help_context = 38;
   d.title = [] { return GetStr(494); };
   FormSpec& f = d.form;
@@ -256,6 +261,7 @@ AnalysisDescriptor VaccineScreeningDescriptor() {
   d.name = "vaccine-screening";
   d.summary = "vaccine efficacy by the screening method, from PPV and PCV";
   d.command = cmVaccineScreening;
+  d.menu_text_key = 232;
   d.help_context = 74;
   d.title = VaccineEfficacy;
   auto percent = [](const char* name, const char* description, int key, int y) {
@@ -290,6 +296,7 @@ AnalysisDescriptor ScreeningDescriptor() {
   d.name = "screening";
   d.summary = "screening test: sensitivity, specificity, predictive values, likelihood ratios";
   d.command = cmScreeningTest;
+  d.menu_text_key = 234;
   d.help_context = 78;
   d.title = [] { return GetStr(398); };
   TwoByTwoForm(d, {"test positive, diseased", "test positive, not diseased", "test negative, diseased",

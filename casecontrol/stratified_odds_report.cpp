@@ -1,10 +1,12 @@
 #include "casecontrol/stratified_odds_report.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "casecontrol/exact_limits.h"
+#include "casecontrol/odds_strata_tests_block.h"
 #include "numeric/distributions.h"
 #include "numeric/exact_odds_ratio.h"
 #include "numeric/mantel_haenszel_odds.h"
@@ -52,7 +54,8 @@ std::string SummaryLine(const std::string& label, const std::string& value, cons
 
 // The exact part: the conditional estimate and the exact and mid-p limits,
 // or GetStr(564) when the user declines or the strata cannot be handled.
-void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Interaction& ui) {
+void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Interaction& ui,
+               std::optional<ExactConditionalTest>& test) {
   std::vector<TExactStratum> exact_strata;
   for (const OddsStratum& s : strata)
     exact_strata.push_back(ExactStratumFromCells(static_cast<std::int32_t>(s.a), static_cast<std::int32_t>(s.b),
@@ -74,6 +77,7 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
   const ExactLimitsResult limits = SolveExactLimits(exact, cmle_err == 0 ? cmle : 1, 1 - CurrentSettings().AlphaRisk,
                                                     [&] { ui.ShowProgress(++step, 7); });
   ui.ShowProgress(7, 7);
+  if (ExactConditionalTest t; ExactConditionalTestOf(exact, t) == kComputed) test = t;
   exact.Release();
   std::string estimate = RealToStr(cmle, 0, 4);
   if (cmle_err != 0) estimate = UndefinedText();
@@ -165,7 +169,8 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     RecordEstimate(report, "mh_odds_ratio", mh, &kMethodSummaryTestBased);
   }
 
-  ExactPart(strata, report, ui);
+  std::optional<ExactConditionalTest> exact_test;
+  ExactPart(strata, report, ui, exact_test);
 
   // Beyond the summary: limits from the estimator's variance, defined where
   // the test-based ones are not (chi-square 0), and whether one common odds
@@ -190,5 +195,6 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   } else {
     report.Write(PadRight(GetStr(851), 35) + PadLeft(UndefinedText(), 14) + "\n");
   }
+  WriteOddsStrataTestsBlock(strata, exact_test, report);
   return ComputeOutcome::Reported;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The one list of analyses: the menu's command table and menu state, the
+// The one list of analyses: the menu's items, command table and state, the
 // command-line runner and `kestravo list`, the fuzz target and the
 // golden-report tests all read it. Each analysis folder provides a function
 // returning its descriptor; the list holds one line per analysis.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,3 +26,5 @@ const std::vector<AnalysisMenu>& AnalysisMenus();
 // The analysis called `name`, or nullptr; it builds that analysis's
 // descriptor only, at the address AllAnalyses() gives it.
 const AnalysisDescriptor* FindAnalysis(std::string_view name);
+// The analysis that the menu command `command` opens, or nullptr.
+const AnalysisDescriptor* FindByCommand(std::uint16_t command);

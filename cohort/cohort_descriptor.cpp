@@ -74,11 +74,15 @@ AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t c
 }  // namespace
 
 AnalysisDescriptor CohortDescriptor() {
-  return Cohort("cohort", "cohort two-by-two table: attack rates, risk ratio, differences, fractions", cmCohort2x2,
-                25, kOrdinaryMode, "exposed");
+  AnalysisDescriptor d = Cohort("cohort", "cohort two-by-two table: attack rates, risk ratio, differences, fractions",
+                                cmCohort2x2, 25, kOrdinaryMode, "exposed");
+  d.menu_text_key = 122;
+  return d;
 }
 
 AnalysisDescriptor CohortVaccineDescriptor() {
-  return Cohort("cohort-vaccine", "cohort two-by-two table read as vaccine efficacy", cmCohortVaccine, 75,
-                kVaccineMode, "vaccinated");
+  AnalysisDescriptor d = Cohort("cohort-vaccine", "cohort two-by-two table read as vaccine efficacy", cmCohortVaccine,
+                                75, kVaccineMode, "vaccinated");
+  d.menu_text_key = 237;
+  return d;
 }

@@ -5,6 +5,7 @@
 
 #include "cohort/strata_row.h"
 #include "cohort/strata_slots.h"
+#include "cohort/strata_summaries_block.h"
 #include "cohort/whole_text.h"
 #include "numeric/distributions.h"
 #include "numeric/mantel_haenszel_risk.h"
@@ -132,5 +133,6 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     // Fewer than two strata with the limits of their ratio.
     report.Write(PadRight("  " + GetStr(200), 35) + PadLeft(NotComputed(), 14) + "\n");
   }
+  WriteStrataSummariesBlock(values.rows, crude_ratio, ratio, report);
   return ComputeOutcome::Reported;
 }

@@ -19,6 +19,10 @@
 // limits) and stratum_I_mh_weight, its weight c (a + b) / n in the summary.
 //
 // Graph texts: strata_slots.h.
+//
+// The report ends with the block of strata_summaries_block.h (odds ratios,
+// risk difference, crude vs adjusted, Woolf's test), which lists its own
+// numbers.
 
 #include "ui/analysis_descriptor.h"
 

@@ -5,7 +5,6 @@
 #include "cohort/cohort_chart.h"
 #include "cohort/cohort_report_chart.h"
 #include "cohort/person_time_report.h"
-#include "platform/commands.h"
 #include "ui/language_strings.h"
 #include "ui/two_by_two_table.h"
 
@@ -14,6 +13,7 @@ AnalysisDescriptor PersonTimeDescriptor() {
   d.name = "person-time";
   d.summary = "person-time table: incidence rates, exact test, rate ratio and difference, fraction";
   d.command = cmPersonTime;
+  d.menu_text_key = 123;
   d.help_context = 27;
   d.title = [] { return GetStr(394); };
   d.form.layout = FormLayout::Fields;

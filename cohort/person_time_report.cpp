@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/rate_scale.h"
+#include "cohort/rate_difference_line.h"
 #include "cohort/whole_text.h"
 #include "numeric/binomial.h"
 #include "numeric/distributions.h"
@@ -220,5 +221,6 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   ExactRatioLines(a, pt1, c, pt0, settings.AlphaRisk, report);
   ExactRateLine(a, pt1, k, 802, g[kPtExposedRate] + per, "rate_exposed_exact", settings.AlphaRisk, report);
   ExactRateLine(c, pt0, k, 803, g[kPtUnexposedRate] + per, "rate_unexposed_exact", settings.AlphaRisk, report);
+  WriteRateDifferenceLine(a, pt1, c, pt0, k, per.c_str(), report);
   return ComputeOutcome::Reported;
 }

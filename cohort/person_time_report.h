@@ -6,7 +6,8 @@
 // chi-square of the rate comparison, the rate ratio with its log limits, the
 // rate difference with test-based limits and the attributable or preventive
 // fraction; then the exact and mid-p limits of the rate ratio given A + C and
-// the exact Poisson limits of each rate.
+// the exact Poisson limits of each rate, and the rate difference with Wald
+// limits (cohort/rate_difference_line.h, which names its number).
 //
 // Values: a (0 to 99999), pt1 (0 to 9999999999), c, pt0 likewise.
 //

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cohort/strata_row.h"
+#include "cohort/rate_strata_tests_block.h"
 #include "cohort/strata_slots.h"
 #include "cohort/whole_text.h"
 #include "numeric/mantel_haenszel_rate.h"
@@ -100,5 +101,6 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     report.Number("mh_rate_ratio_gr_lower", gr.lower);
     report.Number("mh_rate_ratio_gr_upper", gr.upper);
   }
+  WriteRateStrataTestsBlock(values.rows, report);
   return ComputeOutcome::Reported;
 }

@@ -15,6 +15,9 @@
 // its weight c PT1 / PT in the summary.
 //
 // Graph texts: strata_slots.h.
+//
+// The report ends with the block of rate_strata_tests_block.h (the rate
+// difference, the chi-square, the exact test), which lists its own numbers.
 
 #include "ui/analysis_descriptor.h"
 

@@ -36,6 +36,7 @@ AnalysisDescriptor SmrDescriptor() {
   d.name = "smr";
   d.summary = "standardised mortality ratio O/E: exact, mid-p and Byar's limits, exact and Byar's tests";
   d.command = cmSmr;
+  d.menu_text_key = kSmrMenuItem;
   d.help_context = hcSmr;
   d.title = [] { return GetStr(kSmrTitle); };
   d.form.layout = FormLayout::Fields;
@@ -91,6 +92,7 @@ AnalysisDescriptor IndirectStandardDescriptor() {
   d.name = "indirect-standard";
   d.summary = "indirect standardisation: expected count from reference rates, SMR with limits, standardised rate";
   d.command = cmIndirectStandard;
+  d.menu_text_key = kIndirectMenuItem;
   d.help_context = hcIndirectStandard;
   d.title = [] { return GetStr(kIndirectTitle); };
   d.form = StrataForm({Cases("cases", "the stratum's cases", 5), Time("time", "its person-time (or population)", 14),
@@ -113,6 +115,7 @@ AnalysisDescriptor DirectStandardDescriptor() {
   d.name = "direct-standard";
   d.summary = "direct standardisation of one or two groups: Fay-Feuer gamma limits, ratio and difference of rates";
   d.command = cmDirectStandard;
+  d.menu_text_key = kDirectMenuItem;
   d.help_context = hcDirectStandard;
   d.title = [] { return GetStr(kDirectTitle); };
   d.form = StrataForm({Cases("g1_cases", "group 1's cases in the stratum", 5),

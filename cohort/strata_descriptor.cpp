@@ -8,7 +8,6 @@
 #include "cohort/strata_chart.h"
 #include "cohort/strata_slots.h"
 #include "graphics/report_chart/strata_forest.h"
-#include "platform/commands.h"
 #include "ui/chart_input.h"
 #include "ui/language_strings.h"
 
@@ -67,6 +66,7 @@ AnalysisDescriptor CohortStrataDescriptor() {
   d.name = "cohort-strata";
   d.summary = "stratified cohort: stratum and crude risk ratios, Mantel-Haenszel summary and chi-square";
   d.command = cmStratifiedCohort;
+  d.menu_text_key = 125;
   d.help_context = 29;
   d.title = [] { return GetStr(492); };
   d.compute = CohortStrataReport;
@@ -87,6 +87,7 @@ AnalysisDescriptor PersonTimeStrataDescriptor() {
   d.name = "person-time-strata";
   d.summary = "stratified person-time: stratum and crude rate ratios, Mantel-Haenszel summary";
   d.command = cmStratifiedPersonTime;
+  d.menu_text_key = 124;
   d.help_context = 30;
   d.title = [] { return GetStr(493); };
   d.compute = PersonTimeStrataReport;

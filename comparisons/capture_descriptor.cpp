@@ -5,7 +5,6 @@
 #include "comparisons/agreement_report_chart.h"
 #include "comparisons/capture_chart.h"
 #include "comparisons/capture_report.h"
-#include "platform/commands.h"
 #include "ui/language_strings.h"
 
 AnalysisDescriptor CaptureDescriptor() {
@@ -13,6 +12,7 @@ AnalysisDescriptor CaptureDescriptor() {
   d.name = "capture";
   d.summary = "two-source capture-recapture in 1 to 10 strata: Chapman's estimate, completeness";
   d.command = cmCaptureRecapture;
+  d.menu_text_key = 576;
   d.help_context = 66;
   d.title = [] { return GetStr(557); };
   FormSpec& f = d.form;

@@ -13,7 +13,6 @@
 #include "comparisons/rxc_report.h"
 #include "comparisons/variances_chart.h"
 #include "comparisons/variances_report.h"
-#include "platform/commands.h"
 #include "ui/conversions.h"
 #include "ui/form_fields.h"
 #include "ui/language_strings.h"
@@ -51,6 +50,7 @@ AnalysisDescriptor MeansDescriptor() {
   d.name = "means";
   d.summary = "comparison of 2 to 10 means (analysis of variance; Welch for two unequal variances)";
   d.command = cmMeans;
+  d.menu_text_key = 142;
   d.help_context = 59;
   d.title = [] { return GetStr(399); };
   d.form = GroupRows({EntryField("mean", "the group's mean", "#####.####", -9999999, 999999999.9L, false, 7, 2),
@@ -74,6 +74,7 @@ AnalysisDescriptor PercentagesDescriptor() {
   d.name = "percentages";
   d.summary = "comparison of 2 to 10 percentages (chi-square of the k x 2 table)";
   d.command = cmSeveralPercentages;
+  d.menu_text_key = 141;
   d.help_context = 58;
   d.title = [] { return GetStr(503); };
   d.form = GroupRows({EntryField("pct", "the group's percentage", "######.###", 0, 100, false, 16, 2),
@@ -89,6 +90,7 @@ AnalysisDescriptor RiditDescriptor() {
   d.name = "ridit";
   d.summary = "ridit analysis of 2 to 10 ordered categories, reference against compared group";
   d.command = cmRidit;
+  d.menu_text_key = 549;
   d.help_context = 64;
   d.title = [] { return StripTilde(GetStr(549)); };
   d.form = GroupRows({EntryField("ref", "the category's count in the reference group", "#####", 0, 99999, true, 16,
@@ -107,6 +109,7 @@ AnalysisDescriptor RatesDescriptor() {
   d.name = "rates";
   d.summary = "comparison of 2 to 10 rates (events and person-time, chi-square against equal rates)";
   d.command = cmSeveralRates;
+  d.menu_text_key = 154;
   d.help_context = 62;
   d.title = [] { return StripTilde(GetStr(154)); };
   d.form = GroupRows({EntryField("events", "the group's number of events", "######", 0, 999999, true, 17, 2),
@@ -124,6 +127,7 @@ AnalysisDescriptor VariancesDescriptor() {
   d.name = "variances";
   d.summary = "comparison of two variances (F ratio of the larger to the smaller)";
   d.command = cmTwoVariances;
+  d.menu_text_key = 574;
   d.help_context = 61;
   d.title = [] { return GetStr(485); };
   auto field = [](const char* name, const char* description, const char* mask, long double max, bool integer,
@@ -154,6 +158,7 @@ AnalysisDescriptor RxCDescriptor() {
   d.name = "rxc";
   d.summary = "chi-square test of an r x c table of counts (2 to 6 rows of 2 to 6 counts)";
   d.command = cmChiSquareRxC;
+  d.menu_text_key = 152;
   d.help_context = 54;
   d.title = [] { return GetStr(198); };
   d.form.layout = FormLayout::CountTable;

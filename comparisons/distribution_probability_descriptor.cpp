@@ -3,7 +3,6 @@
 #include "comparisons/distribution_probability_chart.h"
 #include "comparisons/distribution_probability_report.h"
 #include "comparisons/distribution_report_chart.h"
-#include "platform/commands.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -34,6 +33,7 @@ AnalysisDescriptor ChiSquareProbabilityDescriptor() {
   d.name = "chi2-prob";
   d.summary = "upper-tail probability of a chi-square value";
   d.command = cmChiSquareProbability;
+  d.menu_text_key = 150;
   d.help_context = 40;
   d.compute = ChiSquareProbabilityReport;
   d.chart = DrawChiSquareProbabilityChart;
@@ -46,6 +46,7 @@ AnalysisDescriptor StudentTProbabilityDescriptor() {
   d.name = "t-prob";
   d.summary = "two-sided and upper-tail probabilities of a Student t value";
   d.command = cmStudentTProbability;
+  d.menu_text_key = 151;
   d.help_context = 41;
   d.compute = StudentTProbabilityReport;
   d.chart = DrawStudentTProbabilityChart;

@@ -22,6 +22,7 @@ AnalysisDescriptor FleissKappaDescriptor() {
   d.name = "fleiss-kappa";
   d.summary = "agreement of several raters on 2 to 6 categories: Fleiss' kappa and its test";
   d.command = cmFleissKappa;
+  d.menu_text_key = 2238;
   d.help_context = hcFleissKappa;
   d.title = [] { return GetStr(kFleissTitleKey); };
   FormSpec& f = d.form;

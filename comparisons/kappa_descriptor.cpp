@@ -5,7 +5,6 @@
 #include "comparisons/agreement_report_chart.h"
 #include "comparisons/kappa_chart.h"
 #include "comparisons/kappa_report.h"
-#include "platform/commands.h"
 #include "ui/form_fields.h"
 #include "ui/language_strings.h"
 
@@ -14,6 +13,7 @@ AnalysisDescriptor KappaDescriptor() {
   d.name = "kappa";
   d.summary = "agreement of two observers on 2 to 6 categories: kappa, weighted kappas, their limits";
   d.command = cmKappa;
+  d.menu_text_key = 575;
   d.help_context = 68;
   d.title = [] { return GetStr(548); };
   FormSpec& f = d.form;

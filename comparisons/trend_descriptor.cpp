@@ -5,7 +5,6 @@
 #include "comparisons/agreement_report_chart.h"
 #include "comparisons/trend_chart.h"
 #include "comparisons/trend_report.h"
-#include "platform/commands.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 
@@ -14,6 +13,7 @@ AnalysisDescriptor TrendDescriptor() {
   d.name = "trend";
   d.summary = "trend over 2 to 10 exposure levels: ratios, chi-squares for trend and departure";
   d.command = cmTrend;
+  d.menu_text_key = 153;
   d.help_context = 56;
   d.title = [] { return GetStr(401); };
   FormSpec& f = d.form;

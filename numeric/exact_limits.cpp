@@ -51,14 +51,14 @@ NumericStatus PoissonLimits(std::int32_t x, long double alpha, long double& lowe
   // regularized incomplete gamma functions (Abramowitz and Stegun 26.4.21),
   // each read as the tail it is rather than as 1 minus the other.
   const auto at_least = [&](long double mu) {
-    long double lower = 0, upper = 1;
-    RegularizedGamma(x, mu, lower, upper);
-    return lower;
+    long double p = 0, q = 1;
+    RegularizedGamma(x, mu, p, q);
+    return p;
   };
   const auto at_most = [&](long double mu) {
-    long double lower = 0, upper = 1;
-    RegularizedGamma(x + 1.0L, mu, lower, upper);
-    return -upper;  // falls as mu rises: negated to rise
+    long double p = 0, q = 1;
+    RegularizedGamma(x + 1.0L, mu, p, q);
+    return -q;  // falls as mu rises: negated to rise
   };
   const long double x_real = x;
   const long double far = x_real + 20 * std::sqrt(x_real + 1) + 20;

@@ -1,6 +1,5 @@
 #include "probability/binomial_descriptor.h"
 
-#include "platform/commands.h"
 #include "probability/binomial_report.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
@@ -10,6 +9,7 @@ AnalysisDescriptor BinomialDescriptor() {
   d.name = "binomial";
   d.summary = "binomial probabilities of k successes in n trials at an expected percentage";
   d.command = cmBinomial;
+  d.menu_text_key = 156;
   d.help_context = 44;
   d.title = [] { return StripTilde(GetStr(156)); };
   d.form.layout = FormLayout::Fields;

@@ -10,6 +10,7 @@ AnalysisDescriptor FisherDescriptor() {
   d.name = "fisher";
   d.summary = "Fisher's exact test of a two-by-two table";
   d.command = cmFisherExact;
+  d.menu_text_key = 155;
   d.help_context = 42;
   d.title = [] { return GetStr(400); };
   d.form.layout = FormLayout::Table2x2;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/commands.h"
 #include "ui/fisher_exact.h"
 #include "ui/conversions.h"
 #include "ui/interaction.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "numeric/normal_area.h"
-#include "platform/commands.h"
 #include "ui/conversions.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"

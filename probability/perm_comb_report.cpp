@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/commands.h"
 #include "ui/conversions.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"

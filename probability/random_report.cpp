@@ -5,7 +5,6 @@
 #include <string>
 
 #include "numeric/random_draws.h"
-#include "platform/commands.h"
 #include "ui/conversions.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"

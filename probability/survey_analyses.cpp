@@ -19,6 +19,7 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
   d.summary = cluster ? "Proportion from a cluster sample, limits on the effective size"
                       : "Proportion from a simple random sample: score, exact, mid-p and other limits";
   d.command = cluster ? cmSurveyProportionScore : cmSurveyProportion;
+  d.menu_text_key = cluster ? 497 : 496;
   d.help_context = cluster ? 17 : 15;
   d.title = [sampling] { return ProportionTitle(sampling); };
   d.form.fields = {LabelledField("x", "numerator (with the characteristic)", 441, "######", 0, 999999, true, 35, 2, 7),
@@ -53,6 +54,7 @@ AnalysisDescriptor ClusterRatioAnalysis() {
   d.name = "cluster-ratio";
   d.summary = "Proportion from a cluster survey as a ratio estimate, with the design effect";
   d.command = cmClusterSurvey;
+  d.menu_text_key = 546;
   d.help_context = 19;
   d.title = [] { return GetStr(542); };
   d.form.layout = FormLayout::Rows;

@@ -1,7 +1,6 @@
 #include "probability/tool_descriptors.h"
 
 #include "numeric/random_draws.h"
-#include "platform/commands.h"
 #include "probability/normal_chart.h"
 #include "probability/normal_report.h"
 #include "probability/normal_report_chart.h"
@@ -9,17 +8,15 @@
 #include "probability/poisson_report.h"
 #include "probability/random_report.h"
 #include "ui/conversions.h"
-#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 
 namespace {
 
 // The seed field of both generators; 0, as cleared, draws a fresh seed.
 FieldSpec SeedField(int x, int y) {
-  FieldSpec seed =
-      LabelledField("seed", "seed of the draw, 0 for a fresh one", 1051, "#########", 0, kMaxSeed, true, x, y, 5);
-  seed.option = "seed";
-  return seed;
+  return {.name = "seed", .description = "seed of the draw, 0 for a fresh one",
+          .label_key = 1051, .mask = "#########", .max = kMaxSeed,
+          .x = x, .y = y, .label_x = 5, .option = "seed"};
 }
 
 }  // namespace
@@ -29,14 +26,18 @@ AnalysisDescriptor PoissonDescriptor() {
   d.name = "poisson";
   d.summary = "Poisson probabilities of an observed count given the expected count";
   d.command = cmPoisson;
+  d.menu_text_key = 157;
   d.help_context = 46;
   d.title = [] { return StripTilde(GetStr(157)); };
   d.form.width = 65;
   d.form.height = 20;
   d.form.output_y = 6;
   d.form.chart_button = false;
-  d.form.fields = {LabelledField("k", "observed count", 447, "#####", 0, 99999, true, 35, 2, 7),
-                   LabelledField("lambda", "expected count", 448, "#####.###", 0, 99999, false, 35, 4, 7)};
+  d.form.fields = {{.name = "k", .description = "observed count", .label_key = 447, .mask = "#####", .max = 99999,
+                    .x = 35, .y = 2, .label_x = 7},
+                   {.name = "lambda", .description = "expected count",
+                    .label_key = 448, .mask = "#####.###", .max = 99999, .integer = false,
+                    .x = 35, .y = 4, .label_x = 7}};
   d.compute = PoissonReport;
   return d;
 }
@@ -46,15 +47,24 @@ AnalysisDescriptor NormalDescriptor() {
   d.name = "normal";
   d.summary = "Areas under the normal curve below, between and above two values";
   d.command = cmNormal;
+  d.menu_text_key = 158;
   d.help_context = 48;
   d.title = [] { return StripTilde(GetStr(158)); };
   d.form.width = 65;
   d.form.height = 20;
   d.form.output_y = 7;
-  d.form.fields = {LabelledField("mean", "mean", 452, "######.##", -99999, 99999, false, 37, 2, 4),
-                   LabelledField("sd", "standard deviation", 453, "######.##", 0, 99999, false, 37, 3, 4),
-                   LabelledField("x1", "lower cut x1", 454, "######.##", -99999, 99999, false, 37, 4, 4),
-                   LabelledField("x2", "upper cut x2", 455, "######.##", -99999, 99999, false, 37, 5, 4)};
+  d.form.fields = {{.name = "mean", .description = "mean",
+                    .label_key = 452, .mask = "######.##", .min = -99999, .max = 99999, .integer = false,
+                    .x = 37, .y = 2, .label_x = 4},
+                   {.name = "sd", .description = "standard deviation",
+                    .label_key = 453, .mask = "######.##", .max = 99999, .integer = false,
+                    .x = 37, .y = 3, .label_x = 4},
+                   {.name = "x1", .description = "lower cut x1",
+                    .label_key = 454, .mask = "######.##", .min = -99999, .max = 99999, .integer = false,
+                    .x = 37, .y = 4, .label_x = 4},
+                   {.name = "x2", .description = "upper cut x2",
+                    .label_key = 455, .mask = "######.##", .min = -99999, .max = 99999, .integer = false,
+                    .x = 37, .y = 5, .label_x = 4}};
   d.compute = NormalReport;
   d.chart = NormalChart;
   d.report_chart = NormalReportChart;
@@ -74,14 +84,17 @@ AnalysisDescriptor RandomTableDescriptor() {
   d.name = "random-table";
   d.summary = "A table of random numbers of a given number of digits (to the notepad)";
   d.command = cmRandomTable;
+  d.menu_text_key = 586;
   d.help_context = 71;
   d.title = [] { return GetStr(607); };
   d.form.layout = FormLayout::NotepadForm;
   d.form.width = 56;
   d.form.height = 10;
-  d.form.fields = {LabelledField("count", "how many numbers (rounded up to whole lines)", 603, "####", 1, 9999, true,
-                                 46, 2, 5, 550),
-                   LabelledField("digits", "digits of each number", 604, "##", 1, 9, true, 46, 3, 5, 5),
+  d.form.fields = {{.name = "count", .description = "how many numbers (rounded up to whole lines)",
+                    .label_key = 603, .mask = "####", .min = 1, .max = 9999,
+                    .x = 46, .y = 2, .label_x = 5, .initial = 550},
+                   {.name = "digits", .description = "digits of each number",
+                    .label_key = 604, .mask = "##", .min = 1, .max = 9, .x = 46, .y = 3, .label_x = 5, .initial = 5},
                    SeedField(43, 4)};
   d.compute = RandomTableReport;
   return d;
@@ -92,14 +105,20 @@ AnalysisDescriptor RandomSampleDescriptor() {
   d.name = "random-sample";
   d.summary = "A random sample of integers from a range, in ascending order (to the notepad)";
   d.command = cmRandomSample;
+  d.menu_text_key = 587;
   d.help_context = 72;
   d.title = [] { return GetStr(608); };
   d.form.layout = FormLayout::NotepadForm;
   d.form.width = 56;
   d.form.height = 12;
-  d.form.fields = {LabelledField("count", "how many values", 609, "####", 1, 9999, true, 40, 2, 5, 100),
-                   LabelledField("low", "lowest value", 610, "#########", 0, 999999999, true, 40, 3, 5, 0),
-                   LabelledField("high", "highest value", 611, "#########", 1, 999999999, true, 40, 4, 5, 1000),
+  d.form.fields = {{.name = "count", .description = "how many values",
+                    .label_key = 609, .mask = "####", .min = 1, .max = 9999,
+                    .x = 40, .y = 2, .label_x = 5, .initial = 100},
+                   {.name = "low", .description = "lowest value",
+                    .label_key = 610, .mask = "#########", .max = 999999999, .x = 40, .y = 3, .label_x = 5},
+                   {.name = "high", .description = "highest value",
+                    .label_key = 611, .mask = "#########", .min = 1, .max = 999999999,
+                    .x = 40, .y = 4, .label_x = 5, .initial = 1000},
                    SeedField(40, 5)};
   CheckSpec repeat;
   repeat.option = "repeat";
@@ -117,14 +136,17 @@ AnalysisDescriptor PermCombDescriptor() {
   d.name = "perm-comb";
   d.summary = "Permutations and combinations of X items among N";
   d.command = cmPermutations;
+  d.menu_text_key = 159;
   d.help_context = 50;
   d.title = [] { return GetStr(473); };
   d.form.width = 65;
   d.form.height = 15;
   d.form.output_y = 5;
   d.form.chart_button = false;
-  d.form.fields = {LabelledField("n", "number of items", 477, "######", 0, 999999, true, 39, 2, 2),
-                   LabelledField("x", "items chosen", 478, "######", 0, 999999, true, 39, 3, 2)};
+  d.form.fields = {{.name = "n", .description = "number of items", .label_key = 477, .mask = "######", .max = 999999,
+                    .x = 39, .y = 2, .label_x = 2},
+                   {.name = "x", .description = "items chosen", .label_key = 478, .mask = "######", .max = 999999,
+                    .x = 39, .y = 3, .label_x = 2}};
   d.compute = PermCombReport;
   return d;
 }

@@ -128,8 +128,10 @@ AnalysisDescriptor SampleSizeCohortAnalysis() {
       Real("r", "ratio unexposed : exposed", 406, "##.###", 9.9999L, 41, 2, 2, 1),
       Real("rr", "relative risk to detect", 407, "##.###", 99.999L, 41, 3, 2),
       Real("p0", "percent ill among the unexposed", 408, "###.##", 100, 41, 4, 2)};
-  return SampleSize(SizeDesign::Cohort, "ss-cohort", "Sample size of a cohort study (relative risk)",
-                    cmSampleSizeCohort, 84, fields);
+  AnalysisDescriptor d = SampleSize(SizeDesign::Cohort, "ss-cohort", "Sample size of a cohort study (relative risk)",
+                                    cmSampleSizeCohort, 84, fields);
+  d.menu_text_key = 237;
+  return d;
 }
 
 AnalysisDescriptor SampleSizeCaseControlAnalysis() {
@@ -137,29 +139,41 @@ AnalysisDescriptor SampleSizeCaseControlAnalysis() {
       Real("r", "ratio controls : cases", 413, "##.###", 9.9999L, 41, 2, 2, 1),
       Real("or", "odds ratio to detect", 414, "##.###", 100, 41, 3, 2),
       Real("p0", "percent exposed among the controls", 415, "###.##", 99.999L, 41, 4, 2)};
-  return SampleSize(SizeDesign::CaseControl, "ss-case-control", "Sample size of a case-control study (odds ratio)",
-                    cmSampleSizeCaseControl, 86, fields);
+  AnalysisDescriptor d = SampleSize(SizeDesign::CaseControl, "ss-case-control",
+                                    "Sample size of a case-control study (odds ratio)", cmSampleSizeCaseControl, 86,
+                                    fields);
+  d.menu_text_key = 238;
+  return d;
 }
 
 AnalysisDescriptor SampleSizePercentsAnalysis() {
   static const FieldSpec fields[3] = {Real("r", "ratio group 2 : group 1", 633, "##.###", 10, 41, 2, 2, 1),
                                       Real("p1", "percent in group 1", 1008, "###.##", 100, 41, 3, 2),
                                       Real("p2", "percent in group 2", 1009, "###.##", 100, 41, 4, 2)};
-  return SampleSize(SizeDesign::Percentages, "ss-percents", "Sample size of a cohort study (two percentages)",
-                    cmSampleSizePercentages, 82, fields);
+  AnalysisDescriptor d = SampleSize(SizeDesign::Percentages, "ss-percents",
+                                    "Sample size of a cohort study (two percentages)", cmSampleSizePercentages, 82,
+                                    fields);
+  d.menu_text_key = 635;
+  return d;
 }
 
 AnalysisDescriptor PowerCohortAnalysis() {
-  return Power(PowerDesign::Cohort, "power-cohort", "Power of a cohort study (relative risk)", cmPowerCohort, 89);
+  AnalysisDescriptor d =
+      Power(PowerDesign::Cohort, "power-cohort", "Power of a cohort study (relative risk)", cmPowerCohort, 89);
+  d.menu_text_key = 237;
+  return d;
 }
 
 AnalysisDescriptor PowerCaseControlAnalysis() {
-  return Power(PowerDesign::CaseControl, "power-case-control", "Power of a case-control study (odds ratio)",
-               cmPowerCaseControl, 91);
+  AnalysisDescriptor d = Power(PowerDesign::CaseControl, "power-case-control",
+                               "Power of a case-control study (odds ratio)", cmPowerCaseControl, 91);
+  d.menu_text_key = 238;
+  return d;
 }
 
 AnalysisDescriptor SurveySizeAnalysis() {
   AnalysisDescriptor d = Frame("ss-survey", "Sample size of a prevalence survey", cmSurveySampleSize, 80, 65, 17);
+  d.menu_text_key = 236;
   d.title = SurveySizeTitle;
   d.form.fields = {Count("pop", "population size", 416, "######", 999999, 27, 3, 2, 999999),
                    Real("prec", "desired precision, percent", 417, "###.##", 99.99L, 27, 4, 2),
@@ -175,6 +189,7 @@ AnalysisDescriptor SurveySizeAnalysis() {
 
 AnalysisDescriptor MeanIntervalAnalysis() {
   AnalysisDescriptor d = Frame("mean-ci", "Confidence interval of a survey mean", cmSurveyMean, 21, 65, 15);
+  d.menu_text_key = 112;
   d.title = [] { return GetStr(537); };
   // The fields end left of the button column (from column 50), which
   // reaches down to their rows.
@@ -193,6 +208,7 @@ AnalysisDescriptor MeanIntervalAnalysis() {
 AnalysisDescriptor MedianRankAnalysis() {
   AnalysisDescriptor d = Frame("median-ci", "Ranks of a median and of its confidence limits", cmMedianRank, 22, 65,
                                15);
+  d.menu_text_key = 113;
   d.title = [] { return GetStr(540); };
   d.form.fields = {Count("n", "number of ordered values", 235, "#########", 999999999, 30, 4, 3)};
   d.form.output_y = 6;
@@ -204,6 +220,7 @@ AnalysisDescriptor MedianRankAnalysis() {
 
 AnalysisDescriptor TwoMeansSizeAnalysis() {
   AnalysisDescriptor d = Frame("ss-means", "Sample size for comparing two means", cmSampleSizeMeans, kTwoMeansHelp, 65, 20);
+  d.menu_text_key = 1029;
   d.form.output_y = 13;
   d.title = TwoMeansSizeTitle;
   d.form.fields = MeansDesign(2);
@@ -217,6 +234,7 @@ AnalysisDescriptor TwoMeansSizeAnalysis() {
 
 AnalysisDescriptor TwoMeansPowerAnalysis() {
   AnalysisDescriptor d = Frame("power-means", "Power for comparing two means", cmPowerMeans, kTwoMeansHelp, 65, 21);
+  d.menu_text_key = 1029;
   d.form.output_y = 14;
   d.title = TwoMeansPowerTitle;
   d.form.fields = {Count("n", "subjects in group 1", 1026, "######", 999999, 41, 2, 2)};

@@ -60,6 +60,7 @@ AnalysisDescriptor Frame(const char* name, const char* summary, std::uint16_t co
 AnalysisDescriptor MatchedSetsSizeAnalysis() {
   AnalysisDescriptor d = Frame("ss-matched", "Sample size of a matched case-control study (1:M sets)",
                                cmSampleSizeMatched, hcMatchedSetsSize, 19);
+  d.menu_text_key = 2208;
   d.title = MatchedSetsTitle;
   d.form.fields = {
       LabelledField("m", "controls per case", kMatchedControlsLabelKey, "##", 1, 20, true, 41, 2, 2, 1),
@@ -80,6 +81,7 @@ AnalysisDescriptor MatchedSetsSizeAnalysis() {
 AnalysisDescriptor MarginSizeAnalysis() {
   AnalysisDescriptor d = Frame("ss-margin", "Sample size for non-inferiority or equivalence of two percentages",
                                cmSampleSizeMargin, hcMarginSize, 19);
+  d.menu_text_key = 2218;
   d.form.width = 72;
   d.title = MarginSizeTitle;
   d.form.fields = {
@@ -114,6 +116,7 @@ AnalysisDescriptor ClusterDesignAnalysis(ClusterOutcome outcome) {
                   : "Sample size of a cluster design comparing two percentages (clusters and persons)",
             means ? cmSampleSizeClusterMeans : cmSampleSizeCluster,
             means ? hcClusterDesignMeansSize : hcClusterDesignSize, means ? 20 : 19);
+  d.menu_text_key = means ? 2267 : 2266;
   d.title = [outcome] { return ClusterDesignTitle(outcome); };
   d.form.fields = {LabelledField("m", "persons per cluster", kClusterSizeLabelKey, "####", 1, 9999, true, 41, 2, 2, 1),
                    LabelledField("icc", "intracluster correlation", kClusterIccLabelKey, "#.####", 0, 1, false, 41,

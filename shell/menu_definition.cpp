@@ -1,6 +1,6 @@
 #include "shell/menu_definition.h"
 
-#include "cohort/standard_texts.h"
+#include "cli/analysis_list.h"
 #include "platform/commands.h"
 #include "ui/analysis_commands.h"
 #include "platform/terminal/key_codes.h"
@@ -21,6 +21,16 @@ MenuItem Sub(int key, std::uint16_t context, std::vector<MenuItem> items) {
 }
 
 MenuItem Line() { return MenuItem::Separator(); }
+
+// An analysis's item: its label and help context are its descriptor's, so
+// the tree below says only where it stands. A command that no descriptor
+// of the list names gives an unlabelled item, greyed as every command that
+// nothing serves (tests/shell/menu_definition_test.cpp fails on it).
+MenuItem Analysis(std::uint16_t command) {
+  const AnalysisDescriptor* analysis = FindByCommand(command);
+  if (analysis == nullptr) return MenuItem::Item(std::string(), command, kbNoKey, 0, "");
+  return MenuItem::Item(GetStr(analysis->menu_text_key), command, kbNoKey, analysis->MenuHelpContext(), "");
+}
 
 MenuItem LanguageItem(int key, bool present, const std::string& mark, std::uint16_t command,
                       std::uint16_t context) {
@@ -54,93 +64,95 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
           {
               Sub(111, 14,
                   {
-                      Item(496, cmSurveyProportion, 15),
-                      Item(497, cmSurveyProportionScore, 17),
-                      Item(546, cmClusterSurvey, 19),
+                      Analysis(cmSurveyProportion),
+                      Analysis(cmSurveyProportionScore),
+                      Analysis(cmClusterSurvey),
                   }),
-              Item(112, cmSurveyMean, 21),
-              Item(113, cmMedianRank, 22),
+              Analysis(cmSurveyMean),
+              Analysis(cmMedianRank),
           }),
       Sub(584, 52,
           {
               Sub(111, 53,
                   {
-                      Item(141, cmSeveralPercentages, 58),
-                      Item(152, cmChiSquareRxC, 54),
-                      Item(153, cmTrend, 56),
-                      Item(549, cmRidit, 64),
-                      Item(154, cmSeveralRates, 62),
-                      Item(575, cmKappa, 68),
-                      Item(2238, cmFleissKappa, 163),
-                      Item(576, cmCaptureRecapture, 66),
+                      Analysis(cmSeveralPercentages),
+                      Analysis(cmChiSquareRxC),
+                      Analysis(cmTrend),
+                      Analysis(cmRidit),
+                      Analysis(cmSeveralRates),
+                      Analysis(cmKappa),
+                      Analysis(cmFleissKappa),
+                      Analysis(cmCaptureRecapture),
                   }),
-              Item(142, cmMeans, 59),
-              Item(574, cmTwoVariances, 61),
+              Analysis(cmMeans),
+              Analysis(cmTwoVariances),
           }),
       Sub(120, 23,
           {
               Sub(121, 24,
                   {
-                      Item(122, cmCohort2x2, 25),
-                      Item(123, cmPersonTime, 27),
-                      Item(125, cmStratifiedCohort, 29),
-                      Item(124, cmStratifiedPersonTime, 30),
+                      Analysis(cmCohort2x2),
+                      Analysis(cmPersonTime),
+                      Analysis(cmStratifiedCohort),
+                      Analysis(cmStratifiedPersonTime),
                       Line(),
-                      Item(kSmrMenuItem, cmSmr, hcSmr),
-                      Item(kIndirectMenuItem, cmIndirectStandard, hcIndirectStandard),
-                      Item(kDirectMenuItem, cmDirectStandard, hcDirectStandard),
+                      Analysis(cmSmr),
+                      Analysis(cmIndirectStandard),
+                      Analysis(cmDirectStandard),
                   }),
               Sub(130, 31,
                   {
-                      Item(131, cmCaseControl2x2, 32),
-                      Item(132, cmMatched1to1, 34),
-                      Item(133, cmMatched1to2, 36),
-                      Item(134, cmStratifiedOddsRatio, 38),
+                      Analysis(cmCaseControl2x2),
+                      Analysis(cmMatched1to1),
+                      Analysis(cmMatched1to2),
+                      Analysis(cmStratifiedOddsRatio),
                   }),
               Sub(231, 73,
                   {
-                      Item(232, cmVaccineScreening, 74),
-                      Item(237, cmCohortVaccine, 75),
-                      Item(238, cmCaseControlVaccine, 76),
-                      Item(241, cmMatched1to1Vaccine, 77),
-                      Item(242, cmMatched1to2Vaccine, 77),
+                      Analysis(cmVaccineScreening),
+                      Analysis(cmCohortVaccine),
+                      Analysis(cmCaseControlVaccine),
+                      Analysis(cmMatched1to1Vaccine),
+                      Analysis(cmMatched1to2Vaccine),
                   }),
-              Item(234, cmScreeningTest, 78),
+              Analysis(cmScreeningTest),
+              // Last, so that the items above keep their places.
+              Analysis(cmCrossSectional),
           }),
       Sub(582, 70,
           {
               Sub(235, 79,
                   {
-                      Item(236, cmSurveySampleSize, 80),
-                      Item(635, cmSampleSizePercentages, 82),
-                      Item(237, cmSampleSizeCohort, 84),
-                      Item(238, cmSampleSizeCaseControl, 86),
-                      Item(1029, cmSampleSizeMeans, 1000),
-                      Item(2208, cmSampleSizeMatched, 160),
-                      Item(2218, cmSampleSizeMargin, 161),
-                      Item(2266, cmSampleSizeCluster, 162),
-                      Item(2267, cmSampleSizeClusterMeans, 164),
+                      Analysis(cmSurveySampleSize),
+                      Analysis(cmSampleSizePercentages),
+                      Analysis(cmSampleSizeCohort),
+                      Analysis(cmSampleSizeCaseControl),
+                      Analysis(cmSampleSizeMeans),
+                      Analysis(cmSampleSizeMatched),
+                      Analysis(cmSampleSizeMargin),
+                      Analysis(cmSampleSizeCluster),
+                      Analysis(cmSampleSizeClusterMeans),
                   }),
               Sub(239, 88,
                   {
-                      Item(237, cmPowerCohort, 89),
-                      Item(238, cmPowerCaseControl, 91),
-                      Item(1029, cmPowerMeans, 1000),
+                      Analysis(cmPowerCohort),
+                      Analysis(cmPowerCaseControl),
+                      Analysis(cmPowerMeans),
                   }),
-              Item(586, cmRandomTable, 71),
-              Item(587, cmRandomSample, 72),
+              Analysis(cmRandomTable),
+              Analysis(cmRandomSample),
           }),
       Sub(149, 39,
           {
-              Item(150, cmChiSquareProbability, 40),
-              Item(151, cmStudentTProbability, 41),
+              Analysis(cmChiSquareProbability),
+              Analysis(cmStudentTProbability),
               Line(),
-              Item(156, cmBinomial, 44),
-              Item(157, cmPoisson, 46),
-              Item(158, cmNormal, 48),
+              Analysis(cmBinomial),
+              Analysis(cmPoisson),
+              Analysis(cmNormal),
               Line(),
-              Item(155, cmFisherExact, 42),
-              Item(159, cmPermutations, 50),
+              Analysis(cmFisherExact),
+              Analysis(cmPermutations),
           }),
       Sub(160, 93,
           {

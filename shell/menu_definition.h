@@ -15,7 +15,9 @@ struct LanguagePresence {
   bool french = false, english = false, spanish = false;
 };
 
-// The seven menus in order. A language item carries its label only when its
+// The seven menus in order. An analysis's item takes its label and help
+// context from its descriptor (cli/analysis_list.h); the tree gives only
+// its place, by command. A language item carries its label only when its
 // file is present (an empty label otherwise), and the mark of `settings` as
 // its key text.
 std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& settings);

@@ -1,7 +1,7 @@
 #pragma once
 // The menu commands of the analyses, by menu. Each analysis's descriptor
-// names its own; the shell's menus list them all, and a command with no
-// analysis of the list behind it is greyed.
+// names its own; the shell's menu tree places each one by this number and
+// takes the item's label and help context from the descriptor.
 
 #include <cstdint>
 
@@ -59,4 +59,5 @@ enum AnalysisCommand : std::uint16_t {
   cmSmr = 1110,
   cmIndirectStandard = 1111,
   cmDirectStandard = 1112,
+  cmCrossSectional = 1130,
 };

@@ -1,62 +1,16 @@
 #pragma once
 // One descriptor per analysis. It says everything the rest of the program
-// needs to know about an analysis: its name and menu command, its help
-// context and title, its form (fields, rows, choices, check boxes), the
-// questions its computation may ask, the computation itself, its chart and
-// the names of its chart slots. The menu's command table, the generic
-// analysis window, the command-line runner and `kestravo list`, the fuzz
-// target and the golden-report tests all read the one list of descriptors
-// (cli/analysis_list.h), so adding an analysis is its folder, one line in
-// that list, and its language and help texts.
+// needs to know about an analysis: its name, menu command and menu label,
+// its help context and title, its form (fields, rows, choices, check
+// boxes), the questions its computation may ask, the computation itself,
+// its chart and the names of its chart slots. The menu, the command table,
+// the generic analysis window, the command-line runner and `kestravo list`,
+// the fuzz target and the golden-report tests all read the one list of
+// descriptors (cli/analysis_list.h).
 //
-// A new analysis, file by file (say "means" in comparisons/):
-//
-//   comparisons/means_report.h, .cpp
-//       ComputeOutcome MeansReport(const AnalysisValues&, ReportSink&,
-//       Interaction&, GraphText&): the whole report, screen-free (it reaches
-//       numeric/ and ui's report side only: report_sink.h, interaction.h,
-//       graph_text.h, conversions.h, language_strings.h, settings.h, this
-//       header). A table analysis writes its table echo itself
-//       (Write2x2Table, WriteCountTable): the runner and the window show
-//       what the computation writes and nothing else. Record every number
-//       shown with report.Number("stable_name", value); name the GraphText
-//       slots in an enum of this header; ask yes/no questions with
-//       ui.Ask("option", text, default) and list them in `questions`.
-//       Values come in the form's order: values.fields[i] is fields[i],
-//       values.rows[r][j] is row r's row_fields[j], values.choices[i] the
-//       index of choices[i]'s value, values.checks[i] checks[i].
-//   comparisons/means_chart.h, .cpp (if it has a chart)
-//       void MeansChart(const GraphText&, Canvas&), drawn from the slots.
-//   comparisons/means_descriptor.h, .cpp
-//       AnalysisDescriptor MeansDescriptor(): name (the runner's), summary,
-//       command (the menu's), help_context, title, form (layout, fields or
-//       row_fields with name, description, mask, range, integer, place,
-//       label; rows allowed and the row-count dialog's keys; choices,
-//       checks, texts, window size), questions, compute, chart, chart_slots.
-//       See cohort/cohort_descriptor.cpp.
-//   comparisons/CMakeLists.txt
-//       the three sources in the folder's computation library.
-//   cli/analysis_list.cpp
-//       one line: MeansDescriptor(), and the folder's header.
-//   lang/KEST{ENG,FRA,SPA}.RES, lang/KEST{ENG,FRA,SPA}.HLP
-//       new texts and the help topic of the help context.
-//   tests/golden/means.txt
-//       whole reports for `kestravo run means ...` (format in
-//       tests/golden/README.md); an analysis of the list without it fails
-//       golden_tests. Unit tests of the folder in tests/comparisons/.
-//
-// Checked for every analysis of the list without more: fuzz/analyses_fuzz
-// (values in and at each field's range: limits in order, probabilities in
-// [0, 1], the report ends) and tests/layers (a computation file includes no
-// view, no other analysis folder; screen files end in _window, _dialog,
-// _screen or _ruler, charts in _chart).
-//
-// Nothing else: the menu command opens the window built from the form
-// (ui/form_window.h: Fields and Rows; ui/table_window.h: CountTable;
-// ui/two_by_two_window.h: Table2x2), with the row-count dialog first when
-// count_title_key is set; the window reads the same fields, ranges and
-// defaults as `kestravo run` and `kestravo list`. A refused computation
-// (DataError, Cancelled) sends the focus back to the first field.
+// docs/adding-an-analysis.md goes through adding one, file by file: the
+// computation, the chart, this descriptor, the line in the list, the
+// command in the menu tree, the free numbers, the texts, help and tests.
 
 #include <cstdint>
 #include <functional>
@@ -80,14 +34,16 @@ enum class ComputeOutcome {
 
 // One entry field: a single value of the form, or one column of a row.
 struct FieldSpec {
-  std::string name;         // command-line name, short: "a", "pt1", "mean"
-  std::string description;  // for `kestravo list` and range messages: "exposed ill"
-  int label_key = 0;        // GetStr key of the window's label; 0: `label` as it stands
-  std::string label;        // literal label, after the key's text when both are set (may be empty)
-  std::string mask;         // picture mask of the field: "######", "###.##"
-  long double min = 0;      // range, both ends included
+  // Each member has an initialiser, so that a field written with designated
+  // initialisers names only what differs from these.
+  std::string name = {};         // command-line name, short: "a", "pt1", "mean"
+  std::string description = {};  // for `kestravo list` and range messages: "exposed ill"
+  int label_key = 0;             // GetStr key of the window's label; 0: `label` as it stands
+  std::string label = {};        // literal label, after the key's text when both are set (may be empty)
+  std::string mask = {};         // picture mask of the field: "######", "###.##"
+  long double min = 0;           // range, both ends included
   long double max = 0;
-  bool integer = true;      // integer (TIntField) or real (TRealField)
+  bool integer = true;           // integer (TIntField) or real (TRealField)
   // Place in the window: the field's left column and row inside the window
   // (for a row field, its row in the first row of the form). The label, if
   // any, goes at label_x on the same row.
@@ -219,7 +175,13 @@ struct AnalysisDescriptor {
   std::string name;          // runner name: "cohort"
   std::string summary;       // one line for `kestravo list`
   std::uint16_t command = 0; // menu command (ui/analysis_commands.h)
+  // GetStr key of the menu item's label; the menu tree (shell/menu_definition.cpp)
+  // places the item by its command and takes the label from here.
+  int menu_text_key = 0;
   std::uint16_t help_context = 0;
+  // The menu item's help context when it is not the window's (0: help_context).
+  std::uint16_t menu_help_context = 0;
+  std::uint16_t MenuHelpContext() const { return menu_help_context != 0 ? menu_help_context : help_context; }
   // The window's title in the language in force (an exported chart shows it
   // on its bottom bar).
   std::function<std::string()> title;

@@ -1,7 +1,8 @@
 #pragma once
 // Help contexts of the windows and dialogs that are not analyses. An
-// analysis window (and its number-of-rows dialog) has its descriptor's
-// help_context, a menu item the one of the menu tree; these are the rest.
+// analysis window (and its number-of-rows dialog) and its menu item have
+// its descriptor's help_context, the shell's own menu items the ones of
+// the menu tree; these are the rest.
 // Each has a topic of its own in the three help files.
 
 #include <cstdint>

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t kMaxCount = 9999999;
-
 Rect ToRect(const GridRect& g) { return Rect(g.ax, g.ay, g.bx, g.by); }
 
 // "Cell in row R, column C" (from 1), for the cell's range message.
@@ -33,21 +31,6 @@ TTableWindow::TTableWindow(const Rect& bounds, int rows, int cols, int cellWidth
       rows_(std::clamp(rows, 1, CountTableLayout::MaxRows)),
       cols_(std::clamp(cols, 1, CountTableLayout::MaxCols)),
       cell_width_(cellWidth) {}
-
-TTableWindow::TTableWindow(int rows, int cols, int cellWidth, const std::string& windowTitle)
-    : TTableWindow(Rect(0, 0, CountTableLayout(rows, cols, cellWidth).Width(),
-                        CountTableLayout(rows, cols, cellWidth).Height()),
-                   rows, cols, cellWidth, windowTitle) {
-  CountTableLayout layout(rows_, cols_, cellWidth);
-  std::vector<std::string> lines = layout.BoxLines();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    int y = static_cast<int>(i) + 2;
-    Insert(std::make_unique<StaticText>(Rect(2, y, 2 + (cellWidth * cols_) + 1, y + 1), lines[i]));
-  }
-  for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < cols_; ++c) AddCell(r, c, ToRect(layout.Field(r, c)), "#######");
-  InitFrame(ToRect(layout.OutBounds()), true);
-}
 
 namespace {
 
@@ -100,25 +83,7 @@ void TTableWindow::AddCell(int r, int c, const Rect& bounds, const FieldSpec& en
     Form().AddField(field, entry.initial);
 }
 
-void TTableWindow::AddCell(int r, int c, const Rect& bounds, const char* mask) {
-  auto* field = Insert(std::make_unique<TIntField>(bounds, mask, 0, kMaxCount));
-  field->SetName(CellName(r, c));
-  field->Bind(&counts_[static_cast<std::size_t>(r * cols_ + c)]);
-}
-
 void TTableWindow::ClearForm() {
   TAnalysisWindow::ClearForm();
   counts_.fill(0);
-}
-
-void TTableWindow::WriteTable() {
-  GetData();
-  WriteCountTable(Counts(), rows_, cols_, NumberedCountHeads(rows_, cols_), OutText());
-}
-
-void TTableWindow::RunCompute() {
-  // The table is echoed only for data the fields accept.
-  if (Busy() || !FieldsValid()) return;
-  if (!Descriptor()) WriteTable();
-  TAnalysisWindow::RunCompute();
 }

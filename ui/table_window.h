@@ -1,9 +1,7 @@
 #pragma once
 // An analysis window whose data is a table of counts: up to 6 x 6 integer
 // fields in a box drawn with line characters, above the output pane, with
-// a chart button. The compute command first echoes the table with its row,
-// column and grand totals into the pane, then runs Compute; clear zeroes
-// every count.
+// a chart button; clear zeroes every count.
 //
 // TTableWindow lays out a general table (CountTableLayout); T2x2Window
 // (two_by_two_window.h) the fixed two-by-two table. Counts() holds the
@@ -11,7 +9,7 @@
 //
 // Built from a descriptor (a CountTable form), the table has `rows` rows of
 // the form's row fields, each cell with its column's mask and range; the
-// descriptor's computation then writes the whole report, its table echo
+// descriptor's computation writes the whole report, its table echo
 // included (the runner writes the same), so the window echoes nothing
 // itself.
 
@@ -25,9 +23,6 @@ class TTableWindow : public TAnalysisWindow {
  public:
   static constexpr int MaxCells = 36;
 
-  // A window of CellWidth x Cols + 34 (2 columns), + 24 (3) or + 18
-  // columns and Rows + 16 rows; cells hold 0 to 9999999.
-  TTableWindow(int rows, int cols, int cellWidth, const std::string& title);
   // The CountTable window of `descriptor` with `rows` rows of `cols` cells
   // (the first `cols` row fields; all of them when cols is 0); the cells
   // are as wide as the widest mask plus 3 (its field's two margins
@@ -38,8 +33,6 @@ class TTableWindow : public TAnalysisWindow {
   int Cols() const { return cols_; }
   std::span<std::int32_t> Counts() { return std::span(counts_).first(static_cast<std::size_t>(rows_ * cols_)); }
 
-  // Reads the fields and writes the table with its totals into the pane.
-  virtual void WriteTable();
   // Zeroes the counts.
   void ClearForm() override;
 
@@ -47,13 +40,10 @@ class TTableWindow : public TAnalysisWindow {
   // For the fixed layouts of subclasses: a window of the given size whose
   // cells the subclass places with AddCell.
   TTableWindow(const Rect& bounds, int rows, int cols, int cellWidth, const std::string& title);
-  // Inserts the count field of cell (r, c), bound to its count: 0 to
-  // 9999999, or as `entry` says (the cell is then one of the
-  // form's values: row r of a CountTable, field r * Cols() + c of a
-  // two-by-two table).
-  void AddCell(int r, int c, const Rect& bounds, const char* mask);
+  // Inserts the count field of cell (r, c), bound to its count, as `entry`
+  // says: the cell is one of the form's values (row r of a CountTable,
+  // field r * Cols() + c of a two-by-two table).
   void AddCell(int r, int c, const Rect& bounds, const FieldSpec& entry);
-  void RunCompute() override;
 
  private:
   int rows_;

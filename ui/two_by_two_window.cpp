@@ -2,7 +2,6 @@
 
 #include "platform/views/static_text.h"
 #include "ui/form_views.h"
-#include "ui/two_by_two_table.h"
 
 namespace {
 
@@ -14,14 +13,6 @@ void T2x2Window::InsertBox() {
   static const char* const kBox[] = {"┌────────┬────────┐", "│        │        │", "├────────┼────────┤",
                                      "│        │        │", "└────────┴────────┘"};
   for (int i = 0; i < 5; ++i) Insert(std::make_unique<StaticText>(Rect(5, 2 + i, 24, 3 + i), kBox[i]));
-}
-
-T2x2Window::T2x2Window(int width, int height, const std::string& windowTitle)
-    : TTableWindow(Rect(0, 0, width, height), 2, 2, 9, windowTitle) {
-  InsertBox();
-  for (int r = 0; r < 2; ++r)
-    for (int c = 0; c < 2; ++c) AddCell(r, c, CellBounds(r, c), "######");
-  InitFrame(Rect(2, 8, width - 5, height), true);
 }
 
 T2x2Window::T2x2Window(const AnalysisDescriptor& descriptor)
@@ -37,10 +28,4 @@ T2x2Window::T2x2Window(const AnalysisDescriptor& descriptor)
     Form().AddField(FormViews::InsertField(*this, fields[i], fields[i].x, fields[i].y), fields[i].initial);
   Form().InsertExtras(*this, descriptor.form, 2);
   InitFrame(Rect(2, 8, descriptor.form.width - 5, descriptor.form.height), descriptor.form.chart_button);
-}
-
-void T2x2Window::WriteTable() {
-  GetData();
-  auto n = Counts();
-  Write2x2Table(n[0], n[1], n[2], n[3], NumberedHeads(), OutText());
 }

@@ -1,19 +1,27 @@
-#include "cohort/cohort_2x2_window.h"
-
+// The cohort two-by-two window, in its two readings, as the menu opens it
+// from the descriptors of the list.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sstream>
 
+#include "cli/analysis_list.h"
 #include "cli/runner.h"
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/application.h"
 #include "platform/views/desktop.h"
 #include "tests/support/language_file.h"
 #include "tests/support/table_entry.h"
+#include "ui/form_window.h"
 #include "ui/language_strings.h"
+#include "ui/two_by_two_window.h"
 
 namespace {
+
+T2x2Window* OpenCohort2x2Window() { return static_cast<T2x2Window*>(OpenDescriptorWindow(*FindAnalysis("cohort"))); }
+T2x2Window* OpenCohortVaccineWindow() {
+  return static_cast<T2x2Window*>(OpenDescriptorWindow(*FindAnalysis("cohort-vaccine")));
+}
 
 // The program's English texts, an 80 x 25 screen and its application.
 class CohortWindowTest : public ::testing::Test {
@@ -33,7 +41,7 @@ class CohortWindowTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(CohortWindowTest, ShowsTheTableHeadsOfItsReading) {
-  TCohort2x2Window* w = OpenCohort2x2Window();
+  T2x2Window* w = OpenCohort2x2Window();
   ASSERT_NE(w, nullptr);
   app.Redraw();
   const std::string screen = terminal.Text();
@@ -43,7 +51,7 @@ TEST_F(CohortWindowTest, ShowsTheTableHeadsOfItsReading) {
   EXPECT_NE(screen.find("Exp-"), std::string::npos) << screen;
   EXPECT_EQ(w->helpCtx, 25);
 
-  TCohort2x2Window* v = OpenCohortVaccineWindow();
+  T2x2Window* v = OpenCohortVaccineWindow();
   ASSERT_NE(v, nullptr);
   app.Redraw();
   const std::string vaccine = terminal.Text();
@@ -54,12 +62,12 @@ TEST_F(CohortWindowTest, ShowsTheTableHeadsOfItsReading) {
 
 TEST_F(CohortWindowTest, ReportInThePaneIsTheRunnersReport) {
   struct Case {
-    TCohort2x2Window* (*open)();
+    T2x2Window* (*open)();
     const char* analysis;
   };
   static const Case cases[] = {{OpenCohort2x2Window, "cohort"}, {OpenCohortVaccineWindow, "cohort-vaccine"}};
   for (const auto& c : cases) {
-    TCohort2x2Window* w = c.open();
+    T2x2Window* w = c.open();
     ASSERT_NE(w, nullptr);
     ComputeTable(w, 4, 996, 40, 960);
     std::ostringstream out, err;
@@ -72,7 +80,7 @@ TEST_F(CohortWindowTest, ReportInThePaneIsTheRunnersReport) {
 }
 
 TEST_F(CohortWindowTest, TwoComputationsAccumulateInThePane) {
-  TCohort2x2Window* w = OpenCohort2x2Window();
+  T2x2Window* w = OpenCohort2x2Window();
   ASSERT_NE(w, nullptr);
   ComputeTable(w, 10, 90, 5, 95);
   const std::string first(w->Output().Report());

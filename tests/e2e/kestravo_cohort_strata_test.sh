@@ -63,10 +63,11 @@ keys Escape
 wait_gone "Mantel-Haenszel risk ratio RRmh"
 
 # The Notepad button copies the report into the notepad, after its header:
-# the cursor stands after the Methods block; the summary is above it.
+# the cursor stands after the Methods block (its last line, the Woolf test's);
+# the summary is above it.
 click_on "Notepad"
 wait_for "File  Edit  Search"
-wait_for "║  Mantel-Haenszel summary: Greenland-Robins limits"
+wait_for "║    cell (Woolf 1955)"
 keys C-Home
 wait_for "║kestravo run cohort-strata 10,90,5,95 20,80,10,90 5,45,2,48 --conf"
 for _ in 1 2 3 4 5; do

@@ -62,14 +62,35 @@ wait_for() {
 # end (Ctrl-PgDn) a page at a time upwards: the last results stand above the
 # report's Methods block.
 in_report() {
-  local text=$1 page
+  local text=$1 page before=""
   keys C-NPage
-  for page in 1 2 3 4 5 6; do
-    sleep 0.1
-    screen_text | grep -qF -- "$text" && return 0
+  # A report with its Methods block runs to a dozen pages of a small pane.
+  # Each page is read once the screen has taken the key: under load a
+  # redraw can lag behind a fixed pause, and a page read too early would
+  # be skipped.
+  for page in $(seq 1 16); do
+    settled_screen "$before" || return 1  # the top of the pane: read whole
+    grep -qF -- "$text" <<<"$SETTLED" && return 0
+    before=$SETTLED
     keys PPage
   done
   return 1
+}
+
+# settled_screen BEFORE: waits (up to a second) for the screen to differ
+# from BEFORE, then takes one more capture into SETTLED; fails when the
+# screen stayed as BEFORE (a page key at the top of a pane changes nothing).
+settled_screen() {
+  local before=$1 tries=0 now
+  now=$(screen_text)
+  while [[ "$now" == "$before" ]]; do
+    ((tries < 10)) || return 1
+    sleep 0.1
+    now=$(screen_text)
+    tries=$((tries + 1))
+  done
+  sleep 0.05
+  SETTLED=$(screen_text)
 }
 
 # wait_for_at_end TEXT [SECONDS]: a report opens at its first line, so this

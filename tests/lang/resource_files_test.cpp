@@ -110,8 +110,8 @@ TEST_F(ResourceFiles, AllHoldTheSameKeys) {
 }
 
 // Every key the program's sources (not the tests) name, in GetStr(N) or as
-// the label key of a menu entry, Item(N, ...) or Sub(N, ...), is in all
-// three files.
+// the label key of a menu entry, Item(N, ...), Sub(N, ...) or an analysis's
+// menu_text_key = N, is in all three files.
 TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
   // Besides GetStr(N) and the menu entries: GetStr(c ? N : M), key constants
   // (kHelpFileErrorKey = N), the status-line hints and language items of the
@@ -119,7 +119,8 @@ TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
   static const std::regex call(
       R"((?:GetStr\(\s*(\d+)\s*\))|(?:\b(?:Item|Sub)\(\s*(\d{3})\s*,))"
       R"(|(?:GetStr\([^;()]*\?\s*(\d+)\s*:\s*(\d+)\s*\))|(?:\bk[A-Z]\w*Key\s*=\s*(\d+)))"
-      R"(|(?:\b(?:hint|LanguageItem)\(\s*(\d+))|(?:\bAddButton\(\s*\w+\s*,\s*(\d+)))");
+      R"(|(?:\b(?:hint|LanguageItem)\(\s*(\d+))|(?:\bAddButton\(\s*\w+\s*,\s*(\d+)))"
+      R"(|(?:\bmenu_text_key\s*=\s*(?:\w+\s*\?\s*)?([1-9]\d*)(?:\s*:\s*(\d+))?))");
   static const char* const kFolders[] = {
       "platform", "numeric", "ui", "graphics", "cohort", "casecontrol", "comparisons",
       "samplesize", "probability", "accessories", "cli", "shell"};

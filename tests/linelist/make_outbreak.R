@@ -80,6 +80,7 @@ two <- function(e, o) { t <- table(yesno(e), yesno(o)); c(t[1, 1], t[1, 2], t[2,
 case("cohort", "exposure=salad outcome=ill", two(d$salad, d$ill))
 case("case-control", "exposure=chicken outcome=ill", two(d$chicken, d$ill))
 case("cohort-vaccine", "exposure=dessert outcome=ill", two(d$dessert, d$ill))
+case("cross-sectional", "exposure=chicken outcome=ill", two(d$chicken, d$ill))
 case("screening", "test=rapid reference=ill", two(d$rapid, d$ill))
 ages <- c("0-14", "15-39", "40-64", "65+")
 t3 <- table(yesno(d$salad), yesno(d$ill), f(d$agegroup, ages))

@@ -1,13 +1,14 @@
-#include "probability/fisher_window.h"
-
+// The exact-test window as the menu opens it from FisherDescriptor.
 #include <gtest/gtest.h>
-
 
 #include "platform/terminal/memory_terminal.h"
 #include "platform/views/application.h"
+#include "probability/fisher_descriptor.h"
 #include "tests/support/language_file.h"
 #include "tests/support/table_entry.h"
+#include "ui/form_window.h"
 #include "ui/language_strings.h"
+#include "ui/two_by_two_window.h"
 
 namespace {
 
@@ -16,14 +17,15 @@ class FisherWindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTENG.RES"));
     app.Init();
-    window = OpenFisherWindow();
+    static const AnalysisDescriptor fisher = FisherDescriptor();
+    window = static_cast<T2x2Window*>(OpenDescriptorWindow(fisher));
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override { SetCurrentStrings(StringList()); }
 
   MemoryTerminal terminal{80, 25};
   Application app{terminal};
-  TFisherWindow* window = nullptr;
+  T2x2Window* window = nullptr;
 };
 
 }  // namespace

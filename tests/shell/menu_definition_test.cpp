@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <string>
+
+#include "cli/analysis_list.h"
 #include "platform/commands.h"
 #include "ui/analysis_commands.h"
 #include "platform/terminal/key_codes.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
+#include "tests/support/language_file.h"
 
 namespace {
 
@@ -75,6 +82,90 @@ TEST_F(MenuDefinition, EveryAnalysisAndShellCommandIsReachable) {
         cmMonochromePalette, cmBlackWhitePalette, cmColourPalette, cmToggleLines, cmSettings, cmFrench,
         cmEnglish, cmSpanish, cmPrinterSetup})
     EXPECT_NE(Find(tree, command), nullptr) << command;
+}
+
+namespace {
+
+void GatherItems(const std::vector<MenuItem>& items, std::multimap<std::uint16_t, const MenuItem*>& out) {
+  for (const MenuItem& m : items) {
+    if (m.isSubMenu)
+      GatherItems(m.subMenu, out);
+    else if (m.command != 0)
+      out.emplace(m.command, &m);
+  }
+}
+
+}  // namespace
+
+// The menu tree places each analysis by its command; its label and help
+// context come from the one list. An analysis added to the list without its
+// command in the tree, an item written out by hand with its own text and
+// context, or a command placed twice, fails here.
+TEST(MenuAnalyses, EveryAnalysisOfTheListHasOneItemWithItsDescriptorsTextAndHelp) {
+  ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTENG.RES"));
+  const std::vector<MenuItem> tree = MenuTree({true, true, true}, Settings{});
+  std::multimap<std::uint16_t, const MenuItem*> items;
+  GatherItems(tree, items);
+  for (const AnalysisDescriptor& analysis : AllAnalyses()) {
+    const std::string what = "analysis " + analysis.name;
+    ASSERT_NE(analysis.command, 0) << what << " has no menu command (ui/analysis_commands.h)";
+    EXPECT_EQ(FindByCommand(analysis.command), &analysis)
+        << what << " shares its command " << analysis.command << " with another analysis";
+    EXPECT_NE(analysis.menu_text_key, 0) << what << " has no menu_text_key";
+    EXPECT_FALSE(GetStr(analysis.menu_text_key).empty())
+        << what << ": menu_text_key " << analysis.menu_text_key << " is not in KESTENG.RES";
+    const auto [first, last] = items.equal_range(analysis.command);
+    const auto count = std::distance(first, last);
+    EXPECT_EQ(count, 1) << what << " (command " << analysis.command << ") is in the menu tree " << count
+                        << " times: shell/menu_definition.cpp places it once, as Analysis(its command)";
+    for (auto it = first; it != last; ++it) {
+      EXPECT_EQ(it->second->name, GetStr(analysis.menu_text_key))
+          << what << ": the item's label is not its descriptor's";
+      EXPECT_EQ(it->second->helpCtx, analysis.MenuHelpContext()) << what << ": the item's help context";
+    }
+  }
+  // Every other item is a command of the shell or an accessory, with a label
+  // of its own.
+  for (const auto& [command, item] : items)
+    EXPECT_FALSE(item->name.empty()) << "menu item of command " << command
+                                     << " has no label (an analysis command that no descriptor names?)";
+  SetCurrentStrings(StringList());
+}
+
+// Every box of the menu tree as the program builds it, in each language:
+// in an open box a letter chooses its item, so no two items share a hot
+// key, and each is a letter or digit that every keyboard types. Read from the
+// tree, an item placed by another branch is checked without a list to
+// extend.
+TEST(MenuAnalyses, EachBoxOfTheTreeHasDistinctHotKeysInEveryLanguage) {
+  struct Box {
+    std::string path;
+    const std::vector<MenuItem>* items;
+  };
+  for (const char* file : {"KESTENG.RES", "KESTFRA.RES", "KESTSPA.RES"}) {
+    ASSERT_NO_FATAL_FAILURE(UseLanguage(file));
+    const std::vector<MenuItem> tree = MenuTree({true, true, true}, Settings{});
+    std::vector<Box> boxes;
+    for (const MenuItem& menu : tree) boxes.push_back({StripTilde(menu.name), &menu.subMenu});
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+      std::map<char, std::string> taken;
+      for (const MenuItem& item : *boxes[b].items) {
+        if (item.IsSeparator()) continue;
+        if (item.isSubMenu) boxes.push_back({boxes[b].path + " > " + StripTilde(item.name), &item.subMenu});
+        const std::size_t tilde = item.name.find('~');
+        const char hot = tilde + 1 < item.name.size()
+                             ? static_cast<char>(std::tolower(static_cast<unsigned char>(item.name[tilde + 1])))
+                             : 0;
+        const std::string where = std::string(file) + ", " + boxes[b].path + ": \"" + item.name + "\"";
+        EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(hot)))
+            << where << " has no ASCII letter or digit as hot key";
+        if (hot == 0) continue;
+        const auto [it, fresh] = taken.emplace(hot, item.name);
+        EXPECT_TRUE(fresh) << where << " repeats the hot key '" << hot << "' of \"" << it->second << "\"";
+      }
+    }
+  }
+  SetCurrentStrings(StringList());
 }
 
 TEST_F(MenuDefinition, StatusLineDependsOnTheHelpContext) {

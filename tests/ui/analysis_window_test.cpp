@@ -10,6 +10,7 @@
 #include "support/temp_dir.h"
 #include "ui/notepad_link.h"
 #include "ui/count_table.h"
+#include "ui/form_fields.h"
 #include "ui/report_header.h"
 #include "ui/settings.h"
 #include "ui/table_window.h"
@@ -32,6 +33,43 @@ void ComputeWith(Screen& s, TDoseWindow* w, const char* count, const char* rate)
   s.term.PushKey(kbEnter);
   s.term.PushText(rate);
   s.term.PushClick(w->ButtonAt(13));
+}
+
+// A table of counts as the analyses build it: `rows` x `cols` cells of
+// `mask`, the computation echoing the table first, as every table
+// analysis's does.
+AnalysisDescriptor CountsOf(const char* mask, int rows, int cols) {
+  AnalysisDescriptor d;
+  d.title = [] { return std::string("T"); };
+  d.form.layout = FormLayout::CountTable;
+  d.form.row_fields.assign(static_cast<std::size_t>(cols), EntryField("n", "count", mask, 0, 9999999, true, 0, 0));
+  d.form.min_rows = d.form.max_rows = rows;
+  d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction&, GraphText&) {
+    std::vector<std::int32_t> counts;
+    for (const auto& row : v.rows)
+      for (long double n : row) counts.push_back(static_cast<std::int32_t>(n));
+    const int r = static_cast<int>(v.rows.size()), c = static_cast<int>(v.rows.front().size());
+    WriteCountTable(counts, r, c, NumberedCountHeads(r, c), report);
+    return ComputeOutcome::Reported;
+  };
+  return d;
+}
+
+// The two-by-two table with the cells of every two-by-two analysis.
+const AnalysisDescriptor& TwoByTwo() {
+  static const AnalysisDescriptor d = [] {
+    AnalysisDescriptor t;
+    t.title = [] { return std::string("Cohort"); };
+    t.form.layout = FormLayout::Table2x2;
+    t.form.fields = {TableCell("a", "a"), TableCell("b", "b"), TableCell("c", "c"), TableCell("d", "d")};
+    t.compute = [](const AnalysisValues& v, ReportSink& report, Interaction&, GraphText&) {
+      auto n = [&v](std::size_t i) { return static_cast<std::int32_t>(v.fields[i]); };
+      Write2x2Table(n(0), n(1), n(2), n(3), NumberedHeads(), report);
+      return ComputeOutcome::Reported;
+    };
+    return t;
+  }();
+  return d;
 }
 
 // Settings changed by a test and put back afterwards.
@@ -455,17 +493,19 @@ TEST(AnalysisWindow, ViewAtFindsSelectableViews) {
 
 TEST(TableWindow, SizeFromRowsColumnsAndCellWidth) {
   Screen s;
-  TTableWindow t(2, 2, 10, "T");
+  const AnalysisDescriptor ten = CountsOf("#######", 2, 2), nine = CountsOf("######", 3, 5);
+  TTableWindow t(ten, 2);
   EXPECT_EQ(t.Size().x, 54);
   EXPECT_EQ(t.Size().y, 18);
-  TTableWindow wide(3, 5, 9, "T");
+  TTableWindow wide(nine, 3);
   EXPECT_EQ(wide.Size().x, 63);
   EXPECT_EQ(wide.Counts().size(), 15u);
 }
 
 TEST(TableWindow, ComputeEchoesTheTableFirst) {
   Screen s;
-  auto* w = static_cast<TTableWindow*>(OpenAnalysisWindow(std::make_unique<TTableWindow>(2, 2, 10, "T"), 0));
+  static const AnalysisDescriptor counts = CountsOf("#######", 2, 2);
+  auto* w = static_cast<TTableWindow*>(OpenAnalysisWindow(std::make_unique<TTableWindow>(counts, 2), 0));
   for (const char* n : {"1", "2", "3", "40"}) {
     s.term.PushText(n);
     s.term.PushKey(kbTab);
@@ -507,7 +547,7 @@ TEST(TwoByTwoWindow, RangeMessagesNameTheFieldAndWhatCanBeTyped) {
   };
   for (const auto& c : cases) {
     Screen s;
-    TAnalysisWindow* w = c.cells ? OpenAnalysisWindow(std::make_unique<T2x2Window>(75, 20, "Cohort"), 25)
+    TAnalysisWindow* w = c.cells ? OpenAnalysisWindow(std::make_unique<T2x2Window>(TwoByTwo()), 25)
                                  : OpenDose(s);
     View* first = w->Current();
     s.term.PushKey(kbCtrlY);
@@ -535,7 +575,7 @@ TEST(TwoByTwoWindow, RangeMessagesNameTheFieldAndWhatCanBeTyped) {
 
 TEST(TwoByTwoWindow, EchoesItsTableWithMargins) {
   Screen s;
-  auto* w = static_cast<T2x2Window*>(OpenAnalysisWindow(std::make_unique<T2x2Window>(75, 20, "Cohort"), 25));
+  auto* w = static_cast<T2x2Window*>(OpenAnalysisWindow(std::make_unique<T2x2Window>(TwoByTwo()), 25));
   for (const char* n : {"10", "90", "5", "95"}) {
     s.term.PushText(n);
     s.term.PushKey(kbEnter);
