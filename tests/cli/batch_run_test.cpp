@@ -260,7 +260,7 @@ TEST(BatchRun, OptionFieldsComeFromTheCommandLineNotTheCells) {
   ASSERT_EQ(r.code, 0) << r.err;
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 3u) << r.out;
-  EXPECT_TRUE(lines[0].starts_with("cases1,time1,rate1,cases2,time2,rate2,")) << lines[0];
+  EXPECT_TRUE(lines[0].starts_with("line,cases1,time1,rate1,cases2,time2,rate2,")) << lines[0];
   Result batch = Kestravo({"run", "indirect-standard", "--input", dir.Write("one.csv", "58,550,2.5,0,450,8.5\n"),
                            "--per", "100", "--json"});
   ASSERT_EQ(batch.code, 0) << batch.err;

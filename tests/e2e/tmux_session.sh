@@ -62,17 +62,19 @@ wait_for() {
 # end (Ctrl-PgDn) a page at a time upwards: the last results stand above the
 # report's Methods block.
 in_report() {
-  local text=$1 page before=""
+  local text=$1 page before
+  before=$(screen_text)
   keys C-NPage
+  settled_screen "$before" || SETTLED=$before  # the pane was at its end
   # A report with its Methods block runs to a dozen pages of a small pane.
   # Each page is read once the screen has taken the key: under load a
   # redraw can lag behind a fixed pause, and a page read too early would
   # be skipped.
   for page in $(seq 1 16); do
-    settled_screen "$before" || return 1  # the top of the pane: read whole
     grep -qF -- "$text" <<<"$SETTLED" && return 0
     before=$SETTLED
     keys PPage
+    settled_screen "$before" || return 1  # the top of the pane: read whole
   done
   return 1
 }
