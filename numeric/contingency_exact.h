@@ -21,22 +21,28 @@ inline constexpr NumericStatus kExactCancelled = 201; // `progress` asked to sto
 // whose nodes are the row totals still to fill (G. H. Freeman and J. H.
 // Halton, Biometrika 38 (1951) 141-149; C. R. Mehta and N. R. Patel, A
 // network algorithm for performing Fisher's exact test in r x c
-// contingency tables, JASA 78 (1983) 427-434). Nodes with the same
-// remaining totals in any order are one node; paths that reach a node with
-// the same past probability are merged; a node whose every completion is no
-// more probable than the observed table adds the whole of its completions
-// at once (their sum has a closed form), and one whose every completion is
-// more probable is dropped. The bounds of a node's completions relax the
-// row totals column by column. Probabilities within a relative 1e-7 of the
-// observed one count as equal, as floating-point ties.
+// contingency tables, JASA 78 (1983) 427-434; C. R. Mehta and N. R.
+// Patel, ACM TOMS 12 (1986) 154-161). Nodes with the same remaining totals
+// in any order are one node, kept in a hash table by their packed totals;
+// paths that reach a node with the same past probability are merged. A
+// node's most probable completion is found exactly (the longest path: a
+// separable convex problem over its margins), its least probable one
+// exactly when two columns are left and bounded above otherwise; a path
+// whose every completion is no more probable than the observed table adds
+// the whole of its completions at once (their sum has a closed form), one
+// whose every completion is more probable is dropped. Probabilities within
+// a relative 1e-7 of the observed one count as equal, as floating-point
+// ties.
 //
 // `progress` is called now and then with the share done (0 to 1); when it
-// returns false the enumeration stops with kExactCancelled. When more than
-// `budget` paths would be carried from one node to the next, or nodes
-// made (about a second's work per 10 million), or when the largest column
-// alone could split in more ways than that, the test stops with
-// kExactTooLarge; the table's total is otherwise free. On any
-// status but kComputed `p` is left as it was.
+// returns false the enumeration stops with kExactCancelled. `budget` bounds
+// the work (a unit per split of a column and per path carried; about 4e7
+// units a second) and the memory (at most budget / 100 nodes and merged
+// paths kept at once, about 40 bytes each): when either would pass it, or
+// when the largest column alone could split in more ways than the budget,
+// the test stops with kExactTooLarge. The default, 4e9, stops within about
+// 100 s and 1.6 GB; the table's total is otherwise free. On any status but
+// kComputed `p` is left as it was.
 NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows, int cols, long double& p,
                                  const std::function<bool(long double)>& progress,
-                                 std::size_t budget = 8000000);
+                                 std::size_t budget = 4000000000);
