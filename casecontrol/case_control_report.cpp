@@ -54,8 +54,8 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   long double one = 0, two = 0;
   const bool fisher = FisherExact2x2(a32, b32, c32, d32, one, two, ui) == kFisherComputed;
   if (fisher) {
-    g.SetReal(9, two, 1, 6);
-    g.SetReal(70, one, 1, 6);
+    g.SetPValue(9, two, 1, 6);
+    g.SetPValue(70, one, 1, 6);
   } else {
     g.Set(9, GetStr(513));
     g.Set(70, GetStr(513));

@@ -22,7 +22,7 @@ long double LowerStart(long double estimate, long double upper, int upper_err) {
 std::string LimitText(long double limit, int err, int width, int decimals) {
   if (err != 0) return PadLeft(GetStr(513), 15);
   if (limit >= kInfinity) return PadLeft("inf.", 15);
-  return PadLeft(RealToStr(limit, width, decimals), 15);
+  return NumberColumn(RealToStr(limit, width, decimals), 15);
 }
 
 void Record(ReportSink& report, const char* name, long double limit, int err) {

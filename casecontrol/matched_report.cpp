@@ -31,8 +31,8 @@ std::string Bracketed(const GraphText& g, int slot, const Estimate& e, const std
 // "value, [lower, upper]" below each other, as the 1:2 report sets them.
 std::string Stacked(const std::string& label, const GraphText& g, int slot, const Estimate& e,
                     const std::string& unit) {
-  return PadRight(label, 24) + PadLeft(e.computed ? g[slot] + unit : UndefinedText(), 10) + "\n" +
-         PadLeft("[" + (e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : UndefinedText()) + "]", 34) +
+  return PadRight(label, 24) + NumberColumn(e.computed ? g[slot] + unit : UndefinedText(), 10) + "\n" +
+         NumberColumn("[" + (e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : UndefinedText()) + "]", 34) +
          "\n";
 }
 
@@ -82,11 +82,16 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
   const OddsFraction fraction = FractionOfOddsRatio(odds, reading);
   SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
 
-  report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 35) + PadLeft(RealToStr(chi, 10, 2), 14) +
-               "\n" + PadRight("P " + GetStr(623), 35) + PadLeft(RealToStr(p, 10, 8), 14) + "\n\n" + GetStr(529) +
+  report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 35) + NumberColumn(RealToStr(chi, 10, 2), 14) +
+               "\n" + PadRight(GetStr(623), 35) + NumberColumn(PValueToStr(p, 10, 8), 14) + "\n\n" + GetStr(529) +
                settings.ConfidenceText + GetStr(530) + "\n\n");
-  report.Write(PadRight(GetStr(519), 25) + PadLeft(ratio_text, 24) + "\n" + PadRight(GetStr(fraction.label_key), 25) +
-               PadLeft(Bracketed(g, 4, fraction.fraction, "%"), 24) + "\n\n\n");
+  // Without control-exposed pairs (C = 0) the ratio has no value, and so
+  // no fraction: its line is left out rather than printed undefined.
+  report.Write(PadRight(GetStr(519), 25) + NumberColumn(ratio_text, 24) + "\n");
+  if (c != 0)
+    report.Write(PadRight(GetStr(fraction.label_key), 25) + NumberColumn(Bracketed(g, 4, fraction.fraction, "%"), 24) +
+                 "\n");
+  report.Write("\n\n");
   report.Method(kMethodMcNemar);
   report.Number("mcnemar_chi_square", chi);
   report.Number("mcnemar_p", p);
@@ -99,7 +104,7 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
   // 10.1.4).
   BinomialProbabilities exact;
   if (BinomialTerms(b + c, b, 0.05L, 0.5L, exact) == kComputed) {
-    report.Write(PadRight(GetStr(853), 35) + PadLeft(RealToStr(exact.two, 10, 8), 14) + "\n");
+    report.Write(PadRight(GetStr(853), 35) + NumberColumn(PValueToStr(exact.two, 10, 8), 14) + "\n");
     report.Method(kMethodExactMcNemar);
     report.Number("exact_mcnemar_p", exact.two);
   } else {
@@ -128,8 +133,8 @@ ComputeOutcome Matched12Report(const AnalysisValues& values, Reading reading, Re
   const OddsFraction fraction = FractionOfOddsRatio(odds, reading);
   SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
 
-  report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 24) + PadLeft(RealToStr(chi, 10, 2), 10) +
-               "\n" + PadRight("P " + GetStr(623), 24) + PadLeft(RealToStr(p, 10, 8), 10) + "\n\n");
+  report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 24) + NumberColumn(RealToStr(chi, 10, 2), 10) +
+               "\n" + PadRight(GetStr(623), 24) + NumberColumn(PValueToStr(p, 10, 8), 10) + "\n\n");
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n" + Stacked(GetStr(519), g, 1, odds, "") +
                Stacked(GetStr(fraction.label_key), g, 4, fraction.fraction, "%"));
   report.Method(kMethodMatchedSetsChiSquare);

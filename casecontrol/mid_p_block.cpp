@@ -20,8 +20,6 @@ constexpr int kMidPTwoSided = 2072;
 // The test's method, named here as only this block prints it.
 constexpr ReportMethod kMethodMidPTest{"mid_p_two_sided", "conditional_mid_p_twice_smaller", 2085};
 
-// Six decimals, or "<0.000001" for a probability that would print as 0.
-std::string Probability(long double p) { return p < 0.0000005L ? "<0.000001" : RealToStr(p, 1, 6); }
 
 }  // namespace
 
@@ -35,16 +33,16 @@ void WriteConditionalEstimate(int err, long double cmle, ReportSink& report) {
     report.Number("cmle_odds_ratio", cmle);
   }
   if (err == 0) report.Method(kMethodOddsRatioCmle);
-  report.Write("\n" + PadRight(GetStr(kConditionalEstimate), 35) + PadLeft(estimate, 12) + "\n");
+  report.Write("\n" + PadRight(GetStr(kConditionalEstimate), 35) + NumberColumn(estimate, 12) + "\n");
 }
 
 void WriteMidPTest(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report) {
   MidPTest test;
   const bool computed = MidPExactTest(a, b, c, d, test) == kComputed;
   report.Write("\n" + GetStr(kMidPHeading) + "\n\n");
-  report.Write(PadRight(GetStr(kMidPOneSided), 35) + (computed ? Probability(test.one_sided) : UndefinedText()) +
+  report.Write(PadRight(GetStr(kMidPOneSided), 35) + (computed ? PValueToStr(test.one_sided, 1, 6) : UndefinedText()) +
                "\n");
-  report.Write(PadRight(GetStr(kMidPTwoSided), 35) + (computed ? Probability(test.two_sided) : UndefinedText()) +
+  report.Write(PadRight(GetStr(kMidPTwoSided), 35) + (computed ? PValueToStr(test.two_sided, 1, 6) : UndefinedText()) +
                "\n");
   if (computed) {
     report.Method(kMethodMidPTest);

@@ -27,7 +27,8 @@ constexpr ReportMethod kMethodWoolfHomogeneity{"woolf_chi_square", "woolf_haldan
 
 constexpr int kLabelWidth = 35, kValueWidth = 14;
 
-std::string Value(long double x) { return PadLeft(RealToStr(x, 6, 6), kValueWidth); }
+std::string Value(long double x) { return NumberColumn(RealToStr(x, 6, 6), kValueWidth); }
+std::string Prob(long double p) { return NumberColumn(PValueToStr(p, 6, 6), kValueWidth); }
 
 void Line(const std::string& label, const std::string& value, ReportSink& report) {
   report.Write(PadRight(label, kLabelWidth) + value + "\n");
@@ -48,7 +49,7 @@ void CorrectedLines(const std::vector<OddsStratum>& strata, ReportSink& report) 
     return;
   }
   Line(GetStr(kCorrected), Value(chi), report);
-  Line("p " + GetStr(kProbability), Value(p), report);
+  Line(GetStr(kProbability), Prob(p), report);
   report.Method(kMethodCorrectedMantelHaenszel);
   report.Number("mh_chi_square_corrected", chi);
   report.Number("mh_chi_square_corrected_p", p);
@@ -60,8 +61,8 @@ void ExactLines(const std::optional<ExactConditionalTest>& exact, ReportSink& re
     Line(GetStr(kExactTwoSided), PadLeft(UndefinedText(), kValueWidth), report);
     return;
   }
-  Line(GetStr(kExactOneSided), Value(exact->one_sided()), report);
-  Line(GetStr(kExactTwoSided), Value(exact->two_sided), report);
+  Line(GetStr(kExactOneSided), Prob(exact->one_sided()), report);
+  Line(GetStr(kExactTwoSided), Prob(exact->two_sided), report);
   report.Method(kMethodExactConditional);
   report.Number("exact_test_one_sided", exact->one_sided());
   report.Number("exact_test_two_sided", exact->two_sided);
@@ -76,7 +77,7 @@ void WoolfLines(const std::vector<OddsStratum>& strata, ReportSink& report) {
   }
   Line("  " + GetStr(kChiSquare) + " (" + IntToStr(static_cast<std::int32_t>(woolf.df)) + " " + GetStr(kDegrees) + ")",
        Value(woolf.chi), report);
-  Line("  p " + GetStr(kProbability), Value(woolf.p), report);
+  Line("  " + GetStr(kProbability), Prob(woolf.p), report);
   report.Method(kMethodWoolfHomogeneity);
   report.Number("woolf_chi_square", woolf.chi);
   report.Number("woolf_df", woolf.df);

@@ -48,8 +48,8 @@ Estimate TableOddsRatio(const OddsStratum& s, long double z, GraphText& g, int s
 // A summary line: the label in 35, the value in 12, "lower, upper" in 15.
 std::string SummaryLine(const std::string& label, const std::string& value, const Estimate& e,
                         const std::string& lower, const std::string& upper) {
-  return PadRight(label, 35) + PadRight(e.computed ? value : UndefinedText(), 12) +
-         PadRight(e.limits ? lower + ", " + upper : UndefinedText(), 15) + "\n";
+  return PadRight(label, 35) + NumberColumnLeft(e.computed ? value : UndefinedText(), 12) +
+         NumberColumnLeft(e.limits ? lower + ", " + upper : UndefinedText(), 15) + "\n";
 }
 
 // The exact part: the conditional estimate and the exact and mid-p limits,
@@ -84,7 +84,7 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
   else if (cmle >= ExactOddsRatio::kDefaultInfinity) estimate = "inf.";
   else report.Number("cmle_odds_ratio", cmle);
   if (cmle_err == 0) report.Method(kMethodOddsRatioCmle);
-  report.Write(PadRight(GetStr(566), 35) + PadLeft(estimate, 12) + "\n");
+  report.Write(PadRight(GetStr(566), 35) + NumberColumn(estimate, 12) + "\n");
   WriteExactLimits(limits, report);
 }
 
@@ -132,39 +132,42 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   const Estimate crude = TableOddsRatio(total, z, g, t + 3);
   const long double cells[] = {total.a, total.b, total.c, total.d};
   for (int k = 0; k < 4; ++k) g.Set(t + 6 + k, IntToStr(static_cast<std::int32_t>(cells[k])));
-  report.Write(Replicate("-", 57) + "\n" + "Total  " + NumberColumn(g[t + 6], 5) + PadLeft(g[t + 7], 8) +
-               PadLeft(g[t + 8], 8) + PadLeft(g[t + 9], 8) + "\n\n");
+  report.Write(Replicate("-", 57) + "\n" + "Total  " + NumberColumn(g[t + 6], 5) + NumberColumn(g[t + 7], 8) +
+               NumberColumn(g[t + 8], 8) + NumberColumn(g[t + 9], 8) + "\n\n");
 
+  // Each summary value stands on its own: the chi-square needs no finite
+  // summary ratio (Σ b·c = 0 makes it infinite), and the crude ratio needs
+  // neither. Only what is defined is printed; nothing at all is the data
+  // error.
   const MantelHaenszelOddsSums sums = SumOddsStrata(strata);
   long double chi = 0, p = 1;
+  const bool tested = MantelHaenszelChi(sums, chi) == kComputed;
+  if (tested) ChiSquareProb(chi, 1, p);
   Estimate mh;
-  const bool summary = sums.S > 0 && MantelHaenszelChi(sums, chi) == kComputed;
-  if (summary) {
-    ChiSquareProb(chi, 1, p);
-    mh = TestBasedLimits(sums.R / sums.S, chi, z);
-    g.SetReal(t + 10, mh.value, 4, 2);
-    if (mh.limits) {
-      g.SetReal(t + 11, mh.lower, 4, 2);
-      g.SetReal(t + 12, mh.upper, 4, 2);
-    }
-  }
-  if (!mh.limits) {
+  if (sums.S > 0) mh = tested ? TestBasedLimits(sums.R / sums.S, chi, z) : Estimate::Of(sums.R / sums.S);
+  if (mh.computed) g.SetReal(t + 10, mh.value, 4, 2); else g.Set(t + 10, GetStr(513));
+  if (mh.limits) {
+    g.SetReal(t + 11, mh.lower, 4, 2);
+    g.SetReal(t + 12, mh.upper, 4, 2);
+  } else {
     g.Set(t + 11, GetStr(513));
     g.Set(t + 12, GetStr(513));
   }
-  if (!summary) {
-    g.Set(t + 10, GetStr(513));
+  if (!tested && !mh.computed && !crude.computed)
     report.Write(GetStr(350) + (sums.S > 0 ? "Var(Σ a) = 0" : "Σ b·c = 0") + "\n\n");
-  } else {
+  if (tested) {
     report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(526) + " " + GetStr(200), 35) +
-                 PadLeft(RealToStr(chi, 6, 6), 14) + "\n" + PadRight("p " + GetStr(623), 35) +
-                 PadLeft(RealToStr(p, 6, 6), 14) + "\n\n");
+                 NumberColumn(RealToStr(chi, 6, 6), 14) + "\n" + PadRight(GetStr(623), 35) +
+                 NumberColumn(PValueToStr(p, 6, 6), 14) + "\n\n");
     report.Method(kMethodMantelHaenszelChiSquare);
     report.Number("mh_chi_square", chi);
     report.Number("mh_chi_square_p", p);
+  }
+  if (crude.computed || mh.computed) {
     report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
-    report.Write(SummaryLine(GetStr(525), g[t + 3], crude, g[t + 5], g[t + 4]));
-    report.Write(SummaryLine(GetStr(526) + " " + GetStr(519), g[t + 10], mh, g[t + 11], g[t + 12]) + "\n");
+    if (crude.computed) report.Write(SummaryLine(GetStr(525), g[t + 3], crude, g[t + 5], g[t + 4]));
+    if (mh.computed) report.Write(SummaryLine(GetStr(526) + " " + GetStr(519), g[t + 10], mh, g[t + 11], g[t + 12]));
+    report.Write("\n");
     RecordEstimate(report, "crude_odds_ratio", crude, &kMethodOddsRatioLogit);
     RecordEstimate(report, "mh_odds_ratio", mh, &kMethodSummaryTestBased);
   }
@@ -176,7 +179,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   // the test-based ones are not (chi-square 0), and whether one common odds
   // ratio fits the strata at all.
   const Estimate rbg = RobinsBreslowGreenland(sums, z);
-  report.Write("\n" + PadRight(GetStr(850), 35) + PadRight(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
+  report.Write("\n" + PadRight(GetStr(850), 35) + NumberColumnLeft(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
                (rbg.limits ? RealToStr(rbg.lower, 4, 2) + ", " + RealToStr(rbg.upper, 4, 2) : UndefinedText()) + "\n");
   if (rbg.limits) {
     report.Method(kMethodOddsRatioRbg);
@@ -185,9 +188,9 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   }
   HomogeneityTest homogeneity;
   if (rbg.computed && BreslowDayTarone(strata, rbg.value, homogeneity) == kComputed) {
-    report.Write(PadRight(GetStr(851), 35) + PadLeft(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
-                 PadRight(GetStr(852), 35) + PadLeft(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
-                 PadRight("p " + GetStr(623), 35) + PadLeft(RealToStr(homogeneity.p, 6, 6), 14) + "\n");
+    report.Write(PadRight(GetStr(851), 35) + NumberColumn(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
+                 PadRight(GetStr(852), 35) + NumberColumn(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
+                 PadRight(GetStr(623), 35) + NumberColumn(PValueToStr(homogeneity.p, 6, 6), 14) + "\n");
     report.Method(kMethodBreslowDayTarone);
     report.Number("homogeneity_chi_square", homogeneity.chi);
     report.Number("homogeneity_df", static_cast<long double>(homogeneity.df));

@@ -12,8 +12,8 @@ ComputeOutcome VaccineScreeningReport(const AnalysisValues& values, ReportSink& 
   g.SetReal(1, ppv, 1, 2);
   g.SetReal(2, pcv, 1, 2);
   std::string out = "\n" + GetStr(421) + "\n\n" + PadRight(StripTilde(GetStr(422)) + ":", 35) +
-                    PadLeft(RealToStr(ppv, 5, 2), 10) + "\n" + PadRight(StripTilde(GetStr(423)) + ":", 35) +
-                    PadLeft(RealToStr(pcv, 5, 2), 10) + "\n";
+                    NumberColumn(RealToStr(ppv, 5, 2), 10) + "\n" + PadRight(StripTilde(GetStr(423)) + ":", 35) +
+                    NumberColumn(RealToStr(pcv, 5, 2), 10) + "\n";
   // 100 itself is refused too: the odds of a share of 1 are infinite.
   if (!(ppv > 0 && ppv < 100 && pcv > 0 && pcv <= ppv)) {
     g.Set(3, GetStr(513));
@@ -23,7 +23,7 @@ ComputeOutcome VaccineScreeningReport(const AnalysisValues& values, ReportSink& 
   const long double p = ppv / 100, c = pcv / 100;
   const long double ve = (1 - c / (1 - c) * ((1 - p) / p)) * 100;
   g.SetReal(3, ve, 1, 2);
-  report.Write(out + PadRight(GetStr(421), 35) + PadLeft(RealToStr(ve, 5, 2) + "%", 10) + "\n");
+  report.Write(out + PadRight(GetStr(421), 35) + NumberColumn(RealToStr(ve, 5, 2) + "%", 10) + "\n");
   report.Number("vaccine_efficacy", ve);
   report.Method(kMethodScreeningEfficacy);
   return ComputeOutcome::Reported;

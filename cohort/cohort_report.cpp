@@ -93,8 +93,8 @@ ExactTest RunExactTest(const CohortTable& t, Interaction& ui, GraphText& g) {
   exact.computed =
       FisherExact2x2(t.a32, t.b32, t.c32, t.d32, exact.one_sided, exact.two_sided, ui) == kFisherComputed;
   if (exact.computed) {
-    g.SetReal(kSlotFisherTwoSided, exact.two_sided, 1, 6);
-    g.SetReal(kSlotFisherOneSided, exact.one_sided, 1, 6);
+    g.SetPValue(kSlotFisherTwoSided, exact.two_sided, 1, 6);
+    g.SetPValue(kSlotFisherOneSided, exact.one_sided, 1, 6);
   } else {
     g.Set(kSlotFisherTwoSided, NotComputed());
     g.Set(kSlotFisherOneSided, NotComputed());

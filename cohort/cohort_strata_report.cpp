@@ -6,7 +6,6 @@
 #include "cohort/strata_row.h"
 #include "cohort/strata_slots.h"
 #include "cohort/strata_summaries_block.h"
-#include "cohort/whole_text.h"
 #include "numeric/distributions.h"
 #include "numeric/mantel_haenszel_risk.h"
 #include "numeric/ratio_homogeneity.h"
@@ -35,9 +34,10 @@ Estimate SetRow(GraphText& g, int row, std::int32_t a, std::int32_t b, std::int3
   return ratio;
 }
 
-std::string Count(std::int32_t n, int width) { return PadLeftWhole(IntToStr(n), width); }
+std::string Count(std::int32_t n, int width) { return NumberColumn(IntToStr(n), width); }
 
-std::string Value(long double v) { return PadLeft(RealToStr(v, 6, 6), 14); }
+std::string Value(long double v) { return NumberColumn(RealToStr(v, 6, 6), 14); }
+std::string Prob(long double p) { return NumberColumn(PValueToStr(p, 6, 6), 14); }
 
 }  // namespace
 
@@ -74,7 +74,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     if (const long double n = static_cast<long double>(a) + b + c + d; n > 0)
       report.Number("stratum_" + IntToStr(i) + "_mh_weight", c * (static_cast<long double>(a) + b) / n);
     report.Write(PadRight("# " + IntToStr(i), 5) + Count(a, 7) + Count(b, 8) + Count(c, 8) + Count(d, 8) +
-                 PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 8) + PadLeftWhole(StratumLimits(g, i, ratio, ","), 12) + "\n");
+                 NumberColumn(g[StrataSlot(i, kStrataRatio)], 8) + NumberColumn(StratumLimits(g, i, ratio, ","), 12) + "\n");
   }
 
   const int pooled = kPooledRow;
@@ -83,37 +83,48 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   const Estimate crude_ratio = SetRow(g, pooled, ta, tb, tc, td, crude, crude_flags);
   report.Write(Replicate("-", 56) + "\nTotal" + Count(ta, 7) + Count(tb, 8) + Count(tc, 8) + Count(td, 8) + "\n\n");
 
+  // Each summary value stands on its own: the chi-square needs no finite
+  // ratio (a summary ratio is infinite without unexposed cases), and the
+  // crude ratio needs neither. Only what is defined is printed; nothing at
+  // all is the data error.
   const Estimate ratio = mh.TestBased(settings.ZValue);
   long double chi = 0, p = 1;
-  if (!ratio.computed || !mh.ChiSquare(chi) || ChiSquareProb(chi, 1, p) != kComputed) {
-    SetSummarySlots(g, Estimate());
+  const bool tested = mh.ChiSquare(chi) && ChiSquareProb(chi, 1, p) == kComputed;
+  SetSummarySlots(g, ratio);
+  if (!tested && !ratio.computed && !crude_ratio.computed) {
     report.Write(GetStr(350) + "\n");
     return ComputeOutcome::Reported;
   }
-  SetSummarySlots(g, ratio);
 
-  report.Write(GetStr(624) + "\n\n");
-  report.Write(PadRight(GetStr(526) + " " + GetStr(200), 35) + Value(chi) + "\n");
-  report.Write(PadRight("p " + GetStr(623), 35) + Value(p) + "\n\n");
-  report.Method(kMethodMantelHaenszelChiSquare);
-  report.Number("chi_square", chi);
-  report.Number("chi_square_p", p);
+  if (tested) {
+    report.Write(GetStr(624) + "\n\n");
+    report.Write(PadRight(GetStr(526) + " " + GetStr(200), 35) + Value(chi) + "\n");
+    report.Write(PadRight(GetStr(623), 35) + Prob(p) + "\n\n");
+    report.Method(kMethodMantelHaenszelChiSquare);
+    report.Number("chi_square", chi);
+    report.Number("chi_square_p", p);
+  }
 
-  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
-  report.Write(PadRight(GetStr(523), 35) + PadLeftWhole(g[StrataSlot(pooled, kStrataRatio)], 7) +
-               PadLeftWhole(StratumLimits(g, pooled, crude_ratio, ", "), 14) + "\n");
-  RecordEstimate(report, "crude_risk_ratio", crude_ratio, &kMethodRiskRatioTaylor);
-  report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + PadLeftWhole(g[kSummarySlot], 7) +
-               PadLeftWhole(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 14) + "\n");
-  RecordEstimate(report, "mh_risk_ratio", ratio, &kMethodSummaryTestBased);
+  if (crude_ratio.computed || ratio.computed) report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  if (crude_ratio.computed) {
+    report.Write(PadRight(GetStr(523), 35) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 7) +
+                 NumberColumn(StratumLimits(g, pooled, crude_ratio, ", "), 14) + "\n");
+    RecordEstimate(report, "crude_risk_ratio", crude_ratio, &kMethodRiskRatioTaylor);
+  }
+  if (ratio.computed) {
+    report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + NumberColumn(g[kSummarySlot], 7) +
+                 NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 14) + "\n");
+    RecordEstimate(report, "mh_risk_ratio", ratio, &kMethodSummaryTestBased);
+  }
 
   // Beyond the summary: limits from the variance of ln RRmh, which need no
   // chi-square (Greenland and Robins 1985), and whether the strata share one
   // risk ratio at all (inverse-variance chi-square on ln RR).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
   const std::string gr_limits = LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", ");
-  report.Write(PadRight(GetStr(804), 35) + PadLeftWhole(gr_limits, 21) + "\n\n");
-  if (gr.limits) {
+  if (ratio.computed) report.Write(PadRight(GetStr(804), 35) + NumberColumn(gr_limits, 21) + "\n");
+  if (crude_ratio.computed || ratio.computed) report.Write("\n");
+  if (ratio.computed && gr.limits) {
     report.Method(kMethodRatioGreenlandRobins);
     report.Number("mh_risk_ratio_gr_lower", gr.lower);
     report.Number("mh_risk_ratio_gr_upper", gr.upper);
@@ -124,7 +135,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   int df = 0;
   if (homogeneity.ChiSquare(q, df) && ChiSquareProb(q, df, q_p) == kComputed) {
     report.Write(PadRight("  " + GetStr(200) + " (" + IntToStr(df) + " " + GetStr(806) + ")", 35) + Value(q) + "\n");
-    report.Write(PadRight("  p " + GetStr(623), 35) + Value(q_p) + "\n");
+    report.Write(PadRight("  " + GetStr(623), 35) + Prob(q_p) + "\n");
     report.Method(kMethodInverseVarianceHomogeneity);
     report.Number("homogeneity_chi_square", q);
     report.Number("homogeneity_df", df);

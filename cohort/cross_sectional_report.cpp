@@ -71,8 +71,8 @@ void Tests(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, Repor
   long double one_sided = 0, two_sided = 0;
   const bool exact = FisherExact2x2(a, b, c, d, one_sided, two_sided, ui) == kFisherComputed;
   if (exact) {
-    g.SetReal(kSlotPrevalenceFisherOneSided, one_sided, 1, 6);
-    g.SetReal(kSlotPrevalenceFisherTwoSided, two_sided, 1, 6);
+    g.SetPValue(kSlotPrevalenceFisherOneSided, one_sided, 1, 6);
+    g.SetPValue(kSlotPrevalenceFisherTwoSided, two_sided, 1, 6);
   } else {
     g.Set(kSlotPrevalenceFisherOneSided, GetStr(513));
     g.Set(kSlotPrevalenceFisherTwoSided, GetStr(513));

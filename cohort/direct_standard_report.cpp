@@ -6,7 +6,6 @@
 
 #include "cohort/smr_lines.h"
 #include "cohort/standard_texts.h"
-#include "cohort/whole_text.h"
 #include "numeric/exact_limits.h"
 #include "numeric/standardised_rates.h"
 #include "ui/conversions.h"
@@ -46,10 +45,10 @@ void GroupLines(int group, const std::vector<StandardStratum>& strata, const Dir
     crude_limits = Limits(crude, k);
     RecordEstimate(report, "crude_rate" + suffix, Scaled(crude, k), &kMethodGroupCrudeRateExact);
   }
-  report.Write(PadRightWhole("  " + GetStr(kCrudeRate), kLabelWidth) +
-               PadRightWhole(RealToStr(rate.crude * k, 1, 2), kValueWidth) + crude_limits + "\n");
-  report.Write(PadRightWhole("  " + GetStr(kDirectRateLine), kLabelWidth) +
-               PadRightWhole(RealToStr(rate.gamma.value * k, 1, 2), kValueWidth) + Limits(rate.gamma, k) + "\n");
+  report.Write(NumberColumnLeft("  " + GetStr(kCrudeRate), kLabelWidth) +
+               NumberColumnLeft(RealToStr(rate.crude * k, 1, 2), kValueWidth) + crude_limits + "\n");
+  report.Write(NumberColumnLeft("  " + GetStr(kDirectRateLine), kLabelWidth) +
+               NumberColumnLeft(RealToStr(rate.gamma.value * k, 1, 2), kValueWidth) + Limits(rate.gamma, k) + "\n");
   RecordEstimate(report, "standard_rate" + suffix, Scaled(rate.gamma, k), &kMethodDirectGamma);
 }
 
@@ -59,9 +58,9 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   const Settings& settings = CurrentSettings();
   const long double k = values.fields.at(0);
   report.Write("\n" + GetStr(kDirectTitle) + "\n\n");
-  report.Write(PadRight("", 5) + PadLeftWhole(GetStr(kCasesHead), 7) + PadLeftWhole(GetStr(kTimeHead), 13) +
-               PadLeftWhole(GetStr(kCasesHead2), 8) + PadLeftWhole(GetStr(kTimeHead2), 13) +
-               PadLeftWhole(GetStr(kStandardHead), 12) + "\n");
+  report.Write(PadRight("", 5) + NumberColumn(GetStr(kCasesHead), 7) + NumberColumn(GetStr(kTimeHead), 13) +
+               NumberColumn(GetStr(kCasesHead2), 8) + NumberColumn(GetStr(kTimeHead2), 13) +
+               NumberColumn(GetStr(kStandardHead), 12) + "\n");
   std::vector<StandardStratum> first, second;
   long double totals[5] = {0, 0, 0, 0, 0};
   bool stratum_without_time = false;
@@ -70,18 +69,18 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
     for (int j = 0; j < 5; ++j) totals[j] += row.at(static_cast<std::size_t>(j));
     first.push_back({row.at(0), row.at(1), row.at(4)});
     second.push_back({row.at(2), row.at(3), row.at(4)});
-    report.Write(PadRight("#" + std::to_string(r + 1), 5) + PadLeftWhole(RealToStr(row.at(0), 1, 0), 7) +
-                 PadLeftWhole(RealToStr(row.at(1), 1, 2), 13) + PadLeftWhole(RealToStr(row.at(2), 1, 0), 8) +
-                 PadLeftWhole(RealToStr(row.at(3), 1, 2), 13) + PadLeftWhole(RealToStr(row.at(4), 1, 2), 12) + "\n");
+    report.Write(PadRight("#" + std::to_string(r + 1), 5) + NumberColumn(RealToStr(row.at(0), 1, 0), 7) +
+                 NumberColumn(RealToStr(row.at(1), 1, 2), 13) + NumberColumn(RealToStr(row.at(2), 1, 0), 8) +
+                 NumberColumn(RealToStr(row.at(3), 1, 2), 13) + NumberColumn(RealToStr(row.at(4), 1, 2), 12) + "\n");
   }
   // A second group of no person-time at all is not there.
   const bool two_groups = totals[3] > 0;
   for (std::size_t r = 0; r < values.rows.size(); ++r) {
     if (first[r].weight > 0 && (first[r].time == 0 || (two_groups && second[r].time == 0))) stratum_without_time = true;
   }
-  report.Write(PadRight("Total", 5) + PadLeftWhole(RealToStr(totals[0], 1, 0), 7) +
-               PadLeftWhole(RealToStr(totals[1], 1, 2), 13) + PadLeftWhole(RealToStr(totals[2], 1, 0), 8) +
-               PadLeftWhole(RealToStr(totals[3], 1, 2), 13) + PadLeftWhole(RealToStr(totals[4], 1, 2), 12) + "\n");
+  report.Write(PadRight("Total", 5) + NumberColumn(RealToStr(totals[0], 1, 0), 7) +
+               NumberColumn(RealToStr(totals[1], 1, 2), 13) + NumberColumn(RealToStr(totals[2], 1, 0), 8) +
+               NumberColumn(RealToStr(totals[3], 1, 2), 13) + NumberColumn(RealToStr(totals[4], 1, 2), 12) + "\n");
   report.Write("(" + StripTilde(GetStr(kRatesPer)) + " " + RealToStr(k, 1, 0) + ")\n\n");
   report.Number("scale", k);
   g.SetReal(kDirectScale, k, 1, 0);
@@ -108,18 +107,18 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   report.Write("\n");
   SetEstimateSlots(g, kDirectRatio, cmp.ratio, 1, 2);
   if (has_ratio) {
-    report.Write(PadRightWhole(GetStr(kRateRatioLine), kLabelWidth) + PadRightWhole(g[kDirectRatio], kValueWidth) + "[" +
+    report.Write(NumberColumnLeft(GetStr(kRateRatioLine), kLabelWidth) + NumberColumnLeft(g[kDirectRatio], kValueWidth) + "[" +
                  g[kDirectRatio + 1] + ", " + g[kDirectRatio + 2] + "]\n");
-    report.Write(PadRightWhole(GetStr(kRatioTest), kLabelWidth) + PadRightWhole("z=" + RealToStr(cmp.z, 1, 2), kValueWidth) +
+    report.Write(NumberColumnLeft(GetStr(kRatioTest), kLabelWidth) + NumberColumnLeft("z=" + RealToStr(cmp.z, 1, 2), kValueWidth) +
                  ProbabilityText(cmp.p) + "\n");
     RecordEstimate(report, "rate_ratio", cmp.ratio, &kMethodDirectComparison);
     report.Number("rate_ratio_z", cmp.z);
     report.Number("rate_ratio_p", cmp.p);
   } else {
-    report.Write(PadRightWhole(GetStr(kRateRatioLine), kLabelWidth) + UndefinedText() + "\n");
+    report.Write(NumberColumnLeft(GetStr(kRateRatioLine), kLabelWidth) + UndefinedText() + "\n");
   }
-  report.Write(PadRightWhole(GetStr(kRateDifferenceLine), kLabelWidth) +
-               PadRightWhole(RealToStr(cmp.difference.value * k, 1, 2), kValueWidth) + Limits(cmp.difference, k) + "\n");
+  report.Write(NumberColumnLeft(GetStr(kRateDifferenceLine), kLabelWidth) +
+               NumberColumnLeft(RealToStr(cmp.difference.value * k, 1, 2), kValueWidth) + Limits(cmp.difference, k) + "\n");
   RecordEstimate(report, "rate_difference", Scaled(cmp.difference, k), &kMethodDirectComparison);
   return ComputeOutcome::Reported;
 }

@@ -5,7 +5,6 @@
 
 #include "cohort/smr_lines.h"
 #include "cohort/standard_texts.h"
-#include "cohort/whole_text.h"
 #include "numeric/exact_limits.h"
 #include "numeric/standardised_rates.h"
 #include "ui/conversions.h"
@@ -23,7 +22,7 @@ std::string Bracket(long double lower, long double upper) {
 }
 
 std::string RateLine(int label, const std::string& rate, const std::string& limits) {
-  return PadRightWhole(GetStr(label), 30) + PadRightWhole(rate, 11) + limits + "\n";
+  return NumberColumnLeft(GetStr(label), 30) + NumberColumnLeft(rate, 11) + limits + "\n";
 }
 
 }  // namespace
@@ -32,8 +31,8 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
   const Settings& settings = CurrentSettings();
   const long double k = values.fields.at(0), standard_rate = values.fields.at(1);
   report.Write("\n" + GetStr(kIndirectTitle) + "\n\n");
-  report.Write(PadRight("", 5) + PadLeftWhole(GetStr(kCasesHead), 8) + PadLeftWhole(GetStr(kTimeHead), 13) +
-               PadLeftWhole(GetStr(kReferenceRateHead), 12) + PadLeftWhole(GetStr(kExpectedHead), 12) + "\n");
+  report.Write(PadRight("", 5) + NumberColumn(GetStr(kCasesHead), 8) + NumberColumn(GetStr(kTimeHead), 13) +
+               NumberColumn(GetStr(kReferenceRateHead), 12) + NumberColumn(GetStr(kExpectedHead), 12) + "\n");
   long double observed = 0, time = 0, expected = 0;
   for (std::size_t r = 0; r < values.rows.size(); ++r) {
     const auto& row = values.rows[r];
@@ -41,19 +40,19 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
     observed += row.at(0);
     time += row.at(1);
     expected += e;
-    report.Write(PadRight("#" + std::to_string(r + 1), 5) + PadLeftWhole(RealToStr(row.at(0), 1, 0), 8) +
-                 PadLeftWhole(RealToStr(row.at(1), 1, 2), 13) + PadLeftWhole(RealToStr(row.at(2), 1, 4), 12) +
-                 PadLeftWhole(RealToStr(e, 1, 3), 12) + "\n");
+    report.Write(PadRight("#" + std::to_string(r + 1), 5) + NumberColumn(RealToStr(row.at(0), 1, 0), 8) +
+                 NumberColumn(RealToStr(row.at(1), 1, 2), 13) + NumberColumn(RealToStr(row.at(2), 1, 4), 12) +
+                 NumberColumn(RealToStr(e, 1, 3), 12) + "\n");
     report.Number("expected_" + std::to_string(r + 1), e);
   }
-  report.Write(PadRight("Total", 5) + PadLeftWhole(RealToStr(observed, 1, 0), 8) +
-               PadLeftWhole(RealToStr(time, 1, 2), 13) + PadLeft("", 12) + PadLeftWhole(RealToStr(expected, 1, 3), 12) +
+  report.Write(PadRight("Total", 5) + NumberColumn(RealToStr(observed, 1, 0), 8) +
+               NumberColumn(RealToStr(time, 1, 2), 13) + PadLeft("", 12) + NumberColumn(RealToStr(expected, 1, 3), 12) +
                "\n");
   report.Write("(" + StripTilde(GetStr(kRatesPer)) + " " + RealToStr(k, 1, 0) + ")\n\n");
   report.Number("scale", k);
 
-  report.Write(PadRightWhole(GetStr(kObservedTotal), 30) + PadLeftWhole(RealToStr(observed, 1, 0), 12) + "\n");
-  report.Write(PadRightWhole(GetStr(kExpectedTotal), 30) + PadLeftWhole(RealToStr(expected, 1, 3), 12) + "\n\n");
+  report.Write(NumberColumnLeft(GetStr(kObservedTotal), 30) + NumberColumn(RealToStr(observed, 1, 0), 12) + "\n");
+  report.Write(NumberColumnLeft(GetStr(kExpectedTotal), 30) + NumberColumn(RealToStr(expected, 1, 3), 12) + "\n\n");
   report.Number("observed", observed);
   report.Number("expected", expected);
 

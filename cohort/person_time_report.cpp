@@ -6,7 +6,6 @@
 
 #include "ui/rate_scale.h"
 #include "cohort/rate_difference_line.h"
-#include "cohort/whole_text.h"
 #include "numeric/binomial.h"
 #include "numeric/distributions.h"
 #include "numeric/exact_limits.h"
@@ -33,12 +32,12 @@ std::string Bracket(const std::string& lower, const std::string& upper) { return
 std::string FractionLine(int label, const GraphText& g, const Estimate& e, int limits_width) {
   const std::string value = e.computed ? g[kPtFraction] + "%" : NotComputed();
   const std::string limits = e.limits ? Bracket(g[kPtFractionLower], g[kPtFractionUpper]) : NotComputed();
-  return PadRight(GetStr(label), 25) + PadRightWhole(value, 12) + PadRightWhole(limits, limits_width) + "\n";
+  return PadRight(GetStr(label), 25) + NumberColumnLeft(value, 12) + NumberColumnLeft(limits, limits_width) + "\n";
 }
 
 // A line of limits alone, in the columns of the estimate lines.
 std::string LimitsLine(int label, const std::string& value, const std::string& lower, const std::string& upper) {
-  return PadRight(GetStr(label), 25) + PadRightWhole(value, 12) + PadRightWhole(Bracket(lower, upper), 15) + "\n";
+  return NumberColumnLeft(GetStr(label) + " ", 25) + NumberColumnLeft(value, 12) + NumberColumnLeft(Bracket(lower, upper), 15) + "\n";
 }
 
 std::string Ratio(long double v) { return std::isinf(v) ? "∞" : RealToStr(v, 1, 2); }
@@ -129,23 +128,23 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     }
     g.SetReal(slot, cases * k / pt, 5, 2);
     report.Number(name, cases * k / pt);
-    return PadRight(StripTilde(GetStr(label)), 25) + PadLeftWhole(g[slot] + per, 15) + "\n";
+    return PadRight(StripTilde(GetStr(label)), 25) + NumberColumn(g[slot] + per, 15) + "\n";
   };
   report.Write(rate_line(a, pt1, 462, 409, kPtExposedRate, "rate_exposed"));
   report.Write(rate_line(c, pt0, 571, 410, kPtUnexposedRate, "rate_unexposed") + "\n");
   std::string total = PadLeft(NotComputed(), 15);
   if (time != 0) {
-    total = PadLeftWhole(RealToStr((a + c) * k / time, 5, 2) + per, 15);
+    total = NumberColumn(RealToStr((a + c) * k / time, 5, 2) + per, 15);
     report.Number("rate_total", (a + c) * k / time);
   }
   report.Write(PadRight("Global", 25) + total + "\n\n");
 
   report.Write(GetStr(624) + "\n\n");
   const long double one_sided = exact.ge < exact.le ? exact.ge : exact.le;  // the smaller tail
-  const std::string one_text = has_exact ? RealToStr(one_sided, 1, 6) : NotComputed();
-  const std::string two_text = has_exact ? RealToStr(exact.two, 1, 6) : NotComputed();
-  report.Write(PadRight(GetStr(464) + ", exact", 29) + "p=" + one_text + "\n");
-  report.Write(PadRight(GetStr(465) + ", exact", 29) + "p=" + two_text + "\n");
+  const std::string one_text = has_exact ? PValueText(one_sided, 6) : "p=" + NotComputed();
+  const std::string two_text = has_exact ? PValueText(exact.two, 6) : "p=" + NotComputed();
+  report.Write(PadRight(TrimRight(GetStr(464)) + ", exact", 29) + one_text + "\n");
+  report.Write(PadRight(TrimRight(GetStr(465)) + ", exact", 29) + two_text + "\n");
   if (has_exact) {
     report.Method(kMethodRateExactTest);
     report.Number("exact_one_sided", one_sided);
@@ -162,16 +161,16 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   SetEstimateSlots(g, kPtRatio, ratio, 1, 2);
 
   // The chi-square exists only with cases and person-time on both sides.
-  std::string chi_text = NotComputed(), p_text = NotComputed();
+  std::string chi_text = NotComputed(), p_text = "p=" + NotComputed();
   long double p = 0;
   if ((flags & kNoRateDifference) == 0 && ChiSquareProb(rate.ZStat * rate.ZStat, 1, p) == kComputed) {
     chi_text = RealToStr(rate.ZStat * rate.ZStat, 1, 2);
-    p_text = RealToStr(p, 1, 6);
+    p_text = PValueText(p, 6);
     report.Method(kMethodRateChiSquare);
     report.Number("chi_square", rate.ZStat * rate.ZStat);
     report.Number("chi_square_p", p);
   }
-  report.Write(PadRight(GetStr(527), 20) + PadRightWhole(" X²=" + chi_text, 8) + PadLeft("p=" + p_text, 11) + "\n\n");
+  report.Write(PadRight(GetStr(527), 20) + NumberColumnLeft(" X²=" + chi_text, 8) + NumberColumn(p_text, 11) + "\n\n");
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   g.SetReal(kPtDifference, rate.RD * k, 1, 2);
@@ -182,15 +181,15 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     report.Write(GetStr(514) + NotComputed() + "\n");
   } else {
     report.Write(PadRight(GetStr(514), 25) + PadRight(g[kPtRatio], 12) +
-                 (ratio.limits ? PadRightWhole(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
+                 (ratio.limits ? NumberColumnLeft(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
     RecordEstimate(report, "rate_ratio", ratio, &kMethodRateRatioLog);
   }
 
   if (rate.RD == 0) {
     report.Write(GetStr(515) + NotComputed() + "\n");
   } else {
-    report.Write(PadRight(GetStr(515), 25) + PadRightWhole(g[kPtDifference] + per, 12) +
-                 PadRightWhole(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
+    report.Write(PadRight(GetStr(515), 25) + NumberColumnLeft(g[kPtDifference] + per, 12) +
+                 NumberColumnLeft(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
     const bool diff_limits = (flags & kNoRateDifferenceLimits) == 0;
     RecordEstimate(report, "rate_difference",
                    diff_limits ? Estimate::With(rate.RD * k, rate.RDLower * k, rate.RDUpper * k)

@@ -7,7 +7,6 @@
 #include "cohort/strata_row.h"
 #include "cohort/rate_strata_tests_block.h"
 #include "cohort/strata_slots.h"
-#include "cohort/whole_text.h"
 #include "numeric/mantel_haenszel_rate.h"
 #include "numeric/two_by_two.h"
 #include "ui/conversions.h"
@@ -66,16 +65,16 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     RecordEstimate(report, "stratum_" + IntToStr(i) + "_rate_ratio", ratio);
     // The stratum's weight in the Mantel-Haenszel summary: c PT1 / PT.
     if (pt1 + pt0 > 0) report.Number("stratum_" + IntToStr(i) + "_mh_weight", c * pt1 / (pt1 + pt0));
-    report.Write(PadRight("# " + IntToStr(i), 5) + PadLeftWhole(Whole(a), 6) + PadLeftWhole(RealToStr(pt1, 2, 2), 9) +
-                 PadLeftWhole(Whole(c), 6) + PadLeftWhole(RealToStr(pt0, 2, 2), 9) + PadLeftWhole(g[StrataSlot(i, kStrataRatio)], 6) +
-                 PadLeftWhole(StratumLimits(g, i, ratio, ","), 12) +
+    report.Write(PadRight("# " + IntToStr(i), 5) + NumberColumn(Whole(a), 6) + NumberColumn(RealToStr(pt1, 2, 2), 9) +
+                 NumberColumn(Whole(c), 6) + NumberColumn(RealToStr(pt0, 2, 2), 9) + NumberColumn(g[StrataSlot(i, kStrataRatio)], 6) +
+                 NumberColumn(StratumLimits(g, i, ratio, ","), 12) +
                  "\n");
   }
 
   const int pooled = kPooledRow;
   const Estimate crude = SetRow(g, pooled, ta, tpt1, tc, tpt0, settings.ZValue);
-  report.Write(Replicate("-", 54) + "\nTotal" + PadLeftWhole(Whole(ta), 6) + PadLeftWhole(Whole(tpt1), 9) + PadLeftWhole(Whole(tc), 6) +
-               PadLeftWhole(Whole(tpt0), 9) + "\n\n");
+  report.Write(Replicate("-", 54) + "\nTotal" + NumberColumn(Whole(ta), 6) + NumberColumn(Whole(tpt1), 9) + NumberColumn(Whole(tc), 6) +
+               NumberColumn(Whole(tpt0), 9) + "\n\n");
 
   // The summary: 0 when no stratum has an exposed case (its limits then
   // undefined), and without limits when the chi-square is 0 or has no
@@ -84,18 +83,18 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   SetSummarySlots(g, ratio);
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
-  report.Write(PadRight(GetStr(523), 32) + PadLeft(g[StrataSlot(pooled, kStrataRatio)], 12) +
-               PadLeftWhole(StratumLimits(g, pooled, crude, ", "), 15) + "\n");
+  report.Write(PadRight(GetStr(523), 32) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 12) +
+               NumberColumn(StratumLimits(g, pooled, crude, ", "), 15) + "\n");
   RecordEstimate(report, "crude_rate_ratio", crude, &kMethodRateRatioLog);
-  report.Write(PadRight(GetStr(526), 32) + PadLeft(g[kSummarySlot], 12) +
-               PadLeftWhole(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
+  report.Write(PadRight(GetStr(526), 32) + NumberColumn(g[kSummarySlot], 12) +
+               NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
   RecordEstimate(report, "mh_rate_ratio", ratio, &kMethodSummaryTestBased);
 
   // Beyond the summary: limits from the variance of ln IRmh, which need no
   // chi-square (Greenland and Robins 1985).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
   report.Write(PadRight(GetStr(804), 32) + PadLeft("", 12) +
-               PadLeftWhole(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
+               NumberColumn(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
   if (gr.limits) {
     report.Method(kMethodRatioGreenlandRobins);
     report.Number("mh_rate_ratio_gr_lower", gr.lower);

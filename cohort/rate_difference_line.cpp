@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cohort/whole_text.h"
 #include "numeric/mantel_haenszel_rate_difference.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
@@ -27,8 +26,8 @@ void WriteRateDifferenceLine(long double a, long double pt1, long double c, long
     return;
   }
   const Estimate scaled{e.value * k, e.lower * k, e.upper * k, true, true};
-  report.Write(label + PadRightWhole(RealToStr(scaled.value, 1, 2) + per, 12) +
-               PadRightWhole("[" + RealToStr(scaled.lower, 1, 2) + ", " + RealToStr(scaled.upper, 1, 2) + "]", 15) +
+  report.Write(label + NumberColumnLeft(RealToStr(scaled.value, 1, 2) + per, 12) +
+               NumberColumnLeft("[" + RealToStr(scaled.lower, 1, 2) + ", " + RealToStr(scaled.upper, 1, 2) + "]", 15) +
                "\n");
   RecordEstimate(report, "rate_difference_wald", scaled, &kMethodRateDifferenceWald);
 }

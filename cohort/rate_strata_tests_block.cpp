@@ -34,7 +34,7 @@ void Line(const std::string& label, const std::string& value, ReportSink& report
   report.Write(PadRight(label, kLabelWidth) + value + "\n");
 }
 
-std::string Probability(long double p) { return PadLeft(RealToStr(p, 6, 6), kTestWidth); }
+std::string Probability(long double p) { return NumberColumn(PValueToStr(p, 6, 6), kTestWidth); }
 
 void DifferenceLine(const std::vector<std::vector<long double>>& rows, ReportSink& report) {
   MantelHaenszelRateDifference mh;
@@ -62,7 +62,7 @@ void ChiSquareLines(const std::vector<std::vector<long double>>& rows, ReportSin
     return;
   }
   Line(label, Probability(chi), report);
-  Line("p " + GetStr(kProbability), Probability(p), report);
+  Line(GetStr(kProbability), Probability(p), report);
   report.Method(kMethodRateChiSquareStrata);
   report.Number("mh_chi_square", chi);
   report.Number("mh_chi_square_p", p);

@@ -1,7 +1,6 @@
 #include "cohort/smr_lines.h"
 
 #include "cohort/standard_texts.h"
-#include "cohort/whole_text.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
 #include "ui/graph_text.h"
@@ -9,7 +8,7 @@
 #include "ui/report_sink.h"
 #include "ui/settings.h"
 
-std::string ProbabilityText(long double p) { return p < 0.0000005L ? "p<0.000001" : "p=" + RealToStr(p, 1, 6); }
+std::string ProbabilityText(long double p) { return PValueText(p, 6); }
 
 void WriteSmrLines(const SmrResult& smr, ReportSink& report, GraphText& g, bool head) {
   if (head) report.Write(GetStr(529) + CurrentSettings().ConfidenceText + GetStr(530) + "\n\n");
@@ -25,7 +24,7 @@ void WriteSmrLines(const SmrResult& smr, ReportSink& report, GraphText& g, bool 
   for (const auto& m : methods) {
     SetEstimateSlots(g, m.slot, m.e, 1, 2);
     const std::string limits = m.e.limits ? "[" + g[m.slot + 1] + ", " + g[m.slot + 2] + "]" : UndefinedText();
-    report.Write(PadRightWhole(GetStr(m.label), 25) + PadRightWhole(g[m.slot], 12) + limits + "\n");
+    report.Write(NumberColumnLeft(GetStr(m.label), 25) + NumberColumnLeft(g[m.slot], 12) + limits + "\n");
     if (m.e.limits) {
       report.Number(std::string(m.name) + "_lower", m.e.lower);
       report.Number(std::string(m.name) + "_upper", m.e.upper);
@@ -36,13 +35,13 @@ void WriteSmrLines(const SmrResult& smr, ReportSink& report, GraphText& g, bool 
   report.Write("\n" + GetStr(624) + "\n\n");
   report.Method(kMethodSmrTests);
   auto p_line = [&](int label, long double p, const char* name) {
-    report.Write(PadRightWhole(GetStr(label), 29) + ProbabilityText(p) + "\n");
+    report.Write(NumberColumnLeft(GetStr(label), 29) + ProbabilityText(p) + "\n");
     report.Number(name, p);
   };
   p_line(kOneSidedExact, smr.one_sided, "exact_one_sided");
   p_line(kTwoSidedExact, smr.two_sided, "exact_two_sided");
   p_line(kTwoSidedMidP, smr.mid_p_two_sided, "mid_p_two_sided");
-  report.Write(PadRightWhole(GetStr(kByarTest), 17) + PadRightWhole("z=" + RealToStr(smr.byar_z, 1, 2), 12) +
+  report.Write(NumberColumnLeft(GetStr(kByarTest), 17) + NumberColumnLeft("z=" + RealToStr(smr.byar_z, 1, 2), 12) +
                ProbabilityText(smr.byar_p) + "\n");
   report.Number("byar_z", smr.byar_z);
   report.Number("byar_p", smr.byar_p);

@@ -4,7 +4,6 @@
 
 #include "cohort/smr_lines.h"
 #include "cohort/standard_texts.h"
-#include "cohort/whole_text.h"
 #include "numeric/standardised_rates.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
@@ -17,8 +16,8 @@ ComputeOutcome SmrReport(const AnalysisValues& values, ReportSink& report, Inter
   const long double observed = values.fields.at(0), expected = values.fields.at(1);
   report.Write("\n" + GetStr(kSmrTitle) + "\n\n");
   report.Write(PadRight(StripTilde(GetStr(kObservedLabel)), 25) +
-               PadLeftWhole(IntToStr(static_cast<std::int32_t>(observed)), 12) + "\n");
-  report.Write(PadRight(StripTilde(GetStr(kExpectedLabel)), 25) + PadLeftWhole(RealToStr(expected, 1, 3), 12) + "\n\n");
+               NumberColumn(IntToStr(static_cast<std::int32_t>(observed)), 12) + "\n");
+  report.Write(PadRight(StripTilde(GetStr(kExpectedLabel)), 25) + NumberColumn(RealToStr(expected, 1, 3), 12) + "\n\n");
   SmrResult smr;
   if (Smr(static_cast<std::int32_t>(observed), expected, settings.AlphaRisk, settings.ZValue, smr) != kComputed) {
     report.Write(GetStr(350) + "\n");

@@ -104,7 +104,7 @@ void WoolfLines(const std::vector<OddsStratum>& strata, ReportSink& report) {
   const std::string df = IntToStr(static_cast<std::int32_t>(woolf.df));
   report.Write(PadRight("  " + GetStr(kChiSquare) + " (" + df + " " + GetStr(kDegrees) + ")", kLabelWidth) +
                PadLeft(RealToStr(woolf.chi, 6, 6), 14) + "\n");
-  report.Write(PadRight("  p " + GetStr(kProbability), kLabelWidth) + PadLeft(RealToStr(woolf.p, 6, 6), 14) + "\n");
+  report.Write(PadRight("  " + GetStr(kProbability), kLabelWidth) + NumberColumn(PValueToStr(woolf.p, 6, 6), 14) + "\n");
   report.Method(kMethodWoolfHomogeneity);
   report.Number("woolf_chi_square", woolf.chi);
   report.Number("woolf_df", woolf.df);

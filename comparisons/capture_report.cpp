@@ -25,9 +25,7 @@ std::string Count(long double v) { return RealToStr(v, 1, 0); }
 
 // `text` right-justified in `width`, or whole when it is wider: a limit
 // that reads GetStr(513) is never cut.
-std::string Fit(const std::string& text, int width) {
-  return static_cast<int>(text.size()) > width ? text : PadLeft(text, width);
-}
+std::string Fit(const std::string& text, int width) { return PadLeftNoCut(text, width); }
 
 std::string NotComputed() {
   std::string text = GetStr(513);
@@ -80,15 +78,15 @@ void WritePooled(const Estimated& e, long double t1, long double t2, ReportSink&
   const std::string estimate = Count(e.r.Estimate);
   const int digits = static_cast<int>(estimate.size());
   report.Write(GetStr(592) + " (" + CurrentSettings().ConfidenceText + " CI)\n\n" + PadRight(GetStr(636), 40) +
-               PadLeft(Count(e.r.Seen), 15) + "\n" + PadRight(GetStr(637), 38) + PadLeft(estimate, digits + 4) +
-               PadLeft(Count(e.LowerEstimate()) + "-" + Count(e.UpperEstimate()), 2 * digits + 4) + "\n");
+               NumberColumn(Count(e.r.Seen), 15) + "\n" + PadRight(GetStr(637), 38) + NumberColumn(estimate, digits + 4) +
+               NumberColumn(Count(e.LowerEstimate()) + "-" + Count(e.UpperEstimate()), 2 * digits + 4) + "\n");
   report.Method(kMethodChapman);
   report.Number("seen", e.r.Seen);
   report.Number("estimate", e.r.Estimate);
   report.Number("estimate_lower", e.LowerEstimate());
   report.Number("estimate_upper", e.UpperEstimate());
   auto line = [&](const std::string& label, long double count, const char* name) {
-    report.Write(PadRight(label, 38) + PadLeft(RealToStr(100 * count / e.r.Estimate, 3, 1) + "%", 7) +
+    report.Write(PadRight(label, 38) + NumberColumn(RealToStr(100 * count / e.r.Estimate, 3, 1) + "%", 7) +
                  " " + Fit(e.Completeness(count, 3, 1), 9) + "\n");  // "100.0%" never touches "60.6-100.0"
     RecordCompleteness(report, name, e, count);
   };
@@ -111,7 +109,7 @@ void WriteHeterogeneity(const std::vector<Estimated>& strata, const Estimated& p
     sxx += e.r.Estimate * dx * dx;
     syy += e.r.Estimate * dy * dy;
   }
-  report.Write(PadRight(GetStr(637) + " (ΣN)", 40) + PadLeft(Count(sum), 15) + "\n\n");
+  report.Write(PadRight(GetStr(637) + " (ΣN)", 40) + NumberColumn(Count(sum), 15) + "\n\n");
   report.Number("sum_of_estimates", sum);
   if (strata.size() < 3) return;
 
@@ -128,14 +126,14 @@ void WriteHeterogeneity(const std::vector<Estimated>& strata, const Estimated& p
     if (1 - r * r > 1e-12L) {
       const long double t = r * std::sqrt(g / (1 - r * r));
       const long double p = FProb(t * t, 1, g);
-      p_text = RealToStr(p, 6, 6);
+      p_text = PValueToStr(p, 6, 6);
       report.Number("correlation_p", p);
     }
   }
   report.Number("correlation_df", static_cast<long double>(g));
-  report.Write(PadRight(GetStr(559), 40) + PadLeft(r_text, 15) + "\n" + PadRight(StripTilde(GetStr(192)), 40) +
-               PadLeft(Count(static_cast<long double>(g)), 15) + "\n" + PadRight("p " + GetStr(623), 40) +
-               PadLeft(p_text, 15) + "\n\n\n");
+  report.Write(PadRight(GetStr(559), 40) + NumberColumn(r_text, 15) + "\n" + PadRight(StripTilde(GetStr(192)), 40) +
+               NumberColumn(Count(static_cast<long double>(g)), 15) + "\n" + PadRight(GetStr(623), 40) +
+               NumberColumn(p_text, 15) + "\n\n\n");
 }
 
 }  // namespace
@@ -159,8 +157,8 @@ ComputeOutcome CaptureReport(const AnalysisValues& values, ReportSink& report, I
       return ComputeOutcome::DataError;
     }
     report.Write(NumberColumn(Count(e.r.Seen), 6) + NumberColumn(Count(e.r.Estimate), 6) + " " +
-                 PadLeft(RealToStr(100 * e.r.C1, 3, 0), 3) + "% " + Fit(e.Completeness(s.n1, 2, 0), 6) + " " +
-                 PadLeft(RealToStr(100 * e.r.C2, 3, 0), 3) + "% " + Fit(e.Completeness(s.n2, 2, 0), 6) + "\n");
+                 PadLeftNoCut(RealToStr(100 * e.r.C1, 3, 0), 3) + "% " + Fit(e.Completeness(s.n1, 2, 0), 6) + " " +
+                 PadLeftNoCut(RealToStr(100 * e.r.C2, 3, 0), 3) + "% " + Fit(e.Completeness(s.n2, 2, 0), 6) + "\n");
     report.Number("seen_" + name, e.r.Seen);
     report.Number("estimate_" + name, e.r.Estimate);
     SetEstimate(graph, kCaptureFirstStratumSlot + 3 * static_cast<int>(i), e);

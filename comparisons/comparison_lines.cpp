@@ -22,9 +22,9 @@ bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, 
   report.Number(corrected ? "yates_chi_square" : "chi_square", result.chi_square);
   report.Method(corrected ? kMethodYatesChiSquare : kMethodPearsonTable);
   report.Number("p", p);
-  const std::string p_line = LabelLine(GetStr(623), 20, RealToStr(p, 8, 6));
+  const std::string p_line = LabelLine(GetStr(623), 20, PValueToStr(p, 8, 6));
   if (corrected) {
-    lines = GetStr(195) + PadLeft(RealToStr(result.chi_square, 4, 2), 9) + "\n" + p_line;
+    lines = GetStr(195) + NumberColumn(RealToStr(result.chi_square, 4, 2), 9) + "\n" + p_line;
     return true;
   }
   report.Number("df", df);
@@ -43,12 +43,7 @@ std::string LabelLine(const std::string& label, int label_width, const std::stri
   return PadRight(label, label_width) + ":" + Right(value, 10) + "\n";
 }
 
-std::string Right(const std::string& text, int width) {
-  int characters = 0;
-  for (unsigned char byte : text)
-    if ((byte & 0xC0) != 0x80) ++characters;
-  return PadLeft(text, std::max(width, characters));
-}
+std::string Right(const std::string& text, int width) { return PadLeftNoCut(text, width); }
 
 std::string AlphaPercent(long double alpha) {
   const long double percent = alpha * 100;

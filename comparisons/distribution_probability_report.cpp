@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Line(const std::string& label, const std::string& value) { return PadRight(label, 25) + PadLeft(value, 10) + "\n"; }
+std::string Line(const std::string& label, const std::string& value) { return PadRight(label, 25) + NumberColumn(value, 10) + "\n"; }
 
 // The heading lines of both reports; false (and the error box) when the
 // degrees of freedom are below 1.
@@ -37,9 +37,9 @@ ComputeOutcome ChiSquareProbabilityReport(const AnalysisValues& values, ReportSi
   if (!WriteHeading(values, 199, 191, report, ui, graph)) return ComputeOutcome::DataError;
   long double p = 0;
   ChiSquareProb(values.fields[0], static_cast<long>(values.fields[1]), p);
-  report.Write(Line(GetStr(623), RealToStr(p, 8, 6)));
+  report.Write(Line(GetStr(623), PValueToStr(p, 8, 6)));
   report.Number("p", p);
-  graph.SetReal(kDistributionTailSlot, p, 1, 6);
+  graph.SetPValue(kDistributionTailSlot, p, 1, 6);
   return ComputeOutcome::Reported;
 }
 
@@ -49,9 +49,9 @@ ComputeOutcome StudentTProbabilityReport(const AnalysisValues& values, ReportSin
   const long double t = values.fields[0];
   const long double two_sided = StudentTProb(t, static_cast<long>(values.fields[1]));
   const long double upper = t >= 0 ? two_sided / 2 : 1 - two_sided / 2;
-  report.Write(Line(GetStr(957), RealToStr(two_sided, 8, 6)) + Line(GetStr(958), RealToStr(upper, 8, 6)));
+  report.Write(Line(GetStr(957), PValueToStr(two_sided, 8, 6)) + Line(GetStr(958), PValueToStr(upper, 8, 6)));
   report.Number("p_two_sided", two_sided);
   report.Number("p_upper", upper);
-  graph.SetReal(kDistributionTailSlot, upper, 1, 6);
+  graph.SetPValue(kDistributionTailSlot, upper, 1, 6);
   return ComputeOutcome::Reported;
 }

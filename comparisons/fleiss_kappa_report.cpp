@@ -19,7 +19,7 @@ std::string Line(const std::string& label, const std::string& value) {
 }
 
 // A probability below the printed precision reads as such.
-std::string Probability(long double p) { return p < 0.0000005L ? "<0.000001" : RealToStr(p, 8, 6); }
+std::string Probability(long double p) { return PValueToStr(p, 8, 6); }
 
 }  // namespace
 

@@ -20,7 +20,7 @@
 namespace {
 
 // "Label                    :0.600000"
-std::string Line(const std::string& label, const std::string& value) { return PadRight(label, 25) + ":" + PadLeft(value, 8); }
+std::string Line(const std::string& label, const std::string& value) { return PadRight(label, 25) + ":" + PadLeftNoCut(value, 8); }
 
 // Z and its one-sided probability from P(chi-square 1 df >= Z^2): P/2 for
 // Z >= 0, 1 - P/2 below. A standard error of 0 leaves both GetStr(513).
@@ -33,7 +33,7 @@ void WriteTest(long double kappa, long double se, const std::string& prefix, Rep
   long double p = 0;
   ChiSquareProb(z * z, 1, p);
   const long double one_sided = z >= 0 ? p / 2 : 1 - p / 2;
-  report.Write(Line("Z ", RealToStr(z, 4, 2)) + "\n" + Line(GetStr(464), RealToStr(one_sided, 8, 6)));
+  report.Write(Line("Z ", RealToStr(z, 4, 2)) + "\n" + Line(GetStr(464), PValueToStr(one_sided, 8, 6)));
   report.Number(prefix + "z", z);
   report.Number(prefix + "p_one_sided", one_sided);
 }

@@ -1,6 +1,7 @@
 #include "comparisons/means_report.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,14 @@ void WelchLines(const WelchResult& w, ReportSink& report) {
   report.Write(PadRight(GetStr(483), 25) + ":" + AlphaPercent(alpha) + "%\n");
   report.Write(PadRight(StripTilde(GetStr(192)), 25) + ":" + RealToStr(w.df, 10, 2) + PadRight(GetStr(481), 25) +
                ":" + RealToStr(w.t, 10, 2) + "\n");
-  report.Write(PadRight(GetStr(623), 25) + ":" + RealToStr(w.p, 10, 6) + "\n");
+  report.Write(PadRight(GetStr(623), 25) + ":" + PValueToStr(w.p, 10, 6) + "\n");
   report.Number("alpha_percent", alpha * 100);
   report.Number("welch_df", w.df);
   report.Number("welch_t", w.t);
   report.Number("welch_p", w.p);
   // The probability on the fractional df, as Welch (1947) and R's t.test
   // have it; the line above truncates the df.
-  report.Write(PadRight(GetStr(1964), 25) + ":" + RealToStr(w.p_fractional, 10, 6) + "\n");
+  report.Write(PadRight(GetStr(1964), 25) + ":" + PValueToStr(w.p_fractional, 10, 6) + "\n");
   report.Number("welch_p_fractional_df", w.p_fractional);
   report.Method(kMethodWelchRealDf);
   report.Method(kMethodWelch);
@@ -66,7 +67,7 @@ void BartlettLines(const std::vector<GroupSummary>& groups, ReportSink& report) 
   }
   report.Write(LabelLine(GetStr(903), 30, RealToStr(b.chi_square, 4, 2)));
   report.Write(LabelLine(StripTilde(GetStr(192)), 30, IntToStr(static_cast<std::int32_t>(b.df))));
-  report.Write(LabelLine(GetStr(623), 30, RealToStr(b.p, 8, 6)));
+  report.Write(LabelLine(GetStr(623), 30, PValueToStr(b.p, 8, 6)));
   report.Number("bartlett_chi_square", b.chi_square);
   report.Number("bartlett_df", b.df);
   report.Number("bartlett_p", b.p);
@@ -123,7 +124,7 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
     const int group = i + 1;
     SetGroupSlot(g, group, graph);
     report.Write(PadRight(" # " + IntToStr(group), 7) + RealToStr(g.mean, 6, 2) + RealToStr(g.variance, 16, 2) +
-                 PadLeft(IntToStr(static_cast<std::int32_t>(g.n)), 14) + "\n");
+                 NumberColumn(IntToStr(static_cast<std::int32_t>(g.n)), 14) + "\n");
     const std::string n = std::to_string(group);
     report.Number("mean_" + n, g.mean);
     report.Number("variance_" + n, g.variance);
@@ -140,7 +141,10 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
   report.Write("\n" + LabelLine(GetStr(479), 30, RealToStr(anova.between, 8, 2)) +
                LabelLine(GetStr(480), 30, RealToStr(anova.within, 8, 2)) +
                LabelLine(GetStr(481), 30, RealToStr(anova.f, 4, 2)) +
-               LabelLine(GetStr(623), 30, RealToStr(anova.p, 8, 6)));
+               LabelLine(GetStr(852), 30,
+                         IntToStr(static_cast<std::int32_t>(anova.df1)) + ", " +
+                             IntToStr(static_cast<std::int32_t>(anova.df2))) +
+               LabelLine(GetStr(623), 30, PValueToStr(anova.p, 8, 6)));
   report.Number("between_mean_square", anova.between);
   report.Number("within_mean_square", anova.within);
   report.Number("f", anova.f);

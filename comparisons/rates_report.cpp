@@ -32,7 +32,7 @@ ComputeOutcome RatesReport(const AnalysisValues& values, ReportSink& report, Int
     const auto& row = values.rows[static_cast<std::size_t>(i)];
     const long double expected = row[1] * events / time;
     report.Write(PadRight("Nº" + IntToStr(i + 1), 5) + Right(RealToStr(row[0], 1, 0), 11) +
-                 Right(RealToStr(row[1], 2, 4), 10) + PadLeft(RealToStr(expected, 4, 1), 13) + "\n");
+                 Right(RealToStr(row[1], 2, 4), 10) + NumberColumn(RealToStr(expected, 4, 1), 13) + "\n");
     report.Number("expected_" + std::to_string(i + 1), expected);
     if (expected < 5) ++small;
     chi_square += (row[0] - expected) * (row[0] - expected) / expected;
@@ -48,7 +48,7 @@ ComputeOutcome RatesReport(const AnalysisValues& values, ReportSink& report, Int
     report.Number("small_expected_percent", 100.0L * small / k);
   }
   lines += line("Chi²", RealToStr(chi_square, 4, 2)) + line(StripTilde(GetStr(192)), IntToStr(k - 1)) +
-           line(GetStr(623), RealToStr(p, 8, 6));
+           line(GetStr(623), PValueToStr(p, 8, 6));
   report.Write("\n" + lines + "\n");
   report.Method(kMethodPearsonGroups);
   report.Number("chi_square", chi_square);

@@ -31,13 +31,13 @@ ComputeOutcome RiditReport(const AnalysisValues& values, ReportSink& report, Int
   for (std::size_t c = 0; c < reference.size(); ++c) {
     const std::string letter = CategoryLetter(static_cast<int>(c));
     report.Write(PadRight(letter, 10) + Right(IntToStr(reference[c]), 10) + Right(IntToStr(compared[c]), 10) +
-                 PadLeft(RealToStr(r.ridits[c], 5, 3), 13) + "\n");
+                 NumberColumn(RealToStr(r.ridits[c], 5, 3), 13) + "\n");
     report.Number("ridit_" + letter, r.ridits[c]);
   }
   // The probability with 6 decimals: with 3 a strong difference would read
   // 0.000.
   report.Write("\n" + LabelLine(GetStr(553), 20, RealToStr(r.mean_ridit, 4, 3)) +
-               LabelLine("z ", 20, RealToStr(r.z, 4, 3)) + LabelLine(GetStr(623), 20, RealToStr(r.p, 8, 6)));
+               LabelLine("z ", 20, RealToStr(r.z, 4, 3)) + LabelLine(GetStr(623), 20, PValueToStr(r.p, 8, 6)));
   report.Method(kMethodRidit);
   report.Number("mean_ridit", r.mean_ridit);
   report.Number("z", r.z);

@@ -24,7 +24,7 @@ void SetResultSlots(const ChiSquareTableResult& result, int cells, int df, Graph
   long double p = 1;
   ChiSquareProb(result.chi_square, df, p);
   graph.SetReal(kSlotChiSquare, result.chi_square, 4, 2);
-  graph.SetReal(kSlotP, p, 8, 6);
+  graph.SetPValue(kSlotP, p, 8, 6);
   if (result.code >= kChiSquareCorrected) {
     graph.Set(kSlotCorrected, "Y");
     return;
@@ -79,8 +79,8 @@ bool ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, Repo
     report.Write(label + Right(GetStr(513), 10) + " " + GetStr(1951) + "\n");
     return false;
   }
-  graph.SetReal(kSlotExactP, p, 8, 6);
-  report.Write(label + Right(RealToStr(p, 8, 6), 10) + "\n");
+  graph.SetPValue(kSlotExactP, p, 8, 6);
+  report.Write(label + Right(PValueToStr(p, 8, 6), 10) + "\n");
   report.Number("exact_p", p);
   report.Method(kMethodFreemanHalton);
   return true;
@@ -111,7 +111,7 @@ void MonteCarloLines(const std::vector<std::int32_t>& counts, int rows, int cols
                  "\n");
     return;
   }
-  report.Write(ValueOf(1984, RealToStr(mc.p, 8, 6)) + ValueOf(1985, RealToStr(mc.se, 8, 6)) +
+  report.Write(ValueOf(1984, ProbToStr(mc.p, 8, 6)) + ValueOf(1985, RealToStr(mc.se, 8, 6)) +
                ValueOf(1986, std::to_string(mc.replicates)) + ValueOf(1987, std::to_string(mc.seed)));
   report.Number("monte_carlo_p", mc.p);
   report.Number("monte_carlo_se", mc.se);
@@ -126,7 +126,7 @@ void LinearByLinearLines(const std::vector<std::int32_t>& counts, int rows, int 
   LinearAssociationResult r;
   if (LinearByLinear(counts, rows, cols, r) != kComputed) return;
   report.Write("\n" + GetStr(1988) + "\n" + ValueOf(1989, RealToStr(r.m2, 4, 2)) +
-               ValueOf(623, r.p < 0.0000005L ? "<0.000001" : RealToStr(r.p, 8, 6)));
+               ValueOf(623, PValueToStr(r.p, 8, 6)));
   report.Number("linear_by_linear_m2", r.m2);
   report.Number("linear_by_linear_p", r.p);
   report.Method(kMethodLinearByLinear);

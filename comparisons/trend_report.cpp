@@ -47,13 +47,13 @@ void WriteTable(const std::vector<Level>& levels, ReportSink& report) {
                PadLeft(GetStr(457) + "-", 8) + "|" + PadLeft("Total", 10) + "\n" + Rule());
   long double plus = 0, minus = 0;
   for (const Level& l : levels) {
-    report.Write(PadLeft(RealToStr(l.score, 8, 2), 10) + PadLeft(IntToStr(l.plus), 8) + PadLeft(IntToStr(l.minus), 8) +
-                 " |" + PadLeft(RealToStr(static_cast<long double>(l.plus) + l.minus, 1, 0), 10) + "\n");
+    report.Write(NumberColumn(RealToStr(l.score, 8, 2), 10) + NumberColumn(IntToStr(l.plus), 8) + NumberColumn(IntToStr(l.minus), 8) +
+                 " |" + NumberColumn(RealToStr(static_cast<long double>(l.plus) + l.minus, 1, 0), 10) + "\n");
     plus += l.plus;
     minus += l.minus;
   }
-  report.Write(Rule() + PadLeft(RealToStr(plus, 1, 0), 18) + PadLeft(RealToStr(minus, 1, 0), 8) + " |" +
-               PadLeft(RealToStr(plus + minus, 1, 0), 10) + "\n\n");
+  report.Write(Rule() + NumberColumn(RealToStr(plus, 1, 0), 18) + NumberColumn(RealToStr(minus, 1, 0), 8) + " |" +
+               NumberColumn(RealToStr(plus + minus, 1, 0), 10) + "\n\n");
 }
 
 // Each level against the first: the relative risk and the odds ratio with
@@ -70,7 +70,7 @@ void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
     const std::string level = std::to_string(i + 1);
     // Each number keeps a space after it, however wide: a ratio or an
     // interval wider than its column widens it instead of being cut.
-    std::string row = PadRight(RealToStr(l.score, 8, 2), 10);
+    std::string row = NumberColumnLeft(RealToStr(l.score, 8, 2), 10);
 
     RiskRatioDiffResult risk;
     const NumericStatus flags = RiskRatioDiff(l.plus, l.minus, ref.plus, ref.minus, settings.ZValue, risk);
@@ -104,7 +104,7 @@ void WriteChiSquare(const std::string& label, long double chi, long df, const ch
                     ReportSink& report) {
   long double p = 0;
   ChiSquareProb(chi, df, p);
-  report.Write(PadRight("Chi²" + label, 20) + ":" + PadLeft(RealToStr(chi, 4, 2), 10) + ", p=" + RealToStr(p, 8, 6) +
+  report.Write(PadRight("Chi²" + label, 20) + ":" + PadLeftNoCut(RealToStr(chi, 4, 2), 10) + ", " + PValueText(p, 6) +
                ", " + GetStr(420) + ": " + IntToStr(static_cast<std::int32_t>(df)) + "\n");
   report.Number(name, chi);
   report.Number(p_name, p);
@@ -165,7 +165,7 @@ ComputeOutcome TrendReport(const AnalysisValues& values, ReportSink& report, Int
     WriteChiSquare(GetStr(614), trend.Departure, k - 2, "departure_chi_square", "departure_p", report);
     WriteChiSquare(GetStr(615), trend.Trend, 1, "trend_chi_square", "trend_p", report);
     report.Method(kMethodTrend);
-    report.Write(PadRight(GetStr(180), 20) + ":" + PadLeft(RealToStr(trend.Slope, 4, 2), 10) + "\n");
+    report.Write(PadRight(GetStr(180), 20) + ":" + PadLeftNoCut(RealToStr(trend.Slope, 4, 2), 10) + "\n");
     report.Number("slope", trend.Slope);
     // The trend chi-square above divides by N (Armitage); Mantel's
     // extension of the Mantel-Haenszel test divides by N - 1.

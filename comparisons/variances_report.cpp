@@ -43,8 +43,8 @@ ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report,
   const long double p = FProb(f, df_larger, df_smaller);
   const long double two_sided = FTwoSided(f, df_larger, df_smaller);
   report.Write("\n" + PadRight("F", 25) + Right(RealToStr(f, 6, 2), 10) + "\n" + PadRight(GetStr(487), 25) +
-               Right(RealToStr(p, 1, 6), 10) + "\n" + PadRight(GetStr(488), 25) +
-               Right(RealToStr(two_sided, 1, 6), 10) + "\n");
+               Right(PValueToStr(p, 1, 6), 10) + "\n" + PadRight(GetStr(488), 25) +
+               Right(PValueToStr(two_sided, 1, 6), 10) + "\n");
   report.Number("f", f);
   report.Number("p_one_sided", p);
   report.Number("p_two_sided", two_sided);

@@ -5,12 +5,16 @@
 
 #include "numeric/binomial.h"
 #include "numeric/incomplete_beta.h"
+#include "numeric/normal_quantile.h"
 #include "numeric/root_finder.h"
 
 namespace {
 
 constexpr int kMaxSteps = 200;
 constexpr long double kTolerance = 1e-12L;  // relative, on the limit
+// Widenings of the bracket around the first guess before the search falls
+// back to the whole of (0, 1).
+constexpr int kWidenings = 12;
 
 }  // namespace
 
@@ -43,8 +47,32 @@ int BinomialLimit(bool lower, bool mid_p, std::int32_t x, std::int32_t n, long d
     const long double tail = lower ? BinomialAtLeast(n, x, p) : BinomialAtMost(n, x, p);
     return tail - (mid_p ? h * BinomialPoint(n, x, p) : 0) - half;
   };
+  // Each value of f costs a continued fraction of hundreds of terms at large
+  // n, so the search starts from a narrow bracket around the Wilson limit,
+  // which differs from the exact and mid-p limits by about a continuity
+  // correction (of order 1/n) plus a skewness term (of order the interval's
+  // half width over sqrt(x)). The bracket is widened eightfold until f
+  // changes sign across it; f is monotone in p, so any bracket with a sign
+  // change holds the one root, and Brent's method then needs a few steps
+  // instead of some thirty from (0, 1). Its ends are clipped to [0, 1],
+  // where f is known without the beta function.
+  const long double nn = n, z = NormalQuantile(1 - half);
+  const Estimate wilson = WilsonInterval(x, n, z);
+  const long double guess = lower ? wilson.lower : wilson.upper;
+  long double width = 0.05L * std::fabs(guess - static_cast<long double>(x) / nn) + 2 / nn;
+  long double a = 0, b = 1, fa = at_end(0), fb = at_end(1);
+  for (int i = 0; i < kWidenings && !stopped; ++i, width *= 8) {
+    const long double lo = std::max(guess - width, 0.0L), hi = std::min(guess + width, 1.0L);
+    const long double f_lo = f(lo), f_hi = f(hi);
+    if ((f_lo <= 0) != (f_hi <= 0) || f_lo == 0) {
+      a = lo, b = hi, fa = f_lo, fb = f_hi;
+      break;
+    }
+    if (lo <= 0 && hi >= 1) break;
+  }
+  if (stopped) return kLimitStopped;
   long double root = 0;
-  const int err = FindRoot(0, 1, at_end(0), at_end(1), kMaxSteps, kTolerance, f, root);
+  const int err = FindRoot(a, b, fa, fb, kMaxSteps, kTolerance, f, root);
   if (stopped) return kLimitStopped;
   if (err != kRootFound || root <= 0 || root >= 1) return kLimitNotSolved;
   limit = root;

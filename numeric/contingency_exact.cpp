@@ -19,7 +19,7 @@ using Row = std::array<std::int64_t, kMostRows>;
 // terms, so two paths through the same cells carry equal pasts, and the
 // convex cost functions below stay convex (their steps, ln(x + 1) 2^k, dwarf
 // the rounding). Entries up to kTabled from lgamma (each on its own, none
-// carrying a running sum's rounding); past the table lgamma on demand.
+// carrying a running sum's rounding); past the table LogGamma on demand.
 class LogFactorials {
  public:
   static constexpr std::int64_t kTabled = std::int64_t{1} << 22;

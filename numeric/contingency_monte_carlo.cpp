@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "numeric/distributions.h"
+#include "numeric/log_gamma.h"
 #include "numeric/random_draws.h"
 
 namespace {
 
-long double LogFactorial(std::int64_t k) { return std::lgamma(static_cast<long double>(k) + 1); }
+long double LogFactorial(std::int64_t k) { return LogGamma(static_cast<long double>(k) + 1); }
 
 // A uniform number in [0, 1) with 64 random bits.
 long double Uniform(UniformDraws& draws) {

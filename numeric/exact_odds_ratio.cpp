@@ -129,6 +129,26 @@ long double EvaluateRatio(const Polynomial& a, const Polynomial& b, const Polyno
   return va / vb;
 }
 
+// Drops the zeros at both ends of `p`, which are coefficients that underflowed
+// in the scaling to a largest term of 1 (the coefficients are log-concave,
+// so zeros lie only at the ends), and returns how many led. A product of
+// polynomials trimmed this way, shifted by the leading zeros dropped, is the
+// product of the untrimmed ones to the last bit: each coefficient sums the
+// same nonzero terms in the same order and only the exact zeros 0 x f are
+// left out, which add nothing; and a coefficient outside the trimmed range
+// is a sum of such zeros, 0. Strata of tens of thousands a cell lose more
+// than half their range this way.
+std::size_t TrimZeros(Polynomial& p) {
+  const auto nonzero = [](long double v) { return v != 0; };
+  const auto first = std::find_if(p.begin(), p.end(), nonzero);
+  if (first == p.end()) return 0;  // not reached: the largest term is 1
+  const auto last = std::find_if(p.rbegin(), p.rend(), nonzero).base();
+  const auto lead = static_cast<std::size_t>(first - p.begin());
+  p.erase(last, p.end());
+  p.erase(p.begin(), first);
+  return lead;
+}
+
 bool SameSign(long double x, long double y) { return (x > 0 && y > 0) || (x < 0 && y < 0); }
 
 }  // namespace
@@ -196,12 +216,21 @@ void ExactOddsRatio::ExactBuild(std::span<const TExactStratum> strata) {
   if (!checked_) return;
   Polynomial product{1.0L};
   Polynomial work;
+  std::size_t lead = 0;  // zeros dropped before product[0]
+  std::size_t size = 1;  // of the untrimmed product
   for (const auto& s : strata) {
     if (!s.Active) continue;
-    const Polynomial p = StratumPolynomial(s);
-    for (int w = 0; w < s.Weight; ++w) MultiplyInto(product, p, work);
+    Polynomial p = StratumPolynomial(s);
+    const std::size_t p_size = p.size(), p_lead = TrimZeros(p);
+    for (int w = 0; w < s.Weight; ++w) {
+      size += p_size - 1;
+      MultiplyInto(product, p, work);
+      lead += p_lead + TrimZeros(product);
+    }
   }
-  dist_.swap(product);
+  // The whole range of T, zeros included: the solvers index it by T - TMin.
+  dist_.assign(size, 0.0L);
+  std::copy(product.begin(), product.end(), dist_.begin() + static_cast<std::ptrdiff_t>(lead));
   log_dist_.resize(dist_.size());
   for (std::size_t i = 0; i < dist_.size(); ++i) log_dist_[i] = std::log(dist_[i]);
 }

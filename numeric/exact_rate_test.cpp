@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "numeric/log_gamma.h"
+
 namespace {
 
 // A polynomial's terms from x^first on, scaled so that the largest is 1.
@@ -16,9 +18,9 @@ struct Terms {
 // least 1e-1000 of the largest, from the log-gamma form (which keeps its
 // relative precision far into the tails).
 Terms ScaledBinomial(long n, long double p) {
-  const long double log_p = std::log(p), log_q = std::log1p(-p), log_n = std::lgamma(n + 1.0L);
+  const long double log_p = std::log(p), log_q = std::log1p(-p), log_n = LogGamma(n + 1.0L);
   auto log_term = [&](long k) {
-    return log_n - std::lgamma(k + 1.0L) - std::lgamma(n - k + 1.0L) + k * log_p + (n - k) * log_q;
+    return log_n - LogGamma(k + 1.0L) - LogGamma(n - k + 1.0L) + k * log_p + (n - k) * log_q;
   };
   // The mode is floor((n + 1) p); the terms fall away on both sides of it.
   long mode = static_cast<long>(std::floor((n + 1) * p));

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "numeric/incomplete_beta.h"
+#include "numeric/log_gamma.h"
 #include "numeric/normal_area.h"
 
 namespace {
@@ -22,7 +23,7 @@ long double LenthSeries(long double t, long double df, long double delta) {
   long double a = 0.5L;
   const long double b = 0.5L * df;
   const long double rxb = std::pow(1 - x, b);
-  const long double log_beta = std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+  const long double log_beta = LogGamma(a) + LogGamma(b) - LogGamma(a + b);
   long double x_odd = RegularizedBeta(a, b, x);
   long double g_odd = 2 * rxb * std::exp(a * std::log(x) - log_beta);
   long double x_even = b * x < 1e-19L ? b * x : -std::expm1(b * std::log1p(-x));

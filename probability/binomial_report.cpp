@@ -16,8 +16,8 @@
 
 namespace {
 
-// A probability with 8 decimals kept to its first 9 characters.
-std::string Probability(long double p) { return PadLeft(RealToStr(p, 1, 8), 9); }
+// A probability rounded at 7 decimals, 9 wide.
+std::string Probability(long double p) { return ProbToStr(p, 9, 7); }
 
 // The problems of refused data, one per flag.
 std::vector<std::string> Problems(NumericStatus status) {
@@ -64,12 +64,12 @@ ComputeOutcome BinomialReport(const AnalysisValues& values, ReportSink& report, 
     const char* name;
   } lines[] = {{"<", less, "p_less"},      {"≤", b.le, "p_at_most"}, {"=", b.eq, "p_equal"},
                {"≥", b.ge, "p_at_least"}, {">", more, "p_more"}};
-  report.Write(PadRight(GetStr(444), 30) + "\n");
+  report.Write(GetStr(444) + "\n");
   for (const auto& line : lines) {
     report.Write(std::string("  ") + line.sign + " " + count + " = " + Probability(line.p) + "\n");
     report.Number(line.name, line.p);
   }
-  report.Write("\n" + GetStr(465) + ": " + RealToStr(b.two, 1, 8) + "\n");
+  report.Write("\n" + TrimRight(GetStr(465)) + ": " + PValueToStr(b.two, 1, 8) + "\n");
   report.Number("p_two_sided", b.two);
   report.Method(kMethodBinomialRange);
 

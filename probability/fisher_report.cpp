@@ -24,10 +24,10 @@ ComputeOutcome FisherReport(std::int32_t a, std::int32_t b, std::int32_t c, std:
       break;
   }
   report.Write(GetStr(400) + "\n");
-  report.Write(PadRight(GetStr(464), 25) + ":" + RealToStr(one, 8, 6) + "\n");
+  report.Write(PadRight(GetStr(464), 25) + ":" + PValueToStr(one, 8, 6) + "\n");
   report.Method(kMethodFisherExact);
   report.Number("fisher_one_sided", one);
-  report.Write(PadRight(GetStr(465), 25) + ":" + RealToStr(two, 8, 6) + "\n");
+  report.Write(PadRight(GetStr(465), 25) + ":" + PValueToStr(two, 8, 6) + "\n");
   report.Number("fisher_two_sided", two);
   return ComputeOutcome::Reported;
 }

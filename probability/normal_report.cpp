@@ -32,13 +32,14 @@ ComputeOutcome NormalReport(const AnalysisValues& values, ReportSink& report, In
   report.Write("\n\n" + StripTilde(GetStr(158)) + "\n\n");
   const int labels[] = {452, 453, 454, 455};
   for (int i = 0; i < 4; ++i)
-    report.Write(PadRight(StripTilde(GetStr(labels[i])), 30) + PadLeft(RealToStr(values.fields[i], 6, 2), 10) + "\n");
+    report.Write(PadRight(StripTilde(GetStr(labels[i])), 30) + NumberColumn(RealToStr(values.fields[i], 6, 2), 10) + "\n");
 
   // The areas are whole: nothing far out in either tail is left uncounted.
   const NormalAreas areas = NormalAreasOf(sd, mean, x1, x2);
   const std::string x1Text = NoSpaces(RealToStr(x1, 0, 2)), x2Text = NoSpaces(RealToStr(x2, 0, 2));
   auto line = [&](const std::string& label, long double area, const char* name) {
-    report.Write(PadRight(label, 25) + "= " + PadLeft(RealToStr(area, 6, 5), 10) + "\n");
+    // The label holds the bounds: it widens for long ones rather than cut them.
+    report.Write(NumberColumnLeft(label, 25) + "= " + NumberColumn(ProbToStr(area, 6, 5), 10) + "\n");
     report.Number(name, area);
   };
   report.Write(GetStr(456) + "\n\n");

@@ -51,8 +51,8 @@ ComputeOutcome PermCombReport(const AnalysisValues& values, ReportSink& report, 
     return ComputeOutcome::DataError;
   }
   report.Write("\n\n" + GetStr(473) + "\n\n");
-  report.Write(PadRight(nLabel, 25) + PadLeft(RealToStr(static_cast<long double>(n), 0, 0), 10) + "\n");
-  report.Write(PadRight(xLabel, 25) + PadLeft(RealToStr(static_cast<long double>(x), 0, 0), 10) + "\n");
+  report.Write(PadRight(nLabel, 25) + NumberColumn(RealToStr(static_cast<long double>(n), 0, 0), 10) + "\n");
+  report.Write(PadRight(xLabel, 25) + NumberColumn(RealToStr(static_cast<long double>(x), 0, 0), 10) + "\n");
   const LargeCount permutations = Permutations(n, x), combinations = Combinations(n, x);
   report.Write(GetStr(474) + CountColumn(permutations) + "\n");
   Record(report, "permutations", permutations);

@@ -12,7 +12,7 @@ namespace {
 
 // Probabilities above 1e-5 with 7 decimals, smaller ones with all 8, so
 // that a small probability keeps a significant digit or two.
-std::string Probability(long double p) { return RealToStr(p, 0, p > 0.00001L ? 7 : 8); }
+std::string Probability(long double p) { return ProbToStr(p, 0, p > 0.00001L ? 7 : 8); }
 
 }  // namespace
 

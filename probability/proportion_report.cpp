@@ -22,9 +22,9 @@ namespace {
 
 std::string Percent(long double fraction) { return RealToStr(fraction * 100, 5, 4); }
 
-// "Exact 95% CI                [ 3.3275-21.8135]"
+// "Exact 95% CI                [ 3.3275, 21.8135]"
 std::string LimitsLine(const std::string& method, const std::string& lower, const std::string& upper) {
-  return PadRight(method + " " + CurrentSettings().ConfidenceText + " CI", 28) + "[" + lower + "-" + upper + "]\n";
+  return PadRight(method + " " + CurrentSettings().ConfidenceText + " CI", 28) + "[" + lower + ", " + upper + "]\n";
 }
 
 void Record(ReportSink& report, const std::string& name, long double lower, long double upper) {
@@ -83,7 +83,7 @@ bool ExactLines(std::int32_t x, std::int32_t n, ReportSink& report, Interaction&
 }
 
 // A probability to 6 decimals, or "<0.000001" below what they show.
-std::string Probability(long double p) { return p < 0.0000005L ? " <0.000001" : RealToStr(p, 10, 6); }
+std::string Probability(long double p) { return PValueToStr(p, 10, 6); }
 
 // Blaker's limits, searched under their own ruler (the exact and mid-p
 // searches have closed theirs); GetStr(564) when the user stops them.
@@ -164,7 +164,7 @@ ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& v
     report.Number("effective_size", std::round(n / deff));
   }
   const long double p = static_cast<long double>(x) / n;
-  report.Write(PadRight(GetStr(440), 30) + ":" + PadLeft(Percent(p), 9) + "%\n");
+  report.Write(PadRight(GetStr(440), 30) + ":" + PadLeftNoCut(Percent(p), 9) + "%\n");
   report.Number("proportion", p * 100);
 
   long double lower = 0, upper = 0;

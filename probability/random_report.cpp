@@ -65,20 +65,23 @@ ComputeOutcome RandomSampleReport(const AnalysisValues& values, ReportSink& repo
   const std::uint32_t seed = SeedOf(values.fields.at(3));
   const auto sample = RandomSample(count, lowest, highest, repeat, seed);
   // Six numbers a line, each right-aligned in ten columns (the counts go
-  // up to 999 999 999, nine digits).
-  std::string line;
+  // up to 999 999 999, nine digits). The lines go to the report in one
+  // write: the output pane redraws itself after each.
+  // Written through a pointer into room for the widest numbers, then cut to
+  // what was written.
+  constexpr std::size_t kWidest = 24;
+  std::string table(sample.size() * kWidest + sample.size() / 6 + 1, ' ');
+  char* out = table.data();
   for (std::size_t i = 0; i < sample.size(); ++i) {
-    char digits[24];
+    char digits[kWidest];
     const auto end = std::to_chars(digits, digits + sizeof digits, sample[i]).ptr;
     const auto length = static_cast<std::size_t>(end - digits);
-    if (length < 10) line.append(10 - length, ' ');
-    line.append(digits, length);
-    if ((i + 1) % 6 == 0 || i + 1 == sample.size()) {
-      line += '\n';
-      report.Write(line);
-      line.clear();
-    }
+    if (length < 10) out += 10 - length;  // the spaces table starts with
+    out = std::copy(digits, end, out);
+    if ((i + 1) % 6 == 0 || i + 1 == sample.size()) *out++ = '\n';
   }
+  table.resize(static_cast<std::size_t>(out - table.data()));
+  report.Write(table);
   WriteSeed(report, seed);
   return ComputeOutcome::Reported;
 }

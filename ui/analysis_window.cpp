@@ -44,12 +44,14 @@ constexpr int kLineListKey = 1870;  // "From ~l~ine list"
 class NumberKeeper : public ReportSink {
  public:
   NumberKeeper(ReportSink& pane, TextReport& numbers) : pane_(pane), numbers_(numbers) {}
-  void Write(std::string_view text) override { pane_.Write(text); }
   void Number(std::string_view name, long double value) override {
     pane_.Number(name, value);
     numbers_.Number(name, value);
   }
   void EndReport() override { pane_.EndReport(); }
+
+ protected:
+  void Emit(std::string_view text) override { pane_.Write(text); }
 
  private:
   ReportSink& pane_;

@@ -11,7 +11,7 @@ void ChiSquareLine(NumericStatus status, long double chi, int label, int slot, c
   long double p = 0;
   if (status == kComputed && ChiSquareProb(chi, 1, p) == kComputed) {
     g.SetReal(slot, chi, 1, 2);
-    g.SetReal(slot + 1, p, 1, 6);
+    g.SetPValue(slot + 1, p, 1, 6);
     report.Number(name, chi);
     report.Number(p_name, p);
   } else {

@@ -89,6 +89,22 @@ std::string RealToStr(long double value, int width, int decimals) {
   return PadLeft(body, Max(width, static_cast<int>(body.size())));
 }
 
+std::string ProbToStr(long double p, int width, int decimals) {
+  const std::string text = RealToStr(p, 0, decimals);
+  if (!(p > 0) || text.find_first_of("123456789") != std::string::npos) return PadLeft(text, Max(width, static_cast<int>(text.size())));
+  std::string floor = decimals > 0 ? "<0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1" : "<1";
+  return PadLeft(floor, Max(width, static_cast<int>(floor.size())));
+}
+
+std::string PValueToStr(long double p, int width, int decimals) {
+  return ProbToStr(p == 0 ? std::numeric_limits<long double>::denorm_min() : p, width, decimals);
+}
+
+std::string PValueText(long double p, int decimals) {
+  const std::string text = PValueToStr(p, 1, decimals);
+  return text.starts_with('<') ? "p" + text : "p=" + text;
+}
+
 std::int32_t StrToInt(std::string_view s) {
   std::string t = WithoutSpaces(s, 10);
   if (t.empty()) return 0;
@@ -173,6 +189,10 @@ std::string NumberColumn(std::string_view s, int width) {
   return Cut(s.starts_with(' ') ? std::string(s) : " " + std::string(s));
 }
 
+std::string PadLeftNoCut(std::string_view s, int width) {
+  return PadLeft(s, Max(width, static_cast<int>(Utf8Length(s))));
+}
+
 std::string NumberColumnLeft(std::string_view s, int width) {
   if (static_cast<int>(Utf8Length(s)) <= width) return PadRight(s, width);
   return Cut(s.ends_with(' ') ? std::string(s) : std::string(s) + " ");
@@ -193,6 +213,11 @@ std::string Replicate(std::string_view s, int count) {
   if (Utf8Length(s) == 0) return out;  // else a huge count would never reach the cut
   for (int i = 0; i < count && Utf8Length(out) < kMaxChars; ++i) out += s;
   return Cut(out);
+}
+
+std::string TrimRight(std::string_view s) {
+  const std::size_t end = s.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1));
 }
 
 std::string StripTilde(std::string_view s) {

@@ -17,6 +17,18 @@ std::string IntToStr(std::int32_t value);
 // number is never cut; infinities and NaN are written as "inf"/"-inf"/"nan".
 // A value that rounds to zero is written without a minus sign.
 std::string RealToStr(long double value, int width, int decimals);
+// A probability as RealToStr writes it, except that one above 0 that would
+// read as a zero at `decimals` is written as the floor of that precision,
+// "<0.000001" for 6 decimals: a report never shows a p of zero that is not.
+std::string ProbToStr(long double p, int width, int decimals);
+// The p of a test, as ProbToStr writes it, except that a p of 0 reads as
+// the floor too: a test's p counts the observed table, so it is above 0,
+// and a 0 is a tail past the range of a long double (a chi-square of
+// 2000000).
+std::string PValueToStr(long double p, int width, int decimals);
+// "p=" and PValueToStr(p, 1, decimals), or "p<0.000001" for one below the
+// printed precision ("p=<0.000001" would read as a typo).
+std::string PValueText(long double p, int decimals);
 // The first 10 characters of `s` with every space removed, read as a decimal
 // integer (a leading "$" means hexadecimal). Empty gives 0; a text that does
 // not convert sounds Beep and gives 0.
@@ -36,11 +48,16 @@ std::string PadLeft(std::string_view s, int width);
 // (NumberColumn), so two numbers never run together. The line then runs on
 // past the column.
 std::string NumberColumn(std::string_view s, int width);
+// `s` right-justified in `width`, or whole when wider: for a column after a
+// separator (":", "="), which keeps it apart from what stands before.
+std::string PadLeftNoCut(std::string_view s, int width);
 std::string NumberColumnLeft(std::string_view s, int width);
 // `fill` repeated in front of `s` up to `width` characters.
 std::string PadLeftWith(std::string_view s, std::string_view fill, int width);
 // `s` repeated `count` times (empty for count <= 0).
 std::string Replicate(std::string_view s, int count);
+// `s` without the blanks at its end ("One-sided test " before a comma).
+std::string TrimRight(std::string_view s);
 // `s` without its "~" hot-key marks.
 std::string StripTilde(std::string_view s);
 void RemoveSpaces(std::string& s);

@@ -1,5 +1,6 @@
 #include "ui/graph_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +44,17 @@ void GraphText::SetReal(int slot, long double value, int width, int decimals) {
                                                             : Scientific(value);
   }
   Set(slot, text);
+}
+
+void GraphText::SetPValue(int slot, long double p, int width, int decimals) {
+  // The floor of a precision too fine for the slot is written at a coarser
+  // one, never cut.
+  for (; decimals >= 0; --decimals) {
+    const std::string text = PValueToStr(p, width, decimals);
+    if (text.find('<') == std::string::npos) break;
+    if (text.size() <= static_cast<std::size_t>(kWidth)) return Set(slot, text);
+  }
+  SetReal(slot, p, width, std::max(decimals, 0));
 }
 
 const std::string& GraphText::operator[](int slot) const {

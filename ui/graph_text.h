@@ -20,6 +20,9 @@ class GraphText {
   // would not fit in 10 characters the number is written in scientific
   // notation instead, so a cut never changes its magnitude.
   void SetReal(int slot, long double value, int width, int decimals);
+  // Stores the p of a test as PValueToStr writes it, "<0.000001" for one
+  // that rounds to zero.
+  void SetPValue(int slot, long double p, int width, int decimals);
   // The text of `slot`; empty when unset or outside 1..70.
   const std::string& operator[](int slot) const;
   // The number the text of `slot` holds (spaces ignored), or nothing for an

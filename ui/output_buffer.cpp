@@ -49,7 +49,7 @@ void OutputBuffer::Append(std::string_view text) {
   }
 }
 
-void OutputBuffer::Write(std::string_view text) {
+void OutputBuffer::Emit(std::string_view text) {
   Append(text);
   if (text_.size() > Capacity + kSlack) Trim();
 }

@@ -32,7 +32,6 @@ class OutputBuffer : public ReportSink {
   // Forgets the first end mark, which stays as a space; printing then goes
   // on to the next one.
   void BeginOutput();
-  void Write(std::string_view text) override;
   // Writes an end mark after the text written so far.
   void EndReport() override;
   // Gives the report that starts at byte `offset` of Text() the header that
@@ -61,6 +60,9 @@ class OutputBuffer : public ReportSink {
   std::string_view Line(std::size_t i) const;
   // Characters in the widest line written since the last Reset.
   std::size_t Widest() const { return widest_; }
+
+ protected:
+  void Emit(std::string_view text) override;
 
  private:
   void Append(std::string_view text);

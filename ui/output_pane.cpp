@@ -14,7 +14,7 @@ OutputPane::OutputPane(const Rect& bounds, ScrollBar* hScrollBar, ScrollBar* vSc
   Refresh();
 }
 
-void OutputPane::Write(std::string_view text) {
+void OutputPane::Emit(std::string_view text) {
   text_.Write(text);
   Refresh();
 }

@@ -17,7 +17,6 @@ class OutputPane : public Scroller, public ReportSink {
   // `text` belongs to the window and outlives the pane.
   OutputPane(const Rect& bounds, ScrollBar* hScrollBar, ScrollBar* vScrollBar, OutputBuffer& text);
 
-  void Write(std::string_view text) override;
   void EndReport() override;
   // Call after changing the text other than through Write (BeginOutput,
   // Reset): updates the scroll limits and shows the end.
@@ -29,6 +28,9 @@ class OutputPane : public Scroller, public ReportSink {
   void HandleEvent(Event& ev) override;
 
   void Draw(DrawContext& dc) override;
+
+ protected:
+  void Emit(std::string_view text) override;
 
  private:
   OutputBuffer& text_;

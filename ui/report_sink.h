@@ -3,6 +3,7 @@
 // the command-line runner (text or JSON) implement it, so a report is the
 // same wherever it is computed.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,8 +12,11 @@
 class ReportSink {
  public:
   virtual ~ReportSink() = default;
-  // Appends report text; lines end with '\n'.
-  virtual void Write(std::string_view text) = 0;
+  // Appends report text; lines end with '\n'. Blanks at the end of a line
+  // are dropped, however the line was split between calls, so a report
+  // taken out of the program (printed, pasted into a document) carries
+  // none.
+  void Write(std::string_view text);
   // Records a number the report shows, at full precision, under a stable
   // snake_case name ("risk_ratio", "risk_ratio_lower"). Only the JSON output
   // keeps them.
@@ -36,6 +40,13 @@ class ReportSink {
   const std::vector<const ReportMethod*>& Methods() const { return methods_; }
   void ForgetMethods() { methods_.clear(); }
 
+ protected:
+  // The text of Write, without the blanks at line ends.
+  virtual void Emit(std::string_view text) = 0;
+
  private:
   std::vector<const ReportMethod*> methods_;
+  // Blanks written last, held until what follows shows whether the line
+  // ends there.
+  std::string blanks_;
 };

@@ -10,7 +10,6 @@
 
 class TextReport : public ReportSink {
  public:
-  void Write(std::string_view text) override { text_ += text; }
   void Number(std::string_view name, long double value) override { numbers_.emplace_back(std::string(name), value); }
 
   const std::string& Text() const { return text_; }
@@ -21,6 +20,9 @@ class TextReport : public ReportSink {
       if (it->first == name) return &it->second;
     return nullptr;
   }
+
+ protected:
+  void Emit(std::string_view text) override { text_ += text; }
 
  private:
   std::string text_;

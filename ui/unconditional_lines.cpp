@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Probability(long double p) { return p < 0.0000005L ? "<0.000001" : RealToStr(p, 8, 6); }
+std::string Probability(long double p) { return PValueToStr(p, 8, 6); }
 
 }  // namespace
 

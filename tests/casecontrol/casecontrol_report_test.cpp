@@ -184,11 +184,12 @@ TEST_F(CaseControlReportTest, NoFractionOfARatioNotComputed) {
     const char* what;
     std::vector<long double> counts;
     int pairs;  // 2: 1:1 pairs, 6: 1:2 sets, 4: unmatched table
-    const char* fraction;
+    const char* fraction;  // nullptr: the report has no fraction line
   };
   const Case cases[] = {
       {"unmatched, no exposed control", {3, 0, 2, 7}, 4, "Attributable fraction          undef.         undef."},
-      {"pairs, no control exposed alone", {5, 8, 0, 3}, 2, "Attributable fraction            undef., [undef.]"},
+      // C = 0: the ratio is infinite, and the 1:1 report prints no fraction.
+      {"pairs, no control exposed alone", {5, 8, 0, 3}, 2, nullptr},
       {"1:2, ratio 0", {4, 0, 0, 3, 2, 1}, 6, "Preventive fraction         100.0%\n                          [undef.]"},
   };
   for (const Case& c : cases) {
@@ -201,7 +202,10 @@ TEST_F(CaseControlReportTest, NoFractionOfARatioNotComputed) {
       MatchedPairsReport(Fields(c.counts), Reading::Ordinary, report, ui, graph);
     else
       Matched12Report(Fields(c.counts), Reading::Ordinary, report, ui, graph);
-    EXPECT_NE(report.Text().find(c.fraction), std::string::npos) << c.what << "\n" << report.Text();
+    if (c.fraction)
+      EXPECT_NE(report.Text().find(c.fraction), std::string::npos) << c.what << "\n" << report.Text();
+    else
+      EXPECT_EQ(report.Text().find("fraction"), std::string::npos) << c.what << "\n" << report.Text();
     EXPECT_EQ(graph[5], GetStr(513)) << c.what;
     EXPECT_EQ(graph[6], GetStr(513)) << c.what;
   }

@@ -57,16 +57,18 @@ grep -q "^kestravo: line 2: the line holds a NUL byte$" "$work/bad.err" || fail 
 [[ $(tail -c 1 "$work/error.json" | od -An -c | tr -d ' ') == '\n' && $(wc -l < "$work/error.json") == 1 ]] ||
   fail "the JSON error is not one line ending with a line feed"
 
-# 100 000 tables, a few refused, in one run and in chunks of 7 000 lines
-# through GNU parallel, each chunk told the number of its first line.
-awk 'BEGIN { print "a,b,c,d"; for (i = 0; i < 100000; i++)
-  if (i % 9973 == 5) print "1,x,3,4"; else print 1 + i % 50 "," 100 + (i * 7) % 900 "," 1 + (i * 3) % 60 "," 100 + (i * 11) % 900 }' \
+# 100 000 lines, a few refused, in one run and in chunks of 7 000 lines
+# through GNU parallel, each chunk told the number of its first line. The
+# chi-square probability keeps the work per line small (a cohort table runs
+# its exact tests), so the test measures the batch, not the analysis.
+awk 'BEGIN { print "x,df"; for (i = 0; i < 100000; i++)
+  if (i % 9973 == 5) print "1,x"; else print (i % 997) / 10 "," 1 + i % 250 }' \
   > "$work/tables.csv"
 set +e
-"$program" run cohort --input "$work/tables.csv" --csv --jobs 0 > "$work/one.csv" 2>/dev/null
+"$program" run chi2-prob --input "$work/tables.csv" --csv --jobs 0 > "$work/one.csv" 2>/dev/null
 [[ $? == 2 ]] || fail "the whole batch did not exit 2"
 tail -n +2 "$work/tables.csv" |
-  parallel --will-cite --pipe -N 7000 -j 4 "$program" run cohort --input - --csv --first-line '$(( ({#} - 1) * 7000 + 2 ))' \
+  parallel --will-cite --pipe -N 7000 -j 4 "$program" run chi2-prob --input - --csv --first-line '$(( ({#} - 1) * 7000 + 2 ))' \
   > "$work/chunks.csv" 2>/dev/null
 # parallel exits with the number of chunks that failed, each exit code 2.
 [[ $? == 11 ]] || fail "not 11 chunks with a refused line"

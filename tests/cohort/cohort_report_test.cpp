@@ -303,10 +303,10 @@ Global                        22.00/1000
 
 Statistical tests
 
-One-sided test (Fisher):         p:0.000000
-Two-sided test (Fisher):         p:0.000000
-Uncorrected          X²:30.12    p:0.000000
-Yates corrected      X²:28.47    p:0.000000
+One-sided test (Fisher):         p:<0.000001
+Two-sided test (Fisher):         p:<0.000001
+Uncorrected          X²:30.12   p:<0.000001
+Yates corrected      X²:28.47   p:<0.000001
 
 Point estimates and 95% confidence limits
 
@@ -348,10 +348,10 @@ Global                        22.00/1000
 
 Statistical tests
 
-One-sided test (Fisher):         p:0.000000
-Two-sided test (Fisher):         p:0.000000
-Uncorrected          X²:30.12    p:0.000000
-Yates corrected      X²:28.47    p:0.000000
+One-sided test (Fisher):         p:<0.000001
+Two-sided test (Fisher):         p:<0.000001
+Uncorrected          X²:30.12   p:<0.000001
+Yates corrected      X²:28.47   p:<0.000001
 
 Point estimates and 95% confidence limits
 

@@ -66,7 +66,7 @@ TEST_F(CaptureReportTest, ThreeStrataAddTheSumAndTheCorrelation) {
       "\n"
       "Correlation of completeness                        0.60\n"
       "Degrees of freedom                                    1\n"
-      "p Probability                                  0.586936\n"
+      "Probability                                    0.586936\n"
       "\n\n");
   EXPECT_CLOSE(Number("correlation"), 0.604261500370382L, 1e-12L);
   EXPECT_CLOSE(Number("correlation_p"), 0.586936458797824L, 1e-12L);
@@ -109,7 +109,7 @@ TEST_F(CaptureReportTest, DegenerateCorrelationsAreUndefined) {
   RunRows(CaptureReport, {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}});
   EXPECT_NE(report.Text().find("Correlation of completeness                      undef.\n"
                                "Degrees of freedom                                    1\n"
-                               "p Probability                                    undef.\n"),
+                               "Probability                                      undef.\n"),
             std::string::npos)
       << report.Text();
   EXPECT_EQ(report.Find("correlation"), nullptr);
@@ -118,7 +118,7 @@ TEST_F(CaptureReportTest, DegenerateCorrelationsAreUndefined) {
   RunRows(CaptureReport, {{60, 50, 30}, {60, 50, 30}, {60, 50, 30}});
   EXPECT_NE(report.Text().find("Correlation of completeness                        1.00\n"
                                "Degrees of freedom                                    1\n"
-                               "p Probability                                    undef.\n"),
+                               "Probability                                      undef.\n"),
             std::string::npos)
       << report.Text();
   EXPECT_EQ(report.Find("correlation_p"), nullptr);

@@ -27,7 +27,7 @@ keys Enter
 wait_for "Exact computation (may take a while) ?"
 keys Enter
 # The report opens at its first line: read at its end.
-wait_for_at_end "p Probability                            0.268620"
+wait_for_at_end "Probability                              0.268620"
 keys F5
 # The printout is confirmed with the file it went to.
 confirm_printout

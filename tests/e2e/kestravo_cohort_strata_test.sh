@@ -26,14 +26,14 @@ screen_text | grep -qF "# 4" && fail "a fourth stratum row for three strata"
 
 for count in 10 90 5 95 20 80 10 90 5 45 2 48; do keys "$count" Tab; done
 keys Enter
-wait_for_at_end "p Probability                          0.967297"
+wait_for_at_end "Probability                            0.967297"
 for line in "Mantel-Haenszel Relative risk         2.06    1.21, 3.51" \
             "Greenland-Robins limits                       1.19, 3.56" \
             "Chi-square (2 d.f.)                    0.066499" \
             "  Mantel-Haenszel summary: Greenland-Robins limits"; do
   in_report "$line" || fail "the pane lacks \"$line\""
 done
-wait_for_at_end "p Probability                          0.967297"  # the view the chart returns to
+wait_for_at_end "Probability                            0.967297"  # the view the chart returns to
 
 # The chart, with its labels, then back to the window with Enter.
 click_on "Graph"
@@ -43,7 +43,7 @@ for label in "Stratified cohort analysis" "Attack rates" "#3" "Crude relative ri
   grep -qF "$label" <<<"$chart" || fail "the chart lacks \"$label\""
 done
 keys Enter
-wait_for "p Probability                          0.967297"
+wait_for "Probability                            0.967297"
 
 # F5 prints the whole report, with CR LF line ends, and says where it went.
 keys F5

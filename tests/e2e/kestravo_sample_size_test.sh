@@ -19,8 +19,8 @@ wait_for "Simple random sample"
 keys Enter
 wait_for "Proportion, Simple random sample"
 keys 5 Tab 50 M-c
-wait_for_at_end "Mid-P 95% CI                [3.7572-20.7791]"
-in_report "Exact 95% CI                [3.3275-21.8135]" || fail "no exact limits"
+wait_for_at_end "Mid-P 95% CI                [3.7572, 20.7791]"
+in_report "Exact 95% CI                [3.3275, 21.8135]" || fail "no exact limits"
 keys F1
 wait_for "Proportion from a simple random sample"
 wait_for "Clopper-Pearson"

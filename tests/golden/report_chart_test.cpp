@@ -43,12 +43,14 @@ struct LastRun {
 class Keeper : public ReportSink {
  public:
   Keeper(ReportSink& report, TextReport& numbers) : report_(report), numbers_(numbers) {}
-  void Write(std::string_view text) override { report_.Write(text); }
   void Number(std::string_view name, long double value) override {
     report_.Number(name, value);
     numbers_.Number(name, value);
   }
   void EndReport() override { report_.EndReport(); }
+
+ protected:
+  void Emit(std::string_view text) override { report_.Write(text); }
 
  private:
   ReportSink& report_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numeric/binomial.h"
 #include "numeric/incomplete_beta.h"
 
 namespace {
@@ -53,6 +54,36 @@ TEST(BinomialLimit, ExactAndMidPMatchR) {
       ASSERT_EQ(BinomialLimit(false, mid_p, c.x, c.n, 0.05L, Always, upper), kLimitFound) << c.x << "/" << c.n;
       ExpectClose(lower, want[0], mid_p ? "mid-p lower" : "exact lower", c);
       ExpectClose(upper, want[1], mid_p ? "mid-p upper" : "exact upper", c);
+    }
+  }
+}
+
+TEST(BinomialLimit, EachLimitSolvesItsTailEquationToTenDigits) {
+  // The search starts near the Wilson limit; far from it (a count of 1, a
+  // level of 50 % or 99.99 %, n up to 999 999) it must still find the root:
+  // the tail equation changes sign within 1e-10 of the limit, relative.
+  struct Case {
+    std::int32_t x, n;
+  };
+  const Case cases[] = {{1, 2}, {1, 999999}, {2, 7}, {50000, 999999}, {499999, 999999}, {999998, 999999},
+                        {3, 100000}, {99990, 100000}, {17, 40}};
+  for (const Case& c : cases) {
+    for (const long double alpha : {0.5L, 0.05L, 0.0001L}) {
+      for (const bool mid_p : {false, true}) {
+        for (const bool lower : {true, false}) {
+          long double limit = -1;
+          ASSERT_EQ(BinomialLimit(lower, mid_p, c.x, c.n, alpha, Always, limit), kLimitFound)
+              << c.x << "/" << c.n << " " << static_cast<double>(alpha);
+          const auto f = [&](long double p) {
+            const long double tail = lower ? BinomialAtLeast(c.n, c.x, p) : BinomialAtMost(c.n, c.x, p);
+            return tail - (mid_p ? 0.5L * BinomialPoint(c.n, c.x, p) : 0) - alpha / 2;
+          };
+          const long double below = f(limit * (1 - 1e-10L)), above = f(limit * (1 + 1e-10L));
+          EXPECT_TRUE((below < 0) != (above < 0))
+              << c.x << "/" << c.n << " alpha " << static_cast<double>(alpha) << (mid_p ? " mid-p" : " exact")
+              << (lower ? " lower " : " upper ") << static_cast<double>(limit);
+        }
+      }
     }
   }
 }

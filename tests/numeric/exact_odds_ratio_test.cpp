@@ -322,3 +322,36 @@ TEST(ExactOddsRatio, WeightCountsAStratumSeveralTimes) {
     EXPECT_NEAR(static_cast<double>(a.Dist()[i]), static_cast<double>(b.Dist()[i]), 1e-15) << i;
   }
 }
+
+TEST(ExactOddsRatio, UnderflowedEndsOfLargeStrataStayInPlace) {
+  // Strata with all four cells equal have polynomials symmetric about the
+  // middle of their range, and so has their product: its largest term, 1,
+  // in the middle and its ends, which underflow to 0, mirrored. A product
+  // that dropped the zeros and put its terms back one place off breaks
+  // the symmetry.
+  const std::vector<TExactStratum> strata{ExactStratumFromCells(20000, 20000, 20000, 20000),
+                                          ExactStratumFromCells(15000, 15000, 15000, 15000)};
+  ExactOddsRatio exact;
+  ASSERT_EQ(exact.ExactCheck(strata), kExactChecked);
+  exact.ExactBuild(strata);
+  const auto& dist = exact.Dist();
+  ASSERT_EQ(dist.size(), static_cast<std::size_t>(exact.TMax() - exact.TMin() + 1));
+  ASSERT_EQ(dist.size(), 70001u);
+  EXPECT_EQ(dist[35000], 1.0L);
+  EXPECT_EQ(dist.front(), 0.0L);
+  EXPECT_EQ(dist.back(), 0.0L);
+  std::size_t zeros = 0;
+  for (std::size_t i = 0; i < dist.size(); ++i) {
+    const long double mirrored = dist[dist.size() - 1 - i];
+    if (dist[i] == 0) {
+      ++zeros;
+      EXPECT_EQ(mirrored, 0.0L) << i;
+    } else {
+      EXPECT_NEAR(static_cast<double>(dist[i] / mirrored), 1.0, 1e-12) << i;
+    }
+  }
+  EXPECT_GT(zeros, dist.size() / 2);  // the case the trimming is for
+  long double estimate = 0;
+  ASSERT_EQ(exact.ExactCMLE(1, estimate), 0);
+  EXPECT_NEAR(static_cast<double>(estimate), 1.0, 1e-9);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -85,6 +86,32 @@ TEST(RandomDraws, ASeedReproducesItsDrawsExactly) {
   const std::vector<std::int64_t> table = RandomTable(5, 3, 12345);
   EXPECT_EQ(sample, (std::vector<std::int64_t>{31, 64, 88, 91, 97}));
   EXPECT_EQ(table, (std::vector<std::int64_t>{346, 521, 285, 954, 996}));
+}
+
+TEST(RandomDraws, LargeRangesKeepTheirNumbersAndComeOutSorted) {
+  // Values written down from the program before its set of taken values
+  // and its sort were replaced; a sample needs every bit of the range in
+  // the sort (three passes below a billion, four past 2^33).
+  const auto billion = RandomSample(9999, 1, 999999999, false, 5);
+  ASSERT_EQ(billion.size(), 9999u);
+  EXPECT_EQ(std::vector<std::int64_t>(billion.begin(), billion.begin() + 6),
+            (std::vector<std::int64_t>{11560, 143768, 431883, 514148, 655730, 764300}));
+  EXPECT_EQ(std::vector<std::int64_t>(billion.end() - 3, billion.end()),
+            (std::vector<std::int64_t>{999675154, 999719261, 999956594}));
+  EXPECT_TRUE(std::adjacent_find(billion.begin(), billion.end(), std::greater_equal<>()) == billion.end());
+  const std::int64_t top = std::int64_t{1} << 40;
+  const auto wide = RandomSample(5000, 0, top, false, 99);
+  ASSERT_EQ(wide.size(), 5000u);
+  EXPECT_EQ(wide[0], 18287321);
+  EXPECT_EQ(wide[1], 266375268);
+  EXPECT_EQ(wide[4998], 1099354721705);
+  EXPECT_EQ(wide[4999], 1099431875355);
+  EXPECT_TRUE(std::adjacent_find(wide.begin(), wide.end(), std::greater_equal<>()) == wide.end());
+  const auto repeated = RandomSample(5000, 0, top, true, 99);
+  EXPECT_EQ(repeated[0], 206017044);
+  EXPECT_EQ(repeated[2500], 547180454443);
+  EXPECT_EQ(repeated[4999], 1099241934543);
+  EXPECT_TRUE(std::is_sorted(repeated.begin(), repeated.end()));
 }
 
 TEST(RandomDraws, TableEntriesCoverEveryDigit) {

@@ -111,7 +111,7 @@ const Case kCases[] = {
      "Valeur x2                         100.00\n"
      "Aires sous la courbe normale :\n\n"
      " ≤ 100.00                =    1.00000\n"
-     " > 100.00                =    0.00000\n",
+     " > 100.00                =   <0.00001\n",
      ""},
     {"normal refused", NormalDescriptor, "KESTENG.RES", {0, 0, 2, 1}, {}, "",
      "Invalid data: \nValue x1 <= Value x2\nStandard deviation >0"},
@@ -151,8 +151,8 @@ const Case kCases[] = {
      "Invalid data: \nNumber of items (N) > Items chosen (X)"},
     // Two lines of 20 for 25 numbers of 2 digits.
     {"random table", RandomTableDescriptor, "KESTENG.RES", {25, 2, 12345}, {},
-     "46 21 85 54 96 45 08 36 33 37 66 88 09 16 62 36 71 72 91 26 \n"
-     "27 61 19 61 14 32 86 62 48 11 02 93 01 59 90 44 02 61 85 58 \n"
+     "46 21 85 54 96 45 08 36 33 37 66 88 09 16 62 36 71 72 91 26\n"
+     "27 61 19 61 14 32 86 62 48 11 02 93 01 59 90 44 02 61 85 58\n"
      "Seed of this draw: 12345\n",
      ""},
     {"random sample of the whole range", RandomSampleDescriptor, "KESTENG.RES", {10, 1, 10, 42}, {false},

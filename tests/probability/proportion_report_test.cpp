@@ -32,13 +32,13 @@ Numerator                     :         5
 Denominator                   :        50
 Proportion                    :  10.0000%
 
-Wilson score 95% CI         [3.7404-22.5914]
-Exact 95% CI                [3.3275-21.8135]
-Mid-P 95% CI                [3.7572-20.7791]
-Wilson no corr. 95% CI      [4.3475-21.3605]
-Agresti-Coull 95% CI        [3.9140-21.7941]
-Jeffreys 95% CI             [3.9194-20.5355]
-Blaker 95% CI               [4.0237-21.4894]
+Wilson score 95% CI         [3.7404, 22.5914]
+Exact 95% CI                [3.3275, 21.8135]
+Mid-P 95% CI                [3.7572, 20.7791]
+Wilson no corr. 95% CI      [4.3475, 21.3605]
+Agresti-Coull 95% CI        [3.9140, 21.7941]
+Jeffreys 95% CI             [3.9194, 20.5355]
+Blaker 95% CI               [4.0237, 21.4894]
 )"},
       {5, 50, 20, R"(
 Proportion, confidence limits
@@ -48,13 +48,13 @@ Numerator                     :         5
 Denominator                   :        50
 Proportion                    :  10.0000%
 
-Wilson score 95% CI         [3.7404-22.5914]
-Exact 95% CI                [3.3275-21.8135]
-Mid-P 95% CI                [3.7572-20.7791]
-Wilson no corr. 95% CI      [4.3475-21.3605]
-Agresti-Coull 95% CI        [3.9140-21.7941]
-Jeffreys 95% CI             [3.9194-20.5355]
-Blaker 95% CI               [4.0237-21.4894]
+Wilson score 95% CI         [3.7404, 22.5914]
+Exact 95% CI                [3.3275, 21.8135]
+Mid-P 95% CI                [3.7572, 20.7791]
+Wilson no corr. 95% CI      [4.3475, 21.3605]
+Agresti-Coull 95% CI        [3.9140, 21.7941]
+Jeffreys 95% CI             [3.9194, 20.5355]
+Blaker 95% CI               [4.0237, 21.4894]
 
 Expected % to test            :  20.0000%
 Exact binomial test, p        :  0.078831
@@ -69,13 +69,13 @@ Numerator                     :        50
 Denominator                   :        50
 Proportion                    : 100.0000%
 
-Wilson score 95% CI         [91.1122-100.0000]
-Exact 95% CI                [92.8878-100.0000]
-Mid-P 95% CI                [94.1845-100.0000]
-Wilson no corr. 95% CI      [92.8650-100.0000]
-Agresti-Coull 95% CI        [91.4781-100.0000]
-Jeffreys 95% CI             [95.1242-100.0000]
-Blaker 95% CI               [93.5835-100.0000]
+Wilson score 95% CI         [91.1122, 100.0000]
+Exact 95% CI                [92.8878, 100.0000]
+Mid-P 95% CI                [94.1845, 100.0000]
+Wilson no corr. 95% CI      [92.8650, 100.0000]
+Agresti-Coull 95% CI        [91.4781, 100.0000]
+Jeffreys 95% CI             [95.1242, 100.0000]
+Blaker 95% CI               [93.5835, 100.0000]
 )"},
   };
   for (const auto& c : cases) {
@@ -108,12 +108,12 @@ Numerator                     :         5
 Denominator                   :        50
 Proportion                    :  10.0000%
 
-Wilson score 95% CI         [3.7404-22.5914]
+Wilson score 95% CI         [3.7404, 22.5914]
 
 Exact limits not computed.
-Wilson no corr. 95% CI      [4.3475-21.3605]
-Agresti-Coull 95% CI        [3.9140-21.7941]
-Jeffreys 95% CI             [3.9194-20.5355]
+Wilson no corr. 95% CI      [4.3475, 21.3605]
+Agresti-Coull 95% CI        [3.9140, 21.7941]
+Jeffreys 95% CI             [3.9194, 20.5355]
 )");
   EXPECT_EQ(run.report.Find("exact_lower"), nullptr);
   EXPECT_EQ(run.report.Find("blaker_lower"), nullptr);
@@ -131,7 +131,7 @@ Design effect                 :      2.00
 Effective sample size         :        50
 Proportion                    :   5.0000%
 
-Wilson score 95% CI         [1.1039-16.2173]
+Wilson score 95% CI         [1.1039, 16.2173]
 )");
   EXPECT_TRUE(cluster.ui.markers.empty());
 
@@ -177,7 +177,7 @@ Effet de plan                 :      2.00
 Taille d'échantillon effective:        50
 Proportion                    :   5.0000%
 
-Score de Wilson 95% CI      [1.1039-16.2173]
+Score de Wilson 95% CI      [1.1039, 16.2173]
 )");
   EXPECT_EQ(spa.report.Text(), R"(
 Proporción, (límites de confianza)
@@ -189,6 +189,6 @@ Efecto de diseño              :      2.00
 Tamaño efectivo de muestra    :        50
 Proporción                    :   5.0000%
 
-Score de Wilson 95% CI      [1.1039-16.2173]
+Score de Wilson 95% CI      [1.1039, 16.2173]
 )");
 }

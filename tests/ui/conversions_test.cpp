@@ -115,6 +115,37 @@ TEST(Conversions, NumberColumnsGiveWayToWideNumbers) {
   }
 }
 
+TEST(Conversions, ProbabilityBelowThePrintedPrecisionReadsAsItsFloor) {
+  struct Case {
+    long double p;
+    int width, decimals;
+    const char* text;
+  };
+  static const Case cases[] = {
+      {6.7e-11L, 8, 6, "<0.000001"},   // Fisher's p of cohort 45 15 10 50
+      {6.7e-11L, 1, 8, "<0.00000001"},
+      {4.9e-7L, 10, 6, " <0.000001"},  // in its column as any number
+      {5.1e-7L, 8, 6, "0.000001"},     // rounds up: printed as it rounds
+      {0.0L, 8, 6, "0.000000"},        // a p of exactly 0 stays 0
+      {0.179712L, 1, 6, "0.179712"},
+      {1.0L, 1, 6, "1.000000"},
+      {0.4L, 1, 0, "<1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProbToStr(c.p, c.width, c.decimals), c.text) << static_cast<double>(c.p);
+  // A test's p of 0 is a tail past the range of a long double.
+  EXPECT_EQ(PValueToStr(0.0L, 8, 6), "<0.000001");
+  EXPECT_EQ(PValueToStr(0.179712L, 1, 6), "0.179712");
+  EXPECT_EQ(PValueText(0.00193L, 6), "p=0.001930");
+  EXPECT_EQ(PValueText(6.7e-11L, 6), "p<0.000001");
+}
+
+TEST(Conversions, PadLeftNoCutWidensInsteadOfCutting) {
+  EXPECT_EQ(PadLeftNoCut("0.600000", 8), "0.600000");
+  EXPECT_EQ(PadLeftNoCut("-0.041569", 8), "-0.041569");  // a negative kappa keeps its last digit
+  EXPECT_EQ(PadLeftNoCut("2.5", 8), "     2.5");
+  EXPECT_EQ(PadLeftNoCut("χ²", 4), "  χ²");
+}
+
 TEST(Conversions, PaddingCountsCharactersNotBytes) {
   EXPECT_EQ(PadLeft("1234567", 5), "12345");
   EXPECT_EQ(PadLeft("χ²", 4), "  χ²");

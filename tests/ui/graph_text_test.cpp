@@ -81,6 +81,18 @@ TEST_F(TwoByTwoTable, EchoesCountsAndMarginsUnderTheirHeads) {
 
 // Charts read the texts back as numbers: a text that is not one (a value
 // not computed, an empty slot) gives none, so no bar is drawn from it.
+TEST(GraphText, ProbabilityBelowThePrecisionReadsAsItsFloor) {
+  GraphText g;
+  g.SetPValue(1, 6.7e-11L, 1, 6);
+  g.SetPValue(2, 0.179712L, 1, 6);
+  g.SetPValue(3, 3e-12L, 1, 8);  // "<0.00000001" passes the slot: the floor at 7 decimals
+  g.SetPValue(4, 0.0L, 1, 6);    // underflowed: a test's p is above 0
+  EXPECT_EQ(g[1], "<0.000001");
+  EXPECT_EQ(g[2], "0.179712");
+  EXPECT_EQ(g[3], "<0.0000001");
+  EXPECT_EQ(g[4], "<0.000001");
+}
+
 TEST(GraphText, NumbersReadBack) {
   struct Case {
     const char* text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +96,26 @@ TEST(OutputBuffer, ReportWithoutBeginOutputStopsAtTheFirstMark) {
   EXPECT_EQ(out.Report(), " one\n");
   Report(out, "three\n");  // BeginOutput forgets one mark, the next still stands
   EXPECT_EQ(out.Report(), " one\n two\n");
+}
+
+TEST(OutputBuffer, BlanksAtLineEndsAreDroppedWhereverTheLineWasSplit) {
+  struct Case {
+    std::vector<const char*> writes;
+    const char* text;
+  };
+  static const Case cases[] = {
+      {{"Proportion exposed       \n"}, "Proportion exposed\n"},
+      {{"Label   ", ":  2.00\n"}, "Label   :  2.00\n"},  // blanks inside a line stay
+      {{"Label   ", "   ", "\n"}, "Label\n"},            // the line ended after them
+      {{"a  \r\nb\n"}, "a\nb\n"},
+      {{"   \n  x\n"}, "\n  x\n"},                     // leading blanks stay
+  };
+  for (const auto& c : cases) {
+    OutputBuffer out;
+    out.BeginOutput();
+    for (const char* w : c.writes) out.Write(w);
+    EXPECT_EQ(out.Text(), std::string(" ") + c.text) << c.text;
+  }
 }
 
 TEST(OutputBuffer, PaneLines) {
