@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times whole processes of Kestravo, the way a user meets them.
 
-  bench/time_process.py [--runs N] PROGRAM [PROGRAM...]
+  bench/time_process.py [--runs N] [--only run|screen] [--hello HELLO] PROGRAM [PROGRAM...]
 
 For each PROGRAM (a kestravo binary; give two to compare builds side by
 side) it times, over N runs interleaved with the others:
@@ -11,6 +11,11 @@ side) it times, over N runs interleaved with the others:
   screen  the full-screen program on a fresh 80 x 25 pseudo-terminal, from
           start to the last byte of its first whole frame, beside `cat` of
           that same frame as the floor of the terminal itself.
+
+With --hello HELLO (build/bin/startup_hello, a C++ hello linked as the
+program is) the run is also timed beside HELLO, and each program's run is
+given as a ratio to it: the median of the ratios of runs taken one after
+the other, so that a machine whose speed drifts moves both alike.
 
 It prints the median and the spread (10th and 90th percentiles) in ms. The
 programs run from a scratch directory with a scratch HOME, so no settings
@@ -118,8 +123,10 @@ def main():
     parser.add_argument("programs", nargs="+", help="kestravo binaries")
     parser.add_argument("--runs", type=int, default=400, help="runs of each measurement (default 400)")
     parser.add_argument("--only", choices=["run", "screen"], help="one of the two measurements")
+    parser.add_argument("--hello", help="a C++ hello (startup_hello) to give each run as a ratio to")
     args = parser.parse_args()
     programs = [os.path.abspath(p) for p in args.programs]
+    hello = os.path.abspath(args.hello) if args.hello else None
 
     scratch = tempfile.TemporaryDirectory()
     os.chdir(scratch.name)
@@ -127,13 +134,22 @@ def main():
                TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
 
     rows = []
+    ratio_rows = []
     if args.only in (None, "run"):
         jobs = [("/bin/true", ["/bin/true"])] + [(f"{p} run cohort", [p] + RUN_ARGS) for p in programs]
+        if hello:
+            jobs.append((f"{hello} (hello)", [hello]))
         times = [[] for _ in jobs]
         for _ in range(args.runs):
             for i, (_, argv) in enumerate(jobs):
                 times[i].append(spawn_to_null(argv, env))
         rows += [(name, summary(times[i]), None) for i, (name, _) in enumerate(jobs)]
+        if hello:
+            for i, p in enumerate(programs, start=1):
+                ratios = [t / h for t, h in zip(times[i], times[-1])]
+                q = statistics.quantiles(ratios, n=10)
+                ratio_rows.append(f"{p} run cohort / hello: median ratio {statistics.median(ratios):5.3f}"
+                                  f"  (p10 {q[0]:5.3f}, p90 {q[-1]:5.3f})")
 
     if args.only in (None, "screen"):
         jobs = []
@@ -158,6 +174,8 @@ def main():
     for name, (median, low, high), above in rows:
         extra = f"   {above:6.2f} ms above the floor" if above is not None else ""
         print(f"{name:<{width}}  median {median:7.3f} ms  (p10 {low:7.3f}, p90 {high:7.3f}){extra}")
+    for line in ratio_rows:
+        print(line)
 
 
 if __name__ == "__main__":

@@ -23,7 +23,8 @@ struct AnalysisMenu {
   std::size_t count = 0;
 };
 const std::vector<AnalysisMenu>& AnalysisMenus();
-// The analysis called `name`, or nullptr.
+// The analysis called `name`, or nullptr; it builds that analysis's
+// descriptor only, at the address AllAnalyses() gives it.
 const AnalysisDescriptor* FindAnalysis(std::string_view name);
 // The analysis that the menu command `command` opens, or nullptr.
 const AnalysisDescriptor* FindByCommand(std::uint16_t command);

@@ -129,22 +129,34 @@ struct Options {
   bool header = false;
 };
 
+// The analyses a command line may name: a list the caller gives, or the
+// program's own, of which a run builds only the descriptor it names.
+class Analyses {
+ public:
+  explicit Analyses(const std::vector<AnalysisDescriptor>* given) : given_(given) {}
+
+  const AnalysisDescriptor* Find(std::string_view name) const {
+    if (!given_) return FindAnalysis(name);
+    for (const AnalysisDescriptor& d : *given_)
+      if (d.name == name) return &d;
+    return nullptr;
+  }
+  const std::vector<AnalysisDescriptor>& All() const { return given_ ? *given_ : AllAnalyses(); }
+
+ private:
+  const std::vector<AnalysisDescriptor>* given_;  // nullptr: the program's list
+};
+
 // The analysis named on the command line: the first word after the command
 // that is neither an option nor the value of one of the runner's own.
-const AnalysisDescriptor* Find(const std::vector<AnalysisDescriptor>& analyses, std::string_view name) {
-  for (const AnalysisDescriptor& d : analyses)
-    if (d.name == name) return &d;
-  return nullptr;
-}
 
-const AnalysisDescriptor* NamedAnalysis(const std::vector<std::string>& args,
-                                        const std::vector<AnalysisDescriptor>& analyses) {
+const AnalysisDescriptor* NamedAnalysis(const std::vector<std::string>& args, const Analyses& analyses) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--lang" || args[i] == "--conf" || args[i] == "--out" || args[i] == "--input" ||
         args[i] == "--jobs" || args[i] == "--first-line" || args[i] == "--style" || args[i] == "--size") {
       ++i;
     } else if (!args[i].starts_with("--")) {
-      return Find(analyses, args[i]);
+      return analyses.Find(args[i]);
     }
   }
   return nullptr;
@@ -207,23 +219,27 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
 bool LoadLanguage(const std::string& name, const SearchPath& search, std::ostream& err) {
   for (const auto& language : kLanguages) {
     if (name != language.name) continue;
-    const std::vector<std::string> found = FindEvery(search, language.file);
-    if (found.empty()) {
-      err << "kestravo: cannot find the language file " << language.file << "\n";
-      return false;
-    }
-    // A copy that is refused (one in the current directory that lacks the
-    // program's texts, say) gives way to the next one along the search.
-    for (const std::string& path : found) {
+    auto load = [&err](const std::string& path) {
       StringList list;
       std::string error;
       if (!list.Load(path, &error)) {
         err << "kestravo: " << error << "\n";
-        continue;
+        return false;
       }
       SetCurrentStrings(std::move(list));
       return true;
+    };
+    // The search stops at the first copy; only when it is refused (one in
+    // the current directory that lacks the program's texts, say) are the
+    // others looked for, and the next one along the search taken.
+    const std::string first = search.Find(language.file);
+    if (first.empty()) {
+      err << "kestravo: cannot find the language file " << language.file << "\n";
+      return false;
     }
+    if (load(first)) return true;
+    for (const std::string& path : FindEvery(search, language.file))
+      if (path != first && load(path)) return true;
     return false;
   }
   err << "kestravo: --lang takes eng, fra or spa, not \"" << name << "\"\n";
@@ -447,14 +463,14 @@ int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::os
   return refused == 0 ? kDone : kRefused;
 }
 
-int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor>& analyses, const Options& options,
+int RunAnalysis(const std::string& command, const Analyses& analyses, const Options& options,
                 std::ostream& out, std::ostream& err, const SearchPath& search) {
   if (options.positional.empty()) {
     err << "kestravo: " << command << " needs the name of an analysis (kestravo list shows them)\n";
     return kRefused;
   }
   const std::string& name = options.positional[0];
-  const AnalysisDescriptor* analysis = Find(analyses, name);
+  const AnalysisDescriptor* analysis = analyses.Find(name);
   if (!analysis) {
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
@@ -542,7 +558,7 @@ int RunAnalysis(const std::string& command, const std::vector<AnalysisDescriptor
 }
 
 // help NAME [--lang L]: the help topic of analysis NAME, as plain text.
-int Help(const std::vector<std::string>& args, const std::vector<AnalysisDescriptor>& analyses, std::ostream& out,
+int Help(const std::vector<std::string>& args, const Analyses& analyses, std::ostream& out,
          std::ostream& err, const SearchPath& search) {
   std::string name, language = "eng";
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -560,7 +576,7 @@ int Help(const std::vector<std::string>& args, const std::vector<AnalysisDescrip
     return kRefused;
   }
   // The desk calculator of `kestravo run calc` has the calculator's topic.
-  const AnalysisDescriptor* analysis = Find(analyses, name);
+  const AnalysisDescriptor* analysis = analyses.Find(name);
   if (!analysis && name != "calc") {
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
@@ -589,20 +605,9 @@ int Help(const std::vector<std::string>& args, const std::vector<AnalysisDescrip
   return kDone;
 }
 
-}  // namespace
-
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const SearchPath& search) {
-  // The program's runner knows the desk calculator beside the analyses.
-  if (args.size() > 1 && args[0] == "run" && args[1] == "calc")
-    return RunCalculator({args.begin() + 2, args.end()}, out, err);
-  const int code = RunCommandLine(args, out, err, search, AllAnalyses());
-  if (code == kDone && args.size() == 1 && args[0] == "list") out << kCalculatorListing;
-  return code;
-}
-
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses) {
+// The command line `args` over `analyses`.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const SearchPath& search,
+        const Analyses& analyses) {
   if (args.empty()) {
     err << kUsage;
     return kRefused;
@@ -638,9 +643,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     std::ostringstream ignored;
     LoadLanguage("eng", search, ignored);
     if (args.size() == 2)
-      ListJson(analyses, AnalysisMenus(), out);
+      ListJson(analyses.All(), AnalysisMenus(), out);
     else
-      List(analyses, AnalysisMenus(), out);
+      List(analyses.All(), AnalysisMenus(), out);
     return kDone;
   }
   if (command == "schema") {
@@ -648,7 +653,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       err << "kestravo: schema takes the name of an analysis (kestravo list shows them)\n";
       return kRefused;
     }
-    const AnalysisDescriptor* analysis = Find(analyses, args[1]);
+    const AnalysisDescriptor* analysis = analyses.Find(args[1]);
     if (!analysis) {
       err << "kestravo: no analysis is called \"" << args[1] << "\" (kestravo list shows them)\n";
       return kRefused;
@@ -657,7 +662,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kDone;
   }
   if (command == "tabulate") return Tabulate(args, out, err);
-  if (IsLineListRun(args)) return RunFromLineList(args, out, err, search, analyses);
+  if (IsLineListRun(args)) return RunFromLineList(args, out, err, search, analyses.All());
   if (command != "run" && command != "chart") {
     err << "kestravo: unknown command \"" << command << "\"\n" << kUsage;
     return kRefused;
@@ -682,6 +687,23 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   int code = RunAnalysis(command, analyses, options, out, err, search);
   CurrentSettings() = saved;
   return code;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const SearchPath& search) {
+  // The program's runner knows the desk calculator beside the analyses.
+  if (args.size() > 1 && args[0] == "run" && args[1] == "calc")
+    return RunCalculator({args.begin() + 2, args.end()}, out, err);
+  const int code = Run(args, out, err, search, Analyses(nullptr));
+  if (code == kDone && args.size() == 1 && args[0] == "list") out << kCalculatorListing;
+  return code;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses) {
+  return Run(args, out, err, search, Analyses(&analyses));
 }
 
 int RunCommandLine(int argc, char** argv) {

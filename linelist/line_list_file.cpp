@@ -4,8 +4,7 @@
 #include <set>
 
 #include "linelist/csv_reader.h"
-#include "linelist/readstat_reader.h"
-#include "linelist/xlsx_reader.h"
+#include "linelist/data_set_module.h"
 
 namespace {
 
@@ -70,15 +69,23 @@ ReadStatus ReadLineList(const LineListFile& file, RowSink& sink) {
   const auto format = FormatOfPath(file.path);
   if (!format) return ReadStatus::Refuse(file.path + ": not a line list that can be read (" + LineListPatterns() + ")");
   CheckedSink checked(file.path, sink);
+  const DataSetModuleFunctions* module = nullptr;
+  if (*format != LineListFormat::Csv && *format != LineListFormat::Tsv) {
+    std::string why;
+    module = DataSetModule(&why);
+    if (!module) return ReadStatus::Fail(file.path + ": " + why);
+  }
   ReadStatus status;
   switch (*format) {
     case LineListFormat::Csv: status = ReadCsv(file.path, 0, checked); break;
     case LineListFormat::Tsv: status = ReadCsv(file.path, '\t', checked); break;
-    case LineListFormat::Stata: status = ReadDataSet(file.path, DataSetKind::Stata, checked); break;
-    case LineListFormat::Spss: status = ReadDataSet(file.path, DataSetKind::Spss, checked); break;
-    case LineListFormat::SasData: status = ReadDataSet(file.path, DataSetKind::SasData, checked); break;
-    case LineListFormat::SasTransport: status = ReadDataSet(file.path, DataSetKind::SasTransport, checked); break;
-    case LineListFormat::Xlsx: status = ReadXlsx(file.path, file.sheet, checked); break;
+    case LineListFormat::Stata: status = module->read_data_set(file.path, DataSetKind::Stata, checked); break;
+    case LineListFormat::Spss: status = module->read_data_set(file.path, DataSetKind::Spss, checked); break;
+    case LineListFormat::SasData: status = module->read_data_set(file.path, DataSetKind::SasData, checked); break;
+    case LineListFormat::SasTransport:
+      status = module->read_data_set(file.path, DataSetKind::SasTransport, checked);
+      break;
+    case LineListFormat::Xlsx: status = module->read_xlsx(file.path, file.sheet, checked); break;
   }
   if (!checked.status().ok()) return checked.status();
   return status;

@@ -64,16 +64,24 @@ bool OpenStartupLanguage(Settings& settings, const SearchPath& search, std::stri
   for (const char* base : {"KESTFRA", "KESTENG", "KESTSPA"}) candidates.push_back(std::string(base) + ".RES");
   // A file that is refused gives way to the next of the same name along
   // the search (the installed one, say) before another language is tried.
+  // The search stops at the first copy; the others are looked for only
+  // when it is refused.
   std::string reasons;
-  for (const std::string& name : candidates) {
-    for (const std::string& path : FindEvery(search, name)) {
-      std::string why;
-      if (Adopt(path, settings, &why)) {
-        if (error) *error = reasons;
-        return true;
-      }
-      reasons += (reasons.empty() ? "" : "\n") + why;
+  auto adopt = [&](const std::string& path) {
+    std::string why;
+    if (Adopt(path, settings, &why)) {
+      if (error) *error = reasons;
+      return true;
     }
+    reasons += (reasons.empty() ? "" : "\n") + why;
+    return false;
+  };
+  for (const std::string& name : candidates) {
+    const std::string first = search.Find(name);
+    if (first.empty()) continue;
+    if (adopt(first)) return true;
+    for (const std::string& path : FindEvery(search, name))
+      if (path != first && adopt(path)) return true;
   }
   if (error) *error = reasons;
   return false;

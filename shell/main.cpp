@@ -9,7 +9,7 @@
 #include "graphics/application_chart_display.h"
 #include "graphics/chart_screen.h"
 #include "graphics/graphics.h"
-#include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/screen_terminal.h"
 #include "platform/views/desktop.h"
 #include "platform/views/message_box.h"
 #include "platform/views/window.h"
@@ -33,12 +33,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string unusable;
-  if (!NcursesTerminal::Usable(&unusable)) {
+  if (!ScreenTerminal::Usable(&unusable)) {
     std::fprintf(stderr, "%s\n", unusable.c_str());
     return 1;
   }
-  NcursesTerminal terminal;
-  TStatApp app(terminal, CurrentSettings(), files);
+  ScreenTerminal terminal;
+  TStatApp app(terminal.Get(), CurrentSettings(), files);
 
   CurrentHelpHandler() = [&app](std::uint16_t helpCtx) { ShowHelp(app, helpCtx); };
   ApplicationChartDisplay chartDisplay(app);

@@ -55,6 +55,9 @@ bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* messag
     if (detail) *detail = refused;
     return false;
   }
+  // The other languages' files (the menu shows those found) are looked for
+  // beside the one in force first.
+  files.search = files.search.Preferring(settings.ResourceDir);
   files.language_problem = refused;
   files.config_at_start = FormatConfiguration(settings);
   return true;

@@ -74,6 +74,8 @@ TStatApp::TStatApp(Terminal& terminal, Settings& settings, const StartupFiles& f
   Rect r = GetExtent();
   indicator_ = Insert(std::make_unique<TMemIndicator>(Rect(r.b.x - TMemIndicator::kWidth, r.b.y - 1, r.b.x, r.b.y),
                                                       std::move(memory)));
+  // The indicator has just read the figure: the first Idle need not read it again.
+  last_memory_read_ = std::chrono::steady_clock::now();
   shell_.AddTo(table_);
   AddModuleCommands(table_);
   // The program's own menu commands (1000 and above) that nothing serves yet

@@ -1,5 +1,7 @@
 #include "ui/language_strings.h"
 
+#include <algorithm>
+
 #include "platform/os/bounded_read.h"
 
 namespace {
@@ -14,6 +16,7 @@ int HexDigit(char c) {
 // Decodes the escapes of one text; false on an unknown or cut escape.
 bool Unescape(std::string_view raw, std::string& out) {
   out.clear();
+  out.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {
     if (raw[i] != '\\') {
       out += raw[i];
@@ -46,7 +49,26 @@ StringList& Current() {
 
 }  // namespace
 
+void StringList::Order() {
+  if (std::is_sorted(texts_.begin(), texts_.end(), [](const auto& a, const auto& b) { return a.first <= b.first; }))
+    return;
+  std::stable_sort(texts_.begin(), texts_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Of the texts of one key, the last read replaces the others.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    if (i + 1 < texts_.size() && texts_[i + 1].first == texts_[i].first) continue;
+    if (kept != i) texts_[kept] = std::move(texts_[i]);
+    ++kept;
+  }
+  texts_.resize(kept);
+}
+
 bool StringList::Parse(std::string_view text, std::string* error) {
+  // However the parse ends, the texts read so far are in order.
+  struct Ordered {
+    StringList& list;
+    ~Ordered() { list.Order(); }
+  } ordered{*this};
   int line_no = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -73,7 +95,7 @@ bool StringList::Parse(std::string_view text, std::string* error) {
     if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
     std::string decoded;
     if (!Unescape(raw, decoded)) return fail("bad backslash escape");
-    texts_[key] = std::move(decoded);
+    texts_.emplace_back(key, std::move(decoded));
   }
   return true;
 }
@@ -112,10 +134,16 @@ bool StringList::Load(const std::string& path, std::string* error) {
   return true;
 }
 
+const std::string* StringList::Text(int key) const {
+  auto it = std::lower_bound(texts_.begin(), texts_.end(), key,
+                             [](const std::pair<int, std::string>& entry, int k) { return entry.first < k; });
+  return it != texts_.end() && it->first == key ? &it->second : nullptr;
+}
+
 const std::string& StringList::Get(int key) const {
   static const std::string empty;
-  auto it = texts_.find(key);
-  return it == texts_.end() ? empty : it->second;
+  const std::string* text = Text(key);
+  return text ? *text : empty;
 }
 
 std::vector<int> StringList::Keys() const {

@@ -9,7 +9,6 @@
 // tab, "\\" a backslash and "\xHH" the byte HH (\x03 centres a message line).
 // Lines that are empty or begin with "#" are comments. CR before LF is ignored.
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,13 +24,19 @@ class StringList {
   bool Load(const std::string& path, std::string* error);
   static constexpr std::size_t kMaxBytes = 4u << 20;
 
-  bool Has(int key) const { return texts_.count(key) != 0; }
+  bool Has(int key) const { return Text(key) != nullptr; }
   // The text of `key`, or an empty text when the list has none.
   const std::string& Get(int key) const;
   std::vector<int> Keys() const;
 
  private:
-  std::map<int, std::string> texts_;
+  const std::string* Text(int key) const;
+  // Puts the texts in key order, the last of each key kept.
+  void Order();
+
+  // One text a key, in key order: a file lists its keys mostly in order, so
+  // reading one is appending, and a look-up is a binary search.
+  std::vector<std::pair<int, std::string>> texts_;
 };
 
 // The keys every language file must hold to be used: the program sets them

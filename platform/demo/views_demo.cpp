@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/terminal/key_codes.h"
-#include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/screen_terminal.h"
 #include "platform/views/application.h"
 #include "platform/views/button.h"
 #include "platform/views/cluster.h"
@@ -167,12 +167,12 @@ class DemoApp : public Application {
 }  // namespace
 
 int main() {
-  if (!NcursesTerminal::Usable(nullptr)) {
+  if (!ScreenTerminal::Usable(nullptr)) {
     std::fprintf(stderr, "kestravo_views_demo needs a terminal.\n");
     return 1;
   }
-  NcursesTerminal terminal;
-  DemoApp app(terminal);
+  ScreenTerminal terminal;
+  DemoApp app(terminal.Get());
   app.Run();
   return 0;
 }

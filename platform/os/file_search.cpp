@@ -104,6 +104,19 @@ SearchPath SearchPath::FromEnvironment(const std::string& program_dir) {
   return SearchPath(std::move(dirs));
 }
 
+SearchPath SearchPath::Preferring(const std::string& dir) const {
+  auto trimmed = [](std::string d) {
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    return d;
+  };
+  const std::string first = trimmed(dir);
+  if (first.empty()) return *this;
+  std::vector<std::string> dirs{first};
+  for (const std::string& d : directories_)
+    if (trimmed(d) != first) dirs.push_back(d);
+  return SearchPath(std::move(dirs));
+}
+
 std::string SearchPath::Find(const std::string& name) const {
   std::vector<std::string> found = Matches(directories_, name, true);
   return found.empty() ? std::string() : found.front();

@@ -25,6 +25,11 @@ class SearchPath {
   // the directories) and is not found.
   std::string Find(const std::string& name) const;
 
+  // The same directories with `dir` first (and not again further on): once
+  // one file is found, its fellows are looked for beside it before anywhere
+  // else.
+  SearchPath Preferring(const std::string& dir) const;
+
   const std::vector<std::string>& Directories() const { return directories_; }
 
  private:

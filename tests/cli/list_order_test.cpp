@@ -72,3 +72,29 @@ TEST(ListOrder, FollowsTheMenusUnderTheirNames) {
   EXPECT_TRUE(out.str().starts_with("# Surveys / Proportions\nproportion  ")) << out.str().substr(0, 200);
   EXPECT_NE(out.str().find("\n# Epidemiology / Cohort study\ncohort  "), std::string::npos);
 }
+
+// The list's names and builders are written side by side: a name that is not
+// its descriptor's own, or a builder in the wrong line, finds nothing or
+// another analysis.
+TEST(AnalysisList, FindsEachAnalysisByItsNameAtItsPlaceInTheList) {
+  for (const AnalysisDescriptor& d : AllAnalyses()) EXPECT_EQ(FindAnalysis(d.name), &d) << d.name;
+  EXPECT_EQ(FindAnalysis("no-such-analysis"), nullptr);
+  EXPECT_EQ(FindAnalysis(""), nullptr);
+}
+
+// A run looks its analysis up before anything builds the whole list; the
+// descriptor it gets is the one the list holds once built. The check runs in
+// a fresh process, where no test has built the list yet.
+TEST(AnalysisList, AnAnalysisFoundFirstIsTheOneTheListHoldsLater) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const AnalysisDescriptor* kappa = FindAnalysis("kappa");
+        const AnalysisDescriptor* cohort = FindAnalysis("cohort");
+        bool same = kappa && cohort && kappa->name == "kappa" && cohort->name == "cohort";
+        for (const AnalysisDescriptor& d : AllAnalyses())
+          if (d.name == "kappa" || d.name == "cohort") same = same && (&d == kappa || &d == cohort);
+        std::exit(same ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}

@@ -6,6 +6,7 @@
 # Usage: package_install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -16,6 +17,7 @@ dpkg-deb --field "$deb" Package Version Depends
 dpkg-deb --field "$deb" Depends | grep -q libncursesw || { echo "no ncursesw dependency"; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q libcairo2 || { echo "no cairo dependency"; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q fonts-dejavu-core || { echo "no font dependency"; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q libreadstat || { echo "no ReadStat dependency"; exit 1; }
 
 root="$work/root"
 dpkg -x "$deb" "$root"
@@ -43,6 +45,22 @@ cmp <("$root/usr/bin/kestravo" schema cohort) "$root/usr/share/kestravo/schemas/
 # The chart writer is a module of the package, loaded from beside the program.
 "$root/usr/bin/kestravo" chart cohort 10 90 5 95 --out chart.svg
 grep -q '<svg' chart.svg || { echo "no chart from the installed program"; exit 1; }
+# The screen's and the data sets' libraries are the modules' own: the
+# program that every `kestravo run` starts does not load them.
+needed=$(readelf -d "$root/usr/bin/kestravo" | grep NEEDED)
+if grep -E 'ncurses|tinfo|readstat|zip|expat' <<< "$needed"; then
+  echo "the program itself needs the libraries of its modules"; exit 1
+fi
+for f in usr/lib/kestravo/kestravo-terminal.so usr/lib/kestravo/kestravo-datasets.so; do
+  [[ -e "$root/$f" ]] || { echo "missing from the package: $f"; exit 1; }
+done
+# The full-screen program finds its terminal module, and so gets as far as
+# finding that there is no terminal here.
+screen=$("$root/usr/bin/kestravo" < /dev/null 2>&1 || true)
+grep -q 'needs a terminal' <<< "$screen" || { echo "the installed full-screen program did not start:"; echo "$screen"; exit 1; }
+# The data-set readers are a module of the package, loaded from beside the program.
+tabulated=$("$root/usr/bin/kestravo" tabulate "$source_dir/tests/linelist/data/outbreak.dta")
+grep -q '300 rows' <<< "$tabulated" || { echo "the installed program did not read a Stata file:"; echo "$tabulated"; exit 1; }
 zcat "$root/usr/share/man/man1/kestravo.1.gz" | grep -q '^\.TH KESTRAVO 1' || { echo "bad manual page"; exit 1; }
 bash -n "$root/usr/share/bash-completion/completions/kestravo"
 echo "package ok: $(basename "$deb")"

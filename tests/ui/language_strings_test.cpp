@@ -16,6 +16,25 @@ TEST(StringList, ParsesKeysQuotesAndEscapes) {
   EXPECT_FALSE(list.Has(999));
 }
 
+// A file lists its keys mostly in order; one out of order, or given twice,
+// is found all the same, the later text of a key replacing the earlier, and
+// so does a second Parse over the first.
+TEST(StringList, KeysInAnyOrderAndLaterTextsReplaceEarlierOnes) {
+  StringList list;
+  std::string error;
+  ASSERT_TRUE(list.Parse("10\tten\n30\tthirty\n20\ttwenty\n30\tTHIRTY\n5\tfive\n10\tTEN\n", &error)) << error;
+  EXPECT_EQ(list.Keys(), (std::vector<int>{5, 10, 20, 30}));
+  EXPECT_EQ(list.Get(10), "TEN");
+  EXPECT_EQ(list.Get(30), "THIRTY");
+  EXPECT_EQ(list.Get(20), "twenty");
+  EXPECT_EQ(list.Get(5), "five");
+  EXPECT_FALSE(list.Has(15));
+  ASSERT_TRUE(list.Parse("20\tTWENTY\n1\tone\n", &error)) << error;
+  EXPECT_EQ(list.Keys(), (std::vector<int>{1, 5, 10, 20, 30}));
+  EXPECT_EQ(list.Get(20), "TWENTY");
+  EXPECT_EQ(list.Get(1), "one");
+}
+
 TEST(StringList, RejectsMalformedLinesNamingThem) {
   struct Case {
     const char* text;

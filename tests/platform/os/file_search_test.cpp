@@ -86,6 +86,31 @@ TEST(SearchPath, SearchesTheCurrentDirectoryThenPathThenProgramThenShareBesideIt
   EXPECT_EQ(dirs[5], KESTRAVO_SHARE_DIR_FOR_TESTS);
 }
 
+TEST(SearchPath, PreferringPutsTheDirectoryFirstAndOnlyThere) {
+  using Dirs = std::vector<std::string>;
+  const SearchPath search({"/cwd", "/bin", "/opt/kestravo", "/usr/share/kestravo"});
+  EXPECT_EQ(search.Preferring("/opt/kestravo/").Directories(),
+            (Dirs{"/opt/kestravo", "/cwd", "/bin", "/usr/share/kestravo"}));
+  EXPECT_EQ(search.Preferring("/cwd").Directories(), (Dirs{"/cwd", "/bin", "/opt/kestravo", "/usr/share/kestravo"}));
+  EXPECT_EQ(search.Preferring("/elsewhere/").Directories(),
+            (Dirs{"/elsewhere", "/cwd", "/bin", "/opt/kestravo", "/usr/share/kestravo"}));
+  EXPECT_EQ(search.Preferring("").Directories(), search.Directories()) << "no directory is not the root";
+}
+
+// Once the first file is found, its fellows beside it are found there even
+// when an earlier directory of the search holds a copy of them.
+TEST(SearchPath, PreferringFindsTheFellowsBesideTheFirstFile) {
+  TempDir cwd, program;
+  cwd.Write("KESTFRA.RES", "1");
+  program.Write("KESTENG.RES", "2");
+  program.Write("KESTFRA.RES", "3");
+  const SearchPath search({cwd.path(), program.path()});
+  const std::string english = search.Find("KESTENG.RES");
+  ASSERT_EQ(english, program / "KESTENG.RES");
+  EXPECT_EQ(search.Find("KESTFRA.RES"), cwd / "KESTFRA.RES");
+  EXPECT_EQ(search.Preferring(DirectoryOf(english)).Find("KESTFRA.RES"), program / "KESTFRA.RES");
+}
+
 TEST(SearchPath, DirectoryAndFileNameParts) {
   EXPECT_EQ(DirectoryOf("/a/b/KESTENG.RES"), "/a/b/");
   EXPECT_EQ(DirectoryOf("KESTENG.RES"), "");
