@@ -95,6 +95,9 @@ TEST(ProgramInterface, TheManualPageNamesEveryCommandAndOption) {
       if (!f.option.empty()) words.insert("--" + f.option);
   }
   for (const std::string& word : words) EXPECT_NE(page.find(word), std::string::npos) << word << " is not in kestravo.1";
+  // Every analysis of the list has its entry under ANALYSES.
+  for (const AnalysisDescriptor& a : AllAnalyses())
+    EXPECT_NE(page.find("\n.B " + a.name + "\n"), std::string::npos) << a.name << " is not under ANALYSES in kestravo.1";
 }
 
 TEST(TerminalSafeText, KeepsTextAndDropsWhatTheTerminalWouldObey) {
