@@ -1,7 +1,5 @@
 #include "platform/canvas/image_file.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
@@ -11,7 +9,7 @@
 
 #include "platform/canvas/cairo_module.h"
 #include "platform/os/atomic_file.h"
-#include "platform/os/user_directories.h"
+#include "platform/os/program_module.h"
 
 namespace {
 
@@ -30,26 +28,9 @@ WriteImageEntry CairoModule(std::string* why) {
   static WriteImageEntry entry = nullptr;
   static std::string failure;
   std::call_once(once, [] {
-    const std::string program = ProgramDirectory();
-    std::vector<std::string> places;
-    if (!program.empty()) {
-      places.push_back(program + kCairoModuleFile);
-      places.push_back(program + KESTRAVO_LIB_DIR_FROM_BIN "/" + kCairoModuleFile);
-    }
-    places.push_back(std::string(KESTRAVO_LIB_DIR "/") + kCairoModuleFile);
-    failure = "cannot load the PNG, SVG and PDF writer " + std::string(kCairoModuleFile) + ":";
-    for (const std::string& place : places) {
-      void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (!module) {
-        const char* reason = dlerror();
-        failure += std::string("\n  ") + (reason ? reason : place);
-        continue;
-      }
-      entry = reinterpret_cast<WriteImageEntry>(dlsym(module, kCairoModuleEntry));
-      if (entry) return;
-      failure += "\n  " + place + ": no " + kCairoModuleEntry;
-      dlclose(module);
-    }
+    entry = reinterpret_cast<WriteImageEntry>(ProgramModuleEntry(
+        kCairoModuleFile, kCairoModuleEntry,
+        "cannot load the PNG, SVG and PDF writer " + std::string(kCairoModuleFile) + ":", &failure));
   });
   if (!entry && why) *why = failure;
   return entry;

@@ -1,8 +1,9 @@
 // The include rules between the source folders, read from the sources
 // themselves:
 //   - numeric/ includes nothing of ours but numeric/;
-//   - linelist/ includes nothing of ours but linelist/ and ui's screen-free
-//     headers, and no analysis folder includes it;
+//   - linelist/ includes nothing of ours but linelist/, ui's screen-free
+//     headers and the loader of the program's modules, and no analysis
+//     folder includes it;
 //   - no analysis folder includes another analysis folder's files;
 //   - an analysis's computation files (every file of its folder but its
 //     windows, dialogs and rulers, *_window, *_dialog, *_screen, *_ruler,
@@ -139,8 +140,9 @@ TEST(Layers, IncludesKeepToTheirLayers) {
         EXPECT_EQ(target, "numeric") << where << ": numeric/ includes nothing else of ours";
       }
       if (folder == "linelist") {
-        EXPECT_TRUE(target == "linelist" || (target == "ui" && screen_free.Holds(inc.path)))
-            << where << ": linelist/ reaches only its own files and ui's screen-free headers";
+        EXPECT_TRUE(target == "linelist" || (target == "ui" && screen_free.Holds(inc.path)) ||
+                    inc.path == "platform/os/program_module.h")
+            << where << ": linelist/ reaches only its own files, ui's screen-free headers and the module loader";
       }
       if (analysis && target == "linelist")
         ADD_FAILURE() << where << ": an analysis reads no line list; the runner and the shell fill its form";
