@@ -3,17 +3,17 @@
 #include "casecontrol/exact_limits.h"
 #include "casecontrol/mid_p_block.h"
 #include "numeric/exact_odds_ratio.h"
+#include "numeric/fisher_exact.h"
 #include "numeric/two_by_two.h"
 #include "ui/chi_square_line.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
-#include "ui/fisher_exact.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/rate_scale.h"
+#include "ui/report_methods.h"
 #include "ui/report_sink.h"
 #include "ui/settings.h"
-#include "ui/report_methods.h"
 #include "ui/unconditional_lines.h"
 
 namespace {
@@ -52,7 +52,9 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   report.Write("\n\n" + GetStr(395) + "\n\n");
 
   long double one = 0, two = 0;
-  const bool fisher = FisherExact2x2(a32, b32, c32, d32, one, two, ui) == kFisherComputed;
+  const bool fisher = OnRuler(ui, GetStr(467), [&](const auto& progress) {
+                        return FisherExact2x2(a32, b32, c32, d32, one, two, progress);
+                      }) == kFisherComputed;
   if (fisher) {
     g.SetPValue(9, two, 1, 6);
     g.SetPValue(70, one, 1, 6);

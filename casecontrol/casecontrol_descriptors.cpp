@@ -90,7 +90,7 @@ AnalysisDescriptor CaseControl(Reading reading) {
                       : "case-control two-by-two table: exposure, odds ratio, fraction, exact limits";
   d.command = vaccine ? cmCaseControlVaccine : cmCaseControl2x2;
   d.menu_text_key = vaccine ? 238 : 131;
-  d.help_context = vaccine ? 76 : 32;
+  d.help_context = vaccine ? hcCaseControlVaccine : hcCaseControl2x2;
   d.title = [reading] { return CaseControlTitle(reading); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
   TwoByTwoForm(d, {r + " cases", r + " controls", "un" + r + " cases", "un" + r + " controls"},
@@ -124,7 +124,7 @@ AnalysisDescriptor MatchedPairs(Reading reading) {
                       : "1:1 matched case-control pairs: odds ratio, McNemar test, fraction";
   d.command = vaccine ? cmMatched1to1Vaccine : cmMatched1to1;
   d.menu_text_key = vaccine ? 241 : 132;
-  d.help_context = vaccine ? 77 : 34;
+  d.help_context = vaccine ? hcMatched1to1Vaccine : hcMatched1to1;
   d.title = [vaccine] { return vaccine ? VaccineTitle(396) : GetStr(396); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
   TwoByTwoForm(d, {"pairs both " + r, "pairs, case " + r + " and control not", "pairs, control " + r + " and case not",
@@ -153,9 +153,9 @@ AnalysisDescriptor Matched12(Reading reading) {
                       : "1:2 matched sets (one case, two controls): odds ratio, test, fraction";
   d.command = vaccine ? cmMatched1to2Vaccine : cmMatched1to2;
   d.menu_text_key = vaccine ? 242 : 133;
-  d.help_context = vaccine ? 37 : 36;
+  d.help_context = vaccine ? hcMatched1to2Vaccine : hcMatched1to2;
   // The vaccine reading's menu item opens the help on the matched pairs' vaccine topic.
-  if (vaccine) d.menu_help_context = 77;
+  if (vaccine) d.menu_help_context = hcMatched1to1Vaccine;
   // Read as vaccine efficacy, the two titles together would not fit the
   // window's frame: the window has a short one of its own.
   d.title = [vaccine] { return GetStr(vaccine ? kMatched12VaccineTitle : 397); };
@@ -211,7 +211,7 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   d.summary = "stratified case-control study: stratum and Mantel-Haenszel odds ratios, exact estimate";
   d.command = cmStratifiedOddsRatio;
   d.menu_text_key = 134;
-  d.help_context = 38;
+  d.help_context = hcStratifiedOddsRatio;
   d.title = [] { return GetStr(494); };
   FormSpec& f = d.form;
   f.layout = FormLayout::Rows;
@@ -262,7 +262,7 @@ AnalysisDescriptor VaccineScreeningDescriptor() {
   d.summary = "vaccine efficacy by the screening method, from PPV and PCV";
   d.command = cmVaccineScreening;
   d.menu_text_key = 232;
-  d.help_context = 74;
+  d.help_context = hcVaccineScreening;
   d.title = VaccineEfficacy;
   auto percent = [](const char* name, const char* description, int key, int y) {
     FieldSpec f;
@@ -297,7 +297,7 @@ AnalysisDescriptor ScreeningDescriptor() {
   d.summary = "screening test: sensitivity, specificity, predictive values, likelihood ratios";
   d.command = cmScreeningTest;
   d.menu_text_key = 234;
-  d.help_context = 78;
+  d.help_context = hcScreeningTest;
   d.title = [] { return GetStr(398); };
   TwoByTwoForm(d, {"test positive, diseased", "test positive, not diseased", "test negative, diseased",
                    "test negative, not diseased"},

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "analyses/run_inputs.h"
 #include "cli/console_interaction.h"
 #include "cli/json_report.h"
 #include "cli/json_writer.h"
 #include "cli/line_pipeline.h"
 #include "cli/recorded_numbers.h"
-#include "cli/run_inputs.h"
 #include "cli/terminal_safe_output.h"
 #include "cli/terminal_safe_text.h"
 #include "ui/compute_report.h"

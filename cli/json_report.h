@@ -19,8 +19,8 @@
 
 #include <string>
 
+#include "analyses/run_inputs.h"
 #include "cli/json_writer.h"
-#include "cli/run_inputs.h"
 #include "ui/analysis_descriptor.h"
 #include "ui/text_report.h"
 

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "analyses/run_inputs.h"
 #include "cli/json_writer.h"
-#include "cli/run_inputs.h"
 #include "cli/runner.h"
 #include "linelist/built_table.h"
 #include "linelist/column_profile.h"

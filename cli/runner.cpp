@@ -13,15 +13,15 @@
 #include <sstream>
 #include <thread>
 
+#include "analyses/analysis_list.h"
+#include "analyses/run_inputs.h"
 #include "cli/batch_run.h"
 #include "cli/calc_command.h"
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
-#include "cli/line_list_run.h"
-#include "cli/analysis_list.h"
 #include "cli/json_report.h"
 #include "cli/json_writer.h"
-#include "cli/run_inputs.h"
+#include "cli/line_list_run.h"
 #include "cli/run_schema.h"
 #include "cli/terminal_safe_output.h"
 #include "numeric/conf_level.h"

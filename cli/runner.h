@@ -9,8 +9,8 @@
 //   kestravo schema NAME
 //   kestravo help NAME [--lang eng|fra|spa]
 //
-// The analyses are those of the one list (cli/analysis_list.h); the values,
-// rows and options are read as cli/run_inputs.h says, the input lines as
+// The analyses are those of the one list (analyses/analysis_list.h); the values,
+// rows and options are read as analyses/run_inputs.h says, the input lines as
 // cli/batch_run.h says; schema prints cli/run_schema.h's schema.
 //
 // help prints the help topic of the analysis's window, as plain text.

@@ -75,14 +75,14 @@ AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t c
 
 AnalysisDescriptor CohortDescriptor() {
   AnalysisDescriptor d = Cohort("cohort", "cohort two-by-two table: attack rates, risk ratio, differences, fractions",
-                                cmCohort2x2, 25, kOrdinaryMode, "exposed");
+                                cmCohort2x2, hcCohort2x2, kOrdinaryMode, "exposed");
   d.menu_text_key = 122;
   return d;
 }
 
 AnalysisDescriptor CohortVaccineDescriptor() {
   AnalysisDescriptor d = Cohort("cohort-vaccine", "cohort two-by-two table read as vaccine efficacy", cmCohortVaccine,
-                                75, kVaccineMode, "vaccinated");
+                                hcCohortVaccine, kVaccineMode, "vaccinated");
   d.menu_text_key = 237;
   return d;
 }

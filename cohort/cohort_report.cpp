@@ -4,11 +4,12 @@
 
 #include "cohort/risk_comparison_block.h"
 #include "numeric/estimate.h"
+#include "numeric/fisher_exact.h"
 #include "numeric/two_by_two.h"
 #include "ui/chi_square_line.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
-#include "ui/fisher_exact.h"
+#include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/rate_scale.h"
 #include "ui/report_methods.h"
@@ -90,8 +91,9 @@ struct ExactTest {
 
 ExactTest RunExactTest(const CohortTable& t, Interaction& ui, GraphText& g) {
   ExactTest exact;
-  exact.computed =
-      FisherExact2x2(t.a32, t.b32, t.c32, t.d32, exact.one_sided, exact.two_sided, ui) == kFisherComputed;
+  exact.computed = OnRuler(ui, GetStr(467), [&](const auto& progress) {
+                     return FisherExact2x2(t.a32, t.b32, t.c32, t.d32, exact.one_sided, exact.two_sided, progress);
+                   }) == kFisherComputed;
   if (exact.computed) {
     g.SetPValue(kSlotFisherTwoSided, exact.two_sided, 1, 6);
     g.SetPValue(kSlotFisherOneSided, exact.one_sided, 1, 6);

@@ -4,11 +4,12 @@
 
 #include "numeric/binomial_limits.h"
 #include "numeric/estimate.h"
+#include "numeric/fisher_exact.h"
 #include "numeric/two_by_two.h"
 #include "ui/chi_square_line.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
-#include "ui/fisher_exact.h"
+#include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/rate_scale.h"
 #include "ui/report_methods.h"
@@ -69,7 +70,9 @@ void PrevalenceLine(const std::string& label, const char* name, std::int32_t x, 
 void Tests(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report, Interaction& ui,
            GraphText& g) {
   long double one_sided = 0, two_sided = 0;
-  const bool exact = FisherExact2x2(a, b, c, d, one_sided, two_sided, ui) == kFisherComputed;
+  const bool exact = OnRuler(ui, GetStr(467), [&](const auto& progress) {
+                       return FisherExact2x2(a, b, c, d, one_sided, two_sided, progress);
+                     }) == kFisherComputed;
   if (exact) {
     g.SetPValue(kSlotPrevalenceFisherOneSided, one_sided, 1, 6);
     g.SetPValue(kSlotPrevalenceFisherTwoSided, two_sided, 1, 6);

@@ -14,7 +14,7 @@ AnalysisDescriptor PersonTimeDescriptor() {
   d.summary = "person-time table: incidence rates, exact test, rate ratio and difference, fraction";
   d.command = cmPersonTime;
   d.menu_text_key = 123;
-  d.help_context = 27;
+  d.help_context = hcPersonTime;
   d.title = [] { return GetStr(394); };
   d.form.layout = FormLayout::Fields;
   d.form.width = 76;

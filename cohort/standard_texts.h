@@ -1,8 +1,6 @@
 #pragma once
-// The text keys and help contexts of the standardised analyses: the SMR of
+// The text keys and methods of the standardised analyses: the SMR of
 // an observed over an expected count, indirect and direct standardisation.
-
-#include <cstdint>
 
 #include "ui/report_method.h"
 
@@ -67,6 +65,3 @@ inline constexpr ReportMethod kMethodIndirectRate{"indirect_rate_lower", "smr_ex
 inline constexpr int kSmrChartNote = 2160;
 inline constexpr int kDirectChartNote = 2161;
 
-inline constexpr std::uint16_t hcSmr = 150;
-inline constexpr std::uint16_t hcIndirectStandard = 151;
-inline constexpr std::uint16_t hcDirectStandard = 152;

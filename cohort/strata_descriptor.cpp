@@ -24,7 +24,7 @@ std::function<void(const ChartInput&, Canvas&)> StrataForest(const char* ratio, 
 
 // The form both share: 2 to 10 rows asked by the number-of-strata dialog,
 // the window 75 wide and 23 high with ten rows.
-AnalysisDescriptor StrataAnalysis(std::vector<FieldSpec> row, std::function<std::string()> second_head) {
+AnalysisDescriptor StrataDescriptor(std::vector<FieldSpec> row, std::function<std::string()> second_head) {
   AnalysisDescriptor d;
   d.form.layout = FormLayout::Rows;
   d.form.row_fields = std::move(row);
@@ -55,7 +55,7 @@ AnalysisDescriptor StrataAnalysis(std::vector<FieldSpec> row, std::function<std:
 }  // namespace
 
 AnalysisDescriptor CohortStrataDescriptor() {
-  AnalysisDescriptor d = StrataAnalysis(
+  AnalysisDescriptor d = StrataDescriptor(
       {
           {"a", "exposed ill", 0, "", "#####", 0, 99999, true, 7, 3, 2, 0},
           {"b", "exposed not ill", 0, "", "#####", 0, 99999, true, 15, 3, 0, 0},
@@ -67,7 +67,7 @@ AnalysisDescriptor CohortStrataDescriptor() {
   d.summary = "stratified cohort: stratum and crude risk ratios, Mantel-Haenszel summary and chi-square";
   d.command = cmStratifiedCohort;
   d.menu_text_key = 125;
-  d.help_context = 29;
+  d.help_context = hcStratifiedCohort;
   d.title = [] { return GetStr(492); };
   d.compute = CohortStrataReport;
   d.chart = DrawCohortStrataChart;
@@ -76,7 +76,7 @@ AnalysisDescriptor CohortStrataDescriptor() {
 }
 
 AnalysisDescriptor PersonTimeStrataDescriptor() {
-  AnalysisDescriptor d = StrataAnalysis(
+  AnalysisDescriptor d = StrataDescriptor(
       {
           {"a", "exposed cases", 0, "", "#####", 0, 99999, true, 7, 3, 2, 0},
           {"pt1", "exposed person-time", 0, "", "#####.####", 0, 99999999.9L, false, 15, 3, 0, 0},
@@ -88,7 +88,7 @@ AnalysisDescriptor PersonTimeStrataDescriptor() {
   d.summary = "stratified person-time: stratum and crude rate ratios, Mantel-Haenszel summary";
   d.command = cmStratifiedPersonTime;
   d.menu_text_key = 124;
-  d.help_context = 30;
+  d.help_context = hcStratifiedPersonTime;
   d.title = [] { return GetStr(493); };
   d.compute = PersonTimeStrataReport;
   d.chart = DrawPersonTimeStrataChart;

@@ -13,7 +13,7 @@ AnalysisDescriptor CaptureDescriptor() {
   d.summary = "two-source capture-recapture in 1 to 10 strata: Chapman's estimate, completeness";
   d.command = cmCaptureRecapture;
   d.menu_text_key = 576;
-  d.help_context = 66;
+  d.help_context = hcCaptureRecapture;
   d.title = [] { return GetStr(557); };
   FormSpec& f = d.form;
   f.layout = FormLayout::Rows;

@@ -7,8 +7,8 @@
 #include "comparisons/means_chart.h"
 #include "comparisons/means_report.h"
 #include "comparisons/percentages_report.h"
-#include "comparisons/ridit_report.h"
 #include "comparisons/rates_report.h"
+#include "comparisons/ridit_report.h"
 #include "comparisons/rxc_chart.h"
 #include "comparisons/rxc_report.h"
 #include "comparisons/variances_chart.h"
@@ -51,7 +51,7 @@ AnalysisDescriptor MeansDescriptor() {
   d.summary = "comparison of 2 to 10 means (analysis of variance; Welch for two unequal variances)";
   d.command = cmMeans;
   d.menu_text_key = 142;
-  d.help_context = 59;
+  d.help_context = hcMeans;
   d.title = [] { return GetStr(399); };
   d.form = GroupRows({EntryField("mean", "the group's mean", "#####.####", -9999999, 999999999.9L, false, 7, 2),
                       EntryField("var", "its variance (not the standard deviation)", "#####.####", 0, 999999999.9L,
@@ -75,7 +75,7 @@ AnalysisDescriptor PercentagesDescriptor() {
   d.summary = "comparison of 2 to 10 percentages (chi-square of the k x 2 table)";
   d.command = cmSeveralPercentages;
   d.menu_text_key = 141;
-  d.help_context = 58;
+  d.help_context = hcSeveralPercentages;
   d.title = [] { return GetStr(503); };
   d.form = GroupRows({EntryField("pct", "the group's percentage", "######.###", 0, 100, false, 16, 2),
                       EntryField("n", "its denominator", "#########", 0, 999999999, true, 30, 2)},
@@ -91,7 +91,7 @@ AnalysisDescriptor RiditDescriptor() {
   d.summary = "ridit analysis of 2 to 10 ordered categories, reference against compared group";
   d.command = cmRidit;
   d.menu_text_key = 549;
-  d.help_context = 64;
+  d.help_context = hcRidit;
   d.title = [] { return StripTilde(GetStr(549)); };
   d.form = GroupRows({EntryField("ref", "the category's count in the reference group", "#####", 0, 99999, true, 16,
                                  2),
@@ -110,7 +110,7 @@ AnalysisDescriptor RatesDescriptor() {
   d.summary = "comparison of 2 to 10 rates (events and person-time, chi-square against equal rates)";
   d.command = cmSeveralRates;
   d.menu_text_key = 154;
-  d.help_context = 62;
+  d.help_context = hcSeveralRates;
   d.title = [] { return StripTilde(GetStr(154)); };
   d.form = GroupRows({EntryField("events", "the group's number of events", "######", 0, 999999, true, 17, 2),
                       EntryField("time", "its person-time (or population) at risk", "#####.####", 0, 999999999.9L,
@@ -128,7 +128,7 @@ AnalysisDescriptor VariancesDescriptor() {
   d.summary = "comparison of two variances (F ratio of the larger to the smaller)";
   d.command = cmTwoVariances;
   d.menu_text_key = 574;
-  d.help_context = 61;
+  d.help_context = hcTwoVariances;
   d.title = [] { return GetStr(485); };
   auto field = [](const char* name, const char* description, const char* mask, long double max, bool integer,
                   int key, const char* label, int y) {
@@ -159,7 +159,7 @@ AnalysisDescriptor RxCDescriptor() {
   d.summary = "chi-square test of an r x c table of counts (2 to 6 rows of 2 to 6 counts)";
   d.command = cmChiSquareRxC;
   d.menu_text_key = 152;
-  d.help_context = 54;
+  d.help_context = hcChiSquareRxC;
   d.title = [] { return GetStr(198); };
   d.form.layout = FormLayout::CountTable;
   for (int c = 1; c <= 6; ++c) {

@@ -34,7 +34,7 @@ AnalysisDescriptor ChiSquareProbabilityDescriptor() {
   d.summary = "upper-tail probability of a chi-square value";
   d.command = cmChiSquareProbability;
   d.menu_text_key = 150;
-  d.help_context = 40;
+  d.help_context = hcChiSquareProbability;
   d.compute = ChiSquareProbabilityReport;
   d.chart = DrawChiSquareProbabilityChart;
   d.report_chart = ChiSquareReportChart;
@@ -47,7 +47,7 @@ AnalysisDescriptor StudentTProbabilityDescriptor() {
   d.summary = "two-sided and upper-tail probabilities of a Student t value";
   d.command = cmStudentTProbability;
   d.menu_text_key = 151;
-  d.help_context = 41;
+  d.help_context = hcStudentTProbability;
   d.compute = StudentTProbabilityReport;
   d.chart = DrawStudentTProbabilityChart;
   d.report_chart = StudentTReportChart;

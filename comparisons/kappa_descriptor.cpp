@@ -14,7 +14,7 @@ AnalysisDescriptor KappaDescriptor() {
   d.summary = "agreement of two observers on 2 to 6 categories: kappa, weighted kappas, their limits";
   d.command = cmKappa;
   d.menu_text_key = 575;
-  d.help_context = 68;
+  d.help_context = hcKappa;
   d.title = [] { return GetStr(548); };
   FormSpec& f = d.form;
   f.layout = FormLayout::CountTable;

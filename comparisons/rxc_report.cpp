@@ -13,8 +13,8 @@
 #include "ui/count_table.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
-#include "ui/report_sink.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
 
 namespace {
 
@@ -63,13 +63,9 @@ void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, 
 bool ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report, Interaction& ui,
                GraphText& graph) {
   long double p = 0;
-  NumericStatus status = kComputed;
-  {
-    std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(GetStr(467));
-    status = FreemanHaltonExact(counts, rows, cols, p, [&](long double done) {
-      return ruler->Step(std::clamp(1 + static_cast<int>(done * 48), 1, 49));
-    });
-  }
+  const NumericStatus status = OnRuler(ui, GetStr(467), [&](const auto& progress) {
+    return FreemanHaltonExact(counts, rows, cols, p, progress);
+  });
   const std::string label = PadRight(GetStr(902), 30) + ":";
   if (status == kExactCancelled) {
     report.Write(label + " " + StripTilde(GetStr(466)) + "\n");
@@ -94,13 +90,9 @@ std::string ValueOf(int key, const std::string& value) { return PadRight(GetStr(
 void MonteCarloLines(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report,
                      Interaction& ui) {
   MonteCarloResult mc;
-  NumericStatus status = kComputed;
-  {
-    std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(GetStr(467));
-    status = MonteCarloExact(counts, rows, cols, kMonteCarloSeed, kMonteCarloReplicates, [&](long double done) {
-      return ruler->Step(std::clamp(1 + static_cast<int>(done * 48), 1, 49));
-    }, mc);
-  }
+  const NumericStatus status = OnRuler(ui, GetStr(467), [&](const auto& progress) {
+    return MonteCarloExact(counts, rows, cols, kMonteCarloSeed, kMonteCarloReplicates, progress, mc);
+  });
   report.Write("\n");
   if (status != kComputed) {
     long double total = 0;

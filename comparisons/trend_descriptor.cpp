@@ -14,7 +14,7 @@ AnalysisDescriptor TrendDescriptor() {
   d.summary = "trend over 2 to 10 exposure levels: ratios, chi-squares for trend and departure";
   d.command = cmTrend;
   d.menu_text_key = 153;
-  d.help_context = 56;
+  d.help_context = hcTrend;
   d.title = [] { return GetStr(401); };
   FormSpec& f = d.form;
   f.layout = FormLayout::Rows;

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/canvas/recording_canvas.h"

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_bytes.h"
-#include "ui/quiet_interaction.h"
-#include "ui/fisher_exact.h"
+#include "fuzz/fuzz_check.h"
+#include "numeric/fisher_exact.h"
 
 namespace {
 
@@ -26,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzBytes in(data, size);
   const std::int32_t most = in.Bool() ? 12 : 400;
   const std::int32_t a = in.Int32(0, most), b = in.Int32(0, most), c = in.Int32(0, most), d = in.Int32(0, most);
-  QuietInteraction ui;
   long double one = -1, two = -1;
-  std::uint8_t status = FisherExact2x2(a, b, c, d, one, two, ui);
+  std::uint8_t status = FisherExact2x2(a, b, c, d, one, two);
   // Only a table with an empty row or column has nothing to test.
   if (a + b == 0 || c + d == 0 || a + c == 0 || b + d == 0) {
     Check(status == kFisherRefused && one == -1 && two == -1);

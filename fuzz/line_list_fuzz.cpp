@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "fuzz/fuzz_check.h"
 #include "linelist/csv_reader.h"
 #include "linelist/table_builder.h"

@@ -10,7 +10,7 @@ AnalysisDescriptor BinomialDescriptor() {
   d.summary = "binomial probabilities of k successes in n trials at an expected percentage";
   d.command = cmBinomial;
   d.menu_text_key = 156;
-  d.help_context = 44;
+  d.help_context = hcBinomial;
   d.title = [] { return StripTilde(GetStr(156)); };
   d.form.layout = FormLayout::Fields;
   d.form.width = 65;

@@ -11,7 +11,7 @@ AnalysisDescriptor FisherDescriptor() {
   d.summary = "Fisher's exact test of a two-by-two table";
   d.command = cmFisherExact;
   d.menu_text_key = 155;
-  d.help_context = 42;
+  d.help_context = hcFisherExact;
   d.title = [] { return GetStr(400); };
   d.form.layout = FormLayout::Table2x2;
   d.form.fields = {TableCell("a", "first row, first column"), TableCell("b", "first row, second column"),

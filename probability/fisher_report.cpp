@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "ui/fisher_exact.h"
+#include "numeric/fisher_exact.h"
 #include "ui/conversions.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
 
 ComputeOutcome FisherReport(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report,
                             Interaction& ui) {
   long double one = 0, two = 0;
-  switch (FisherExact2x2(a, b, c, d, one, two, ui)) {
+  switch (OnRuler(ui, GetStr(467), [&](const auto& progress) { return FisherExact2x2(a, b, c, d, one, two, progress); })) {
     case kFisherRefused:
       ShowDataErrors(ui, {StripTilde(GetStr(194))});
       return ComputeOutcome::DataError;

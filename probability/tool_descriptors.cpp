@@ -27,7 +27,7 @@ AnalysisDescriptor PoissonDescriptor() {
   d.summary = "Poisson probabilities of an observed count given the expected count";
   d.command = cmPoisson;
   d.menu_text_key = 157;
-  d.help_context = 46;
+  d.help_context = hcPoisson;
   d.title = [] { return StripTilde(GetStr(157)); };
   d.form.width = 65;
   d.form.height = 20;
@@ -48,7 +48,7 @@ AnalysisDescriptor NormalDescriptor() {
   d.summary = "Areas under the normal curve below, between and above two values";
   d.command = cmNormal;
   d.menu_text_key = 158;
-  d.help_context = 48;
+  d.help_context = hcNormal;
   d.title = [] { return StripTilde(GetStr(158)); };
   d.form.width = 65;
   d.form.height = 20;
@@ -85,7 +85,7 @@ AnalysisDescriptor RandomTableDescriptor() {
   d.summary = "A table of random numbers of a given number of digits (to the notepad)";
   d.command = cmRandomTable;
   d.menu_text_key = 586;
-  d.help_context = 71;
+  d.help_context = hcRandomTable;
   d.title = [] { return GetStr(607); };
   d.form.layout = FormLayout::NotepadForm;
   d.form.width = 56;
@@ -106,7 +106,7 @@ AnalysisDescriptor RandomSampleDescriptor() {
   d.summary = "A random sample of integers from a range, in ascending order (to the notepad)";
   d.command = cmRandomSample;
   d.menu_text_key = 587;
-  d.help_context = 72;
+  d.help_context = hcRandomSample;
   d.title = [] { return GetStr(608); };
   d.form.layout = FormLayout::NotepadForm;
   d.form.width = 56;
@@ -137,7 +137,7 @@ AnalysisDescriptor PermCombDescriptor() {
   d.summary = "Permutations and combinations of X items among N";
   d.command = cmPermutations;
   d.menu_text_key = 159;
-  d.help_context = 50;
+  d.help_context = hcPermutations;
   d.title = [] { return GetStr(473); };
   d.form.width = 65;
   d.form.height = 15;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "accessories/editor_texts.h"
-#include "cli/run_inputs.h"
+#include "analyses/run_inputs.h"
 #include "linelist/built_table.h"
 #include "linelist/column_profile.h"
 #include "linelist/table_builder.h"

@@ -1,9 +1,9 @@
 #include "shell/menu_definition.h"
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "platform/commands.h"
-#include "ui/analysis_commands.h"
 #include "platform/terminal/key_codes.h"
+#include "ui/analysis_commands.h"
 #include "ui/conversions.h"
 #include "ui/help_contexts.h"
 #include "ui/language_strings.h"

@@ -16,7 +16,7 @@ struct LanguagePresence {
 };
 
 // The seven menus in order. An analysis's item takes its label and help
-// context from its descriptor (cli/analysis_list.h); the tree gives only
+// context from its descriptor (analyses/analysis_list.h); the tree gives only
 // its place, by command. A language item carries its label only when its
 // file is present (an empty label otherwise), and the mark of `settings` as
 // its key text.

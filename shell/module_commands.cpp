@@ -1,10 +1,10 @@
 #include "shell/module_commands.h"
 
 #include "accessories/accessory_commands.h"
-#include "cli/analysis_list.h"
-#include "probability/progress_ruler.h"
+#include "analyses/analysis_list.h"
 #include "shell/line_list_commands.h"
 #include "ui/form_window.h"
+#include "ui/progress_ruler.h"
 #include "ui/window_interaction.h"
 
 void AddModuleCommands(CommandTable& table) {

@@ -1,6 +1,6 @@
 #pragma once
 // Where the analyses and the accessories join the application. Every
-// analysis of the one list (cli/analysis_list.h) with a menu command opens
+// analysis of the one list (analyses/analysis_list.h) with a menu command opens
 // its window from the command table; a command that nothing serves yet is
 // greyed.
 

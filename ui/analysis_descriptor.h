@@ -6,7 +6,7 @@
 // its chart and the names of its chart slots. The menu, the command table,
 // the generic analysis window, the command-line runner and `kestravo list`,
 // the fuzz target and the golden-report tests all read the one list of
-// descriptors (cli/analysis_list.h).
+// descriptors (analyses/analysis_list.h).
 //
 // docs/adding-an-analysis.md goes through adding one, file by file: the
 // computation, the chart, this descriptor, the line in the list, the
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ui/analysis_commands.h"
+#include "ui/analysis_help_contexts.h"
 #include "ui/graph_text.h"
 
 class Canvas;

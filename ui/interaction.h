@@ -4,7 +4,9 @@
 // window implements it with dialogs; the command-line runner answers every
 // question with its default and writes messages to standard error.
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,3 +51,15 @@ class Interaction {
     return MessageBox(text, mfConfirmation | mfYesButton | mfNoButton) == cmYes;
   }
 };
+
+// Runs `routine`, given the progress callback of a numerical routine (the
+// fraction done, 0 to 1; false stops it), on a ruler titled `title`, whose
+// marker moves across its 49 columns; the ruler closes when it returns.
+template <class Routine>
+auto OnRuler(Interaction& ui, const std::string& title, Routine&& routine) {
+  const std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(title);
+  const std::function<bool(long double)> progress = [&ruler](long double done) {
+    return ruler->Step(std::clamp(1 + static_cast<int>(done * 48), 1, 49));
+  };
+  return routine(progress);
+}

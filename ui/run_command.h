@@ -1,6 +1,6 @@
 #pragma once
 // The command line that reproduces a report: `kestravo run NAME` with the
-// form's values in the order the runner reads them (cli/run_inputs.h), the
+// form's values in the order the runner reads them (analyses/run_inputs.h), the
 // options that differ from their defaults, the answers given to the
 // computation's questions, the language when it is not English and the
 // confidence level:

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "linelist/table_builder.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "cli/runner.h"
-#include "tests/support/kestravo_run.h"
 #include "platform/help/help_topics.h"
+#include "tests/support/kestravo_run.h"
 #include "tests/support/temp_dir.h"
 #include "ui/help_contexts.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "cli/runner.h"
 #include "shell/menu_definition.h"
 #include "ui/conversions.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "tests/support/kestravo_run.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "cli/runner.h"
 #include "cli/terminal_safe_text.h"
 

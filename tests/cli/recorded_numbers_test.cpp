@@ -13,8 +13,8 @@
 #include <random>
 #include <set>
 
-#include "cli/analysis_list.h"
-#include "cli/run_inputs.h"
+#include "analyses/analysis_list.h"
+#include "analyses/run_inputs.h"
 #include "tests/support/english_test.h"
 #include "ui/compute_report.h"
 #include "ui/quiet_interaction.h"

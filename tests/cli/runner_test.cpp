@@ -11,11 +11,11 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli/analysis_list.h"
-#include "ui/compute_report.h"
-#include "ui/report_header.h"
+#include "analyses/analysis_list.h"
 #include "tests/support/scripted_interaction.h"
+#include "ui/compute_report.h"
 #include "ui/language_strings.h"
+#include "ui/report_header.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
 

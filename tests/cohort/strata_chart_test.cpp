@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "cohort/cohort_chart.h"
 #include "cohort/strata_slots.h"
 #include "platform/canvas/terminal_canvas.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "cli/runner.h"
 #include "tests/support/golden_cases.h"
 

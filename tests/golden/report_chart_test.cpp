@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "cli/runner.h"
+#include "numeric/conf_level.h"
 #include "platform/canvas/recording_canvas.h"
 #include "tests/support/drawn_chart_match.h"
 #include "tests/support/golden_cases.h"
-#include "numeric/conf_level.h"
 #include "ui/chart_input.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"

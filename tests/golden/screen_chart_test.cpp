@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "cli/runner.h"
 #include "platform/canvas/recording_canvas.h"
 #include "tests/support/drawn_chart_match.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "accessories/note_window.h"
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "platform/help/help_topics.h"
 #include "platform/views/menu.h"
 #include "platform/views/status_line.h"
@@ -130,14 +130,37 @@ TEST_F(HelpFiles, EveryContextTheProgramShowsHasATopicOfItsOwn) {
   }
 }
 
-// A window or dialog given a context number of its own in the code, not
-// through the lists above, would escape the test before: every number the
+namespace {
+
+// The help contexts the code names (hcKappa = 68), read from the headers
+// that define them.
+std::map<std::string, int> NamedContexts() {
+  static const std::regex named(R"(\b(hc\w+)\s*=\s*(\d+))");
+  std::map<std::string, int> names;
+  for (const char* header : {"ui/help_contexts.h", "ui/analysis_help_contexts.h", "platform/views/view.h"}) {
+    std::ifstream in(std::filesystem::path(SourceDir()) / header);
+    std::stringstream code;
+    code << in.rdbuf();
+    const std::string text = code.str();
+    for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
+      names[(*it)[1]] = std::stoi((*it)[2]);
+  }
+  return names;
+}
+
+}  // namespace
+
+// A window or dialog given a context of its own in the code, not through
+// the lists above, would escape the test before: every number or name the
 // sources set as a help context is one of those gathered.
 TEST_F(HelpFiles, EveryContextTheCodeSetsIsGathered) {
-  static const std::regex set(R"(\b(?:helpCtx|help_context)\s*=\s*(?:[\w.]+\s*\?\s*)?(\d+)(?:\s*:\s*(\d+))?)");
+  static const std::regex set(
+      R"(\b(?:helpCtx|help_context)\s*=\s*(?:[\w.]+\s*\?\s*)?(\d+|hc\w+)(?:\s*:\s*(\d+|hc\w+))?)");
   static const char* const kFolders[] = {"ui",          "shell",       "accessories", "graphics",   "cli",
                                          "cohort",      "casecontrol", "comparisons", "samplesize", "probability"};
   const std::map<int, std::string> contexts = ReachableContexts();
+  const std::map<std::string, int> names = NamedContexts();
+  ASSERT_EQ(names.at("hcKappa"), 68);
   int seen = 0;
   for (const char* folder : kFolders) {
     const std::filesystem::path dir = std::filesystem::path(SourceDir()) / folder;
@@ -151,10 +174,16 @@ TEST_F(HelpFiles, EveryContextTheCodeSetsIsGathered) {
       for (std::sregex_iterator it(text.begin(), text.end(), set), end; it != end; ++it) {
         for (std::size_t group = 1; group < it->size(); ++group) {
           if (!(*it)[group].matched) continue;
-          const int context = std::stoi((*it)[group]);
+          const std::string written = (*it)[group];
+          if (written.starts_with("hc") && !names.count(written)) {
+            ADD_FAILURE() << entry.path().string() << " sets help context " << written
+                          << ", which no header of help contexts names";
+            continue;
+          }
+          const int context = written.starts_with("hc") ? names.at(written) : std::stoi(written);
           ++seen;
           if (context == 0) continue;  // a field's default
-          EXPECT_TRUE(contexts.count(context)) << entry.path().string() << " sets help context " << context
+          EXPECT_TRUE(contexts.count(context)) << entry.path().string() << " sets help context " << written
                                                << ", which no list of the program's contexts holds";
         }
       }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "linelist/table_builder.h"
 #include "tests/support/kestravo_run.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "probability/survey_analyses.h"
+#include "probability/survey_descriptors.h"
 #include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/report_run.h"
@@ -62,7 +62,7 @@ Design effect                 :    undef.
 )"},
   };
   for (const auto& c : cases) {
-    ReportRun run(ClusterRatioAnalysis(), c.rows);
+    ReportRun run(ClusterRatioDescriptor(), c.rows);
     EXPECT_EQ(run.outcome, ComputeOutcome::Reported);
     EXPECT_EQ(run.report.Text(), c.text) << c.rows.size();
   }
@@ -80,7 +80,7 @@ TEST_F(ClusterRatioReportTest, RefusalsNameTheProblem) {
       {{{12, 10}}, "Invalid data: \nClusters >1\nThe numerator (12) exceeds the denominator (10) (cluster 1)"},
   };
   for (const auto& c : cases) {
-    ReportRun run(ClusterRatioAnalysis(), c.rows);
+    ReportRun run(ClusterRatioDescriptor(), c.rows);
     EXPECT_EQ(run.outcome, ComputeOutcome::DataError);
     EXPECT_EQ(run.Message(), c.message);
     EXPECT_EQ(run.report.Text(), "");

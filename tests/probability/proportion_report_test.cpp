@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "probability/survey_analyses.h"
+#include "probability/survey_descriptors.h"
 #include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/report_run.h"
@@ -79,7 +79,7 @@ Blaker 95% CI               [93.5835, 100.0000]
 )"},
   };
   for (const auto& c : cases) {
-    ReportRun run(ProportionAnalysis(), {c.x, c.n, c.expected});
+    ReportRun run(ProportionDescriptor(), {c.x, c.n, c.expected});
     EXPECT_EQ(run.outcome, ComputeOutcome::Reported);
     EXPECT_EQ(run.report.Text(), c.text) << c.x << "/" << c.n;
     EXPECT_FALSE(run.ui.markers.empty());
@@ -89,7 +89,7 @@ Blaker 95% CI               [93.5835, 100.0000]
 // Limits below 0.0001 (1 of 10 000) are found, at full precision in the
 // numbers: R 4.2 binom.test(1, 10000)$conf.int.
 TEST_F(ProportionReportTest, FarTailLimitsRecorded) {
-  ReportRun run(ProportionAnalysis(), {1, 10000, 0});
+  ReportRun run(ProportionDescriptor(), {1, 10000, 0});
   ASSERT_NE(run.report.Find("exact_lower"), nullptr);
   EXPECT_NEAR(static_cast<double>(*run.report.Find("exact_lower")), 2.53177759347469e-04, 1e-12);
   EXPECT_NEAR(static_cast<double>(*run.report.Find("exact_upper")), 5.57036997947047e-02, 1e-10);
@@ -98,7 +98,7 @@ TEST_F(ProportionReportTest, FarTailLimitsRecorded) {
 
 TEST_F(ProportionReportTest, CancelGivesTheNoteAndKeepsTheRest) {
   // Blaker's search is not started after the exact ones were stopped.
-  ReportRun run(ProportionAnalysis(), {5, 50, 0}, {}, [](ScriptedInteraction& ui) { ui.cancel_after_steps = 20; });
+  ReportRun run(ProportionDescriptor(), {5, 50, 0}, {}, [](ScriptedInteraction& ui) { ui.cancel_after_steps = 20; });
   EXPECT_EQ(run.ui.ruler_titles, std::vector<std::string>{"Exact computation (may take a while)"});
   EXPECT_EQ(run.report.Text(), R"(
 Proportion, confidence limits
@@ -120,7 +120,7 @@ Jeffreys 95% CI             [3.9194, 20.5355]
 }
 
 TEST_F(ProportionReportTest, ClusterSampleAndRefusals) {
-  ReportRun cluster(ProportionClusterAnalysis(), {5, 100, 2});
+  ReportRun cluster(ProportionClusterDescriptor(), {5, 100, 2});
   EXPECT_EQ(cluster.report.Text(), R"(
 Proportion, confidence limits
 Cluster sample
@@ -142,16 +142,16 @@ Wilson score 95% CI         [1.1039, 16.2173]
     const char* message;
   };
   static const Refused refused[] = {
-      {"KESTENG.RES", ProportionAnalysis, {130, 120},
+      {"KESTENG.RES", ProportionDescriptor, {130, 120},
        "Invalid data: \nThe numerator (130) exceeds the denominator (120)"},
-      {"KESTFRA.RES", ProportionAnalysis, {130, 120},
+      {"KESTFRA.RES", ProportionDescriptor, {130, 120},
        "Données incorrectes : \nLe numérateur (130) dépasse le dénominateur (120)"},
-      {"KESTSPA.RES", ProportionAnalysis, {130, 120},
+      {"KESTSPA.RES", ProportionDescriptor, {130, 120},
        "Datos incorrectos: \nEl numerador (130) es mayor que el denominador (120)"},
-      {"KESTENG.RES", ProportionAnalysis, {0, 0}, "Invalid data: \nDenominator >0"},
-      {"KESTENG.RES", ProportionAnalysis, {3, 0},
+      {"KESTENG.RES", ProportionDescriptor, {0, 0}, "Invalid data: \nDenominator >0"},
+      {"KESTENG.RES", ProportionDescriptor, {3, 0},
        "Invalid data: \nDenominator >0\nThe numerator (3) exceeds the denominator (0)"},
-      {"KESTENG.RES", ProportionClusterAnalysis, {5, 100, 0}, "Invalid data: \nDesign effect >0"},
+      {"KESTENG.RES", ProportionClusterDescriptor, {5, 100, 0}, "Invalid data: \nDesign effect >0"},
   };
   for (const auto& r : refused) {
     UseLanguage(r.language);
@@ -164,9 +164,9 @@ Wilson score 95% CI         [1.1039, 16.2173]
 
 TEST_F(ProportionReportTest, FrenchAndSpanish) {
   UseLanguage("KESTFRA.RES");
-  ReportRun fra(ProportionClusterAnalysis(), {5, 100, 2});
+  ReportRun fra(ProportionClusterDescriptor(), {5, 100, 2});
   UseLanguage("KESTSPA.RES");
-  ReportRun spa(ProportionClusterAnalysis(), {5, 100, 2});
+  ReportRun spa(ProportionClusterDescriptor(), {5, 100, 2});
   EXPECT_EQ(fra.report.Text(), R"(
 Proportion, (limites de confiance)
 Sondage en grappes

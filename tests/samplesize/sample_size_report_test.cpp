@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "samplesize/samplesize_analyses.h"
+#include "samplesize/samplesize_descriptors.h"
 #include "tests/support/english_test.h"
-#include "tests/support/report_run.h"
 #include "tests/support/language_file.h"
+#include "tests/support/report_run.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -21,7 +21,7 @@ using Case = ReportCase;
 TEST_F(SampleSizeReportTest, TwoGroupSizesInEnglish) {
   UseLanguage("KESTENG.RES");
   static const Case cases[] = {
-      {SampleSizeCohortAnalysis, {1, 2, 10}, {1, 2}, R"(
+      {SampleSizeCohortDescriptor, {1, 2, 10}, {1, 2}, R"(
 
 Sample size, cohort study
 
@@ -37,7 +37,7 @@ Total #                            :       438
 )", ""},
       // four unexposed subjects per exposed one: the exposed are group 1
       // (was 144 + 576, the groups swapped under their labels)
-      {SampleSizeCohortAnalysis, {4, 2, 10}, {1, 2}, R"(
+      {SampleSizeCohortDescriptor, {4, 2, 10}, {1, 2}, R"(
 
 Sample size, cohort study
 
@@ -51,7 +51,7 @@ Exposed                            :       128
 Unexposed                          :       512
 Total #                            :       640
 )", ""},
-      {SampleSizeCaseControlAnalysis, {1, 2, 30}, {1, 2}, R"(
+      {SampleSizeCaseControlDescriptor, {1, 2, 30}, {1, 2}, R"(
 
 Sample size, case-control study
 
@@ -66,7 +66,7 @@ Controls                           :       153
 Total #                            :       306
 )", ""},
       // 99% and 90%: Fleiss n = 329.81 for group 1 (R 4.2)
-      {SampleSizePercentsAnalysis, {0.25L, 30, 10}, {2, 3}, R"(
+      {SampleSizePercentsDescriptor, {0.25L, 30, 10}, {2, 3}, R"(
 
 Sample size, Two percentages
 
@@ -80,24 +80,24 @@ Group 1                            :       330
 Group 2                            :        83
 Total #                            :       413
 )", ""},
-      {SampleSizeCohortAnalysis, {1, 1, 0}, {1, 2}, "", R"(Invalid data: 
+      {SampleSizeCohortDescriptor, {1, 1, 0}, {1, 2}, "", R"(Invalid data: 
 Relative risk >0.05, <>1.0, <50.0
 % ill among unexposed >0.0%, <100.0%)"},
-      {SampleSizeCohortAnalysis, {0.05L, 2, 100}, {1, 2}, "", R"(Invalid data: 
+      {SampleSizeCohortDescriptor, {0.05L, 2, 100}, {1, 2}, "", R"(Invalid data: 
 Ratio unexposed : exposed >0.1, <10.0 
 % ill among unexposed >0.0%, <100.0%)"},
       // the risk of the exposed would pass 100%
-      {SampleSizeCohortAnalysis, {1, 20, 10}, {1, 2}, "", R"(Invalid data: 
+      {SampleSizeCohortDescriptor, {1, 20, 10}, {1, 2}, "", R"(Invalid data: 
 Relative risk × % among the unexposed <100%)"},
-      {SampleSizeCaseControlAnalysis, {1, 1, 30}, {1, 2}, "", R"(Invalid data: 
+      {SampleSizeCaseControlDescriptor, {1, 1, 30}, {1, 2}, "", R"(Invalid data: 
 Odds ratio >0.05, <> 1, <50.0)"},
       // percentage 1 of 0: the percentages' message only
-      {SampleSizePercentsAnalysis, {1, 0, 20}, {1, 2}, "", R"(Invalid data: 
+      {SampleSizePercentsDescriptor, {1, 0, 20}, {1, 2}, "", R"(Invalid data: 
 Percentage in group 1 & 2 >0.0%, <100.0%)"},
       // equal percentages: the message names the percentages, not the ratio
-      {SampleSizePercentsAnalysis, {1, 20, 20}, {1, 2}, "", R"(Invalid data: 
+      {SampleSizePercentsDescriptor, {1, 20, 20}, {1, 2}, "", R"(Invalid data: 
 Percentage 2 : percentage 1 >0.05, <>1.0, <50.0)"},
-      {SampleSizePercentsAnalysis, {1, 20, 100}, {1, 2}, "", R"(Invalid data: 
+      {SampleSizePercentsDescriptor, {1, 20, 100}, {1, 2}, "", R"(Invalid data: 
 Percentage in group 1 & 2 >0.0%, <100.0%)"},
   };
   for (const auto& c : cases) CheckReportCase(c);
@@ -108,7 +108,7 @@ TEST_F(SampleSizeReportTest, PowerInEnglish) {
   static const Case cases[] = {
       // the size found for 80% has 80% (R 4.2: 80.006%); n' = 219 - 12.5
       // rounds half up at ratio 4
-      {PowerCohortAnalysis, {219, 1, 2, 10}, {1}, R"(
+      {PowerCohortDescriptor, {219, 1, 2, 10}, {1}, R"(
 Power, cohort study
 
 
@@ -127,7 +127,7 @@ Group ratio 5, Power               :     96.2%
 )", ""},
       // too few subjects for the continuity correction: no power (was
       // the square root of a negative number)
-      {PowerCohortAnalysis, {10, 1, 2, 10}, {1}, R"(
+      {PowerCohortDescriptor, {10, 1, 2, 10}, {1}, R"(
 Power, cohort study
 
 
@@ -147,7 +147,7 @@ Group ratio 5, Power               :    undef.
       // the exact inverse of the sample size: 153 cases, the size for 80%,
       // have 80% (R 4.2: 80.059%); 100 cases 59.88% (was 65.3% by the
       // uncorrected pooled formula, which the sample size does not use)
-      {PowerCaseControlAnalysis, {153, 1, 2, 30}, {1}, R"(
+      {PowerCaseControlDescriptor, {153, 1, 2, 30}, {1}, R"(
 Power, Case-control study
 
 
@@ -164,7 +164,7 @@ Group ratio 3, Power               :     93.9%
 Group ratio 4, Power               :     95.2%
 Group ratio 5, Power               :     96.0%
 )", ""},
-      {PowerCaseControlAnalysis, {100, 1, 2, 30}, {1}, R"(
+      {PowerCaseControlDescriptor, {100, 1, 2, 30}, {1}, R"(
 Power, Case-control study
 
 
@@ -182,13 +182,13 @@ Group ratio 4, Power               :     82.9%
 Group ratio 5, Power               :     84.5%
 )", ""},
       // the cleared form is refused before anything is divided by zero
-      {PowerCohortAnalysis, {0, 1, 0, 0}, {1}, "", R"(Invalid data: 
+      {PowerCohortDescriptor, {0, 1, 0, 0}, {1}, "", R"(Invalid data: 
 Relative risk >0.05, <>1.0, <50.0
 % ill among unexposed >0.0%, <100.0%)"},
-      {PowerCaseControlAnalysis, {2, 0.05L, 2, 30}, {1}, "", R"(Invalid data: 
+      {PowerCaseControlDescriptor, {2, 0.05L, 2, 30}, {1}, "", R"(Invalid data: 
 Cases >1
 Ratio controls : cases >0.1, <10.0 )"},
-      {PowerCohortAnalysis, {100, 0.15L, 12, 10}, {1}, "", R"(Invalid data: 
+      {PowerCohortDescriptor, {100, 0.15L, 12, 10}, {1}, "", R"(Invalid data: 
 Relative risk × % among the unexposed <100%)"},
   };
   for (const auto& c : cases) CheckReportCase(c);
@@ -196,7 +196,7 @@ Relative risk × % among the unexposed <100%)"},
 
 TEST_F(SampleSizeReportTest, FrenchAndSpanish) {
   UseLanguage("KESTFRA.RES");
-  CheckReportCase({SampleSizeCohortAnalysis, {1, 2, 10}, {1, 2}, R"(
+  CheckReportCase({SampleSizeCohortDescriptor, {1, 2, 10}, {1, 2}, R"(
 
 Taille d'échantillon, étude de cohorte
 
@@ -211,7 +211,7 @@ Non exposés                        :       219
 Total #                            :       438
 )", ""});
   UseLanguage("KESTSPA.RES");
-  CheckReportCase({PowerCaseControlAnalysis, {100, 1, 2, 30}, {1}, R"(
+  CheckReportCase({PowerCaseControlDescriptor, {100, 1, 2, 30}, {1}, R"(
 Potencia, Estudio de casos y controles
 
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "samplesize/samplesize_analyses.h"
+#include "samplesize/samplesize_descriptors.h"
 #include "tests/support/english_test.h"
-#include "tests/support/report_run.h"
 #include "tests/support/language_file.h"
+#include "tests/support/report_run.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
 
@@ -20,7 +20,7 @@ using Case = ReportCase;
 
 TEST_F(SurveyReportTest, PrevalenceSurveySize) {
   static const Case cases[] = {
-      {SurveySizeAnalysis, {999999, 5, 50, 2}, {1}, R"(
+      {SurveySizeDescriptor, {999999, 5, 50, 2}, {1}, R"(
 
 Sample size, Prevalence survey
 
@@ -33,7 +33,7 @@ Confidence level                   :       95%
 Sample size                        :       769
 )", ""},
       // 160 subjects of 100 (R 4.2: 159.51): the whole population, said so
-      {SurveySizeAnalysis, {100, 5, 50, 2}, {1}, R"(
+      {SurveySizeDescriptor, {100, 5, 50, 2}, {1}, R"(
 
 Sample size, Prevalence survey
 
@@ -46,7 +46,7 @@ Confidence level                   :       95%
 Sample size                        :       100
 More subjects than the population: survey all of it.
 )", ""},
-      {SurveySizeAnalysis, {0, 0, 0, 25}, {1}, "", R"(Invalid data: 
+      {SurveySizeDescriptor, {0, 0, 0, 25}, {1}, "", R"(Invalid data: 
 Population size >1
 Desired precision (%) >0.0%, <100.0%
 Expected prevalence (%) >0.0%, <100.0%
@@ -57,7 +57,7 @@ Design effect >0.05, <20.0)"},
 
 TEST_F(SurveyReportTest, MeanInterval) {
   static const Case cases[] = {
-      {MeanIntervalAnalysis, {10, 2, 100, 1000}, {}, R"(
+      {MeanIntervalDescriptor, {10, 2, 100, 1000}, {}, R"(
 
 Confidence interval of a mean, Alpha= 5%
 
@@ -70,7 +70,7 @@ Population size               :           1000
 
 Confidence interval (95%)     :    9.63, 10.37
 )", ""},
-      {MeanIntervalAnalysis, {10, 2, 20, 999999999}, {}, R"(
+      {MeanIntervalDescriptor, {10, 2, 20, 999999999}, {}, R"(
 
 Confidence interval of a mean, Alpha= 5%
 
@@ -85,7 +85,7 @@ Confidence interval (95%)     :    9.12, 10.88
 Sample smaller than 30: the interval is approximate.
 )", ""},
       // a population smaller than the sample: unlimited, and that note only
-      {MeanIntervalAnalysis, {10, 2, 20, 10}, {}, R"(
+      {MeanIntervalDescriptor, {10, 2, 20, 10}, {}, R"(
 
 Confidence interval of a mean, Alpha= 5%
 
@@ -100,7 +100,7 @@ Confidence interval (95%)     :    9.12, 10.88
 Population smaller than the sample: taken as unlimited.
 )", ""},
       // a census of one: no sampling error (was 0 / 0)
-      {MeanIntervalAnalysis, {-3.5L, 2, 1, 1}, {}, R"(
+      {MeanIntervalDescriptor, {-3.5L, 2, 1, 1}, {}, R"(
 
 Confidence interval of a mean, Alpha= 5%
 
@@ -115,9 +115,9 @@ Confidence interval (95%)     :   -3.50, -3.50
 Sample smaller than 30: the interval is approximate.
 )", ""},
       // the message names the standard deviation (was the controls' label)
-      {MeanIntervalAnalysis, {10, 0, 50, 1000}, {}, "", R"(Invalid data: 
+      {MeanIntervalDescriptor, {10, 0, 50, 1000}, {}, "", R"(Invalid data: 
 Standard deviation, Sample size, Population size <> 0)"},
-      {MeanIntervalAnalysis, {10, 2, 0, 1000}, {}, "", R"(Invalid data: 
+      {MeanIntervalDescriptor, {10, 2, 0, 1000}, {}, "", R"(Invalid data: 
 Standard deviation, Sample size, Population size <> 0)"},
   };
   for (const auto& c : cases) CheckReportCase(c);
@@ -125,7 +125,7 @@ Standard deviation, Sample size, Population size <> 0)"},
 
 TEST_F(SurveyReportTest, MedianRanks) {
   static const Case cases[] = {
-      {MedianRankAnalysis, {25}, {}, R"(
+      {MedianRankDescriptor, {25}, {}, R"(
 
 Confidence interval of the median
 Alpha= 5%
@@ -137,7 +137,7 @@ Confidence interval (95%)     :    8.10, 17.90
 Ranks to read                 :          8, 18
 )", ""},
       // 0.02 to 1.98 before clipping to the one rank there is
-      {MedianRankAnalysis, {1}, {}, R"(
+      {MedianRankDescriptor, {1}, {}, R"(
 
 Confidence interval of the median
 Alpha= 5%
@@ -148,7 +148,7 @@ Rank of the median            :           1.00
 Confidence interval (95%)     :     1.00, 1.00
 Ranks to read                 :           1, 1
 )", ""},
-      {MedianRankAnalysis, {0}, {}, "", R"(Invalid data: 
+      {MedianRankDescriptor, {0}, {}, "", R"(Invalid data: 
 Sample size > 0)"},
   };
   for (const auto& c : cases) CheckReportCase(c);
@@ -159,7 +159,7 @@ TEST_F(SurveyReportTest, AlphaOfTheLevelInForce) {
   CurrentSettings().AlphaRisk = 0.001L;
   CurrentSettings().ZValue = 3.29053L;
   CurrentSettings().ConfidenceText = "99.9%";
-  ReportRun run(MedianRankAnalysis(), std::vector<long double>{25});
+  ReportRun run(MedianRankDescriptor(), std::vector<long double>{25});
   EXPECT_EQ(run.report.Text(), R"(
 
 Confidence interval of the median

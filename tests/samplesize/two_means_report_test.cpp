@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "samplesize/samplesize_analyses.h"
+#include "samplesize/samplesize_descriptors.h"
 #include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
 #include "tests/support/report_run.h"
@@ -18,7 +18,7 @@ using TwoMeansReportTest = EnglishTest;
 // pwr.t2n.test with equal SDs, Welch's power by scipy's nct with unequal
 // ones), then the normal approximation (R 4.2, the formulas written out).
 TEST_F(TwoMeansReportTest, SizeAndPower) {
-  ReportRun size(TwoMeansSizeAnalysis(), {2, 100, 95, 10, 15}, {2, 3});
+  ReportRun size(TwoMeansSizeDescriptor(), {2, 100, 95, 10, 15}, {2, 3});
   EXPECT_EQ(size.report.Text(), R"(
 
 Sample size, two means
@@ -42,7 +42,7 @@ Normal approximation, total        :       381
   // Two standard deviations apart: 6 per group by the t test (R:
   // ceiling(power.t.test(delta = 2, sd = 1, power = pnorm(.842), strict =
   // TRUE)$n)), 4 by the normal approximation (was the only size printed).
-  ReportRun small(TwoMeansSizeAnalysis(), {1, 0, 2, 1, 1}, {1, 2});
+  ReportRun small(TwoMeansSizeDescriptor(), {1, 0, 2, 1, 1}, {1, 2});
   EXPECT_EQ(small.report.Text(), R"(
 
 Sample size, two means
@@ -63,7 +63,7 @@ Normal approximation, group 1      :         4
 Normal approximation, group 2      :         4
 Normal approximation, total        :         8
 )");
-  ReportRun power(TwoMeansPowerAnalysis(), {63, 1, 10.5L, 10, 1, 1}, {1});
+  ReportRun power(TwoMeansPowerDescriptor(), {63, 1, 10.5L, 10, 1, 1}, {1});
   EXPECT_EQ(power.report.Text(), R"(
 Power, two means
 
@@ -88,7 +88,7 @@ Power, normal approximation        :     80.1%
   // Half a group of 2 subjects has no t test: "undef." (JSON: no power),
   // the normal approximation still; 2 + 2 have 99.3% (R: pwr.t2n.test(2, 2,
   // d = 10)$power = 0.99275).
-  ReportRun tiny(TwoMeansPowerAnalysis(), {2, 0.5L, 10, 0, 1, 1}, {1});
+  ReportRun tiny(TwoMeansPowerDescriptor(), {2, 0.5L, 10, 0, 1, 1}, {1});
   EXPECT_EQ(tiny.report.Text(), R"(
 Power, two means
 
@@ -113,13 +113,13 @@ Power, normal approximation        :    100.0%
 }
 
 TEST_F(TwoMeansReportTest, Refusals) {
-  ReportRun size(TwoMeansSizeAnalysis(), {0, 5, 5, 0, 1}, {1, 2});
+  ReportRun size(TwoMeansSizeDescriptor(), {0, 5, 5, 0, 1}, {1, 2});
   EXPECT_EQ(size.outcome, ComputeOutcome::DataError);
   EXPECT_EQ(size.Message(), R"(Invalid data: 
 Ratio group 2 : group 1 >0.1, <10.0
 Mean in group 1 <> mean in group 2
 Standard deviation 1 >0)");
-  ReportRun power(TwoMeansPowerAnalysis(), {1, 1, 6, 5, 1, 0}, {1});
+  ReportRun power(TwoMeansPowerDescriptor(), {1, 1, 6, 5, 1, 0}, {1});
   EXPECT_EQ(power.Message(), R"(Invalid data: 
 Subjects in group 1 >1
 Standard deviation 2 >0)");

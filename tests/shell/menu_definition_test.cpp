@@ -6,14 +6,14 @@
 #include <map>
 #include <string>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 #include "platform/commands.h"
-#include "ui/analysis_commands.h"
 #include "platform/terminal/key_codes.h"
+#include "tests/support/language_file.h"
+#include "ui/analysis_commands.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/settings.h"
-#include "tests/support/language_file.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include <map>
 #include <set>
 
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
+#include "language_program.h"
 #include "platform/commands.h"
 #include "platform/editor/editor_window.h"
 #include "platform/terminal/key_codes.h"
@@ -26,7 +27,6 @@
 #include "platform/views/scroll_bar.h"
 #include "platform/views/static_text.h"
 #include "platform/views/window.h"
-#include "language_program.h"
 #include "shell/menu_definition.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"

@@ -5,23 +5,23 @@
 #include <gtest/gtest.h>
 
 #include "accessories/calculator_window.h"
+#include "accessories/note_window.h"
+#include "analyses/analysis_list.h"
 #include "platform/terminal/key_codes.h"
 #include "platform/terminal/memory_terminal.h"
+#include "platform/utf8.h"
 #include "platform/views/desktop.h"
 #include "platform/views/menu_bar.h"
 #include "platform/views/window.h"
-#include "accessories/note_window.h"
-#include "cli/analysis_list.h"
 #include "shell/configuration.h"
 #include "shell/language_resources.h"
 #include "shell/module_commands.h"
 #include "support/temp_dir.h"
-#include "platform/utf8.h"
 #include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
-#include "ui/notepad_link.h"
 #include "ui/notepad_form.h"
+#include "ui/notepad_link.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "probability/survey_analyses.h"
+#include "probability/survey_descriptors.h"
 
-#include "ui/analysis_commands.h"
 #include "probability/cluster_ratio_report.h"
 #include "probability/proportion_report.h"
-#include "ui/form_fields.h"
+#include "ui/analysis_commands.h"
 #include "ui/conversions.h"
+#include "ui/form_fields.h"
 #include "ui/language_strings.h"
 
 namespace {
@@ -20,7 +20,7 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
                       : "Proportion from a simple random sample: score, exact, mid-p and other limits";
   d.command = cluster ? cmSurveyProportionScore : cmSurveyProportion;
   d.menu_text_key = cluster ? 497 : 496;
-  d.help_context = cluster ? 17 : 15;
+  d.help_context = cluster ? hcSurveyProportionCluster : hcSurveyProportion;
   d.title = [sampling] { return ProportionTitle(sampling); };
   d.form.fields = {LabelledField("x", "numerator (with the characteristic)", 441, "######", 0, 999999, true, 35, 2, 7),
                    LabelledField("n", "denominator (in the sample)", 606, "######", 0, 999999, true, 35, 3, 7)};
@@ -45,17 +45,17 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
 
 }  // namespace
 
-AnalysisDescriptor ProportionAnalysis() { return Proportion(SurveySampling::Simple); }
+AnalysisDescriptor ProportionDescriptor() { return Proportion(SurveySampling::Simple); }
 
-AnalysisDescriptor ProportionClusterAnalysis() { return Proportion(SurveySampling::Cluster); }
+AnalysisDescriptor ProportionClusterDescriptor() { return Proportion(SurveySampling::Cluster); }
 
-AnalysisDescriptor ClusterRatioAnalysis() {
+AnalysisDescriptor ClusterRatioDescriptor() {
   AnalysisDescriptor d;
   d.name = "cluster-ratio";
   d.summary = "Proportion from a cluster survey as a ratio estimate, with the design effect";
   d.command = cmClusterSurvey;
   d.menu_text_key = 546;
-  d.help_context = 19;
+  d.help_context = hcClusterRatio;
   d.title = [] { return GetStr(542); };
   d.form.layout = FormLayout::Rows;
   // Four groups of twelve clusters: "# n" at 14 g + 2, the numerator at

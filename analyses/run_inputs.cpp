@@ -1,4 +1,4 @@
-#include "cli/run_inputs.h"
+#include "analyses/run_inputs.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,20 +1,19 @@
-#include "samplesize/samplesize_analyses.h"
+#include "samplesize/samplesize_descriptors.h"
 
 #include "numeric/power_deviate.h"
-#include "ui/analysis_commands.h"
 #include "samplesize/power_report.h"
 #include "samplesize/sample_size_report.h"
 #include "samplesize/size_curve_chart.h"
 #include "samplesize/survey_interval_report.h"
 #include "samplesize/survey_size_report.h"
 #include "samplesize/two_means_report.h"
+#include "ui/analysis_commands.h"
 #include "ui/form_fields.h"
 #include "ui/language_strings.h"
 
 namespace {
 
 // The help topic of the two-means windows.
-constexpr std::uint16_t kTwoMeansHelp = 1000;
 
 // The significance level: the confidence level in force unless another is
 // chosen (the runner's --conf); the buttons read as alpha risks.
@@ -123,56 +122,56 @@ std::vector<FieldSpec> MeansDesign(int y) {
 
 }  // namespace
 
-AnalysisDescriptor SampleSizeCohortAnalysis() {
+AnalysisDescriptor SampleSizeCohortDescriptor() {
   static const FieldSpec fields[3] = {
       Real("r", "ratio unexposed : exposed", 406, "##.###", 9.9999L, 41, 2, 2, 1),
       Real("rr", "relative risk to detect", 407, "##.###", 99.999L, 41, 3, 2),
       Real("p0", "percent ill among the unexposed", 408, "###.##", 100, 41, 4, 2)};
   AnalysisDescriptor d = SampleSize(SizeDesign::Cohort, "ss-cohort", "Sample size of a cohort study (relative risk)",
-                                    cmSampleSizeCohort, 84, fields);
+                                    cmSampleSizeCohort, hcSampleSizeCohort, fields);
   d.menu_text_key = 237;
   return d;
 }
 
-AnalysisDescriptor SampleSizeCaseControlAnalysis() {
+AnalysisDescriptor SampleSizeCaseControlDescriptor() {
   static const FieldSpec fields[3] = {
       Real("r", "ratio controls : cases", 413, "##.###", 9.9999L, 41, 2, 2, 1),
       Real("or", "odds ratio to detect", 414, "##.###", 100, 41, 3, 2),
       Real("p0", "percent exposed among the controls", 415, "###.##", 99.999L, 41, 4, 2)};
   AnalysisDescriptor d = SampleSize(SizeDesign::CaseControl, "ss-case-control",
-                                    "Sample size of a case-control study (odds ratio)", cmSampleSizeCaseControl, 86,
+                                    "Sample size of a case-control study (odds ratio)", cmSampleSizeCaseControl, hcSampleSizeCaseControl,
                                     fields);
   d.menu_text_key = 238;
   return d;
 }
 
-AnalysisDescriptor SampleSizePercentsAnalysis() {
+AnalysisDescriptor SampleSizePercentsDescriptor() {
   static const FieldSpec fields[3] = {Real("r", "ratio group 2 : group 1", 633, "##.###", 10, 41, 2, 2, 1),
                                       Real("p1", "percent in group 1", 1008, "###.##", 100, 41, 3, 2),
                                       Real("p2", "percent in group 2", 1009, "###.##", 100, 41, 4, 2)};
   AnalysisDescriptor d = SampleSize(SizeDesign::Percentages, "ss-percents",
-                                    "Sample size of a cohort study (two percentages)", cmSampleSizePercentages, 82,
+                                    "Sample size of a cohort study (two percentages)", cmSampleSizePercentages, hcSampleSizePercentages,
                                     fields);
   d.menu_text_key = 635;
   return d;
 }
 
-AnalysisDescriptor PowerCohortAnalysis() {
+AnalysisDescriptor PowerCohortDescriptor() {
   AnalysisDescriptor d =
-      Power(PowerDesign::Cohort, "power-cohort", "Power of a cohort study (relative risk)", cmPowerCohort, 89);
+      Power(PowerDesign::Cohort, "power-cohort", "Power of a cohort study (relative risk)", cmPowerCohort, hcPowerCohort);
   d.menu_text_key = 237;
   return d;
 }
 
-AnalysisDescriptor PowerCaseControlAnalysis() {
+AnalysisDescriptor PowerCaseControlDescriptor() {
   AnalysisDescriptor d = Power(PowerDesign::CaseControl, "power-case-control",
-                               "Power of a case-control study (odds ratio)", cmPowerCaseControl, 91);
+                               "Power of a case-control study (odds ratio)", cmPowerCaseControl, hcPowerCaseControl);
   d.menu_text_key = 238;
   return d;
 }
 
-AnalysisDescriptor SurveySizeAnalysis() {
-  AnalysisDescriptor d = Frame("ss-survey", "Sample size of a prevalence survey", cmSurveySampleSize, 80, 65, 17);
+AnalysisDescriptor SurveySizeDescriptor() {
+  AnalysisDescriptor d = Frame("ss-survey", "Sample size of a prevalence survey", cmSurveySampleSize, hcSurveySampleSize, 65, 17);
   d.menu_text_key = 236;
   d.title = SurveySizeTitle;
   d.form.fields = {Count("pop", "population size", 416, "######", 999999, 27, 3, 2, 999999),
@@ -187,8 +186,8 @@ AnalysisDescriptor SurveySizeAnalysis() {
   return d;
 }
 
-AnalysisDescriptor MeanIntervalAnalysis() {
-  AnalysisDescriptor d = Frame("mean-ci", "Confidence interval of a survey mean", cmSurveyMean, 21, 65, 15);
+AnalysisDescriptor MeanIntervalDescriptor() {
+  AnalysisDescriptor d = Frame("mean-ci", "Confidence interval of a survey mean", cmSurveyMean, hcSurveyMean, 65, 15);
   d.menu_text_key = 112;
   d.title = [] { return GetStr(537); };
   // The fields end left of the button column (from column 50), which
@@ -205,8 +204,8 @@ AnalysisDescriptor MeanIntervalAnalysis() {
   return d;
 }
 
-AnalysisDescriptor MedianRankAnalysis() {
-  AnalysisDescriptor d = Frame("median-ci", "Ranks of a median and of its confidence limits", cmMedianRank, 22, 65,
+AnalysisDescriptor MedianRankDescriptor() {
+  AnalysisDescriptor d = Frame("median-ci", "Ranks of a median and of its confidence limits", cmMedianRank, hcMedianRank, 65,
                                15);
   d.menu_text_key = 113;
   d.title = [] { return GetStr(540); };
@@ -218,8 +217,8 @@ AnalysisDescriptor MedianRankAnalysis() {
   return d;
 }
 
-AnalysisDescriptor TwoMeansSizeAnalysis() {
-  AnalysisDescriptor d = Frame("ss-means", "Sample size for comparing two means", cmSampleSizeMeans, kTwoMeansHelp, 65, 20);
+AnalysisDescriptor TwoMeansSizeDescriptor() {
+  AnalysisDescriptor d = Frame("ss-means", "Sample size for comparing two means", cmSampleSizeMeans, hcTwoMeansSize, 65, 20);
   d.menu_text_key = 1029;
   d.form.output_y = 13;
   d.title = TwoMeansSizeTitle;
@@ -232,8 +231,8 @@ AnalysisDescriptor TwoMeansSizeAnalysis() {
   return d;
 }
 
-AnalysisDescriptor TwoMeansPowerAnalysis() {
-  AnalysisDescriptor d = Frame("power-means", "Power for comparing two means", cmPowerMeans, kTwoMeansHelp, 65, 21);
+AnalysisDescriptor TwoMeansPowerDescriptor() {
+  AnalysisDescriptor d = Frame("power-means", "Power for comparing two means", cmPowerMeans, hcTwoMeansSize, 65, 21);
   d.menu_text_key = 1029;
   d.form.output_y = 14;
   d.title = TwoMeansPowerTitle;

@@ -1,4 +1,4 @@
-#include "cli/analysis_list.h"
+#include "analyses/analysis_list.h"
 
 #include <array>
 #include <iterator>
@@ -18,10 +18,10 @@
 #include "comparisons/trend_descriptor.h"
 #include "probability/binomial_descriptor.h"
 #include "probability/fisher_descriptor.h"
-#include "probability/survey_analyses.h"
+#include "probability/survey_descriptors.h"
 #include "probability/tool_descriptors.h"
-#include "samplesize/samplesize_analyses.h"
-#include "samplesize/study_design_analyses.h"
+#include "samplesize/samplesize_descriptors.h"
+#include "samplesize/study_design_descriptors.h"
 
 namespace {
 
@@ -43,21 +43,21 @@ struct AnalysisEntry {
 
 constexpr AnalysisEntry kAnalyses[] = {
     // Surveys > Proportions
-    {"proportion", [] { return Recording(ProportionAnalysis(),
+    {"proportion", [] { return Recording(ProportionDescriptor(),
                 {"numerator", "denominator", "proportion", "score_lower", "score_upper", "exact_lower",
                  "exact_upper", "mid_p_lower", "mid_p_upper", "wilson_lower", "wilson_upper",
                  "agresti_coull_lower", "agresti_coull_upper", "jeffreys_lower", "jeffreys_upper",
                  "blaker_lower", "blaker_upper", "expected_percent", "binomial_test_p", "binomial_test_mid_p"}); }},
-    {"proportion-cluster", [] { return Recording(ProportionClusterAnalysis(),
+    {"proportion-cluster", [] { return Recording(ProportionClusterDescriptor(),
                 {"numerator", "denominator", "design_effect", "effective_size", "proportion", "score_lower",
                  "score_upper"}); }},
-    {"cluster-ratio", [] { return Recording(ClusterRatioAnalysis(),
+    {"cluster-ratio", [] { return Recording(ClusterRatioDescriptor(),
                 {"proportion", "proportion_lower", "proportion_upper", "persons", "clusters", "variance_srs",
                  "variance_cluster", "design_effect"}); }},
     // Surveys
-    {"mean-ci", [] { return Recording(MeanIntervalAnalysis(),
+    {"mean-ci", [] { return Recording(MeanIntervalDescriptor(),
                 {"mean", "sd", "n", "population", "half_width", "mean_lower", "mean_upper"}); }},
-    {"median-ci", [] { return Recording(MedianRankAnalysis(),
+    {"median-ci", [] { return Recording(MedianRankDescriptor(),
                 {"n", "median_rank", "rank_lower", "rank_upper", "rank_first", "rank_last"}); }},
     // Comparisons > Proportions
     {"percentages", [] { return Recording(PercentagesDescriptor(),
@@ -247,40 +247,40 @@ constexpr AnalysisEntry kAnalyses[] = {
                  "prevalence_ratio", "prevalence_ratio_lower", "prevalence_ratio_upper",
                  "prevalence_odds_ratio", "prevalence_odds_ratio_lower", "prevalence_odds_ratio_upper"}); }},
     // Sample size > Sample size
-    {"ss-survey", [] { return Recording(SurveySizeAnalysis(),
+    {"ss-survey", [] { return Recording(SurveySizeDescriptor(),
                 {"population", "precision", "prevalence", "design_effect", "confidence", "sample_size"}); }},
-    {"ss-percents", [] { return Recording(SampleSizePercentsAnalysis(),
+    {"ss-percents", [] { return Recording(SampleSizePercentsDescriptor(),
                 {"ratio", "percent_group_1", "percent_group_2", "power", "confidence", "group_1", "group_2",
                  "total"}); }},
-    {"ss-cohort", [] { return Recording(SampleSizeCohortAnalysis(),
+    {"ss-cohort", [] { return Recording(SampleSizeCohortDescriptor(),
                 {"ratio", "relative_risk", "percent_unexposed", "power", "confidence", "group_1", "group_2",
                  "total"}); }},
-    {"ss-case-control", [] { return Recording(SampleSizeCaseControlAnalysis(),
+    {"ss-case-control", [] { return Recording(SampleSizeCaseControlDescriptor(),
                 {"ratio", "odds_ratio", "percent_controls", "power", "confidence", "group_1", "group_2", "total"}); }},
-    {"ss-means", [] { return Recording(TwoMeansSizeAnalysis(),
+    {"ss-means", [] { return Recording(TwoMeansSizeDescriptor(),
                 {"ratio", "mean_1", "mean_2", "sd_1", "sd_2", "power", "confidence", "group_1", "group_2",
                  "total", "normal_group_1", "normal_group_2", "normal_total"}); }},
-    {"ss-matched", [] { return Recording(MatchedSetsSizeAnalysis(),
+    {"ss-matched", [] { return Recording(MatchedSetsSizeDescriptor(),
                 {"controls_per_case", "odds_ratio", "percent_controls", "correlation", "power", "confidence",
                  "sets", "controls", "total"}); }},
-    {"ss-margin", [] { return Recording(MarginSizeAnalysis(),
+    {"ss-margin", [] { return Recording(MarginSizeDescriptor(),
                 {"ratio", "percent_group_1", "percent_group_2", "margin", "power", "confidence", "group_1",
                  "group_2", "total"}); }},
-    {"ss-cluster-percents", [] { return Recording(ClusterDesignAnalysis(ClusterOutcome::Percentages),
+    {"ss-cluster-percents", [] { return Recording(ClusterDesignDescriptor(ClusterOutcome::Percentages),
                 {"cluster_size", "icc", "percent_group_1", "percent_group_2", "power", "confidence",
                  "design_effect", "unclustered_per_group", "clusters_per_group", "persons_per_group",
                  "clusters", "total"}); }},
-    {"ss-cluster-means", [] { return Recording(ClusterDesignAnalysis(ClusterOutcome::Means),
+    {"ss-cluster-means", [] { return Recording(ClusterDesignDescriptor(ClusterOutcome::Means),
                 {"cluster_size", "icc", "mean_1", "mean_2", "sd", "power", "confidence", "design_effect",
                  "unclustered_per_group", "clusters_per_group", "persons_per_group", "clusters", "total"}); }},
     // Sample size > Power
-    {"power-cohort", [] { return Recording(PowerCohortAnalysis(),
+    {"power-cohort", [] { return Recording(PowerCohortDescriptor(),
                 {"group_1", "ratio", "relative_risk", "percent_unexposed", "confidence", "power", "power_ratio_1",
                  "power_ratio_2", "power_ratio_3", "power_ratio_4", "power_ratio_5"}); }},
-    {"power-case-control", [] { return Recording(PowerCaseControlAnalysis(),
+    {"power-case-control", [] { return Recording(PowerCaseControlDescriptor(),
                 {"group_1", "ratio", "odds_ratio", "percent_controls", "confidence", "power", "power_ratio_1",
                  "power_ratio_2", "power_ratio_3", "power_ratio_4", "power_ratio_5"}); }},
-    {"power-means", [] { return Recording(TwoMeansPowerAnalysis(),
+    {"power-means", [] { return Recording(TwoMeansPowerDescriptor(),
                 {"group_1", "ratio", "mean_1", "mean_2", "sd_1", "sd_2", "confidence", "power", "power_ratio_1",
                  "power_ratio_2", "power_ratio_3", "power_ratio_4", "power_ratio_5", "normal_power"}); }},
     // Sample size

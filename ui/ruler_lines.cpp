@@ -1,4 +1,4 @@
-#include "probability/ruler_lines.h"
+#include "ui/ruler_lines.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/views/dialog.h"
-#include "probability/ruler_lines.h"
 #include "ui/interaction.h"
+#include "ui/ruler_lines.h"
 
 class TProgressRuler : public Dialog {
  public:

@@ -1,14 +1,11 @@
-#include "ui/fisher_exact.h"
+#include "numeric/fisher_exact.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "numeric/hypergeometric.h"
-#include "ui/interaction.h"
-#include "ui/language_strings.h"
 
 // The tables with the observed margins, by their top-left cell x, have the
 // hypergeometric probabilities; each is its neighbour's times a ratio of cell
@@ -198,12 +195,12 @@ void AddFarTail(const Cells& t, const Hypergeometric& dist, long double p0, long
 }  // namespace
 
 NumericStatus FisherExact2x2(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32,
-                             long double& OneSided, long double& TwoSided, Interaction& ui) {
-  std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(GetStr(467));
-  // The marker moves at each stage: begun, P0 known, one tail summed, both
-  // summed. Every stage is short; the user may still cancel at any of them.
+                             long double& OneSided, long double& TwoSided,
+                             const std::function<bool(long double)>& progress) {
+  // Progress is told at each stage: begun, P0 known, one tail summed, both
+  // summed. Every stage is short; the caller may still stop at any of them.
   int stage = 0;
-  auto reached = [&] { return ruler->Step(1 + 16 * stage++); };
+  auto reached = [&] { return !progress || progress(static_cast<long double>(stage++) / 3); };
 
   std::int64_t a = a32, b = b32, c = c32, d = d32;
   // Only a table with an empty row or column has nothing to test.

@@ -1,4 +1,4 @@
-#include "ui/fisher_exact.h"
+#include "numeric/fisher_exact.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <random>
 #include <vector>
 
-#include "tests/support/scripted_interaction.h"
 
 namespace {
 
@@ -74,9 +73,8 @@ TEST(FisherExact2x2, MatchesRAndKeepsEveryArrangement) {
   };
   for (const auto& c : cases) {
     for (const Table& t : Arrangements(c.t)) {
-      ScriptedInteraction ui;
       long double one = -1, two = -1;
-      ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two, ui), kFisherComputed);
+      ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two), kFisherComputed);
       ExpectClose(one, c.one, "one-sided", t);
       ExpectClose(two, c.two, "two-sided", t);
     }
@@ -87,17 +85,15 @@ TEST(FisherExact2x2, EqualMarginsGiveTwiceTheOneSidedProbability) {
   // Equal row totals (first two) or equal column totals (last two).
   static const Table tables[] = {{3, 1, 1, 3}, {2, 8, 6, 4}, {3, 5, 7, 5}, {1, 7, 8, 2}};
   for (const Table& t : tables) {
-    ScriptedInteraction ui;
     long double one = 0, two = 0;
-    ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two, ui), kFisherComputed);
+    ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two), kFisherComputed);
     EXPECT_EQ(two, 2 * one) << t.a << " " << t.b << " / " << t.c << " " << t.d;
   }
   // At the centre of a symmetric distribution the two tails overlap; the
   // probability stays 1 (R's fisher.test gives 1 for these too).
   for (const Table& t : {Table{1, 1, 1, 1}, Table{5, 5, 5, 5}}) {
-    ScriptedInteraction ui;
     long double one = 0, two = 0;
-    ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two, ui), kFisherComputed);
+    ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two), kFisherComputed);
     EXPECT_EQ(two, 1.0L);
     EXPECT_LT(one, 1.0L);
   }
@@ -118,9 +114,8 @@ TEST(FisherExact2x2, TwoEmptyCellsOnADiagonalAreTested) {
                                {5, 0, 0, 1, 0.166666666666667L, 0.166666666666667L},
                                {0, 7, 3, 0, 0.00833333333333333L, 0.00833333333333333L}};
   for (const Case& c : cases) {
-    ScriptedInteraction ui;
     long double one = 0, two = 0;
-    ASSERT_EQ(FisherExact2x2(c.a, c.b, c.c, c.d, one, two, ui), kFisherComputed) << c.a << " " << c.b;
+    ASSERT_EQ(FisherExact2x2(c.a, c.b, c.c, c.d, one, two), kFisherComputed) << c.a << " " << c.b;
     EXPECT_NEAR(static_cast<double>(one / c.one), 1, 1e-12) << c.a << " " << c.b << " / " << c.c << " " << c.d;
     EXPECT_NEAR(static_cast<double>(two / c.two), 1, 1e-12) << c.a << " " << c.b << " / " << c.c << " " << c.d;
   }
@@ -130,38 +125,34 @@ TEST(FisherExact2x2, RefusesAnEmptyRowOrColumnAndLeavesTheOutputs) {
   static const Table tables[] = {{0, 0, 3, 4}, {0, 3, 0, 4}, {3, 4, 0, 0}, {3, 0, 4, 0}, {0, 0, 0, 7},
                                  {0, 0, 0, 0}};
   for (const Table& t : tables) {
-    ScriptedInteraction ui;
     long double one = 0.25L, two = 0.75L;
-    EXPECT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two, ui), kFisherRefused)
+    EXPECT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two), kFisherRefused)
         << t.a << " " << t.b << " / " << t.c << " " << t.d;
     EXPECT_EQ(one, 0.25L);
     EXPECT_EQ(two, 0.75L);
   }
 }
 
-TEST(FisherExact2x2, RulerMovesForwardWithinItsColumns) {
-  ScriptedInteraction ui;
+TEST(FisherExact2x2, ProgressRisesFromNoneToAllAndStopsTheTest) {
+  std::vector<long double> told;
+  const auto record = [&](long double done) {
+    told.push_back(done);
+    return true;
+  };
   long double one = 0, two = 0;
-  ASSERT_EQ(FisherExact2x2(40, 600, 300, 9000, one, two, ui), kFisherComputed);
-  ASSERT_EQ(ui.ruler_titles.size(), 1u);
-  ASSERT_FALSE(ui.markers.empty());
-  EXPECT_TRUE(std::is_sorted(ui.markers.begin(), ui.markers.end()));
-  EXPECT_GE(ui.markers.front(), 1);
-  EXPECT_LE(ui.markers.back(), 49);  // the three marker characters fit the 51-column ruler
-}
-
-TEST(FisherExact2x2, CancelledRulerStopsWithoutAResult) {
-  ScriptedInteraction probe;
-  long double one = 0, two = 0;
-  ASSERT_EQ(FisherExact2x2(400, 6000, 3000, 90000, one, two, probe), kFisherComputed);
-  const int steps = static_cast<int>(probe.markers.size());
-  // Cancel at the first step, in the middle and at the last step.
-  for (int cancel_at : {1, steps / 2, steps}) {
-    ScriptedInteraction ui;
-    ui.cancel_after_steps = cancel_at;
+  ASSERT_EQ(FisherExact2x2(400, 6000, 3000, 90000, one, two, record), kFisherComputed);
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_EQ(told.front(), 0);
+  EXPECT_LE(told.back(), 1);
+  const int steps = static_cast<int>(told.size());
+  // Stopped at the first step, in the middle and at the last step.
+  for (int stop_at : {1, steps / 2, steps}) {
+    int calls = 0;
+    const auto stop = [&](long double) { return ++calls < stop_at; };
     long double kept_one = 0.25L, kept_two = 0.75L;
-    EXPECT_EQ(FisherExact2x2(400, 6000, 3000, 90000, kept_one, kept_two, ui), kFisherCancelled) << cancel_at;
-    EXPECT_EQ(static_cast<int>(ui.markers.size()), cancel_at);
+    EXPECT_EQ(FisherExact2x2(400, 6000, 3000, 90000, kept_one, kept_two, stop), kFisherCancelled) << stop_at;
+    EXPECT_EQ(calls, stop_at);
     EXPECT_EQ(kept_one, 0.25L);
     EXPECT_EQ(kept_two, 0.75L);
   }
@@ -261,9 +252,8 @@ TEST(FisherExact2x2, AgreesWithTheSumOverEveryTable) {
   }
   for (const Table& t : tables) {
     const ExhaustiveFisher expected(t);
-    ScriptedInteraction ui;
     long double one = -1, two = -1;
-    ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two, ui), kFisherComputed);
+    ASSERT_EQ(FisherExact2x2(t.a, t.b, t.c, t.d, one, two), kFisherComputed);
     const auto near = [](long double x, long double y) { return std::fabs(x - y) <= 1e-12L * std::fabs(y); };
     const long double ad = static_cast<long double>(t.a) * t.d, bc = static_cast<long double>(t.b) * t.c;
     const bool one_ok = (ad <= bc && near(one, expected.lower)) || (ad >= bc && near(one, expected.upper));

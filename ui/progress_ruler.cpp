@@ -1,4 +1,4 @@
-#include "probability/progress_ruler.h"
+#include "ui/progress_ruler.h"
 
 #include "platform/views/application.h"
 #include "platform/views/button.h"

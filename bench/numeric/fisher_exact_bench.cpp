@@ -3,16 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ui/fisher_exact.h"
-#include "ui/quiet_interaction.h"
+#include "numeric/fisher_exact.h"
 
 namespace {
 
 void FisherTable(benchmark::State& state, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-  QuietInteraction ui;
   for (auto _ : state) {
     long double one = 0, two = 0;
-    benchmark::DoNotOptimize(FisherExact2x2(a, b, c, d, one, two, ui));
+    benchmark::DoNotOptimize(FisherExact2x2(a, b, c, d, one, two));
     benchmark::DoNotOptimize(two);
   }
 }

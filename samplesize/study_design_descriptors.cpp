@@ -1,10 +1,10 @@
-#include "samplesize/study_design_analyses.h"
+#include "samplesize/study_design_descriptors.h"
 
 #include "numeric/power_deviate.h"
 #include "samplesize/cluster_design_report.h"
+#include "samplesize/design_size_chart.h"
 #include "samplesize/margin_size_report.h"
 #include "samplesize/matched_sets_report.h"
-#include "samplesize/design_size_chart.h"
 #include "ui/analysis_commands.h"
 #include "ui/form_fields.h"
 
@@ -57,7 +57,7 @@ AnalysisDescriptor Frame(const char* name, const char* summary, std::uint16_t co
 
 }  // namespace
 
-AnalysisDescriptor MatchedSetsSizeAnalysis() {
+AnalysisDescriptor MatchedSetsSizeDescriptor() {
   AnalysisDescriptor d = Frame("ss-matched", "Sample size of a matched case-control study (1:M sets)",
                                cmSampleSizeMatched, hcMatchedSetsSize, 19);
   d.menu_text_key = 2208;
@@ -78,7 +78,7 @@ AnalysisDescriptor MatchedSetsSizeAnalysis() {
   return d;
 }
 
-AnalysisDescriptor MarginSizeAnalysis() {
+AnalysisDescriptor MarginSizeDescriptor() {
   AnalysisDescriptor d = Frame("ss-margin", "Sample size for non-inferiority or equivalence of two percentages",
                                cmSampleSizeMargin, hcMarginSize, 19);
   d.menu_text_key = 2218;
@@ -108,7 +108,7 @@ AnalysisDescriptor MarginSizeAnalysis() {
   return d;
 }
 
-AnalysisDescriptor ClusterDesignAnalysis(ClusterOutcome outcome) {
+AnalysisDescriptor ClusterDesignDescriptor(ClusterOutcome outcome) {
   const bool means = outcome == ClusterOutcome::Means;
   AnalysisDescriptor d =
       Frame(means ? "ss-cluster-means" : "ss-cluster-percents",
