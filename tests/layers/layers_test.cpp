@@ -1,6 +1,9 @@
 // The include rules between the source folders, read from the sources
 // themselves:
-//   - numeric/ includes nothing of ours but numeric/;
+//   - numeric/ includes nothing of ours but numeric/, platform/ nothing but
+//     platform/;
+//   - ui/ includes no analysis folder, nor the list, the line lists, the
+//     runner or the shell; the runner (cli/) includes nothing of the shell;
 //   - linelist/ includes nothing of ours but linelist/, ui's screen-free
 //     headers and the loader of the program's modules, and no analysis
 //     folder includes it;
@@ -15,6 +18,8 @@
 //     in addition graphics/ headers that reach no view and the canvas;
 //   - only platform/terminal includes curses, only platform/canvas cairo;
 //   - the analyses' menu commands are not in platform/commands.h.
+// The build holds the folder-level rules as well (each library's include
+// path holds only the layers it uses: CMakeLists.txt beside this file).
 
 #include <gtest/gtest.h>
 
@@ -36,8 +41,8 @@ const std::set<std::string> kAnalysisFolders = {"cohort",     "casecontrol", "co
                                                 "samplesize", "probability", "accessories"};
 const std::vector<std::string> kProductFolders = {"platform",   "numeric",     "ui",          "graphics",    "linelist",
                                                   "cohort",     "casecontrol", "comparisons", "samplesize",
-                                                  "probability", "accessories", "lang",       "cli",
-                                                  "shell"};
+                                                  "probability", "accessories", "lang",       "analyses",
+                                                  "cli",        "shell"};
 
 fs::path Root() {
   const char* source = std::getenv("KESTRAVO_SOURCE_DIR");
@@ -138,6 +143,17 @@ TEST(Layers, IncludesKeepToTheirLayers) {
       const std::string target = FolderOf(inc.path);
       if (folder == "numeric") {
         EXPECT_EQ(target, "numeric") << where << ": numeric/ includes nothing else of ours";
+      }
+      if (folder == "platform") {
+        EXPECT_EQ(target, "platform") << where << ": platform/ includes nothing above it";
+      }
+      if (folder == "ui") {
+        EXPECT_FALSE(kAnalysisFolders.count(target) || target == "linelist" || target == "analyses" ||
+                     target == "cli" || target == "shell")
+            << where << ": ui/ includes no analysis, list, runner or shell";
+      }
+      if (folder == "cli") {
+        EXPECT_NE(target, "shell") << where << ": the runner includes nothing of the full-screen program";
       }
       if (folder == "linelist") {
         EXPECT_TRUE(target == "linelist" || (target == "ui" && screen_free.Holds(inc.path)) ||
