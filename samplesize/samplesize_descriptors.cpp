@@ -1,6 +1,6 @@
 #include "samplesize/samplesize_descriptors.h"
 
-#include "numeric/power_deviate.h"
+#include "samplesize/design_choices.h"
 #include "samplesize/power_report.h"
 #include "samplesize/sample_size_report.h"
 #include "samplesize/size_curve_chart.h"
@@ -13,40 +13,6 @@
 
 namespace {
 
-// The help topic of the two-means windows.
-
-// The significance level: the confidence level in force unless another is
-// chosen (the runner's --conf); the buttons read as alpha risks.
-// The buttons stand on `rows` rows, in as many columns as they need.
-ChoiceSpec AlphaChoice(int x, int y, int rows) {
-  ChoiceSpec c;
-  c.option = "conf";
-  c.description = "confidence level (100 - alpha), percent";
-  c.label_key = 404;
-  c.values = {"90", "95", "99", "99.9", "99.99"};
-  c.item_keys = {1010, 1011, 1012, 1013, 1014};
-  c.default_index = 1;
-  c.confidence_level = true;
-  c.x = x;
-  c.y = y;
-  c.rows = rows;
-  return c;
-}
-
-ChoiceSpec PowerChoice(int x, int y) {
-  ChoiceSpec c;
-  c.option = "power";
-  c.description = "power, percent";
-  c.label_key = 405;
-  c.values = {"60", "70", "80", "90", "95", "99"};
-  c.item_keys = {1015, 1016, 1017, 1018, 1019, 1020};
-  c.default_index = kDefaultPowerChoice;
-  c.x = x;
-  c.y = y;
-  c.rows = 3;
-  return c;
-}
-
 // A real (Real) or whole (Count) field from 0 to `max`, labelled.
 FieldSpec Real(const char* name, const char* description, int label_key, const char* mask, long double max,
                int x, int y, int label_x, long double initial = 0) {
@@ -58,24 +24,11 @@ FieldSpec Count(const char* name, const char* description, int label_key, const 
   return LabelledField(name, description, label_key, mask, 0, max, true, x, y, label_x, initial);
 }
 
-AnalysisDescriptor Frame(const char* name, const char* summary, std::uint16_t command, std::uint16_t help,
-                         int width, int height) {
-  AnalysisDescriptor d;
-  d.name = name;
-  d.summary = summary;
-  d.command = command;
-  d.help_context = help;
-  d.form.width = width;
-  d.form.height = height;
-  d.form.chart_button = false;
-  return d;
-}
-
 // The three sample-size windows: 65 x 18, three labelled lines, the
 // significance and power buttons, the report from row 11.
 AnalysisDescriptor SampleSize(SizeDesign design, const char* name, const char* summary, std::uint16_t command,
                               std::uint16_t help, const FieldSpec (&fields)[3]) {
-  AnalysisDescriptor d = Frame(name, summary, command, help, 65, 18);
+  AnalysisDescriptor d = SizeFrame(name, summary, command, help, 18);
   d.title = [design] { return SampleSizeTitle(design); };
   d.form.fields.assign(std::begin(fields), std::end(fields));
   d.form.choices = {AlphaChoice(2, 7, 3), PowerChoice(26, 7)};
@@ -89,7 +42,7 @@ AnalysisDescriptor SampleSize(SizeDesign design, const char* name, const char* s
 
 AnalysisDescriptor Power(PowerDesign design, const char* name, const char* summary, std::uint16_t command,
                          std::uint16_t help) {
-  AnalysisDescriptor d = Frame(name, summary, command, help, 65, 21);
+  AnalysisDescriptor d = SizeFrame(name, summary, command, help, 21);
   d.title = [design] { return PowerTitle(design); };
   const bool cohort = design == PowerDesign::Cohort;
   d.form.fields = {
@@ -171,7 +124,8 @@ AnalysisDescriptor PowerCaseControlDescriptor() {
 }
 
 AnalysisDescriptor SurveySizeDescriptor() {
-  AnalysisDescriptor d = Frame("ss-survey", "Sample size of a prevalence survey", cmSurveySampleSize, hcSurveySampleSize, 65, 17);
+  AnalysisDescriptor d =
+      SizeFrame("ss-survey", "Sample size of a prevalence survey", cmSurveySampleSize, hcSurveySampleSize, 17);
   d.menu_text_key = 236;
   d.title = SurveySizeTitle;
   d.form.fields = {Count("pop", "population size", 416, "######", 999999, 27, 3, 2, 999999),
@@ -187,7 +141,7 @@ AnalysisDescriptor SurveySizeDescriptor() {
 }
 
 AnalysisDescriptor MeanIntervalDescriptor() {
-  AnalysisDescriptor d = Frame("mean-ci", "Confidence interval of a survey mean", cmSurveyMean, hcSurveyMean, 65, 15);
+  AnalysisDescriptor d = SizeFrame("mean-ci", "Confidence interval of a survey mean", cmSurveyMean, hcSurveyMean, 15);
   d.menu_text_key = 112;
   d.title = [] { return GetStr(537); };
   // The fields end left of the button column (from column 50), which
@@ -205,8 +159,8 @@ AnalysisDescriptor MeanIntervalDescriptor() {
 }
 
 AnalysisDescriptor MedianRankDescriptor() {
-  AnalysisDescriptor d = Frame("median-ci", "Ranks of a median and of its confidence limits", cmMedianRank, hcMedianRank, 65,
-                               15);
+  AnalysisDescriptor d =
+      SizeFrame("median-ci", "Ranks of a median and of its confidence limits", cmMedianRank, hcMedianRank, 15);
   d.menu_text_key = 113;
   d.title = [] { return GetStr(540); };
   d.form.fields = {Count("n", "number of ordered values", 235, "#########", 999999999, 30, 4, 3)};
@@ -218,7 +172,8 @@ AnalysisDescriptor MedianRankDescriptor() {
 }
 
 AnalysisDescriptor TwoMeansSizeDescriptor() {
-  AnalysisDescriptor d = Frame("ss-means", "Sample size for comparing two means", cmSampleSizeMeans, hcTwoMeansSize, 65, 20);
+  AnalysisDescriptor d =
+      SizeFrame("ss-means", "Sample size for comparing two means", cmSampleSizeMeans, hcTwoMeansSize, 20);
   d.menu_text_key = 1029;
   d.form.output_y = 13;
   d.title = TwoMeansSizeTitle;
@@ -232,7 +187,7 @@ AnalysisDescriptor TwoMeansSizeDescriptor() {
 }
 
 AnalysisDescriptor TwoMeansPowerDescriptor() {
-  AnalysisDescriptor d = Frame("power-means", "Power for comparing two means", cmPowerMeans, hcTwoMeansSize, 65, 21);
+  AnalysisDescriptor d = SizeFrame("power-means", "Power for comparing two means", cmPowerMeans, hcTwoMeansSize, 21);
   d.menu_text_key = 1029;
   d.form.output_y = 14;
   d.title = TwoMeansPowerTitle;

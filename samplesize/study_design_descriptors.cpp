@@ -1,65 +1,16 @@
 #include "samplesize/study_design_descriptors.h"
 
-#include "numeric/power_deviate.h"
 #include "samplesize/cluster_design_report.h"
+#include "samplesize/design_choices.h"
 #include "samplesize/design_size_chart.h"
 #include "samplesize/margin_size_report.h"
 #include "samplesize/matched_sets_report.h"
 #include "ui/analysis_commands.h"
 #include "ui/form_fields.h"
 
-namespace {
-
-// The significance level (the confidence level in force unless another is
-// chosen with --conf) and the power, as the other sample-size windows
-// offer them.
-ChoiceSpec LevelChoice(int x, int y) {
-  ChoiceSpec c;
-  c.option = "conf";
-  c.description = "confidence level (100 - alpha), percent";
-  c.label_key = 404;
-  c.values = {"90", "95", "99", "99.9", "99.99"};
-  c.item_keys = {1010, 1011, 1012, 1013, 1014};
-  c.default_index = 1;
-  c.confidence_level = true;
-  c.x = x;
-  c.y = y;
-  c.rows = 3;
-  return c;
-}
-
-ChoiceSpec PowerChoice(int x, int y) {
-  ChoiceSpec c;
-  c.option = "power";
-  c.description = "power, percent";
-  c.label_key = 405;
-  c.values = {"60", "70", "80", "90", "95", "99"};
-  c.item_keys = {1015, 1016, 1017, 1018, 1019, 1020};
-  c.default_index = kDefaultPowerChoice;
-  c.x = x;
-  c.y = y;
-  c.rows = 3;
-  return c;
-}
-
-AnalysisDescriptor Frame(const char* name, const char* summary, std::uint16_t command, std::uint16_t help,
-                         int height) {
-  AnalysisDescriptor d;
-  d.name = name;
-  d.summary = summary;
-  d.command = command;
-  d.help_context = help;
-  d.form.width = 65;
-  d.form.height = height;
-  d.form.chart_button = false;
-  return d;
-}
-
-}  // namespace
-
 AnalysisDescriptor MatchedSetsSizeDescriptor() {
-  AnalysisDescriptor d = Frame("ss-matched", "Sample size of a matched case-control study (1:M sets)",
-                               cmSampleSizeMatched, hcMatchedSetsSize, 19);
+  AnalysisDescriptor d = SizeFrame("ss-matched", "Sample size of a matched case-control study (1:M sets)",
+                                   cmSampleSizeMatched, hcMatchedSetsSize, 19);
   d.menu_text_key = 2208;
   d.title = MatchedSetsTitle;
   d.form.fields = {
@@ -69,7 +20,7 @@ AnalysisDescriptor MatchedSetsSizeDescriptor() {
                     41, 4, 2),
       LabelledField("phi", "correlation of exposure within a set", kMatchedCorrelationLabelKey, "#.###", 0, 0.999L,
                     false, 41, 5, 2, 0.2L)};
-  d.form.choices = {LevelChoice(2, 8), PowerChoice(26, 8)};
+  d.form.choices = {AlphaChoice(2, 8, 3), PowerChoice(26, 8)};
   d.form.output_y = 12;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return MatchedSetsReport(v, report, ui);
@@ -79,8 +30,8 @@ AnalysisDescriptor MatchedSetsSizeDescriptor() {
 }
 
 AnalysisDescriptor MarginSizeDescriptor() {
-  AnalysisDescriptor d = Frame("ss-margin", "Sample size for non-inferiority or equivalence of two percentages",
-                               cmSampleSizeMargin, hcMarginSize, 19);
+  AnalysisDescriptor d = SizeFrame("ss-margin", "Sample size for non-inferiority or equivalence of two percentages",
+                                   cmSampleSizeMargin, hcMarginSize, 19);
   d.menu_text_key = 2218;
   d.form.width = 72;
   d.title = MarginSizeTitle;
@@ -99,7 +50,7 @@ AnalysisDescriptor MarginSizeDescriptor() {
   test.item_keys = {kMarginNonInferiorityKey, kMarginEquivalenceKey};
   test.x = 50;
   test.y = 2;
-  d.form.choices = {LevelChoice(2, 8), PowerChoice(26, 8), test};
+  d.form.choices = {AlphaChoice(2, 8, 3), PowerChoice(26, 8), test};
   d.form.output_y = 12;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return MarginSizeReport(v, report, ui);
@@ -111,11 +62,11 @@ AnalysisDescriptor MarginSizeDescriptor() {
 AnalysisDescriptor ClusterDesignDescriptor(ClusterOutcome outcome) {
   const bool means = outcome == ClusterOutcome::Means;
   AnalysisDescriptor d =
-      Frame(means ? "ss-cluster-means" : "ss-cluster-percents",
-            means ? "Sample size of a cluster design comparing two means (clusters and persons)"
-                  : "Sample size of a cluster design comparing two percentages (clusters and persons)",
-            means ? cmSampleSizeClusterMeans : cmSampleSizeCluster,
-            means ? hcClusterDesignMeansSize : hcClusterDesignSize, means ? 20 : 19);
+      SizeFrame(means ? "ss-cluster-means" : "ss-cluster-percents",
+                means ? "Sample size of a cluster design comparing two means (clusters and persons)"
+                      : "Sample size of a cluster design comparing two percentages (clusters and persons)",
+                means ? cmSampleSizeClusterMeans : cmSampleSizeCluster,
+                means ? hcClusterDesignMeansSize : hcClusterDesignSize, means ? 20 : 19);
   d.menu_text_key = means ? 2267 : 2266;
   d.title = [outcome] { return ClusterDesignTitle(outcome); };
   d.form.fields = {LabelledField("m", "persons per cluster", kClusterSizeLabelKey, "####", 1, 9999, true, 41, 2, 2, 1),
@@ -138,7 +89,7 @@ AnalysisDescriptor ClusterDesignDescriptor(ClusterOutcome outcome) {
                                         false, 41, 5, 2)});
   }
   const int choices_y = means ? 9 : 8;
-  d.form.choices = {LevelChoice(2, choices_y), PowerChoice(26, choices_y)};
+  d.form.choices = {AlphaChoice(2, choices_y, 3), PowerChoice(26, choices_y)};
   d.form.output_y = choices_y + 4;
   d.compute = [outcome](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return ClusterDesignReport(outcome, v, report, ui);
