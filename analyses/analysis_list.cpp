@@ -32,6 +32,30 @@ AnalysisDescriptor Recording(AnalysisDescriptor d, std::vector<std::string> numb
   return d;
 }
 
+// The numbers of the cohort two-by-two table, its fraction being the
+// preventive fraction or, read as vaccine efficacy, the efficacy.
+std::vector<std::string> CohortNumbers(const std::string& fraction) {
+  std::vector<std::string> numbers = {
+      "scale", "attack_rate_exposed", "attack_rate_unexposed", "attack_rate_total", "fisher_one_sided",
+      "fisher_two_sided", "chi_square", "chi_square_p", "yates_chi_square", "yates_p", "risk_ratio",
+      "risk_ratio_lower", "risk_ratio_upper", "risk_difference", "risk_difference_lower", "risk_difference_upper",
+      "attributable_fraction", "attributable_fraction_lower", "attributable_fraction_upper"};
+  for (const char* end : {"", "_lower", "_upper"}) numbers.push_back(fraction + end);
+  numbers.insert(numbers.end(), {
+      "population_risk_difference", "population_risk_difference_lower", "population_risk_difference_upper",
+      "population_attributable_fraction", "population_attributable_fraction_lower",
+      "population_attributable_fraction_upper", "population_preventive_fraction",
+      "population_preventive_fraction_lower", "population_preventive_fraction_upper", "odds_ratio",
+      "odds_ratio_lower", "odds_ratio_upper", "risk_exposed_wilson", "risk_exposed_wilson_lower",
+      "risk_exposed_wilson_upper", "risk_exposed_exact", "risk_exposed_exact_lower", "risk_exposed_exact_upper",
+      "risk_unexposed_wilson", "risk_unexposed_wilson_lower", "risk_unexposed_wilson_upper",
+      "risk_unexposed_exact", "risk_unexposed_exact_lower", "risk_unexposed_exact_upper",
+      "risk_difference_newcombe", "risk_difference_newcombe_lower", "risk_difference_newcombe_upper",
+      "risk_ratio_koopman", "risk_ratio_koopman_lower", "risk_ratio_koopman_upper", "nnt_harm", "nnt_harm_lower",
+      "nnt_harm_upper", "nnt_benefit", "nnt_benefit_lower", "nnt_benefit_upper", "barnard_p", "boschloo_p"});
+  return numbers;
+}
+
 // One line per analysis, in the order of the menus: its name (the
 // descriptor's own, which a test checks) and how to build its descriptor.
 // The descriptors are built when first asked for, so that a run builds only
@@ -100,25 +124,7 @@ constexpr AnalysisEntry kAnalyses[] = {
     {"variances", [] { return Recording(VariancesDescriptor(),
                 {"variance_1", "n_1", "variance_2", "n_2", "f", "p_one_sided", "p_two_sided"}); }},
     // Epidemiology > Cohort study
-    {"cohort", [] { return Recording(CohortDescriptor(),
-                {"scale", "attack_rate_exposed", "attack_rate_unexposed", "attack_rate_total",
-                 "fisher_one_sided", "fisher_two_sided", "chi_square", "chi_square_p", "yates_chi_square",
-                 "yates_p", "risk_ratio", "risk_ratio_lower", "risk_ratio_upper", "risk_difference",
-                 "risk_difference_lower", "risk_difference_upper", "attributable_fraction",
-                 "attributable_fraction_lower", "attributable_fraction_upper", "preventive_fraction",
-                 "preventive_fraction_lower", "preventive_fraction_upper", "population_risk_difference",
-                 "population_risk_difference_lower", "population_risk_difference_upper",
-                 "population_attributable_fraction", "population_attributable_fraction_lower",
-                 "population_attributable_fraction_upper", "population_preventive_fraction",
-                 "population_preventive_fraction_lower", "population_preventive_fraction_upper", "odds_ratio",
-                 "odds_ratio_lower", "odds_ratio_upper", "risk_exposed_wilson", "risk_exposed_wilson_lower",
-                 "risk_exposed_wilson_upper", "risk_exposed_exact", "risk_exposed_exact_lower",
-                 "risk_exposed_exact_upper", "risk_unexposed_wilson", "risk_unexposed_wilson_lower",
-                 "risk_unexposed_wilson_upper", "risk_unexposed_exact", "risk_unexposed_exact_lower",
-                 "risk_unexposed_exact_upper", "risk_difference_newcombe", "risk_difference_newcombe_lower",
-                 "risk_difference_newcombe_upper", "risk_ratio_koopman", "risk_ratio_koopman_lower",
-                 "risk_ratio_koopman_upper", "nnt_harm", "nnt_harm_lower", "nnt_harm_upper", "nnt_benefit",
-                 "nnt_benefit_lower", "nnt_benefit_upper", "barnard_p", "boschloo_p"}); }},
+    {"cohort", [] { return Recording(CohortDescriptor(), CohortNumbers("preventive_fraction")); }},
     {"person-time", [] { return Recording(PersonTimeDescriptor(),
                 {"scale", "rate_exposed", "rate_unexposed", "rate_total", "exact_one_sided", "exact_two_sided",
                  "chi_square", "chi_square_p", "rate_ratio", "rate_ratio_lower", "rate_ratio_upper",
@@ -191,25 +197,7 @@ constexpr AnalysisEntry kAnalyses[] = {
     // Epidemiology > Vaccine efficacy
     {"vaccine-screening", [] { return Recording(VaccineScreeningDescriptor(),
                 {"vaccine_efficacy"}); }},
-    {"cohort-vaccine", [] { return Recording(CohortVaccineDescriptor(),
-                {"scale", "attack_rate_exposed", "attack_rate_unexposed", "attack_rate_total",
-                 "fisher_one_sided", "fisher_two_sided", "chi_square", "chi_square_p", "yates_chi_square",
-                 "yates_p", "risk_ratio", "risk_ratio_lower", "risk_ratio_upper", "risk_difference",
-                 "risk_difference_lower", "risk_difference_upper", "attributable_fraction",
-                 "attributable_fraction_lower", "attributable_fraction_upper", "vaccine_efficacy",
-                 "vaccine_efficacy_lower", "vaccine_efficacy_upper", "population_risk_difference",
-                 "population_risk_difference_lower", "population_risk_difference_upper",
-                 "population_attributable_fraction", "population_attributable_fraction_lower",
-                 "population_attributable_fraction_upper", "population_preventive_fraction",
-                 "population_preventive_fraction_lower", "population_preventive_fraction_upper", "odds_ratio",
-                 "odds_ratio_lower", "odds_ratio_upper", "risk_exposed_wilson", "risk_exposed_wilson_lower",
-                 "risk_exposed_wilson_upper", "risk_exposed_exact", "risk_exposed_exact_lower",
-                 "risk_exposed_exact_upper", "risk_unexposed_wilson", "risk_unexposed_wilson_lower",
-                 "risk_unexposed_wilson_upper", "risk_unexposed_exact", "risk_unexposed_exact_lower",
-                 "risk_unexposed_exact_upper", "risk_difference_newcombe", "risk_difference_newcombe_lower",
-                 "risk_difference_newcombe_upper", "risk_ratio_koopman", "risk_ratio_koopman_lower",
-                 "risk_ratio_koopman_upper", "nnt_harm", "nnt_harm_lower", "nnt_harm_upper", "nnt_benefit",
-                 "nnt_benefit_lower", "nnt_benefit_upper", "barnard_p", "boschloo_p"}); }},
+    {"cohort-vaccine", [] { return Recording(CohortVaccineDescriptor(), CohortNumbers("vaccine_efficacy")); }},
     {"case-control-vaccine", [] { return Recording(CaseControlVaccineDescriptor(),
                 {"scale", "exposure_cases", "exposure_controls", "fisher_one_sided", "fisher_two_sided",
                  "chi_square", "chi_square_p", "yates_chi_square", "yates_p", "odds_ratio", "odds_ratio_lower",
