@@ -29,15 +29,6 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-// The single fields a line's cells give, in order: those typed as values
-// (a field with an option is given once for all lines, as --option VALUE).
-std::vector<const FieldSpec*> TypedFields(const FormSpec& form) {
-  std::vector<const FieldSpec*> typed;
-  for (const FieldSpec& f : form.fields)
-    if (f.option.empty()) typed.push_back(&f);
-  return typed;
-}
-
 // The first input's name: a line starting with it is the header.
 std::string FirstInputName(const AnalysisDescriptor& analysis) {
   for (const FieldSpec& f : analysis.form.fields)

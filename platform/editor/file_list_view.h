@@ -1,35 +1,31 @@
 #pragma once
-// The list of a file dialog: subdirectories (shown with a trailing "/")
-// then files, one per row. Arrows, PgUp/PgDn, Home/End and the wheel move
-// through it, a typed letter jumps to the next name starting with it;
-// Enter or a double click chooses the item under the cursor. A name too
-// long for its row is shown with its start cut off.
+// The list of a file dialog (and of an input line's history): subdirectories
+// (shown with a trailing "/") then files, one per row, on the general list
+// viewer's keys and mouse; a typed letter jumps to the next name starting
+// with it, and Enter or a double click chooses the item under the cursor.
+// A name too long for its row is shown with its start cut off.
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/views/view.h"
+#include "platform/views/list_viewer.h"
 
-class FileListView : public View {
+class FileListView : public ListViewer {
  public:
   explicit FileListView(const Rect& bounds);
 
   void SetItems(std::vector<std::string> items);
   const std::vector<std::string>& Items() const { return items_; }
-  int Focused() const { return focused_; }
-  void FocusItem(int index);
 
-  // The focused item changed (by key or mouse); the item was chosen.
+  // The user moved the focus to another item; the item was chosen.
   std::function<void(const std::string&)> onFocus;
   std::function<void(const std::string&)> onChoose;
 
-  void Draw(DrawContext& dc) override;
+  std::string GetText(int item) const override;
+  void SelectItem(int item) override;
   void HandleEvent(Event& ev) override;
-  Palette GetPalette() const override;
 
  private:
   std::vector<std::string> items_;
-  int focused_ = 0;
-  int top_ = 0;
 };
