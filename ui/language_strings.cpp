@@ -18,10 +18,11 @@ bool Unescape(std::string_view raw, std::string& out) {
   out.clear();
   out.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] != '\\') {
-      out += raw[i];
-      continue;
-    }
+    // The run up to the next escape goes as it is.
+    const std::size_t escape = std::min(raw.find('\\', i), raw.size());
+    out.append(raw.substr(i, escape - i));
+    i = escape;
+    if (i == raw.size()) break;
     if (++i == raw.size()) return false;
     switch (raw[i]) {
       case 'n': out += '\n'; break;
