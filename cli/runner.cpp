@@ -22,6 +22,7 @@
 #include "cli/json_report.h"
 #include "cli/json_writer.h"
 #include "cli/run_inputs.h"
+#include "cli/outbreak_run.h"
 #include "cli/run_schema.h"
 #include "cli/terminal_safe_output.h"
 #include "numeric/conf_level.h"
@@ -216,6 +217,8 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
   return true;
 }
 
+}  // namespace
+
 bool LoadLanguage(const std::string& name, const SearchPath& search, std::ostream& err) {
   for (const auto& language : kLanguages) {
     if (name != language.name) continue;
@@ -264,6 +267,8 @@ bool SetConfidence(const std::string& level, std::ostream& err) {
   err << "kestravo: --conf takes 90, 95, 99, 99.9 or 99.99, not \"" << level << "\"\n";
   return false;
 }
+
+namespace {
 
 // The heading of the menu an analysis sits in: "Surveys / Proportions".
 std::string MenuHeading(const AnalysisMenu& menu) {
@@ -662,6 +667,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return kDone;
   }
   if (command == "tabulate") return Tabulate(args, out, err);
+  if (command == "outbreak") return OutbreakTable(args, out, err, search, analyses.All());
   if (IsLineListRun(args)) return RunFromLineList(args, out, err, search, analyses.All());
   if (command != "run" && command != "chart") {
     err << "kestravo: unknown command \"" << command << "\"\n" << kUsage;
