@@ -7,6 +7,7 @@
 #include "cli/runner.h"
 #include "linelist/attack_rate_report.h"
 #include "linelist/attack_rate_table.h"
+#include "ui/report_methods.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
 
@@ -127,9 +128,17 @@ std::string JsonTable(const AttackRateTable& t, const std::string& file, const s
     json.Key("missing").Integer(r.missing).EndObject();
   }
   json.EndArray();
-  json.Key("methods").BeginObject();
-  for (const ReportMethod* m : t.methods) json.Key(m->value).String(m->name);
-  json.EndObject();
+  // Each method beside the member of the rows it belongs to; p has the
+  // chi-square's and, where some row took it, Fisher's.
+  json.Key("methods").BeginArray();
+  for (const ReportMethod* m : t.methods) {
+    const std::string value = m == &kMethodSummaryTestBased                                  ? n.mh_ratio
+                              : m == &kMethodFractionFromRatio                               ? "attributable_fraction"
+                              : m == &kMethodPearsonChiSquare || m == &kMethodFisherExact ? "p"
+                                                                                             : n.ratio;
+    json.BeginObject().Key("value").String(value).Key("method").String(m->name).EndObject();
+  }
+  json.EndArray();
   json.Key("report").BeginArray();
   const std::string& text = report.Text();
   for (std::size_t at = 0; at < text.size();) {

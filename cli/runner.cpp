@@ -56,6 +56,8 @@ const char kUsage[] =
     "           [--json|--header]\n"
     "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--jobs N] [--lang ...] [--conf ...]\n"
     "       kestravo schema NAME\n"
+    "       kestravo outbreak FILE --outcome COL[=VALUE] [--exposures COL[=VALUE],...] [--by COL]\n"
+    "           [--design cohort|case-control] [--json|--csv] [--lang ...] [--conf ...]\n"
     "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg|FILE.pdf\n"
     "           [--style report|screen] [--size WIDTHxHEIGHT] [--lang ...] [--conf ...]\n"
     "       kestravo help NAME [--lang ...]\n"
@@ -66,7 +68,8 @@ const char kUsage[] =
     "(a first line naming the inputs is a header); --json writes one object per\n"
     "line, --csv the inputs and every recorded number, each with its line\n"
     "number; a refused line is told with its number and the exit code is 2.\n"
-    "schema prints the JSON Schema of run NAME --json.\n"
+    "schema prints the JSON Schema of run NAME --json. outbreak gives the\n"
+    "attack-rate table of a line list, one row per exposure.\n"
     "English and 95% unless asked otherwise. With no argument kestravo starts the\n"
     "full-screen calculator.\n";
 
@@ -580,13 +583,14 @@ int Help(const std::vector<std::string>& args, const Analyses& analyses, std::os
     err << "kestravo: help needs the name of an analysis (kestravo list shows them)\n";
     return kRefused;
   }
-  // The desk calculator of `kestravo run calc` has the calculator's topic.
+  // The desk calculator of `kestravo run calc` has the calculator's topic,
+  // `kestravo outbreak` the attack-rate table's.
   const AnalysisDescriptor* analysis = analyses.Find(name);
-  if (!analysis && name != "calc") {
+  if (!analysis && name != "calc" && name != "outbreak") {
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
   }
-  const std::uint16_t context = analysis ? analysis->help_context : hcCalculator;
+  const std::uint16_t context = analysis ? analysis->help_context : name == "calc" ? hcCalculator : hcAttackRateTable;
   const Language* file = nullptr;
   for (const auto& help : kHelpFiles)
     if (language == help.name) file = &help;

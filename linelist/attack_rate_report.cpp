@@ -5,7 +5,6 @@
 
 #include "linelist/built_table.h"
 #include "linelist/outbreak_texts.h"
-#include "platform/utf8.h"
 #include "ui/compute_report.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
@@ -26,6 +25,13 @@ struct Column {
   std::vector<std::string> cells;
   bool left = false;
 };
+
+// Columns a UTF-8 text takes: one per character.
+std::size_t Utf8Length(const std::string& s) {
+  std::size_t shown = 0;
+  for (unsigned char c : s) shown += (c & 0xC0) != 0x80;
+  return shown;
+}
 
 std::string Padded(const std::string& s, std::size_t width, bool left) {
   const std::size_t shown = Utf8Length(s);

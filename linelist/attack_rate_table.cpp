@@ -193,7 +193,11 @@ AttackRateTable MakeAttackRateTable(const AttackRateRequest& request, const Atta
       return refuse(file + ": the stratified ratio takes 2 to " + std::to_string(kMaxTalliedStrata) +
                     " strata; " + request.by + " has " + (s.too_many ? "more, " : "") + ValuesText(s.examples));
     strata = s.values.size();
-    for (const std::string& v : s.values) table.strata.push_back(s.Shown(v));
+    // Listed in order; the tally keeps them as first seen, which the
+    // summary does not depend on.
+    std::vector<std::string> sorted = s.values;
+    std::sort(sorted.begin(), sorted.end(), [](const std::string& x, const std::string& y) { return ValueBefore(x, y); });
+    for (const std::string& v : sorted) table.strata.push_back(s.Shown(v));
   }
   table.counts.read = tally.rows;
   table.counts.Add(LeftOutReason::Missing, request.outcome.column, tally.outcome_missing);
