@@ -1,6 +1,8 @@
 #include "cli/outbreak_run.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 #include <ostream>
 
 #include "cli/json_writer.h"
@@ -182,6 +184,40 @@ std::string CsvTable(const AttackRateTable& t) {
   return out;
 }
 
+// {"type": T} or, for a number that may be undefined, number or null.
+void Typed(JsonWriter& json, const char* type) {
+  json.BeginObject().Key("type");
+  if (std::string_view(type) == "number?") json.BeginArray().String("number").String("null").EndArray();
+  else json.String(type);
+  json.EndObject();
+}
+
+void ClosedObject(JsonWriter& json, const std::vector<std::pair<std::string, const char*>>& members) {
+  json.BeginObject().Key("type").String("object").Key("properties").BeginObject();
+  for (const auto& [name, type] : members) {
+    json.Key(name);
+    Typed(json, type);
+  }
+  json.EndObject().Key("required").BeginArray();
+  for (const auto& member : members) json.String(member.first);
+  json.EndArray().Key("additionalProperties").Bool(false).EndObject();
+}
+
+// The members of a row of one design.
+std::vector<std::pair<std::string, const char*>> RowMembers(const RowNames& n, bool strata) {
+  std::vector<std::pair<std::string, const char*>> m = {
+      {"item", "string"},           {"exposed", "string"},          {n.exposed_count, "integer"},
+      {n.exposed_total, "integer"}, {n.unexposed_count, "integer"}, {n.unexposed_total, "integer"},
+      {n.percent_exposed, "number?"}, {n.percent_unexposed, "number?"}, {n.ratio, "number?"},
+      {std::string(n.ratio) + "_lower", "number?"}, {std::string(n.ratio) + "_upper", "number?"}};
+  if (strata)
+    for (const char* suffix : {"", "_lower", "_upper"}) m.push_back({std::string(n.mh_ratio) + suffix, "number?"});
+  for (const auto& tail : std::vector<std::pair<std::string, const char*>>{
+           {"attributable_fraction", "number?"}, {"p", "number?"}, {"test", "string"}, {"missing", "integer"}})
+    m.push_back(tail);
+  return m;
+}
+
 const AnalysisDescriptor* Named(const std::vector<AnalysisDescriptor>& analyses, const char* name) {
   for (const AnalysisDescriptor& d : analyses)
     if (d.name == name) return &d;
@@ -189,6 +225,67 @@ const AnalysisDescriptor* Named(const std::vector<AnalysisDescriptor>& analyses,
 }
 
 }  // namespace
+
+std::string OutbreakSchema() {
+  JsonWriter json(JsonWriter::kEveryLevel);
+  json.BeginObject().Key("$schema").String("https://json-schema.org/draft/2020-12/schema");
+  json.Key("title").String("kestravo outbreak --json");
+  json.Key("oneOf").BeginArray();
+  json.BeginObject().Key("type").String("object").Key("required").BeginArray();
+  for (const char* name : {"analysis", "design", "language", "confidence", "outcome", "by", "line_list", "rows",
+                           "methods", "report"})
+    json.String(name);
+  json.EndArray().Key("properties").BeginObject();
+  json.Key("analysis").BeginObject().Key("const").String("outbreak").EndObject();
+  json.Key("design").BeginObject().Key("enum").BeginArray().String("cohort").String("case-control").EndArray().EndObject();
+  json.Key("language").BeginObject().Key("enum").BeginArray().String("eng").String("fra").String("spa");
+  json.EndArray().EndObject();
+  json.Key("confidence");
+  Typed(json, "string");
+  json.Key("outcome");
+  ClosedObject(json, {{"column", "string"}, {"value", "string"}});
+  json.Key("by").BeginObject().Key("oneOf").BeginArray();
+  Typed(json, "null");
+  json.BeginObject().Key("type").String("object").Key("properties").BeginObject();
+  json.Key("column");
+  Typed(json, "string");
+  json.Key("strata").BeginObject().Key("type").String("array").Key("items");
+  Typed(json, "string");
+  json.EndObject().EndObject().Key("required").BeginArray().String("column").String("strata").EndArray();
+  json.Key("additionalProperties").Bool(false).EndObject();
+  json.EndArray().EndObject();
+  json.Key("line_list").BeginObject().Key("type").String("object").Key("properties").BeginObject();
+  json.Key("file");
+  Typed(json, "string");
+  for (const char* name : {"rows_read", "rows_used", "rows_left_out"}) {
+    json.Key(name);
+    Typed(json, "integer");
+  }
+  json.Key("left_out").BeginObject().Key("type").String("array").Key("items");
+  ClosedObject(json, {{"reason", "string"}, {"column", "string"}, {"rows", "integer"}});
+  json.EndObject().EndObject().Key("additionalProperties").Bool(false).EndObject();
+  // A row of either design, with or without the stratified ratio.
+  json.Key("rows").BeginObject().Key("type").String("array").Key("items").BeginObject().Key("oneOf").BeginArray();
+  for (const RowNames* n : {&kCohortNames, &kCaseControlNames})
+    for (bool strata : {false, true}) ClosedObject(json, RowMembers(*n, strata));
+  json.EndArray().EndObject().EndObject();
+  json.Key("methods").BeginObject().Key("type").String("array").Key("items");
+  ClosedObject(json, {{"value", "string"}, {"method", "string"}});
+  json.EndObject();
+  json.Key("report").BeginObject().Key("type").String("array").Key("items");
+  Typed(json, "string");
+  json.EndObject();
+  json.EndObject().Key("additionalProperties").Bool(false).EndObject();
+  // A refusal.
+  json.BeginObject().Key("type").String("object").Key("properties").BeginObject();
+  json.Key("error");
+  Typed(json, "string");
+  json.Key("exit_code").BeginObject().Key("enum").BeginArray().Integer(1).Integer(2).EndArray().EndObject();
+  json.EndObject().Key("required").BeginArray().String("error").String("exit_code").EndArray();
+  json.Key("additionalProperties").Bool(false).EndObject();
+  json.EndArray().EndObject();
+  return json.Text() + "\n";
+}
 
 int OutbreakTable(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses) {

@@ -23,3 +23,8 @@
 
 int OutbreakTable(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses);
+
+// `kestravo schema outbreak`: the JSON Schema (draft 2020-12) of what
+// `kestravo outbreak --json` writes, the table or the error object of a
+// refusal; pretty JSON text ending with a line feed.
+std::string OutbreakSchema();

@@ -115,7 +115,8 @@ const char kListUsage[] =
 const char kSchemaUsage[] =
     "usage: kestravo schema NAME\n"
     "Prints the JSON Schema (draft 2020-12) of what kestravo run NAME --json\n"
-    "writes: the report object, or the error object of a refusal.\n";
+    "writes: the report object, or the error object of a refusal; kestravo\n"
+    "schema outbreak that of kestravo outbreak --json.\n";
 
 struct Options {
   std::vector<std::string> positional;
@@ -661,6 +662,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (args.size() != 2 || args[1].starts_with("-")) {
       err << "kestravo: schema takes the name of an analysis (kestravo list shows them)\n";
       return kRefused;
+    }
+    // The attack-rate table's command has its own.
+    if (args[1] == "outbreak") {
+      out << OutbreakSchema();
+      return kDone;
     }
     const AnalysisDescriptor* analysis = analyses.Find(args[1]);
     if (!analysis) {
