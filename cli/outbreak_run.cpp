@@ -9,6 +9,7 @@
 #include "cli/runner.h"
 #include "linelist/attack_rate_report.h"
 #include "linelist/attack_rate_table.h"
+#include "ui/compute_report.h"
 #include "ui/report_methods.h"
 #include "ui/settings.h"
 #include "ui/text_report.h"
@@ -393,6 +394,7 @@ int OutbreakTable(const std::vector<std::string>& args, std::ostream& out, std::
   } else {
     TextReport report;
     WriteAttackRateReport(table, FileName(request.file.path), report);
+    WriteMethodsBlock(report);
     if (json) out << JsonTable(table, FileName(request.file.path), language, report);
     else if (csv) out << CsvTable(table);
     else out << report.Text();

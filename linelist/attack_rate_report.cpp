@@ -5,7 +5,6 @@
 
 #include "linelist/built_table.h"
 #include "linelist/outbreak_texts.h"
-#include "ui/compute_report.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
@@ -153,7 +152,5 @@ void WriteAttackRateReport(const AttackRateTable& t, const std::string& file, Re
   report.Write(GetStr(kTestNote) + "\n" + GetStr(kTestNoteFisher) + "\n");
   report.Write(GetStr(kMissingNote) + "\n" + GetStr(kFractionNote) + "\n");
   if (!t.by.empty()) report.Write(FormatStr(GetStr(kSummaryNote), t.by) + "\n");
-  report.ForgetMethods();
   for (const ReportMethod* m : t.methods) report.Method(*m);
-  WriteMethodsBlock(report);
 }

@@ -2,8 +2,10 @@
 // The attack-rate table as a report, in the language in force: its title,
 // the outcome (and strata), the line list's head (rows read, used, left
 // out), one line per item under two rows of heads, the notes on the order,
-// the test and the missing values, and the Methods block of the numbers
-// shown. Wider than a screen with the stratified columns: the pane scrolls
+// the test and the missing values; it names the methods of the numbers
+// shown (ReportSink::Method), for the Methods block that closes a report
+// (ui/compute_report.h's WriteMethodsBlock, written by the caller, as after
+// any computation). Wider than a screen with the stratified columns: the pane scrolls
 // across, and a printout keeps its lines whole.
 //
 //                         Exposed              Unexposed

@@ -4,12 +4,14 @@
 #include "cli/analysis_list.h"
 #include "probability/progress_ruler.h"
 #include "shell/line_list_commands.h"
+#include "shell/outbreak_commands.h"
 #include "ui/form_window.h"
 #include "ui/window_interaction.h"
 
 void AddModuleCommands(CommandTable& table) {
   AddAccessoryCommands(table);
   AddLineListCommands(table);
+  AddOutbreakCommands(table);
   // Every long enumeration shows the progress ruler of the exact test.
   ScreenInteraction().SetRulerFactory(OpenProgressRuler);
   for (const AnalysisDescriptor& analysis : AllAnalyses())
