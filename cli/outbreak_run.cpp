@@ -131,17 +131,17 @@ std::string JsonTable(const AttackRateTable& t, const std::string& file, const s
     json.Key("missing").Integer(r.missing).EndObject();
   }
   json.EndArray();
-  // Each method beside the member of the rows it belongs to; p has the
-  // chi-square's and, where some row took it, Fisher's.
-  json.Key("methods").BeginArray();
+  // Each method beside the member of the rows it belongs to, the tests
+  // beside their own names (the row's "test" says which gave its p).
+  json.Key("methods").BeginObject();
   for (const ReportMethod* m : t.methods) {
     const std::string value = m == &kMethodSummaryTestBased                                  ? n.mh_ratio
                               : m == &kMethodFractionFromRatio                               ? "attributable_fraction"
-                              : m == &kMethodPearsonChiSquare || m == &kMethodFisherExact ? "p"
+                              : m == &kMethodPearsonChiSquare || m == &kMethodFisherExact ? m->value
                                                                                              : n.ratio;
-    json.BeginObject().Key("value").String(value).Key("method").String(m->name).EndObject();
+    json.Key(value).String(m->name);
   }
-  json.EndArray();
+  json.EndObject();
   json.Key("report").BeginArray();
   const std::string& text = report.Text();
   for (std::size_t at = 0; at < text.size();) {
@@ -270,8 +270,8 @@ std::string OutbreakSchema() {
   for (const RowNames* n : {&kCohortNames, &kCaseControlNames})
     for (bool strata : {false, true}) ClosedObject(json, RowMembers(*n, strata));
   json.EndArray().EndObject().EndObject();
-  json.Key("methods").BeginObject().Key("type").String("array").Key("items");
-  ClosedObject(json, {{"value", "string"}, {"method", "string"}});
+  json.Key("methods").BeginObject().Key("type").String("object").Key("additionalProperties");
+  Typed(json, "string");
   json.EndObject();
   json.Key("report").BeginObject().Key("type").String("array").Key("items");
   Typed(json, "string");

@@ -25,7 +25,8 @@ TAttackRateWindow::TAttackRateWindow(AttackRateRequest request, AttackRateAnalys
 
 ComputeOutcome TAttackRateWindow::Compute() {
   const AttackRateTable table = MakeAttackRateTable(request_, analyses_);
-  if (!table.status.ok()) {
+  reported_ = table.status.ok();
+  if (!reported_) {
     UI().MessageBox(table.status.message, mfError | mfOKButton);
     return ComputeOutcome::DataError;
   }

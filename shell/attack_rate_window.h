@@ -14,8 +14,11 @@ class TAttackRateWindow : public TAnalysisWindow {
   TAttackRateWindow(AttackRateRequest request, AttackRateAnalyses analyses);
 
   // Computes as the compute button does, so that the window opens on its
-  // report.
-  void ComputeNow() { RunCompute(); }
+  // report; false when the line list was refused (the message shown).
+  bool ComputeNow() {
+    RunCompute();
+    return reported_;
+  }
 
  protected:
   ComputeOutcome Compute() override;
@@ -24,4 +27,5 @@ class TAttackRateWindow : public TAnalysisWindow {
  private:
   AttackRateRequest request_;
   AttackRateAnalyses analyses_;
+  bool reported_ = false;  // the last computation wrote the table
 };

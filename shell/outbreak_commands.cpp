@@ -49,8 +49,9 @@ void OpenAttackRateTable() {
   AttackRateRequest request;
   request.file = list->file;
   request.outcome = chosen->outcome;
-  request.exposures = chosen->exposures;
   request.by = chosen->by == chosen->outcome.column ? std::string() : chosen->by;
+  for (const ValueChoice& e : chosen->exposures)
+    if (e.column != request.by) request.exposures.push_back(e);
   request.design = chosen->design;
   const bool cohort = request.design == OutbreakDesign::Cohort;
   AttackRateAnalyses analyses;
@@ -59,7 +60,9 @@ void OpenAttackRateTable() {
   if (!analyses.crude) return;
   auto* window = static_cast<TAttackRateWindow*>(
       OpenAnalysisWindow(std::make_unique<TAttackRateWindow>(std::move(request), analyses), hcAttackRateTable));
-  if (window) window->ComputeNow();
+  // A line list refused (an outcome of three values, too many strata) leaves
+  // no empty window behind: the message said why.
+  if (window && !window->ComputeNow()) window->Close();
 }
 
 }  // namespace
