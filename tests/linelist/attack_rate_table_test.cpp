@@ -105,6 +105,9 @@ TEST(AttackRateTable, CountsAreThoseOfPandasInEveryFormat) {
       EXPECT_EQ(row.at("unexposed_ill"), std::to_string(want.c)) << ending << " " << want.item;
       EXPECT_EQ(row.at("unexposed_total"), std::to_string(want.c + want.d)) << ending << " " << want.item;
       EXPECT_EQ(row.at("missing"), std::to_string(want.missing)) << ending << " " << want.item;
+      // Every guest whose illness is known is in the row or among its missing.
+      EXPECT_EQ(std::stoi(row.at("exposed_total")) + std::stoi(row.at("unexposed_total")) + want.missing, 297)
+          << ending << " " << want.item;
     }
   }
 }
