@@ -22,6 +22,7 @@
 #include "cli/json_report.h"
 #include "cli/json_writer.h"
 #include "cli/line_list_run.h"
+#include "cli/outbreak_run.h"
 #include "cli/run_schema.h"
 #include "cli/terminal_safe_output.h"
 #include "numeric/conf_level.h"
@@ -55,6 +56,8 @@ const char kUsage[] =
     "           [--json|--header]\n"
     "       kestravo run NAME --input FILE|- [OPTIONS...] [--json|--csv] [--jobs N] [--lang ...] [--conf ...]\n"
     "       kestravo schema NAME\n"
+    "       kestravo outbreak FILE --outcome COL[=VALUE] [--exposures COL[=VALUE],...] [--by COL]\n"
+    "           [--design cohort|case-control] [--json|--csv] [--lang ...] [--conf ...]\n"
     "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg|FILE.pdf\n"
     "           [--style report|screen] [--size WIDTHxHEIGHT] [--lang ...] [--conf ...]\n"
     "       kestravo help NAME [--lang ...]\n"
@@ -65,7 +68,8 @@ const char kUsage[] =
     "(a first line naming the inputs is a header); --json writes one object per\n"
     "line, --csv the inputs and every recorded number, each with its line\n"
     "number; a refused line is told with its number and the exit code is 2.\n"
-    "schema prints the JSON Schema of run NAME --json.\n"
+    "schema prints the JSON Schema of run NAME --json. outbreak gives the\n"
+    "attack-rate table of a line list, one row per exposure.\n"
     "English and 95% unless asked otherwise. With no argument kestravo starts the\n"
     "full-screen calculator.\n";
 
@@ -111,7 +115,8 @@ const char kListUsage[] =
 const char kSchemaUsage[] =
     "usage: kestravo schema NAME\n"
     "Prints the JSON Schema (draft 2020-12) of what kestravo run NAME --json\n"
-    "writes: the report object, or the error object of a refusal.\n";
+    "writes: the report object, or the error object of a refusal; kestravo\n"
+    "schema outbreak that of kestravo outbreak --json.\n";
 
 struct Options {
   std::vector<std::string> positional;
@@ -216,6 +221,8 @@ bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor
   return true;
 }
 
+}  // namespace
+
 bool LoadLanguage(const std::string& name, const SearchPath& search, std::ostream& err) {
   for (const auto& language : kLanguages) {
     if (name != language.name) continue;
@@ -264,6 +271,8 @@ bool SetConfidence(const std::string& level, std::ostream& err) {
   err << "kestravo: --conf takes 90, 95, 99, 99.9 or 99.99, not \"" << level << "\"\n";
   return false;
 }
+
+namespace {
 
 // The heading of the menu an analysis sits in: "Surveys / Proportions".
 std::string MenuHeading(const AnalysisMenu& menu) {
@@ -575,13 +584,14 @@ int Help(const std::vector<std::string>& args, const Analyses& analyses, std::os
     err << "kestravo: help needs the name of an analysis (kestravo list shows them)\n";
     return kRefused;
   }
-  // The desk calculator of `kestravo run calc` has the calculator's topic.
+  // The desk calculator of `kestravo run calc` has the calculator's topic,
+  // `kestravo outbreak` the attack-rate table's.
   const AnalysisDescriptor* analysis = analyses.Find(name);
-  if (!analysis && name != "calc") {
+  if (!analysis && name != "calc" && name != "outbreak") {
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
   }
-  const std::uint16_t context = analysis ? analysis->help_context : hcCalculator;
+  const std::uint16_t context = analysis ? analysis->help_context : name == "calc" ? hcCalculator : hcAttackRateTable;
   const Language* file = nullptr;
   for (const auto& help : kHelpFiles)
     if (language == help.name) file = &help;
@@ -653,6 +663,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       err << "kestravo: schema takes the name of an analysis (kestravo list shows them)\n";
       return kRefused;
     }
+    // The attack-rate table's command has its own.
+    if (args[1] == "outbreak") {
+      out << OutbreakSchema();
+      return kDone;
+    }
     const AnalysisDescriptor* analysis = analyses.Find(args[1]);
     if (!analysis) {
       err << "kestravo: no analysis is called \"" << args[1] << "\" (kestravo list shows them)\n";
@@ -662,6 +677,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return kDone;
   }
   if (command == "tabulate") return Tabulate(args, out, err);
+  if (command == "outbreak") return OutbreakTable(args, out, err, search, analyses.All());
   if (IsLineListRun(args)) return RunFromLineList(args, out, err, search, analyses.All());
   if (command != "run" && command != "chart") {
     err << "kestravo: unknown command \"" << command << "\"\n" << kUsage;

@@ -43,3 +43,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 // The same over `analyses` instead of the list.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses);
+
+// Loads the language file of `name` (eng, fra, spa) as the runner searches
+// for it; false, with the message written to `err`, when the name is none
+// of those or no copy can be read.
+bool LoadLanguage(const std::string& name, const SearchPath& search, std::ostream& err);
+// Sets the confidence level in force from "90", "95", "99", "99.9" or
+// "99.99" (with or without "%"); empty keeps it. False, with the message,
+// for another text.
+bool SetConfidence(const std::string& level, std::ostream& err);

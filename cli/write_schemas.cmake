@@ -17,3 +17,8 @@ foreach(i RANGE ${last})
     message(FATAL_ERROR "kestravo schema ${name} failed (${code})")
   endif()
 endforeach()
+# The attack-rate table's command, beside the analyses.
+execute_process(COMMAND "${KESTRAVO}" schema outbreak OUTPUT_FILE "${OUT}/outbreak.schema.json" RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "kestravo schema outbreak failed (${code})")
+endif()

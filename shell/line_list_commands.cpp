@@ -29,13 +29,8 @@ constexpr int kLineListHistory = 102;  // beside the notepad's open (100) and sa
 // A column offers its values one by one while it has at most this many.
 constexpr std::int64_t kValuesOffered = 12;
 
-struct Session {
-  LineListFile file;
-  LineListProfile profile;
-};
-
-Session& TheSession() {
-  static Session session;
+OpenedLineList& TheSession() {
+  static OpenedLineList session;
   return session;
 }
 
@@ -62,7 +57,7 @@ void OpenLineList() {
   FileDialog dialog(texts, LineListPatterns(), kLineListHistory);
   dialog.helpCtx = hcLineList;
   if (desktop->ExecView(&dialog) != cmOK) return;
-  Session read;
+  OpenedLineList read;
   read.file.path = dialog.FileName();
   read.profile = ProfileLineList(read.file, {}, {});
   if (!read.profile.status.ok()) {
@@ -70,7 +65,7 @@ void OpenLineList() {
     return;
   }
   TheSession() = std::move(read);
-  const Session& s = TheSession();
+  const OpenedLineList& s = TheSession();
   MessageBox(GetStr(kLineListRead) + "\n" + FileName(s.file.path) + "\n" +
                  FormatStr(GetStr(kRowsRead), std::to_string(s.profile.rows)) + ", " +
                  FormatStr(GetStr(kColumnsCount), std::to_string(s.profile.columns.size())),
@@ -107,7 +102,7 @@ void ChoicesFor(const RoleSpec& role, std::vector<std::string>& items,
 
 void FillFromLineList(TAnalysisWindow& window) {
   const AnalysisDescriptor* analysis = window.Descriptor();
-  const Session& s = TheSession();
+  const OpenedLineList& s = TheSession();
   if (!analysis) return;
   if (s.file.path.empty()) {
     MessageBox(GetStr(kNoLineList), mfInformation | mfOKButton);
@@ -171,6 +166,8 @@ void FillFromLineList(TAnalysisWindow& window) {
 }
 
 }  // namespace
+
+const OpenedLineList* CurrentLineList() { return TheSession().file.path.empty() ? nullptr : &TheSession(); }
 
 void AddLineListCommands(CommandTable& table) {
   table.Add(cmOpenLineList, [] { OpenLineList(); });

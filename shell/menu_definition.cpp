@@ -1,6 +1,7 @@
 #include "shell/menu_definition.h"
 
 #include "analyses/analysis_list.h"
+#include "linelist/outbreak_texts.h"
 #include "platform/commands.h"
 #include "platform/terminal/key_codes.h"
 #include "ui/analysis_commands.h"
@@ -118,6 +119,11 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
               Analysis(cmScreeningTest),
               // Last, so that the items above keep their places.
               Analysis(cmCrossSectional),
+              // A submenu of its own, for the tables of an outbreak's line list.
+              Sub(kOutbreakMenu, hcOutbreakMenu,
+                  {
+                      Item(kAttackRateMenu, cmAttackRateTable, hcAttackRateTable),
+                  }),
           }),
       Sub(582, 70,
           {

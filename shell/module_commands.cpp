@@ -3,6 +3,7 @@
 #include "accessories/accessory_commands.h"
 #include "analyses/analysis_list.h"
 #include "shell/line_list_commands.h"
+#include "shell/outbreak_commands.h"
 #include "ui/form_window.h"
 #include "ui/progress_ruler.h"
 #include "ui/window_interaction.h"
@@ -10,6 +11,7 @@
 void AddModuleCommands(CommandTable& table) {
   AddAccessoryCommands(table);
   AddLineListCommands(table);
+  AddOutbreakCommands(table);
   // Every long enumeration shows the progress ruler of the exact test.
   ScreenInteraction().SetRulerFactory(OpenProgressRuler);
   for (const AnalysisDescriptor& analysis : AllAnalyses())

@@ -22,5 +22,11 @@ inline constexpr std::uint16_t hcChart = 119;
 // list dialog of the analysis windows.
 inline constexpr std::uint16_t hcLineList = 130;
 
+// The Outbreak submenu of Epidemiology, and its attack-rate table (the menu
+// item, its dialog and its report window; `kestravo help outbreak`).
+inline constexpr std::uint16_t hcOutbreakMenu = 180;
+inline constexpr std::uint16_t hcAttackRateTable = 181;
+
 inline constexpr std::uint16_t kDialogHelpContexts[] = {hcCalculator, hcNotepad,      hcSettings, hcFind,    hcReplace,
-                                                        hcPrinterSetup, hcFileDialog, hcChart,    hcLineList};
+                                                        hcPrinterSetup, hcFileDialog, hcChart,    hcLineList,
+                                                        hcOutbreakMenu, hcAttackRateTable};

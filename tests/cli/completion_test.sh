@@ -19,7 +19,7 @@ expect() {
   got=$(complete_words kestravo "$@")
   [[ $got == "$want" ]] || { echo "FAIL: kestravo $* -> \"$got\", not \"$want\"" >&2; exit 1; }
 }
-expect "list run chart schema help --version --help" ""
+expect "list run chart schema help outbreak tabulate --version --help" ""
 expect "cohort cohort-strata cohort-vaccine" run coh
 expect "cohort cohort-strata cohort-vaccine" schema coh
 expect "--json --jobs" run cohort --input - --j
@@ -29,4 +29,6 @@ expect "yes no" run case-control-strata 1,2,3,4 --exact ""
 expect "eng fra spa" run cohort 1 2 3 4 --lang ""
 expect "--lang --conf --out --style --size" chart cohort 1 2 3 4 --
 expect "report screen" chart cohort 1 2 3 4 --style ""
+expect "--design" outbreak outbreak.csv --outcome ill --d
+expect "cohort case-control" outbreak outbreak.csv --design ""
 echo "ok"

@@ -50,6 +50,7 @@ TEST(ProgramInterface, VersionAndEachCommandsUsage) {
       {{"chart", "--help"}, "usage: kestravo chart NAME"},
       {{"list", "--help"}, "usage: kestravo list [--json]"},
       {{"schema", "--help"}, "usage: kestravo schema NAME"},
+      {{"outbreak", "--help"}, "usage: kestravo outbreak FILE"},
   };
   for (const Case& c : cases) {
     int code = -1;
@@ -81,7 +82,7 @@ TEST(ProgramInterface, TheManualPageNamesEveryCommandAndOption) {
   std::set<std::string> words{"list", "run", "chart", "help"};
   const std::regex option(R"(--[a-z][a-z-]*)");
   for (const auto& args : std::vector<std::vector<std::string>>{{"help"}, {"run", "--help"}, {"chart", "--help"},
-                                                                {"list", "--help"}}) {
+                                                                {"list", "--help"}, {"outbreak", "--help"}}) {
     const std::string usage = RunKestravo(args);
     for (std::sregex_iterator it(usage.begin(), usage.end(), option), end; it != end; ++it)
       words.insert(it->str());

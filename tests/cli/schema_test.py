@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Every golden case's `kestravo run NAME ARGS --json` output, report or
 error object, validates against `kestravo schema NAME`; so do the objects of
-a batch with a refused line. A number an analysis records that its
+a batch with a refused line, and `kestravo outbreak --json` against
+`kestravo schema outbreak`. A number an analysis records that its
 descriptor does not name fails here (the schema's "numbers" are closed).
 
     schema_test.py PROGRAM SOURCE_DIR
@@ -60,6 +61,23 @@ for golden in sorted(p for p in (source / "tests/golden").glob("*.txt") if p.nam
             validator.validate(json.loads(text))
         except (ValueError, jsonschema.ValidationError) as error:
             failures.append(f"{name} {what}: {str(error).splitlines()[0]}")
+
+# The attack-rate table of the outbreak line list, each design, with and
+# without strata, and a refusal.
+schema = json.loads(run("schema", "outbreak").stdout)
+jsonschema.Draft202012Validator.check_schema(schema)
+validator = jsonschema.Draft202012Validator(schema)
+line_list = str(source / "tests/linelist/data/outbreak.csv")
+for args in (["--outcome", "ill"], ["--outcome", "ill", "--by", "agegroup"],
+             ["--outcome", "ill", "--design", "case-control", "--lang", "fra"],
+             ["--outcome", "ill", "--design", "case-control", "--by", "sex", "--exposures", "salad=no,rapid"],
+             ["--outcome", "nurse1"]):
+    checked += 1
+    result = run("outbreak", line_list, *args, "--json")
+    try:
+        validator.validate(json.loads(result.stdout))
+    except (ValueError, jsonschema.ValidationError) as error:
+        failures.append(f"outbreak {' '.join(args)}: {str(error).splitlines()[0]}")
 
 for failure in failures:
     print("FAIL:", failure)
