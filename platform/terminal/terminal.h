@@ -7,8 +7,12 @@
 #include <cstddef>
 
 #include "platform/terminal/event.h"
+#include "platform/terminal/glyph_table.h"
 #include "platform/terminal/point.h"
 #include "platform/terminal/screen_cell.h"
+
+// Each cell is shown through the terminal's GlyphTable, which puts the
+// nearest form the terminal has in place of a character it cannot show.
 
 // Poll's timeout for a program with nothing to do until the user acts.
 inline constexpr int kWaitForever = -1;
@@ -38,6 +42,11 @@ class Terminal {
   // Sounds the bell.
   virtual void Bell() {}
 
+  // What the terminal shows for each character; every character as it is
+  // until set. Setting it repaints everything on the next Present.
+  const GlyphTable& Glyphs() const { return glyphs_; }
+  void SetGlyphs(GlyphTable glyphs);
+
   // Shows `screen` (of Size()) and puts the cursor at `cursor`.
   void Present(const CellGrid& screen, Point cursor, CursorShape shape);
   // Forgets what is on the screen, so the next Present sends every cell.
@@ -47,13 +56,14 @@ class Terminal {
   void ResetCellsSent() { cellsSent_ = 0; }
 
  protected:
-  // Writes `count` cells from (x, y) along one row.
+  // Writes `count` cells from (x, y) along one row, as Glyphs() shows them.
   virtual void WriteCells(int x, int y, const ScreenCell* cells, int count) = 0;
   virtual void PlaceCursor(Point p, CursorShape shape) = 0;
   // Makes what was written visible.
   virtual void Update() = 0;
 
  private:
+  GlyphTable glyphs_;
   CellGrid shown_;
   std::size_t cellsSent_ = 0;
 };
