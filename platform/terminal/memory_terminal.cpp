@@ -50,6 +50,7 @@ PollResult MemoryTerminal::Poll(Event& ev, int timeoutMs) {
     script_.pop_front();
     if (auto* e = std::get_if<Event>(&step)) {
       ev = *e;
+      BellIfUnreadable(ev);
       return PollResult::kEvent;
     }
     if (auto* r = std::get_if<Resize>(&step)) {

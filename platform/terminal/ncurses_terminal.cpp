@@ -327,9 +327,7 @@ void NcursesTerminal::ReadInput(int timeoutMs) {
     decoder_.Flush(got);
   }
   for (Event& e : got) {
-    // A typed byte that is no character of the set comes as U+FFFD, which
-    // the text shows as a mark; the bell says it was not taken as typed.
-    if (e.what == evKeyDown && e.key.ch == U'\uFFFD') beep();
+    BellIfUnreadable(e);
     NoteClick(e);
     queue_.push_back(e);
   }

@@ -1,5 +1,7 @@
 #include "platform/terminal/terminal.h"
 
+#include "platform/terminal/key_codes.h"
+
 void Terminal::SetGlyphs(GlyphTable glyphs) {
   glyphs_ = std::move(glyphs);
   Invalidate();
@@ -28,4 +30,8 @@ void Terminal::Present(const CellGrid& screen, Point cursor, CursorShape shape) 
   }
   PlaceCursor(cursor, shape);
   Update();
+}
+
+void Terminal::BellIfUnreadable(const Event& ev) {
+  if (ev.what == evKeyDown && ev.key.code == kbNoKey && ev.key.ch == U'\uFFFD') Bell();
 }

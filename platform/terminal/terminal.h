@@ -61,6 +61,10 @@ class Terminal {
   virtual void PlaceCursor(Point p, CursorShape shape) = 0;
   // Makes what was written visible.
   virtual void Update() = 0;
+  // Sounds the bell for an event a backend hands out when it is a typed
+  // byte that was no character (U+FFFD, which the text then shows as a
+  // mark), so that no typed letter is taken otherwise than typed unheard.
+  void BellIfUnreadable(const Event& ev);
 
  private:
   GlyphTable glyphs_;
