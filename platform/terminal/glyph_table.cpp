@@ -1,6 +1,7 @@
 #include "platform/terminal/glyph_table.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -30,8 +31,10 @@ constexpr GlyphForms kForms[] = {
     {U'░', U'░', U'▒', U'.'}, {U'▒', U'▒', U'▒', U':'}, {U'▓', U'▒', U'▒', U':'},
     // Blocks: button shadows, the banner, the chart's bars and dots.
     {U'█', U'█', kReversed, kReversed}, {U'▀', U'█', kReversed, kReversed}, {U'▄', U'█', kReversed, kReversed},
-    {U'▌', U'█', kReversed, kReversed}, {U'▐', U'█', kReversed, kReversed}, {U'▘', U'█', kReversed, kReversed},
-    {U'▝', U'█', kReversed, kReversed}, {U'▖', U'█', kReversed, kReversed}, {U'▗', U'█', kReversed, kReversed},
+    {U'▌', U'█', kReversed, kReversed}, {U'▐', U'█', kReversed, kReversed},
+    // A quarter of a cell is too little for a whole block: the chart's
+    // ragged edge is rounded off.
+    {U'▘', U' ', U' ', U' '}, {U'▝', U' ', U' ', U' '}, {U'▖', U' ', U' ', U' '}, {U'▗', U' ', U' ', U' '},
     {U'▚', U'█', kReversed, kReversed}, {U'▞', U'█', kReversed, kReversed}, {U'▛', U'█', kReversed, kReversed},
     {U'▜', U'█', kReversed, kReversed}, {U'▙', U'█', kReversed, kReversed}, {U'▟', U'█', kReversed, kReversed},
     // Marks and arrows: close box and scroll-bar thumb, menus, buttons,
@@ -66,6 +69,28 @@ const GlyphForms* FormsOf(char32_t c) {
 
 bool IsBraille(char32_t c) { return c >= 0x2800 && c <= 0x28FF; }
 
+// The whole-cell character nearest to a braille cell of the chart, for a
+// terminal without braille: a block when its dots fill more than half the
+// cell, a line along the row or column that holds them, a dot for a sparse
+// or slanted pattern, a space for none.
+char32_t BrailleCell(char32_t c) {
+  const unsigned dots = static_cast<unsigned>(c - 0x2800);
+  // Rows of the dot bits, top to bottom: dots 1 4, 2 5, 3 6, 7 8.
+  constexpr unsigned kRow[4] = {0x09, 0x12, 0x24, 0xC0};
+  constexpr unsigned kLeft = 0x47, kRight = 0xB8;
+  const int count = std::popcount(dots);
+  int top = 4, bottom = -1;
+  for (int r = 0; r < 4; ++r)
+    if (dots & kRow[r]) top = std::min(top, r), bottom = r;
+  const int rows = bottom - top + 1;  // the height the dots span
+  const bool bothColumns = (dots & kLeft) && (dots & kRight);
+  if (count == 0) return U' ';
+  if (count > 4) return U'█';
+  if (count > 1 && bothColumns && rows <= 2) return U'─';
+  if (count > 1 && !bothColumns && rows > 1) return U'│';
+  return U'·';
+}
+
 }  // namespace
 
 GlyphTable::GlyphTable(const CharacterSet& characters, std::string_view term, bool lineDrawingSet)
@@ -78,14 +103,12 @@ GlyphTable::GlyphTable(const CharacterSet& characters, std::string_view term, bo
 
 GlyphTable::Form GlyphTable::Find(char32_t c) const {
   if (c < 0x80) return {c, false};
-  // Braille dots are the chart's: a cell of dots is a block, an empty one
-  // a space.
-  static constexpr GlyphForms kDots{0, U'█', kReversed, kReversed};
-  const GlyphForms* forms = c == 0x2800 ? nullptr : IsBraille(c) ? &kDots : FormsOf(c);
+  // Braille dots are the chart's lines and edges: where the terminal has
+  // no braille, each cell is drawn whole, as the terminal draws that cell.
+  if (IsBraille(c)) return Find(BrailleCell(c));
+  const GlyphForms* forms = FormsOf(c);
   char32_t shown = c;
-  if (c == 0x2800) {
-    shown = U' ';
-  } else if (kind_ == TerminalKind::kLinuxConsole) {
+  if (kind_ == TerminalKind::kLinuxConsole) {
     if (forms) shown = forms->console;
   } else if (!characters_.Has(c)) {
     const char32_t near = forms ? forms->eightBit : 0;

@@ -153,8 +153,11 @@ bool NcursesTerminal::Usable(std::string* why) {
 
 NcursesTerminal::NcursesTerminal() {
   // The locale's character set is the terminal's: curses converts what it
-  // writes to it, and the decoder reads what is typed in it.
+  // writes to it, and the decoder reads what is typed in it. Numbers keep
+  // the C locale's point, which entry fields read and reports print as
+  // the command-line runner does ("2.5", not "2,5" under fr_FR).
   std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
   const CharacterSet characters(nl_langinfo(CODESET));
   if (characters.IsOneByte()) decoder_.SetUpperHalf(characters.UpperHalf());
   haveStartModes = tcgetattr(STDIN_FILENO, &startModes) == 0;

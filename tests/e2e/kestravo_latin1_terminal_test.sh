@@ -27,6 +27,8 @@ wait_for "Surveys  Comparisons"
 [[ "$(row 1)" == " =  Surveys  Comparisons  Epidemiology  Sample size  Probability  Options" ]] ||
   fail "menu bar: $(row 1)"
 [[ "$(row 2)" == "$(repeat ▒ 80)" ]] || fail "desktop: $(row 2)"
+# Numbers keep their point under the French locale.
+screen_text | tail -1 | grep -qE "Mem: +[0-9.]+[BKMGT] *$" || fail "free memory not with a point: $(row 25)"
 [[ "$(row 7)" == "$(repeat ▒ 9)┌$(repeat ─ 59)┐$(repeat ▒ 10)" ]] || fail "banner frame: $(row 7)"
 
 keys M-o
