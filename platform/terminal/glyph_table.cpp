@@ -43,8 +43,11 @@ constexpr GlyphForms kForms[] = {
     {U'■', U'■', 0, U'#'}, {U'►', U'»', U'»', U'>'}, {U'◄', U'«', U'«', U'<'}, {U'▲', U'▲', 0, U'^'},
     {U'▼', U'▼', 0, U'v'}, {U'↑', U'↑', 0, U'^'}, {U'↓', U'↓', 0, U'v'}, {U'↕', U'↓', 0, U'v'},
     {U'•', U'•', U'·', U'*'}, {U'·', U'·', U'·', U'.'},
-    // The system menu's title; arrows and quotes of the help texts.
-    {U'≡', U'≡', 0, U'='}, {U'←', U'←', 0, U'<'}, {U'→', U'→', 0, U'>'}, {U'›', U'›', 0, U'>'},
+    // The system menu's title, the mark of the chosen language (not in the
+    // console's Latin fonts); arrows, quotes and signs of the texts.
+    {U'≡', U'≡', 0, U'='}, {U'√', U'•', 0, U'*'}, {U'←', U'←', 0, U'<'}, {U'→', U'→', 0, U'>'},
+    {U'›', U'›', 0, U'>'}, {U'«', U'«', 0, U'<'}, {U'»', U'»', 0, U'>'}, {U'—', U'—', 0, U'-'},
+    {U'…', U'…', 0, U'.'}, {U'²', U'²', 0, U'2'}, {U'º', U'º', 0, U'o'},
 };
 
 // The VT100 special graphics letters of the line-drawing set.
