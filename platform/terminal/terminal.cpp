@@ -10,21 +10,27 @@ void Terminal::SetGlyphs(GlyphTable glyphs) {
 void Terminal::Present(const CellGrid& screen, Point cursor, CursorShape shape) {
   bool full = shown_.width != screen.width || shown_.height != screen.height;
   if (full) shown_ = CellGrid(screen.width, screen.height);
-  std::vector<ScreenCell> row(static_cast<std::size_t>(screen.width));
+  const bool asItIs = glyphs_.Kind() == TerminalKind::kUtf8;
+  mapped_.resize(static_cast<std::size_t>(screen.width));
   for (int y = 0; y < screen.height; ++y) {
-    for (int x = 0; x < screen.width; ++x) row[static_cast<std::size_t>(x)] = glyphs_.Shown(screen.at(x, y));
+    // The row as the terminal shows it.
+    const ScreenCell* row = &screen.at(0, y);
+    if (!asItIs) {
+      for (int x = 0; x < screen.width; ++x) mapped_[static_cast<std::size_t>(x)] = glyphs_.Shown(row[x]);
+      row = mapped_.data();
+    }
     int x = 0;
     while (x < screen.width) {
-      if (!full && row[static_cast<std::size_t>(x)] == shown_.at(x, y)) {
+      if (!full && row[x] == shown_.at(x, y)) {
         ++x;
         continue;
       }
       int start = x;
-      while (x < screen.width && (full || !(row[static_cast<std::size_t>(x)] == shown_.at(x, y)))) {
-        shown_.at(x, y) = row[static_cast<std::size_t>(x)];
+      while (x < screen.width && (full || !(row[x] == shown_.at(x, y)))) {
+        shown_.at(x, y) = row[x];
         ++x;
       }
-      WriteCells(start, y, &row[static_cast<std::size_t>(start)], x - start);
+      WriteCells(start, y, row + start, x - start);
       cellsSent_ += static_cast<std::size_t>(x - start);
     }
   }

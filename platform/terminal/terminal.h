@@ -5,6 +5,7 @@
 // the one shown last and sends only the cells that changed.
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/terminal/event.h"
 #include "platform/terminal/glyph_table.h"
@@ -69,5 +70,6 @@ class Terminal {
  private:
   GlyphTable glyphs_;
   CellGrid shown_;
+  std::vector<ScreenCell> mapped_;  // a row through glyphs_
   std::size_t cellsSent_ = 0;
 };
