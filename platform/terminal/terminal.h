@@ -2,7 +2,9 @@
 // The screen and keyboard/mouse the view framework runs on. A backend
 // (ncursesw on a real terminal, MemoryTerminal in tests) supplies the size,
 // the events and the writing of cells; Present compares the new screen with
-// the one shown last and sends only the cells that changed.
+// the one shown last and sends only the cells that changed, each cell as the
+// terminal's GlyphTable shows it (the nearest form the terminal has in place
+// of a character it cannot show).
 
 #include <cstddef>
 #include <vector>
@@ -11,9 +13,6 @@
 #include "platform/terminal/glyph_table.h"
 #include "platform/terminal/point.h"
 #include "platform/terminal/screen_cell.h"
-
-// Each cell is shown through the terminal's GlyphTable, which puts the
-// nearest form the terminal has in place of a character it cannot show.
 
 // Poll's timeout for a program with nothing to do until the user acts.
 inline constexpr int kWaitForever = -1;
@@ -62,9 +61,9 @@ class Terminal {
   virtual void PlaceCursor(Point p, CursorShape shape) = 0;
   // Makes what was written visible.
   virtual void Update() = 0;
-  // Sounds the bell for an event a backend hands out when it is a typed
-  // byte that was no character (U+FFFD, which the text then shows as a
-  // mark), so that no typed letter is taken otherwise than typed unheard.
+  // Sounds the bell when a backend hands out U+FFFD for typed bytes that
+  // were no character: the text shows the mark, the bell tells the user
+  // that something typed was not read as typed.
   void BellIfUnreadable(const Event& ev);
 
  private:
