@@ -9,8 +9,10 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libncurses-dev
           libcairo2-dev fonts-dejavu-core libreadstat-dev libzip-dev libexpat1-dev)
 if [[ "${1:-}" == "--tests" ]]; then
+  # x11-utils brings luit and locales the one-byte French and Spanish
+  # locales, for the end-to-end test on an ISO-8859-1 terminal.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev tmux python3 poppler-utils parallel
-             python3-jsonschema)
+             python3-jsonschema x11-utils locales)
 fi
 if [[ "${1:-}" == "--fixtures" ]]; then
   packages+=(r-base-core r-cran-haven python3-openpyxl)
@@ -23,10 +25,19 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
 sudo=""
 [[ $(id -u) -ne 0 ]] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# The ISO-8859-1 locales the terminal tests run the program in, made where
+# they are missing (this needs root; the tests skip without them).
+if [[ "${1:-}" == "--tests" ]]; then
+  for name in fr_FR es_ES; do
+    locale -a 2>/dev/null | grep -qix "$name.iso88591" && continue
+    $sudo localedef -i "$name" -f ISO-8859-1 "$name.ISO-8859-1" || echo "Could not make the locale $name.ISO-8859-1"
+  done
+fi

@@ -1,6 +1,8 @@
 // Screen painting: a full redraw of an 80 x 25 desktop with five overlapping
 // windows, and the redraw after one key typed into a field, which must send
-// only the cells that changed (counter "cells_sent" per iteration).
+// only the cells that changed (counter "cells_sent" per iteration). The full
+// redraw also on the terminal kinds whose glyph table replaces characters
+// (argument: 0 UTF-8, 1 Linux console, 2 ISO-8859-1).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,6 +48,9 @@ struct Scene {
 
 void BM_FullRedraw(benchmark::State& state) {
   Scene scene;
+  if (state.range(0) == 1) scene.term.SetGlyphs(GlyphTable(CharacterSet("UTF-8"), "linux", true));
+  if (state.range(0) == 2) scene.term.SetGlyphs(GlyphTable(CharacterSet("ISO-8859-1"), "xterm", true));
+  scene.app.Redraw();
   scene.term.ResetCellsSent();
   for (auto _ : state) {
     scene.term.Invalidate();  // as after a resize or a shell command
@@ -54,7 +59,7 @@ void BM_FullRedraw(benchmark::State& state) {
   state.counters["cells_sent"] =
       benchmark::Counter(static_cast<double>(scene.term.CellsSent()), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FullRedraw);
+BENCHMARK(BM_FullRedraw)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_RedrawAfterKey(benchmark::State& state) {
   Scene scene;

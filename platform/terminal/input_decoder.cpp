@@ -110,7 +110,9 @@ void InputDecoder::Flush(std::vector<Event>& out) {
     pending_.clear();
     return;
   }
-  pending_.clear();  // the start of a UTF-8 character that never finished
+  // The start of a UTF-8 character that never finished.
+  pending_.clear();
+  out.push_back(Event::Char(U'\uFFFD'));
 }
 
 std::size_t InputDecoder::DecodeOne(std::string_view s, Event& ev) {
@@ -126,7 +128,7 @@ std::size_t InputDecoder::DecodeOne(std::string_view s, Event& ev) {
     // Alt + key.
     unsigned char d = static_cast<unsigned char>(s[1]);
     if (d >= 0x80) {  // Alt with a non-ASCII character: deliver the character
-      std::size_t n = DecodeUtf8(s.substr(1), ev);
+      std::size_t n = DecodeText(s.substr(1), ev);
       return n == 0 ? 0 : n + 1;
     }
     std::uint16_t code;
@@ -148,20 +150,35 @@ std::size_t InputDecoder::DecodeOne(std::string_view s, Event& ev) {
     ev = Event::Char(c);
     return 1;
   }
-  return DecodeUtf8(s, ev);
+  return DecodeText(s, ev);
+}
+
+void InputDecoder::SetUpperHalf(const std::array<char32_t, 128>& characters) {
+  upperHalf_ = characters;
+  oneByte_ = true;
+}
+
+std::size_t InputDecoder::DecodeText(std::string_view s, Event& ev) {
+  if (!oneByte_) return DecodeUtf8(s, ev);
+  const char32_t c = upperHalf_[static_cast<unsigned char>(s[0]) - 0x80];
+  // C1 controls (0x80 to 0x9F in the ISO-8859 sets) are no letters.
+  ev = Event::Char(c >= 0xA0 ? c : U'\uFFFD');
+  return 1;
 }
 
 std::size_t InputDecoder::DecodeUtf8(std::string_view s, Event& ev) {
   unsigned char c = static_cast<unsigned char>(s[0]);
   std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  // What is not a character is shown as U+FFFD, one for the lead byte of a
+  // broken sequence; the bytes after it are read again.
   if (len == 1 || c >= 0xF8) {  // stray continuation or invalid lead byte
-    ev.what = evNothing;
+    ev = Event::Char(U'\uFFFD');
     return 1;
   }
   for (std::size_t i = 1; i < len; ++i) {
     if (i >= s.size()) return 0;
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {  // broken: skip the lead
-      ev.what = evNothing;
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {  // broken: mark the lead
+      ev = Event::Char(U'\uFFFD');
       return 1;
     }
   }
@@ -170,7 +187,7 @@ std::size_t InputDecoder::DecodeUtf8(std::string_view s, Event& ev) {
   // An overlong form (C0 AF for '/', C1 BF for DEL) is not a character: it
   // would smuggle ASCII past checks that look at whole characters.
   static const char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kLeast[len] || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF) ev.what = evNothing;
+  if (cp < kLeast[len] || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF) ev = Event::Char(U'\uFFFD');
   else ev = Event::Char(cp);
   return len;
 }

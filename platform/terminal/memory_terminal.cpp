@@ -1,5 +1,6 @@
 #include "platform/terminal/memory_terminal.h"
 
+#include "platform/terminal/input_decoder.h"
 #include "platform/utf8.h"
 
 MemoryTerminal::MemoryTerminal(int width, int height) : size_{width, height}, screen_(width, height) {}
@@ -9,6 +10,16 @@ void MemoryTerminal::PushKey(std::uint16_t code) { PushEvent(Event::Key(code)); 
 
 void MemoryTerminal::PushText(std::string_view utf8) {
   for (char32_t c : Utf8Decode(utf8)) PushEvent(Event::Char(c));
+}
+
+void MemoryTerminal::PushTyped(std::string_view bytes) {
+  InputDecoder decoder;
+  const CharacterSet& characters = Glyphs().Characters();
+  if (characters.IsOneByte()) decoder.SetUpperHalf(characters.UpperHalf());
+  std::vector<Event> events;
+  decoder.Feed(bytes, events);
+  decoder.Flush(events);
+  for (const Event& ev : events) PushEvent(ev);
 }
 
 void MemoryTerminal::PushMouseDown(Point where, bool doubleClick) {
@@ -39,6 +50,7 @@ PollResult MemoryTerminal::Poll(Event& ev, int timeoutMs) {
     script_.pop_front();
     if (auto* e = std::get_if<Event>(&step)) {
       ev = *e;
+      BellIfUnreadable(ev);
       return PollResult::kEvent;
     }
     if (auto* r = std::get_if<Resize>(&step)) {

@@ -21,6 +21,9 @@ class MemoryTerminal : public Terminal {
   void PushEvent(const Event& ev);
   void PushKey(std::uint16_t code);
   void PushText(std::string_view utf8);  // one character event per code point
+  // The events of `bytes` typed on this terminal, read in the character set
+  // of Glyphs() as the real terminal reads them.
+  void PushTyped(std::string_view bytes);
   void PushMouseDown(Point where, bool doubleClick = false);
   void PushMouseMove(Point where);       // with the left button held
   void PushMouseUp(Point where);

@@ -17,6 +17,7 @@
 #include <clocale>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -98,6 +99,29 @@ Point QuerySize() {
   return {COLS, LINES};
 }
 
+// A string capability of the terminal, nullptr when it has none.
+const char* Capability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value && value != reinterpret_cast<char*>(-1) && *value ? value : nullptr;
+}
+
+// A capability's bytes without its padding ("$<50>"), for writing straight
+// to the terminal.
+std::string WithoutPadding(std::string_view capability) {
+  std::string out;
+  for (std::size_t i = 0; i < capability.size(); ++i) {
+    if (capability[i] == '$' && i + 1 < capability.size() && capability[i + 1] == '<') {
+      const std::size_t end = capability.find('>', i);
+      if (end != std::string_view::npos) {
+        i = end;
+        continue;
+      }
+    }
+    out += capability[i];
+  }
+  return out;
+}
+
 }  // namespace
 
 bool NcursesTerminal::Usable(std::string* why) {
@@ -128,8 +152,14 @@ bool NcursesTerminal::Usable(std::string* why) {
 }
 
 NcursesTerminal::NcursesTerminal() {
+  // The locale's character set is the terminal's: curses converts what it
+  // writes to it, and the decoder reads what is typed in it. Numbers keep
+  // the C locale's point, which entry fields read and reports print as
+  // the command-line runner does ("2.5", not "2,5" under fr_FR).
   std::setlocale(LC_ALL, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  std::setlocale(LC_NUMERIC, "C");
+  const CharacterSet characters(nl_langinfo(CODESET));
+  if (characters.IsOneByte()) decoder_.SetUpperHalf(characters.UpperHalf());
   haveStartModes = tcgetattr(STDIN_FILENO, &startModes) == 0;
   if (pipe(wakePipe) == 0) {
     fcntl(wakePipe[0], F_SETFL, O_NONBLOCK);
@@ -157,11 +187,16 @@ NcursesTerminal::NcursesTerminal() {
   sigaction(SIGWINCH, &sa, nullptr);
   sa.sa_handler = OnEnd;
   for (int signo : kEndingSignals) sigaction(signo, &sa, nullptr);
+  const char* term = std::getenv("TERM");
+  SetGlyphs(GlyphTable(characters, term ? term : "", Capability("acsc") != nullptr));
   // The end of the alternate screen as this terminal writes it, then the
-  // mouse, the cursor and the colours back to normal.
-  const char* rmcup = tigetstr(const_cast<char*>("rmcup"));
-  std::string restore = rmcup && rmcup != reinterpret_cast<char*>(-1) ? rmcup : "";
-  restore += std::string(kMouseOff) + "\x1b[?25h\x1b[0m\r\n";
+  // mouse, the cursor and the colours back to normal. A terminal without an
+  // alternate screen is cleared instead, the cursor at its top.
+  const char* rmcup = Capability("rmcup");
+  const char* clearScreen = Capability("clear");
+  if (!rmcup && clearScreen) clearBytes_ = WithoutPadding(clearScreen);
+  std::string restore = std::string(kMouseOff) + "\x1b[?25h\x1b[0m";
+  restore += rmcup ? std::string(rmcup) + "\r\n" : clearBytes_;
   if (restore.size() < sizeof restoreBytes) std::memcpy(restoreBytes, restore.c_str(), restore.size() + 1);
   sa.sa_handler = OnFault;
   sa.sa_flags = SA_RESETHAND;
@@ -173,6 +208,9 @@ NcursesTerminal::NcursesTerminal() {
 NcursesTerminal::~NcursesTerminal() {
   Stop();
   endwin();
+  // endwin leaves the last screen on a terminal without an alternate one,
+  // the cursor on its bottom row.
+  WriteRaw(clearBytes_.c_str());
   signal(SIGWINCH, SIG_DFL);
   for (int signo : kEndingSignals) signal(signo, SIG_DFL);
   for (int signo : kFaultSignals) signal(signo, SIG_DFL);
@@ -206,6 +244,7 @@ void NcursesTerminal::Suspend() {
   Stop();
   def_prog_mode();
   endwin();
+  WriteRaw(clearBytes_.c_str());
 }
 
 void NcursesTerminal::Resume() {
@@ -237,6 +276,11 @@ void NcursesTerminal::WriteCells(int x, int y, const ScreenCell* cells, int coun
       if (bg > fg) extra |= A_REVERSE;
     }
     wchar_t text[2] = {static_cast<wchar_t>(cells[i].ch < 0x20 ? U' ' : cells[i].ch), 0};
+    // A frame or shade the character set lacks, from the line-drawing set.
+    if (const char letter = Glyphs().LineDrawingLetter(cells[i].ch)) {
+      text[0] = static_cast<wchar_t>(letter);
+      extra |= A_ALTCHARSET;
+    }
     cchar_t cc;
     setcchar(&cc, text, extra, 0, &pair);
     mvadd_wch(y, x + i, &cc);
@@ -286,6 +330,7 @@ void NcursesTerminal::ReadInput(int timeoutMs) {
     decoder_.Flush(got);
   }
   for (Event& e : got) {
+    BellIfUnreadable(e);
     NoteClick(e);
     queue_.push_back(e);
   }

@@ -1,9 +1,14 @@
 #pragma once
-// The terminal backend for real terminals, on ncursesw: UTF-8 output with
-// the 16 classic colours (or 8 colours and bold on smaller terminals), input
-// read as raw bytes and decoded by InputDecoder (keys with Shift, Ctrl and
-// Alt as far as the terminal reports them, SGR mouse with drag), SIGWINCH
-// turned into kResized, and suspend/resume for running a shell.
+// The terminal backend for real terminals, on ncursesw: output in the
+// locale's character set through the GlyphTable of the terminal's kind (the
+// line-drawing set where the set lacks the frames), with the 16 classic
+// colours (or 8 colours and bold on smaller terminals), input read as raw
+// bytes in the same set and decoded by InputDecoder (keys with Shift, Ctrl
+// and Alt as far as the terminal reports them, SGR mouse with drag; a bell
+// for a byte that is no character), SIGWINCH turned into kResized, and
+// suspend/resume for running a shell. A terminal without an alternate screen
+// is cleared when the program ends, so that no screen is left under the
+// shell's prompt.
 
 #include <memory>
 #include <string>
@@ -54,6 +59,9 @@ class NcursesTerminal : public Terminal {
   bool extendedPairs_ = false;
   bool sixteenColours_ = false;
   int lastCursorMode_ = -1;
+  // What clears the screen at the end: the terminal's "clear" where it has
+  // no alternate screen, else nothing.
+  std::string clearBytes_;
   // Double-click detection.
   long long lastClickMs_ = 0;
   Point lastClickAt_{-1, -1};

@@ -2,11 +2,15 @@
 // The screen and keyboard/mouse the view framework runs on. A backend
 // (ncursesw on a real terminal, MemoryTerminal in tests) supplies the size,
 // the events and the writing of cells; Present compares the new screen with
-// the one shown last and sends only the cells that changed.
+// the one shown last and sends only the cells that changed, each cell as the
+// terminal's GlyphTable shows it (the nearest form the terminal has in place
+// of a character it cannot show).
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/terminal/event.h"
+#include "platform/terminal/glyph_table.h"
 #include "platform/terminal/point.h"
 #include "platform/terminal/screen_cell.h"
 
@@ -38,6 +42,11 @@ class Terminal {
   // Sounds the bell.
   virtual void Bell() {}
 
+  // What the terminal shows for each character; every character as it is
+  // until set. Setting it repaints everything on the next Present.
+  const GlyphTable& Glyphs() const { return glyphs_; }
+  void SetGlyphs(GlyphTable glyphs);
+
   // Shows `screen` (of Size()) and puts the cursor at `cursor`.
   void Present(const CellGrid& screen, Point cursor, CursorShape shape);
   // Forgets what is on the screen, so the next Present sends every cell.
@@ -47,13 +56,19 @@ class Terminal {
   void ResetCellsSent() { cellsSent_ = 0; }
 
  protected:
-  // Writes `count` cells from (x, y) along one row.
+  // Writes `count` cells from (x, y) along one row, as Glyphs() shows them.
   virtual void WriteCells(int x, int y, const ScreenCell* cells, int count) = 0;
   virtual void PlaceCursor(Point p, CursorShape shape) = 0;
   // Makes what was written visible.
   virtual void Update() = 0;
+  // Sounds the bell when a backend hands out U+FFFD for typed bytes that
+  // were no character: the text shows the mark, the bell tells the user
+  // that something typed was not read as typed.
+  void BellIfUnreadable(const Event& ev);
 
  private:
+  GlyphTable glyphs_;
   CellGrid shown_;
+  std::vector<ScreenCell> mapped_;  // a row through glyphs_
   std::size_t cellsSent_ = 0;
 };

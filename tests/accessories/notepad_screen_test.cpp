@@ -14,6 +14,7 @@
 #include "platform/terminal/key_codes.h"
 #include "platform/views/desktop.h"
 #include "ui/language_strings.h"
+#include "platform/terminal/glyph_table.h"
 #include "platform/terminal/memory_terminal.h"
 #include "tests/accessories/notepad_test_app.h"
 #include "tests/support/temp_dir.h"
@@ -309,4 +310,22 @@ TEST_F(NotepadScreen, FindAndReplaceDialogsApplyTheirOptions) {
     });
   }
   Run();
+}
+
+// On a terminal in ISO-8859-1 the bytes typed are its letters; a byte that
+// is none (a C1 control) goes in as U+FFFD with a bell, and a letter the
+// set lacks ("€") is shown as "?" but kept as it is.
+TEST_F(NotepadScreen, LettersTypedOnALatin1TerminalArriveAsTyped) {
+  Write("notes.txt", "5 \xE2\x82\xAC\r\n");
+  terminal.SetGlyphs(GlyphTable(CharacterSet("ISO-8859-1"), "xterm", true));
+  ASSERT_NE(Open("notes.txt"), nullptr);
+  terminal.PushTyped("caf\xE9 \xC9pid\xE9mie \x85");
+  terminal.PushCall([&] {
+    EXPECT_EQ(terminal.Row(11), "▒▒▒▒▒│café Épidémie ?5 ?" + std::string(50, ' ') + "^▒▒▒▒▒");
+  });
+  terminal.PushKey(kbEsc);
+  terminal.PushKey(kbEnter);  // saves and closes
+  Run();
+  EXPECT_EQ(Read("notes.txt"), "café Épidémie \xEF\xBF\xBD" "5 \xE2\x82\xAC\r\n");
+  EXPECT_EQ(terminal.Bells(), 1);
 }

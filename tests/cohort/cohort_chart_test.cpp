@@ -8,6 +8,8 @@
 #include "cohort/cohort_report.h"
 #include "graphics/graphics.h"
 #include "platform/canvas/terminal_canvas.h"
+#include "platform/terminal/glyph_table.h"
+#include "platform/utf8.h"
 #include "tests/support/chart_canvas.h"
 #include "tests/support/english_test.h"
 #include "tests/support/language_file.h"
@@ -197,5 +199,47 @@ TEST_F(CohortChartTest, WorkedExamplesOnTheTerminal) {
     const std::vector<std::string> rows = Terminal(c.a, c.b, c.c, c.d, kOrdinaryMode);
     ASSERT_EQ(rows.size(), 25u) << c.what;
     for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], c.rows[r]) << c.what << ", row " << r;
+  }
+}
+
+// On the Linux console, whose fonts have neither braille nor half and
+// quarter blocks, every cell of the same chart is drawn whole: the bars as
+// blocks, the panels' edges as lines (as tmux showed it under TERM=linux,
+// the bottom bar aside).
+TEST_F(CohortChartTest, OnTheLinuxConsoleEachCellIsDrawnWhole) {
+  const GlyphTable console(CharacterSet("UTF-8"), "linux", true);
+  const std::vector<std::string> expected = {
+      "                         Cohort study, two-by-two table                         ",
+      "     Attack rates                                                               ",
+      "     ██████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
+      "     ██████░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░ Ill+/Exp+= 10.00/100 ",
+      "     ██░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░Ill+/Exp-=  5.00/100 ",
+      "     ███░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░                      ",
+      "     Relative risk:2.00                                                         ",
+      "        0.71                                              5.64                  ",
+      "     █░░░░░ ██████████████████████████████████████████████                      ",
+      "     █░░░░░███│████████████████████████████████████████████                     ",
+      "     ─────────────────────────────────────────────────────·                     ",
+      "              1                                                                 ",
+      "     Risk difference 5.00/100                                                   ",
+      "     -2.27/100                                            12.27/100             ",
+      "     █████████████████████████████████████████████████████                      ",
+      "     ██████████████████████████████████████████████████████                     ",
+      "     ─────────────────────────────────────────────────────·                     ",
+      "             0                                                                  ",
+      "     Attributable fraction 50.0%                                                ",
+      "     -41.1%                                         82.3%                       ",
+      "     ███████████████████████████████████████████████      █                     ",
+      "     ███████████████████████████████████████████████      █                     ",
+      "     ─────────────────────────────────────────────────────·                     ",
+      "                    0                                   100%                    ",
+      "█████████████████████████████Press Enter to return██████████████████████████████",
+  };
+  const std::vector<std::string> rows = Terminal(10, 90, 5, 95, kOrdinaryMode);
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::u32string shown;
+    for (const char32_t c : Utf8Decode(rows[r])) shown += console.Shown({c, 0x07}).ch;
+    EXPECT_EQ(Utf8Encode(shown), expected[r]) << "row " << r;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -126,18 +127,23 @@ TEST(InputDecoder, SequencesSplitAcrossReadsWaitForTheRest) {
   EXPECT_FALSE(d.Pending());
 }
 
-TEST(InputDecoder, GarbageIsDroppedWithoutLosingWhatFollows) {
+TEST(InputDecoder, GarbageIsDroppedOrMarkedWithoutLosingWhatFollows) {
+  // Bytes that are no character are marked with U+FFFD, one for each bad
+  // lead byte, so that nothing typed vanishes unseen; terminal replies are
+  // no typing and are dropped.
   static const Case cases[] = {
-      {"\xff" "a", "a"},                 // invalid byte
-      {"\xE2(a", "( a"},                 // broken UTF-8 sequence
+      {"\xff" "a", "\uFFFD a"},          // invalid byte
+      {"\xE2(a", "\uFFFD ( a"},          // broken UTF-8 sequence
+      {"caf\xE9", "c a f \uFFFD"},       // a Latin-1 letter on a UTF-8 terminal, last
+      {"\xE9pi", "\uFFFD p i"},          // and before ASCII
       {"\x1b[?1;2c" "b", "b"},           // device attributes reply
       {"\x1b[999999999999999~x", "x"},   // huge parameter
       {"\x1b[I\x1b[O", ""},              // focus reports
       // Overlong forms are no characters: DEL, '/', '/' and '/' again.
-      {"\xC1\xBF" "a", "a"},
-      {"\xC0\xAF" "a", "a"},
-      {"\xE0\x80\xAF" "a", "a"},
-      {"\xF0\x80\x80\xAF" "a", "a"},
+      {"\xC1\xBF" "a", "\uFFFD a"},
+      {"\xC0\xAF" "a", "\uFFFD a"},
+      {"\xE0\x80\xAF" "a", "\uFFFD a"},
+      {"\xF0\x80\x80\xAF" "a", "\uFFFD a"},
       {"\xDF\xBF", "\xDF\xBF"},          // the last two-byte character still is one
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.events) << "bytes: " << c.bytes;
@@ -149,6 +155,30 @@ TEST(InputDecoder, GarbageIsDroppedWithoutLosingWhatFollows) {
   EXPECT_FALSE(d.Pending());
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out.back().key.ch, U'A');
+}
+
+TEST(InputDecoder, OneByteSetReadsEachByteAsItsLetter) {
+  std::array<char32_t, 128> latin1{};
+  for (int b = 0xA0; b <= 0xFF; ++b) latin1[static_cast<std::size_t>(b - 0x80)] = static_cast<char32_t>(b);
+  InputDecoder d;
+  d.SetUpperHalf(latin1);
+  std::vector<Event> out;
+  // "café Épidémie" typed in ISO-8859-1, Alt-é, a C1 control, a byte the
+  // set leaves undefined, and keys around them.
+  d.Feed("caf\xE9 \xC9pid\xE9mie\x1b\xE9\x85\x1b[A", out);
+  std::u32string typed;
+  for (const Event& e : out) typed += e.key.ch ? e.key.ch : U'|';
+  EXPECT_EQ(typed, U"café Épidémieé\uFFFD|");
+  EXPECT_EQ(out.back().key.code, kbUp);
+  std::array<char32_t, 128> sparse = latin1;
+  sparse[0xFF - 0x80] = 0;
+  InputDecoder s;
+  s.SetUpperHalf(sparse);
+  out.clear();
+  s.Feed("\xFFx", out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].key.ch, U'\uFFFD');
+  EXPECT_EQ(out[1].key.ch, U'x');
 }
 
 }  // namespace
