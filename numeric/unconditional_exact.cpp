@@ -34,6 +34,7 @@ class Region {
   // C(n1, i) C(n2, j), the weight of table (i, j).
   long double Term(std::int32_t i, std::int32_t j) const { return choose1_[i] * choose2_[j]; }
   void Add(std::int32_t i, std::int32_t j) { weight_[i + j] += Term(i, j); }
+  void SetWeight(std::int32_t s, long double w) { weight_[s] = w; }
   // Adds the tables (i, s - i) for i from `from` to `to`, in that order.
   void AddRun(std::int32_t s, std::int32_t from, std::int32_t to) {
     long double sum = weight_[s];
@@ -235,8 +236,8 @@ long double Wald(std::int32_t i, std::int32_t n1, std::int32_t j, std::int32_t n
 // C(N, s) the sum of its tables' weights, the p of (i, s - i)
 // is the sum of the weights up to i (lower side) or from i (upper side)
 // over that total; it grows away from the most extreme table, so the
-// region's tables at s are those from that end to the first table past the
-// observed p.
+// region's tables at s are those from that end up to the first table past
+// the observed p.
 Region BoschlooRegion(const Region& empty, bool lower, long double observed) {
   Region region = empty;
   const std::int32_t n1 = region.n1(), n2 = region.n2();
@@ -247,18 +248,17 @@ Region BoschlooRegion(const Region& empty, bool lower, long double observed) {
       region.AddRun(s, lo, hi);
       continue;
     }
+    // The weight at s is the running sum before the first table past the
+    // bound.
     const long double limit = bound * region.Total(s);
-    long double running = 0;
-    if (lower) {
-      std::int32_t last = lo - 1;
-      while (last < hi && (running += region.Term(last + 1, s - last - 1)) <= limit) ++last;
-      region.AddRun(s, lo, last);
-    } else {
-      // Added from the lowest i up, as every weight is.
-      std::int32_t first = hi + 1;
-      while (first > lo && (running += region.Term(first - 1, s - first + 1)) <= limit) --first;
-      region.AddRun(s, first, hi);
+    long double weight = 0;
+    for (std::int32_t k = 0; k <= hi - lo; ++k) {
+      const std::int32_t i = lower ? lo + k : hi - k;
+      const long double next = weight + region.Term(i, s - i);
+      if (next > limit) break;
+      weight = next;
     }
+    region.SetWeight(s, weight);
   }
   region.Close();
   return region;
