@@ -38,12 +38,87 @@ Polynomial StratumPolynomial(const TExactStratum& s) {
   return p;
 }
 
-// product := product x factor, scaled again so that its largest term is 1.
-// Each coefficient is summed in a register over i ascending, the terms
-// product[i] factor[k - i]; four neighbouring coefficients share each load
-// of `factor`, in four independent chains that keep the adder busy. Every
-// coefficient gets the same additions in the same order as one summed
-// alone, so the product does not depend on the blocking.
+// log2 of each coefficient, -infinity for 0, from its exponent and the
+// logarithm of its mantissa in double precision (a few units in 1e-16,
+// plenty to place the windows of MultiplyInto).
+std::vector<double> Log2Coefficients(const Polynomial& p) {
+  std::vector<double> out(p.size());
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    int exponent = 0;
+    const long double mantissa = std::frexp(p[i], &exponent);
+    out[i] = p[i] > 0 ? exponent + std::log2(static_cast<double>(mantissa)) : -std::numeric_limits<double>::infinity();
+  }
+  return out;
+}
+
+// The terms of each coefficient k of product x factor worth summing, as a
+// range of j (coefficient k is sum_j product[k - j] factor[j]). Both
+// sequences are log-concave (each stratum's is, and so is every product of
+// such sequences), so the terms of coefficient k, in logarithms, form a
+// concave sequence whose peak moves as k grows: only the terms within
+// 2^-kTermsKept of that coefficient's largest are kept, the ends found by
+// bisection on each side of the peak. What is left out is below 2^-76 of
+// the coefficient (at most a million terms, each under 2^-96 of its
+// largest), far under its last bit.
+struct TermRange {
+  std::ptrdiff_t low, high;  // of j, low <= high
+};
+
+std::vector<TermRange> TermRanges(const Polynomial& product, const Polynomial& factor) {
+  constexpr double kTermsKept = 96;
+  // Coefficients of this many terms or fewer are summed whole: placing
+  // their windows would cost more than it saves.
+  constexpr std::ptrdiff_t kShortest = 64;
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(product.size());
+  const std::ptrdiff_t m = static_cast<std::ptrdiff_t>(factor.size());
+  std::vector<TermRange> ranges(static_cast<std::size_t>(n + m - 1));
+  if (std::min(n, m) <= kShortest) {
+    for (std::ptrdiff_t k = 0; k < n + m - 1; ++k)
+      ranges[static_cast<std::size_t>(k)] = {std::max<std::ptrdiff_t>(0, k - n + 1), std::min(m - 1, k)};
+    return ranges;
+  }
+  const std::vector<double> log_p = Log2Coefficients(product), log_f = Log2Coefficients(factor);
+  std::ptrdiff_t peak = 0;
+  for (std::ptrdiff_t k = 0; k < n + m - 1; ++k) {
+    const std::ptrdiff_t first = std::max<std::ptrdiff_t>(0, k - n + 1), last = std::min(m - 1, k);
+    const auto term = [&](std::ptrdiff_t j) {
+      return log_p[static_cast<std::size_t>(k - j)] + log_f[static_cast<std::size_t>(j)];
+    };
+    peak = std::clamp(peak + 1, first, last);
+    while (peak < last && term(peak + 1) >= term(peak)) ++peak;
+    while (peak > first && term(peak - 1) > term(peak)) --peak;
+    const double floor = term(peak) - kTermsKept;
+    // The terms rise to the peak and fall after it.
+    std::ptrdiff_t lo = first, hi = peak;
+    while (lo < hi) {
+      const std::ptrdiff_t mid = lo + (hi - lo) / 2;
+      if (term(mid) >= floor) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    ranges[static_cast<std::size_t>(k)].low = lo;
+    lo = peak;
+    hi = last;
+    while (lo < hi) {
+      const std::ptrdiff_t mid = hi - (hi - lo) / 2;
+      if (term(mid) >= floor) {
+        lo = mid;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    ranges[static_cast<std::size_t>(k)].high = lo;
+  }
+  return ranges;
+}
+
+// product := product x factor, scaled again so that its largest term is 1,
+// each coefficient summed over its TermRange. Four neighbouring
+// coefficients share each load of `factor`, in four independent chains
+// that keep the adder busy, over the j that all four may take within the
+// union of their ranges; each chain adds its own few outside that.
 void MultiplyInto(Polynomial& product, const Polynomial& factor, Polynomial& work) {
   const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(product.size());
   const std::ptrdiff_t m = static_cast<std::ptrdiff_t>(factor.size());
@@ -51,21 +126,30 @@ void MultiplyInto(Polynomial& product, const Polynomial& factor, Polynomial& wor
   work.resize(static_cast<std::size_t>(size));
   const long double* p = product.data();
   const long double* f = factor.data();
-  // Coefficient k takes j = k - i from jTop(k) down to jBottom(k).
-  const auto jTop = [&](std::ptrdiff_t k) { return std::min(m - 1, k); };
-  const auto jBottom = [&](std::ptrdiff_t k) { return std::max<std::ptrdiff_t>(0, k - n + 1); };
+  const std::vector<TermRange> ranges = TermRanges(product, factor);
+  const auto range = [&](std::ptrdiff_t k) { return ranges[static_cast<std::size_t>(k)]; };
   const auto sum = [&](std::ptrdiff_t k, std::ptrdiff_t top, std::ptrdiff_t bottom, long double acc) {
     for (std::ptrdiff_t j = top; j >= bottom; --j) acc += p[k - j] * f[j];
     return acc;
   };
   std::ptrdiff_t k = 0;
   for (; k + 3 < size; k += 4) {
-    // The j that all four coefficients take, from the top of the first to
-    // the bottom of the last; each chain adds its own few before and after.
-    const std::ptrdiff_t top = jTop(k), bottom = jBottom(k + 3);
-    if (top < bottom) break;
+    // The j every one of the four may take: j <= k (so k - j >= 0) and
+    // k + 3 - j <= n - 1, within the union of their ranges.
+    std::ptrdiff_t top = std::min(m - 1, k), bottom = std::max<std::ptrdiff_t>(0, k + 3 - n + 1);
+    std::ptrdiff_t union_top = range(k).high, union_bottom = range(k).low;
+    for (int r = 1; r < 4; ++r) {
+      union_top = std::max(union_top, range(k + r).high);
+      union_bottom = std::min(union_bottom, range(k + r).low);
+    }
+    top = std::min(top, union_top);
+    bottom = std::max(bottom, union_bottom);
     long double acc[4];
-    for (int r = 0; r < 4; ++r) acc[r] = sum(k + r, jTop(k + r), top + 1, 0.0L);
+    if (top < bottom) {
+      for (int r = 0; r < 4; ++r) work[static_cast<std::size_t>(k + r)] = sum(k + r, range(k + r).high, range(k + r).low, 0.0L);
+      continue;
+    }
+    for (int r = 0; r < 4; ++r) acc[r] = sum(k + r, range(k + r).high, top + 1, 0.0L);
     long double a0 = acc[0], a1 = acc[1], a2 = acc[2], a3 = acc[3];
     for (std::ptrdiff_t j = top; j >= bottom; --j) {
       const long double fj = f[j];
@@ -76,9 +160,10 @@ void MultiplyInto(Polynomial& product, const Polynomial& factor, Polynomial& wor
       a3 += pk[3] * fj;
     }
     acc[0] = a0, acc[1] = a1, acc[2] = a2, acc[3] = a3;
-    for (int r = 0; r < 4; ++r) work[static_cast<std::size_t>(k + r)] = sum(k + r, bottom - 1, jBottom(k + r), acc[r]);
+    for (int r = 0; r < 4; ++r)
+      work[static_cast<std::size_t>(k + r)] = sum(k + r, bottom - 1, range(k + r).low, acc[r]);
   }
-  for (; k < size; ++k) work[static_cast<std::size_t>(k)] = sum(k, jTop(k), jBottom(k), 0.0L);
+  for (; k < size; ++k) work[static_cast<std::size_t>(k)] = sum(k, range(k).high, range(k).low, 0.0L);
   const long double largest = *std::max_element(work.begin(), work.end());
   for (auto& v : work) v /= largest;
   product.swap(work);

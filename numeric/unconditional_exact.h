@@ -6,8 +6,9 @@
 // table is the largest over pi in [0, 1] of the probability of the tables
 // at least as extreme,
 //   p = sup_pi sum_{(i, j) in R} C(n1, i) C(n2, j) pi^(i+j) (1 - pi)^(N-i-j),
-// which is found on a grid of kUnconditionalGrid points refined by
-// golden-section search around each of its local maxima near the largest.
+// which is found on a grid even in asin(sqrt(pi)), several points to the
+// width of a binomial term, whose highest local maxima are then solved for
+// the zero of the slope.
 //
 // Barnard's test (G. A. Barnard, Biometrika 34 (1947) 123-138), two-sided,
 // orders the tables by the pooled Wald statistic
@@ -25,7 +26,6 @@
 // Tables of more subjects cost more than a report should wait for
 // (n1 n2 statistics, then a sum over N + 1 totals per point of pi).
 inline constexpr std::int32_t kUnconditionalMaxTotal = 1000;
-inline constexpr int kUnconditionalGrid = 1000;
 
 struct UnconditionalResult {
   long double statistic = 0;  // T_obs, or Boschloo's Fisher p

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "numeric/exact_odds_ratio.h"
@@ -71,3 +72,41 @@ static void BM_ExactWholeAnalysis(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExactWholeAnalysis)->Unit(benchmark::kMillisecond);
+
+// Five and ten strata of about a thousand per cell, T over 10 000 and
+// 20 000 values: the distribution's product of the strata's polynomials
+// and then the estimate and four limits, as the analyses run them. R 4.2's
+// mantelhaen.test(exact = TRUE) on the same tables is the yardstick.
+static void BM_ExactLargeStrata(benchmark::State& state) {
+  std::vector<std::int32_t> cells = {1000, 980,  1010, 1020, 1050, 990,  1000, 970,  990,  1010,
+                                     1030, 1000, 1010, 1000, 980,  1020, 1020, 990,  1000, 1010};
+  if (state.range(0) == 10)
+    cells.insert(cells.end(), {1005, 995, 1003, 1001, 980, 1020, 1010, 990, 1000, 1000, 1000, 1000, 1040, 960, 990,
+                               1010, 970, 1030, 1000, 1000});
+  std::vector<TExactStratum> strata;
+  for (std::size_t i = 0; i < cells.size(); i += 4)
+    strata.push_back(ExactStratumFromCells(cells[i], cells[i + 1], cells[i + 2], cells[i + 3]));
+  for (auto _ : state) {
+    ExactOddsRatio exact;
+    exact.ExactCheck(strata);
+    exact.ExactBuild(strata);
+    benchmark::DoNotOptimize(EstimateAndLimits(exact));
+  }
+  state.SetLabel(std::to_string(strata.size()) + " strata");
+}
+BENCHMARK(BM_ExactLargeStrata)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
+
+static void BM_ExactLargeStrataBuildOnly(benchmark::State& state) {
+  std::vector<std::int32_t> cells = {1000, 980,  1010, 1020, 1050, 990,  1000, 970,  990,  1010,
+                                     1030, 1000, 1010, 1000, 980,  1020, 1020, 990,  1000, 1010};
+  std::vector<TExactStratum> strata;
+  for (std::size_t i = 0; i < cells.size(); i += 4)
+    strata.push_back(ExactStratumFromCells(cells[i], cells[i + 1], cells[i + 2], cells[i + 3]));
+  ExactOddsRatio exact;
+  exact.ExactCheck(strata);
+  for (auto _ : state) {
+    exact.ExactBuild(strata);
+    benchmark::DoNotOptimize(exact.Dist().data());
+  }
+}
+BENCHMARK(BM_ExactLargeStrataBuildOnly)->Unit(benchmark::kMillisecond);

@@ -374,6 +374,55 @@ Unconditional exact tests, two-sided
 Barnard (pooled Wald)            not computed: more subjects than 1000
 Boschloo (Fisher's p)            not computed: more subjects than 1000
 )"},
+      // Groups of unequal size: the vaccine-prevented fraction in the
+      // population weighs the efficacy by the share vaccinated, 200 / 300,
+      // not by a half. R 4.2 with epitools 0.5: riskratio(matrix(c(70, 30,
+      // 190, 10), 2, byrow = TRUE), method = "wald") gives 0.1667 (0.08493,
+      // 0.3271), times 2/3: 55.56% (44.86, 61.00).
+      {10, 190, 30, 70, kVaccineMode, R"(
+                 Ill  Not ill   Total
+Vaccinated        10      190     200
+Unvaccinated      30       70     100
+Total             40      260     300
+
+
+Cohort study, two-by-two table
+
+Attack rates
+
+Exposed                         5.00/100
+Unexposed                      30.00/100
+
+Global                         13.33/100
+
+Statistical tests
+
+One-sided test (Fisher):         p:<0.000001
+Two-sided test (Fisher):         p:<0.000001
+Uncorrected          X²:36.06   p:<0.000001
+Yates corrected      X²:33.93   p:<0.000001
+
+Point estimates and 95% confidence limits
+
+Relative risk                    0.17     0.08, 0.33
+Vaccine efficacy                83.3%     67.3, 91.5
+Vaccine-prevented (pop.)        55.6%     44.9, 61.0
+Odds ratio                       0.12     0.06, 0.26
+
+Score and exact limits, 95%
+
+Risk, exposed (Wilson)       5.00/100     2.74, 8.96
+Risk, exposed (exact)        5.00/100     2.42, 9.00
+Risk, unexposed (Wilson)    30.00/100   21.89, 39.59
+Risk, unexposed (exact)     30.00/100   21.24, 39.98
+Risk diff. (Newcombe)      -25.00/100 -34.85, -15.98
+Risk ratio (Koopman)             0.17     0.09, 0.32
+Needed to treat (Altman)         4.00     2.90, 6.44
+
+Unconditional exact tests, two-sided
+Barnard (pooled Wald)            p:<0.000001
+Boschloo (Fisher's p)            p:<0.000001
+)"},
   };
   for (const auto& c : cases) {
     CohortRun run;

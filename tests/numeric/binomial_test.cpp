@@ -75,6 +75,9 @@ TEST(BinomialTerms, TwoSidedMidPMatchesR) {
       {999999, 12345, 0.0125, 0.16434089865368534, 0.16366087886960298},
       {1000, 2, 0.01, 0.0059677917815189972, 0.0048676980114126921},
       {100000, 0, 1e-4, 9.2275414954554353e-05, 6.9586797975073776e-05},
+      // The most probable count is floor((n + 1) p) = 2, not floor(n p) = 1:
+      // taking the observed 1 for the peak would give 1.
+      {5, 1, 0.38, 0.65585436800000019, 0.51547917600000015},
   };
   for (const auto& c : cases) {
     BinomialProbabilities r;

@@ -64,6 +64,10 @@ TEST(FisherExact2x2, MatchesRAndKeepsEveryArrangement) {
       // the two-sided p would halve (0.0175).
       {{5, 1, 2, 9}, 0.0175339366515837, 0.0345022624434389},
       {{0, 6, 7, 4}, 0.0169683257918552, 0.0345022624434389},
+      // Past the mode on the far side: the table with a = 8 is exactly as
+      // probable as the observed a = 6 (dhyper gives both 0.2035793); left
+      // out, the two-sided p would drop to 0.552.
+      {{6, 6, 49, 34}, 0.385893791947475, 0.755704879007164},
       // Six-digit counts.
       {{500123, 499877, 498765, 501235}, 0.0274865226892112, 0.0549730453784229},
       {{123456, 234567, 130000, 230000}, 1.56444068210513e-47, 3.04086876540647e-47},

@@ -17,6 +17,9 @@ TEST(PrevalenceSurveySize, RoundsAndCapsAtThePopulation) {
       // 159.51: more than the population, which is then surveyed whole
       {100, 0.05L, 0.5L, 2, 100, true},
       {1, 0.05L, 0.5L, 1, 1, false},
+      // 11.16 + 0.49 = 11.65: a small population, where d^2 N in place of
+      // d^2 (N - 1) would give 10.91 + 0.49, 11
+      {20, 0.2L, 0.5L, 1, 12, false},
   };
   for (const auto& c : cases) {
     const SurveySize s = PrevalenceSurveySize(c.population, c.precision, c.prevalence, c.deff, 1.96L);

@@ -15,6 +15,7 @@ TEST(TwoMeansSize, MatchesR) {
   static const Case cases[] = {
       {{0.5L, 1, 1, 1}, 1.96L, 0.842L, 63, 63},         // 62.81
       {{-5, 10, 15, 2}, 2.576L, 1.282L, 127, 254},      // 126.52
+      {{-2, 5, 5, 1}, 1.96L, 0.842L, 99, 99},           // 98.14: up, not to the nearest
   };
   for (const auto& c : cases) {
     const GroupSizes s = TwoMeansSizes(c.design, c.za, c.zb);

@@ -46,6 +46,37 @@ Confidence level                   :       95%
 Sample size                        :       100
 More subjects than the population: survey all of it.
 )", ""},
+      // The design effect's range takes in both its ends, 0.05 and 20 (the
+      // first printed to one decimal). The formula in R 4.2, z = 1.96:
+      // 19.20 + 0.49 and 7680.26 + 0.49.
+      {SurveySizeDescriptor, {999999, 5, 50, 0.05L}, {1}, R"(
+
+Sample size, Prevalence survey
+
+Population size                    :    999999
+Desired precision (%)              :       5.0
+Expected prevalence (%)            :      50.0
+Design effect                      :       0.1
+Confidence level                   :       95%
+
+Sample size                        :        20
+)", ""},
+      {SurveySizeDescriptor, {999999, 5, 50, 20}, {1}, R"(
+
+Sample size, Prevalence survey
+
+Population size                    :    999999
+Desired precision (%)              :       5.0
+Expected prevalence (%)            :      50.0
+Design effect                      :      20.0
+Confidence level                   :       95%
+
+Sample size                        :      7681
+)", ""},
+      {SurveySizeDescriptor, {999999, 5, 50, 0.049L}, {1}, "", R"(Invalid data: 
+Design effect >0.05, <20.0)"},
+      {SurveySizeDescriptor, {999999, 5, 50, 20.01L}, {1}, "", R"(Invalid data: 
+Design effect >0.05, <20.0)"},
       {SurveySizeDescriptor, {0, 0, 0, 25}, {1}, "", R"(Invalid data: 
 Population size >1
 Desired precision (%) >0.0%, <100.0%
