@@ -58,10 +58,13 @@ AnalysisDescriptor ClusterRatioAnalysis() {
   d.help_context = 19;
   d.title = [] { return GetStr(542); };
   d.form.layout = FormLayout::Rows;
-  // Four groups of twelve clusters: "# n" at 14 g + 2, the numerator at
-  // 14 g + 7, the denominator at 14 g + 12.
-  d.form.row_fields = {LabelledField("num", "respondents with the characteristic", 0, "###", 0, 999, true, 7, 2, 2),
+  // Four groups of twelve clusters: the cluster's number right-justified
+  // in columns 14 g + 4 and 5 (its label from 14 g + 3), the numerator at
+  // 14 g + 7, the denominator at 14 g + 12; "N°" at column 2 of each row.
+  d.form.row_fields = {LabelledField("num", "respondents with the characteristic", 0, "###", 0, 999, true, 7, 2, 3),
                        LabelledField("den", "respondents examined", 0, "###", 0, 999, true, 12, 2, 12)};
+  d.form.row_label = [](int r) { return std::string(r + 1 < 10 ? " " : "") + "~" + IntToStr(r + 1) + "~"; };
+  d.form.row_name = [](int r) { return "N°" + IntToStr(r + 1); };
   d.form.min_rows = 1;
   d.form.max_rows = kClusterRows;
   d.form.rows_per_group = 12;
@@ -75,6 +78,7 @@ AnalysisDescriptor ClusterRatioAnalysis() {
     }
     return heads;
   }}};
+  for (int r = 0; r < 12; ++r) d.form.texts.push_back({2, 2 + r, [] { return std::string("N°"); }});
   d.form.width = 75;
   d.form.height = 22;
   d.form.output_y = 15;

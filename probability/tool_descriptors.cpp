@@ -143,10 +143,11 @@ AnalysisDescriptor PermCombDescriptor() {
   d.form.height = 15;
   d.form.output_y = 5;
   d.form.chart_button = false;
+  // Cleared, the fields show which value goes in them; the hints read as 0.
   d.form.fields = {{.name = "n", .description = "number of items", .label_key = 477, .mask = "######", .max = 999999,
-                    .x = 39, .y = 2, .label_x = 2},
+                    .x = 39, .y = 2, .label_x = 2, .cleared_text = "     N"},
                    {.name = "x", .description = "items chosen", .label_key = 478, .mask = "######", .max = 999999,
-                    .x = 39, .y = 3, .label_x = 2}};
+                    .x = 39, .y = 3, .label_x = 2, .cleared_text = "     X"}};
   d.compute = PermCombReport;
   return d;
 }
