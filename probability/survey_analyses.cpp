@@ -37,6 +37,7 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
   d.form.height = cluster ? 15 : 17;
   d.form.output_y = 6;
   d.form.chart_button = false;
+  d.computing_box = true;
   d.compute = [sampling](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return ProportionReport(sampling, v, report, ui);
   };

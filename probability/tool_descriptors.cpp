@@ -39,6 +39,7 @@ AnalysisDescriptor PoissonDescriptor() {
                     .label_key = 448, .mask = "#####.###", .max = 99999, .integer = false,
                     .x = 35, .y = 4, .label_x = 7}};
   d.compute = PoissonReport;
+  d.computing_box = true;
   return d;
 }
 
@@ -66,6 +67,7 @@ AnalysisDescriptor NormalDescriptor() {
                     .label_key = 455, .mask = "######.##", .min = -99999, .max = 99999, .integer = false,
                     .x = 37, .y = 5, .label_x = 4}};
   d.compute = NormalReport;
+  d.computing_box = true;
   d.chart = NormalChart;
   d.report_chart = NormalReportChart;
   d.chart_slots = {{"mean", kNormalMean},   {"sd", kNormalSd},         {"x1", kNormalX1},

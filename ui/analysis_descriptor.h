@@ -196,6 +196,9 @@ struct AnalysisDescriptor {
   std::vector<QuestionSpec> questions;
   std::function<ComputeOutcome(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph)>
       compute;
+  // The window shows the "Computing..." box while `compute` runs
+  // (ui/computing_box.h).
+  bool computing_box = false;
   // Draws the chart of the last computation; empty when the analysis has none.
   std::function<void(const GraphText& graph, Canvas& canvas)> chart;
   // Draws the same chart in the report style, for the files a user exports:
