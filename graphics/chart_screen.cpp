@@ -73,7 +73,9 @@ void ChartScreen::Leave() {
 
 bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report) {
   if (!Enter()) return false;
-  std::string bar = GetStr(533) + "   " + GetStr(700) + "   " + GetStr(kChartHelpKey);
+  // Two spaces between the hints keep all three on an 80-column bar in
+  // every language.
+  std::string bar = GetStr(533) + "  " + GetStr(700) + "  " + GetStr(kChartHelpKey);
   // The beeps a drawing asks for sound as the chart first appears, not
   // again when it is drawn anew for a resize or after a save or the help.
   bool first_showing = true;
