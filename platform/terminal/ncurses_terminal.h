@@ -34,6 +34,7 @@ class NcursesTerminal : public Terminal {
   void Suspend() override;
   void Resume() override;
   void Bell() override;
+  bool HasColours() const override;
 
  protected:
   void WriteCells(int x, int y, const ScreenCell* cells, int count) override;

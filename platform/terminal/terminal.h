@@ -37,6 +37,9 @@ class Terminal {
   virtual void Resume() { Invalidate(); }
   // Sounds the bell.
   virtual void Bell() {}
+  // False on a terminal that shows no colours (TERM=vt100, xterm-mono):
+  // its cells show only reverse video and bold.
+  virtual bool HasColours() const { return true; }
 
   // Shows `screen` (of Size()) and puts the cursor at `cursor`.
   void Present(const CellGrid& screen, Point cursor, CursorShape shape);
