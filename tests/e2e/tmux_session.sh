@@ -33,13 +33,14 @@ fail() {
 
 # e2e_start COLS ROWS PROGRAM: runs PROGRAM in a new session of that size,
 # in the work directory, with HOME and XDG_CONFIG_HOME in the throw-away
-# home; its exit status goes to $E2E_HOME/status when it ends.
+# home, under TERM=$E2E_TERM (xterm-256color when unset); its exit status
+# goes to $E2E_HOME/status when it ends.
 e2e_start() {
   local cols=$1 rows=$2 program=$3
   rm -f "$E2E_HOME/status"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
     -c "$E2E_HOME/work" \
-    env HOME="$E2E_HOME/home" XDG_CONFIG_HOME="$E2E_HOME/home/.config" TERM=xterm-256color \
+    env HOME="$E2E_HOME/home" XDG_CONFIG_HOME="$E2E_HOME/home/.config" TERM="${E2E_TERM:-xterm-256color}" \
     LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
     sh -c '"$1" 2>"$2/stderr"; echo $? >"$2/status"; sleep 600' sh "$program" "$E2E_HOME"
 }
