@@ -1,6 +1,9 @@
 #include "accessories/note_window.h"
 
+#include <algorithm>
+
 #include "platform/terminal/key_codes.h"
+#include "platform/utf8.h"
 #include "platform/views/application.h"
 #include "platform/views/menu_bar.h"
 #include "ui/language_strings.h"
@@ -52,10 +55,14 @@ std::vector<MenuItem> MenusBesideTheApplication() {
 // The menu bar starts 5 columns in and is as wide as its titles (at most
 // up to 5 columns before the right edge), so the title in the frame stays
 // in sight beside it.
-Rect MenuBounds(const std::vector<MenuItem>& menus, Point size) {
+int MenuWidth(const std::vector<MenuItem>& menus) {
   int width = 1;
   for (const MenuItem& menu : menus) width += HotTextWidth(menu.name) + 2;
-  return Rect(5, 0, std::max(std::min(5 + width, size.x - 5), 6), 1);
+  return width;
+}
+
+Rect MenuBounds(const std::vector<MenuItem>& menus, Point size) {
+  return Rect(5, 0, std::max(std::min(5 + MenuWidth(menus), size.x - 5), 6), 1);
 }
 
 }  // namespace
@@ -78,6 +85,15 @@ void TNoteWindow::PlaceMenuBar() {
 void TNoteWindow::ChangeBounds(const Rect& bounds) {
   EditorWindow::ChangeBounds(bounds);
   PlaceMenuBar();
+}
+
+void TNoteWindow::SizeLimits(Point& min, Point& max) const {
+  EditorWindow::SizeLimits(min, max);
+  const int menusEnd = 5 + MenuWidth(menuBar_->Menus());
+  const int title = std::min(static_cast<int>(Utf8Length(GetTitle(kShortestTitle))), kShortestTitle);
+  // The title and a space either side after the menus, the five columns of
+  // the zoom icon on the right (as the frame lays it out).
+  min.x = std::max(min.x, menusEnd + 1 + title + 2 + 5);
 }
 
 std::string TNoteWindow::GetTitle(int maxWidth) const {
@@ -105,6 +121,7 @@ void TNoteWindow::HandleEvent(Event& ev) {
     // Every notepad takes the new texts, so the broadcast is not cleared.
     menuBar_->SetMenus(MenusBesideTheApplication());
     PlaceMenuBar();
+    Locate(GetBounds());  // wider, if the new menus leave the title no room
     return;
   }
   if (ev.what == evKeyDown && ev.key.code == kbEsc) {

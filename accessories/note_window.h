@@ -33,6 +33,11 @@ class TNoteWindow : public EditorWindow, public ReportReceiver {
   std::string GetTitle(int maxWidth) const override;
   void HandleEvent(Event& ev) override;
   void ChangeBounds(const Rect& bounds) override;
+  // No narrower than its menus and its title side by side, so that the
+  // title stays readable in every language (a long file name shows its
+  // first kShortestTitle characters at the least).
+  void SizeLimits(Point& min, Point& max) const override;
+  static constexpr int kShortestTitle = 12;
 
  private:
   // Puts the menu bar on the top row and the title beside it.

@@ -30,11 +30,15 @@ class OddsChart {
     const std::string row = GetStr(reading_ == Reading::Vaccine ? kVaccinatedHead : kExposedHead);
     const long double k = g_.Number(kSlotScale).value_or(100);
     auto bar = [&](int slot, long double top, int color, const char* sign) {
-      const long double x = 100 + 1000 * g_.Number(slot).value_or(0) / k;
-      Fill(color, false);
-      ScaledBar(canvas_, 100, top, x, top + 50);
-      Fill(color, true);
-      ScaledBar(canvas_, x, top, 1100, top + 50);
+      if (const auto value = g_.Number(slot)) {
+        const long double x = 100 + 1000 * *value / k;
+        Fill(color, false);
+        ScaledBar(canvas_, 100, top, x, top + 50);
+        Fill(color, true);
+        ScaledBar(canvas_, x, top, 1100, top + 50);
+      } else {
+        UndefinedBar(canvas_, colors_, 100, top, 1100, top + 50);
+      }
       ScaledText(canvas_, 1110, top + 25, HorizontalAlign::Left, VerticalAlign::Center,
                  row + "/" + GetStr(457) + sign + "= " + g_[slot] + "/" + g_[kSlotScale]);
     };

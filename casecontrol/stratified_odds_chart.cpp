@@ -72,12 +72,15 @@ class StrataChart {
   // The two percentage bars of a row: cases from y, controls under them.
   void Row(long double y, int slot) {
     auto bar = [&](long double top, int percent_slot, int color) {
+      const auto p = g_.Number(percent_slot);
+      if (!p) {
+        UndefinedBar(canvas_, colors_, kLeft, top, kLeft + kWidth, top + bar_);
+        return;
+      }
       Fill(color, true);
       ScaledBar(canvas_, kLeft, top, kLeft + kWidth, top + bar_);
-      if (auto p = g_.Number(percent_slot)) {
-        Fill(color, false);
-        ScaledBar(canvas_, kLeft, top, kLeft + kWidth * *p / 100, top + bar_);
-      }
+      Fill(color, false);
+      ScaledBar(canvas_, kLeft, top, kLeft + kWidth * *p / 100, top + bar_);
     };
     bar(y, slot, colors_.ChartMarkColor);
     bar(y + bar_, slot + 1, colors_.ChartAltColor);

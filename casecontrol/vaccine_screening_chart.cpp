@@ -54,11 +54,14 @@ void DrawVaccineScreeningChart(const GraphText& g, Canvas& canvas) {
     ScaledLine(canvas, X(10 * i), Y(0), X(10 * i), Y(100));
   }
   canvas.SetLine(LineStyle::Solid, LineThickness::Normal);
+  // A short beep after the numbers of each axis, as each is written.
   for (int i = 1; i <= 10; ++i)
     ScaledText(canvas, X(10 * i), 910, HorizontalAlign::Center, VerticalAlign::Top, IntToStr(10 * i) + "%");
+  canvas.Beep();
   for (int i = 0; i <= 9; ++i)
     ScaledText(canvas, 490, Y(100 - 10 * i), HorizontalAlign::Right, VerticalAlign::Center,
                IntToStr(100 - 10 * i) + "%");
+  canvas.Beep();
 
   static const Curve curves[] = {
       {95, 0.8625L, HorizontalAlign::Left, VerticalAlign::Center},

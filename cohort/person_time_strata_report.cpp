@@ -18,6 +18,10 @@
 
 namespace {
 
+// The summary lines' labels: with the value (12) and the limits (15) a line
+// is 57 characters, the width of the window's output pane.
+constexpr int kSummaryLabelWidth = 30;
+
 // The rate ratio of one row, with the rates per 100 and the ratio in its
 // five texts. Only the flags of the ratio hide it: equal rates (no
 // difference limits) still have a ratio.
@@ -83,17 +87,17 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   SetSummarySlots(g, ratio);
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
-  report.Write(PadRight(GetStr(523), 32) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 12) +
+  report.Write(PadRight(GetStr(523), kSummaryLabelWidth) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 12) +
                NumberColumn(StratumLimits(g, pooled, crude, ", "), 15) + "\n");
   RecordEstimate(report, "crude_rate_ratio", crude, &kMethodRateRatioLog);
-  report.Write(PadRight(GetStr(526), 32) + NumberColumn(g[kSummarySlot], 12) +
+  report.Write(PadRight(GetStr(526), kSummaryLabelWidth) + NumberColumn(g[kSummarySlot], 12) +
                NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
   RecordEstimate(report, "mh_rate_ratio", ratio, &kMethodSummaryTestBased);
 
   // Beyond the summary: limits from the variance of ln IRmh, which need no
   // chi-square (Greenland and Robins 1985).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
-  report.Write(PadRight(GetStr(804), 32) + PadLeft("", 12) +
+  report.Write(PadRight(GetStr(804), kSummaryLabelWidth) + PadLeft("", 12) +
                NumberColumn(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
   if (gr.limits) {
     report.Method(kMethodRatioGreenlandRobins);

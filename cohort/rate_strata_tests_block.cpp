@@ -28,7 +28,8 @@ constexpr ReportMethod kMethodRateDifferenceGreenlandRobins{"mh_rate_difference"
 constexpr ReportMethod kMethodRateChiSquareStrata{"mh_chi_square", "exposed_cases_given_stratum_cases", 2353};
 constexpr ReportMethod kMethodExactRateTest{"exact_test_two_sided", "exact_conditional_binomial", 2354};
 
-constexpr int kLabelWidth = 32, kValueWidth = 12, kLimitsWidth = 15, kTestWidth = 17;
+// 57 characters with the limits: the width of the window's output pane.
+constexpr int kLabelWidth = 30, kValueWidth = 12, kLimitsWidth = 15, kTestWidth = 17;
 
 void Line(const std::string& label, const std::string& value, ReportSink& report) {
   report.Write(PadRight(label, kLabelWidth) + value + "\n");

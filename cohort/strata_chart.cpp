@@ -63,12 +63,15 @@ class StrataChart {
 
   // A dotted bar of the full length and over it a solid one to the rate.
   void RateBar(int slot, long double top, int color) {
+    const auto rate = g_.Number(slot);
+    if (!rate) {
+      UndefinedBar(canvas_, colors_, kL, top, kL + kW, top + bar_);
+      return;
+    }
     Fill(color, true);
     ScaledBar(canvas_, kL, top, kL + kW, top + bar_);
-    if (auto rate = g_.Number(slot)) {
-      Fill(color, false);
-      ScaledBar(canvas_, kL, top, kL + kW * *rate / 100, top + bar_);
-    }
+    Fill(color, false);
+    ScaledBar(canvas_, kL, top, kL + kW * *rate / 100, top + bar_);
   }
 
   void Rates(int row, long double y) {

@@ -44,8 +44,12 @@ class KappaChart {
   }
 
   void Agreement(long double y, int slot, const std::string& label, int color) {
-    canvas_.SetFill(FillPattern::Solid, color);
-    ScaledBar(canvas_, kLeft, y - 20, X(g_.Number(slot).value_or(0), 0, 1), y + 20);
+    if (const auto share = g_.Number(slot)) {
+      canvas_.SetFill(FillPattern::Solid, color);
+      ScaledBar(canvas_, kLeft, y - 20, X(*share, 0, 1), y + 20);
+    } else {
+      UndefinedBar(canvas_, colors_, kLeft, y - 20, kRight, y + 20);
+    }
     Label(y, label, slot);
   }
 

@@ -34,10 +34,13 @@ AnalysisDescriptor KappaDescriptor() {
   f.max_rows = 6;
   f.count_title_key = 575;
   f.count_label_key = 626;
+  f.count_width = 40;
   f.count_height = 10;
   f.count_label_x = 6;
   f.count_label_end = 35;
+  f.count_radio_x = 10;
   f.count_radio_y = 3;
+  f.count_button_width = 12;
   d.compute = KappaReport;
   d.chart = DrawKappaChart;
   d.report_chart = KappaReportChart;

@@ -5,9 +5,13 @@
 #include "graphics/chart_export.h"
 #include "platform/canvas/terminal_canvas.h"
 #include "platform/utf8.h"
+#include "ui/conversions.h"
 #include "ui/language_strings.h"
 
 namespace {
+
+// "F1: help", the last of the bar's key hints.
+constexpr int kChartHelpKey = 2730;
 
 // Puts `parameter` in place of the "%s" of `text`, or after it.
 std::string WithParameter(const std::string& text, const std::string& parameter) {
@@ -69,12 +73,19 @@ void ChartScreen::Leave() {
 
 bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report) {
   if (!Enter()) return false;
-  std::string bar =
-      GetStr(533) + "   " + GetStr(700);
+  // Two spaces between the hints keep all three on an 80-column bar in
+  // every language.
+  std::string bar = GetStr(533) + "  " + GetStr(700) + "  " + GetStr(kChartHelpKey);
+  // The beeps a drawing asks for sound as the chart first appears, not
+  // again when it is drawn anew for a resize or after a save or the help.
+  bool first_showing = true;
   const ChartRender render = [&](int columns, int rows) {
     TerminalCanvas canvas(columns, rows, display_.ColorCount());
     BeginChart(canvas, FitToWidth(bar, columns));
     if (drawing) drawing(canvas);
+    if (first_showing)
+      for (int i = 0; i < canvas.Beeps(); ++i) ::Beep();
+    first_showing = false;
     return canvas.Grid();
   };
   for (ChartKey key; (key = display_.Show(render)) == ChartKey::Save || key == ChartKey::Help;) {

@@ -5,7 +5,8 @@
 // named after the chart's title and a number, and shows their path on the
 // bar. F1 gives the screen back to the text interface for the chart
 // screen's help, then shows the chart again. The chart is drawn again at every resize and after every save, and
-// once more for each file, so a chart drawing must not have side effects.
+// once more for each file, so a chart drawing must not have side effects:
+// the beeps it asks of its canvas sound once, as the chart first appears.
 
 #include <filesystem>
 #include <functional>

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/language_strings.h"
+
 namespace {
+
+// "undefined", said where the bar of a value that could not be computed
+// would be.
+constexpr int kUndefinedKey = 2731;
 
 // Pixel coordinates stay well inside int even for wild values.
 int ToPixel(long double v) {
@@ -75,6 +81,13 @@ void ScaledText(Canvas& canvas, long double x, long double y, HorizontalAlign h,
                 std::string_view text) {
   canvas.SetTextAlign(h, v);
   ScaledText(canvas, x, y, text);
+}
+
+void UndefinedBar(Canvas& canvas, const ChartColors& colors, long double x1, long double y1, long double x2,
+                  long double y2) {
+  canvas.SetColor(colors.ChartLineColor);
+  ScaledText(canvas, (x1 + x2) / 2, (y1 + y2) / 2, HorizontalAlign::Center, VerticalAlign::Center,
+             GetStr(kUndefinedKey));
 }
 
 void ShowNotImplemented(Canvas& canvas) {

@@ -67,6 +67,12 @@ void ScaledText(Canvas& canvas, long double x, long double y, std::string_view t
 void ScaledText(Canvas& canvas, long double x, long double y, HorizontalAlign h, VerticalAlign v,
                 std::string_view text);
 
+// Where a bar would show a value that could not be computed (a rate of no
+// one): no bar, and "undefined" in the language in force centred in the box
+// from (x1, y1) to (x2, y2), in ChartLineColor.
+void UndefinedBar(Canvas& canvas, const ChartColors& colors, long double x1, long double y1, long double x2,
+                  long double y2);
+
 // The placeholder of a chart that does not exist yet: a bar from (100, 100)
 // to (1300, 800) in ChartBarColor and "Option not yet implemented..." centred
 // at (750, 500).

@@ -24,5 +24,6 @@ AnalysisDescriptor BinomialDescriptor() {
   d.form.output_y = 6;
   d.form.chart_button = false;
   d.compute = BinomialReport;
+  d.computing_box = true;
   return d;
 }

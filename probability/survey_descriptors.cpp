@@ -37,6 +37,7 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
   d.form.height = cluster ? 15 : 17;
   d.form.output_y = 6;
   d.form.chart_button = false;
+  d.computing_box = true;
   d.compute = [sampling](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
     return ProportionReport(sampling, v, report, ui);
   };
@@ -58,10 +59,13 @@ AnalysisDescriptor ClusterRatioDescriptor() {
   d.help_context = hcClusterRatio;
   d.title = [] { return GetStr(542); };
   d.form.layout = FormLayout::Rows;
-  // Four groups of twelve clusters: "# n" at 14 g + 2, the numerator at
-  // 14 g + 7, the denominator at 14 g + 12.
-  d.form.row_fields = {LabelledField("num", "respondents with the characteristic", 0, "###", 0, 999, true, 7, 2, 2),
+  // Four groups of twelve clusters: the cluster's number right-justified
+  // in columns 14 g + 4 and 5 (its label from 14 g + 3), the numerator at
+  // 14 g + 7, the denominator at 14 g + 12; "N°" at column 2 of each row.
+  d.form.row_fields = {LabelledField("num", "respondents with the characteristic", 0, "###", 0, 999, true, 7, 2, 3),
                        LabelledField("den", "respondents examined", 0, "###", 0, 999, true, 12, 2, 12)};
+  d.form.row_label = [](int r) { return std::string(r + 1 < 10 ? " " : "") + "~" + IntToStr(r + 1) + "~"; };
+  d.form.row_name = [](int r) { return "N°" + IntToStr(r + 1); };
   d.form.min_rows = 1;
   d.form.max_rows = kClusterRows;
   d.form.rows_per_group = 12;
@@ -75,6 +79,7 @@ AnalysisDescriptor ClusterRatioDescriptor() {
     }
     return heads;
   }}};
+  for (int r = 0; r < 12; ++r) d.form.texts.push_back({2, 2 + r, [] { return std::string("N°"); }});
   d.form.width = 75;
   d.form.height = 22;
   d.form.output_y = 15;

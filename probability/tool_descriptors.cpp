@@ -39,6 +39,7 @@ AnalysisDescriptor PoissonDescriptor() {
                     .label_key = 448, .mask = "#####.###", .max = 99999, .integer = false,
                     .x = 35, .y = 4, .label_x = 7}};
   d.compute = PoissonReport;
+  d.computing_box = true;
   return d;
 }
 
@@ -66,6 +67,7 @@ AnalysisDescriptor NormalDescriptor() {
                     .label_key = 455, .mask = "######.##", .min = -99999, .max = 99999, .integer = false,
                     .x = 37, .y = 5, .label_x = 4}};
   d.compute = NormalReport;
+  d.computing_box = true;
   d.chart = NormalChart;
   d.report_chart = NormalReportChart;
   d.chart_slots = {{"mean", kNormalMean},   {"sd", kNormalSd},         {"x1", kNormalX1},
@@ -143,10 +145,11 @@ AnalysisDescriptor PermCombDescriptor() {
   d.form.height = 15;
   d.form.output_y = 5;
   d.form.chart_button = false;
+  // Cleared, the fields show which value goes in them; the hints read as 0.
   d.form.fields = {{.name = "n", .description = "number of items", .label_key = 477, .mask = "######", .max = 999999,
-                    .x = 39, .y = 2, .label_x = 2},
+                    .x = 39, .y = 2, .label_x = 2, .cleared_text = "     N"},
                    {.name = "x", .description = "items chosen", .label_key = 478, .mask = "######", .max = 999999,
-                    .x = 39, .y = 3, .label_x = 2}};
+                    .x = 39, .y = 3, .label_x = 2, .cleared_text = "     X"}};
   d.compute = PermCombReport;
   return d;
 }

@@ -33,8 +33,9 @@ MenuItem Analysis(std::uint16_t command) {
   return MenuItem::Item(GetStr(analysis->menu_text_key), command, kbNoKey, analysis->MenuHelpContext(), "");
 }
 
-MenuItem LanguageItem(int key, bool present, const std::string& mark, std::uint16_t command,
-                      std::uint16_t context) {
+// An item of a choice of one (the language, the palette): "√" as its key
+// text beside the one in force, which its submenu opens on.
+MenuItem MarkedItem(int key, bool present, const std::string& mark, std::uint16_t command, std::uint16_t context) {
   MenuItem item = MenuItem::Item(present ? GetStr(key) : std::string(), command, kbNoKey, context, mark);
   item.inForce = mark.find_first_not_of(' ') != std::string::npos;
   return item;
@@ -42,7 +43,10 @@ MenuItem LanguageItem(int key, bool present, const std::string& mark, std::uint1
 
 }  // namespace
 
-std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& s) {
+std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& s, PaletteKind palette) {
+  auto paletteItem = [palette](int key, std::uint16_t command, PaletteKind kind) {
+    return MarkedItem(key, true, palette == kind ? "√" : " ", command, 94);
+  };
   MenuItem system = MenuItem::Sub("~≡~",
                         {
                             Item(100, cmAbout, 6),
@@ -164,9 +168,9 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
           {
               Sub(599, 94,
                   {
-                      Item(600, cmMonochromePalette, 94),
-                      Item(601, cmBlackWhitePalette, 94),
-                      Item(602, cmColourPalette, 94),
+                      paletteItem(600, cmMonochromePalette, PaletteKind::Monochrome),
+                      paletteItem(601, cmBlackWhitePalette, PaletteKind::BlackWhite),
+                      paletteItem(602, cmColourPalette, PaletteKind::Colour),
                       Line(),
                       Item(161, cmToggleLines, 94),
                   }),
@@ -174,9 +178,9 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
               Item(162, cmSettings, 95, "F9"),
               Sub(163, 96,
                   {
-                      LanguageItem(170, present.french, s.FrenchMark, cmFrench, 97),
-                      LanguageItem(171, present.english, s.EnglishMark, cmEnglish, 98),
-                      LanguageItem(172, present.spanish, s.SpanishMark, cmSpanish, 99),
+                      MarkedItem(170, present.french, s.FrenchMark, cmFrench, 97),
+                      MarkedItem(171, present.english, s.EnglishMark, cmEnglish, 98),
+                      MarkedItem(172, present.spanish, s.SpanishMark, cmSpanish, 99),
                   }),
               Item(562, cmPrinterSetup, 93),
           }),

@@ -7,6 +7,7 @@
 
 #include "platform/views/menu.h"
 #include "platform/views/status_line.h"
+#include "shell/app_palettes.h"
 
 struct Settings;
 
@@ -19,8 +20,10 @@ struct LanguagePresence {
 // context from its descriptor (analyses/analysis_list.h); the tree gives only
 // its place, by command. A language item carries its label only when its
 // file is present (an empty label otherwise), and the mark of `settings` as
-// its key text.
-std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& settings);
+// its key text; the item of `palette`, the palette in use, is marked the
+// same way.
+std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& settings,
+                               PaletteKind palette = PaletteKind::Colour);
 
 // The commands the menu build disables: the languages whose file is missing.
 std::vector<std::uint16_t> DisabledLanguageCommands(const LanguagePresence& present);

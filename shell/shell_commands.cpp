@@ -43,9 +43,18 @@ void ShellCommands::ApplyStartupDisplay() {
   // The palette and screen height in use at start are colour and 25 lines
   // (mode 3); the saved ones replace them.
   constexpr std::uint16_t kStartMode = 3;
-  if (settings_.PaletteChoice >= 1 && settings_.PaletteChoice <= kPaletteCount &&
-      static_cast<PaletteKind>(settings_.PaletteChoice) != display_.palette) {
-    display_.palette = static_cast<PaletteKind>(settings_.PaletteChoice);
+  PaletteKind palette = display_.palette;
+  if (settings_.PaletteChoice >= 1 && settings_.PaletteChoice <= kPaletteCount)
+    palette = static_cast<PaletteKind>(settings_.PaletteChoice);
+  // A terminal without colours shows the colour palette's menus and lists
+  // all in reverse video, the selection only by a bold letter: it gets the
+  // monochrome palette, unless the settings ask for black and white or
+  // monochrome. That choice is the terminal's, not the user's, and is not
+  // saved.
+  palette_for_terminal_ = palette == PaletteKind::Colour && !screen_.ShowsColours();
+  if (palette_for_terminal_) palette = PaletteKind::Monochrome;
+  if (palette != display_.palette) {
+    display_.palette = palette;
     screen_.UsePalette(display_.palette);
   }
   if (settings_.ScreenMode != kStartMode) {
@@ -77,6 +86,7 @@ void ShellCommands::ApplyDisplayRules() {
 
 void ShellCommands::SelectPalette(PaletteKind palette) {
   display_.palette = palette;
+  palette_for_terminal_ = false;
   screen_.UsePalette(palette);
   ApplyDisplayRules();
 }
@@ -179,7 +189,8 @@ void ShellCommands::ReportStartupProblems() {
 }
 
 void ShellCommands::SaveAndExit() {
-  settings_.PaletteChoice = static_cast<std::uint8_t>(display_.palette);
+  settings_.PaletteChoice =
+      static_cast<std::uint8_t>(palette_for_terminal_ ? PaletteKind::Colour : display_.palette);
   if (!files_.config_problem.empty() && FormatConfiguration(settings_) == files_.config_at_start) {
     screen_.EndProgram(0);
     return;

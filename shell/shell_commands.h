@@ -21,8 +21,10 @@ class ShellCommands {
   // Adds a row for each of the shell's commands.
   void AddTo(CommandTable& table);
 
-  // Applies the saved palette and screen height once the screen exists,
-  // and disables what the display state and the missing languages close.
+  // Applies the saved palette and screen height once the screen exists (the
+  // monochrome palette in place of the colour one on a terminal without
+  // colours), and disables what the display state and the missing
+  // languages close.
   void ApplyStartupDisplay();
 
   // Which language files the search path holds now.
@@ -54,5 +56,8 @@ class ShellCommands {
   const StartupFiles& files_;
   ShellScreen& screen_;
   DisplayState display_;
+  // The palette in use was chosen for a terminal without colours, not by
+  // the user: the settings keep the colour palette.
+  bool palette_for_terminal_ = false;
 };
 

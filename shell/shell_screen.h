@@ -17,6 +17,8 @@ class ShellScreen {
   // Display: the palette in use, 25 or 43/50 lines, the shadow width, and
   // whether commands can be chosen.
   virtual void UsePalette(PaletteKind palette) = 0;
+  // False when the terminal shows no colours.
+  virtual bool ShowsColours() const = 0;
   // Asks the terminal for 43/50 lines or back; false when the request could
   // not be made (a terminal that keeps its size), the screen unchanged.
   virtual bool UseTallScreen(bool tall) = 0;

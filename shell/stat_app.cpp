@@ -99,7 +99,7 @@ std::unique_ptr<MenuBar> TStatApp::InitMenuBar(const Rect& r) {
   LanguagePresence present = shell_.FindLanguages();
   SetCommandsEnabled({cmFrench, cmEnglish, cmSpanish}, true);
   SetCommandsEnabled(DisabledLanguageCommands(present), false);
-  return std::make_unique<MenuBar>(r, MenuTree(present, settings_));
+  return std::make_unique<MenuBar>(r, MenuTree(present, settings_, shell_.Display().palette));
 }
 
 std::unique_ptr<StatusLine> TStatApp::InitStatusLine(const Rect& r) {
@@ -156,6 +156,9 @@ void TStatApp::HandleEvent(Event& ev) {
 void TStatApp::UsePalette(PaletteKind palette) {
   const AppPalette& bytes = PaletteFor(palette);
   SetPalette(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  // The palette submenu marks the palette in use.
+  RebuildBars();
+  if (indicator_) indicator_->MakeFirst();
   RequestRedraw();
 }
 

@@ -48,6 +48,7 @@ class TStatApp : public Application, private ShellScreen {
 
  private:
   void UsePalette(PaletteKind palette) override;
+  bool ShowsColours() const override { return GetTerminal().HasColours(); }
   bool UseTallScreen(bool tall) override;
   void UseShadowWidth(int columns) override;
   void SetCommandsEnabled(const std::vector<std::uint16_t>& commands, bool enable) override;

@@ -62,6 +62,9 @@ struct FieldSpec {
   // place in an older command line ("screening 10 2 3 40 2" for
   // "--prevalence 2"). Only in a form without rows.
   bool also_positional = false;
+  // Non-empty: a cleared window shows this text instead of `initial` (a
+  // hint of what to type, "     N"), which reads as 0.
+  std::string cleared_text = {};
 };
 
 // A group of radio buttons; on the command line `--option VALUE`.
@@ -135,9 +138,11 @@ struct FormSpec {
   // Rows past the first rows_per_group continue in the next group of
   // columns, group_step columns to the right (0: one column of rows).
   int rows_per_group = 0, group_step = 0;
-  // The row-count dialog's height, the columns of its label (from, to) and
-  // the top row of its radio buttons (to count_radio_y + 9).
-  int count_height = 15, count_label_x = 8, count_label_end = 49, count_radio_y = 4;
+  // The row-count dialog's size, the columns of its label (from, to), the
+  // top-left corner of its radio buttons (to count_radio_y + 9) and the
+  // width of its OK and cancel buttons.
+  int count_width = 50, count_height = 15, count_label_x = 8, count_label_end = 49;
+  int count_radio_x = 15, count_radio_y = 4, count_button_width = 10;
   // CountTable whose columns are chosen as well (max_columns > 0):
   // row_fields holds max_columns cells, and a table has min_columns to
   // max_columns of them, as many in every row. The size dialog then asks
@@ -147,6 +152,8 @@ struct FormSpec {
   // Rows: the label of row r (from 0) left of its first field, with its hot
   // key; empty: "# ~N~".
   std::function<std::string(int)> row_label;
+  // Rows: the name of row r in a range message; empty: its label.
+  std::function<std::string(int)> row_name;
   std::vector<ChoiceSpec> choices;
   std::vector<CheckSpec> checks;
   std::vector<TextSpec> texts;        // fixed texts (heads) of the window
@@ -190,6 +197,9 @@ struct AnalysisDescriptor {
   std::vector<QuestionSpec> questions;
   std::function<ComputeOutcome(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph)>
       compute;
+  // The window shows the "Computing..." box while `compute` runs
+  // (ui/computing_box.h).
+  bool computing_box = false;
   // Draws the chart of the last computation; empty when the analysis has none.
   std::function<void(const GraphText& graph, Canvas& canvas)> chart;
   // Draws the same chart in the report style, for the files a user exports:

@@ -1,5 +1,7 @@
 #include "ui/analysis_window.h"
 
+#include <optional>
+
 #include "platform/terminal/key_codes.h"
 #include "platform/views/application.h"
 #include "platform/views/button.h"
@@ -11,6 +13,7 @@
 #include "ui/chart_hook.h"
 #include "ui/chart_input.h"
 #include "ui/compute_report.h"
+#include "ui/computing_box.h"
 #include "ui/language_strings.h"
 #include "ui/line_list_hook.h"
 #include "ui/notepad_link.h"
@@ -134,7 +137,10 @@ ComputeOutcome TAnalysisWindow::Compute() {
   last_numbers_ = TextReport();
   NumberKeeper sink(OutText(), last_numbers_);
   AnswerLog log(UI());
+  std::optional<ComputingBox> busy;
+  if (descriptor_->computing_box) busy.emplace();
   const ComputeOutcome outcome = descriptor_->compute(last_values_, sink, log, GraphText);
+  busy.reset();
   for (const ReportMethod* method : sink.Methods()) OutText().Method(*method);
   answers_ = log.Answers();
   return outcome;

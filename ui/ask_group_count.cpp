@@ -24,16 +24,17 @@ std::optional<int> AskGroupCount(Group& desktop, const GroupCountDialog& ask) {
   const int high = std::clamp(ask.max_count, low, kMostCounts);
   std::vector<std::string> items(kCountTexts + low - 1, kCountTexts + high);
 
-  auto dialog = std::make_unique<Dialog>(Rect(0, 0, 50, ask.height), ask.title);
+  auto dialog = std::make_unique<Dialog>(Rect(0, 0, ask.width, ask.height), ask.title);
   dialog->options |= ofCentered;
   dialog->helpCtx = ask.help_context;
   const int rows = high - low + 1;
   auto* counts =
-      dialog->Insert(std::make_unique<RadioButtons>(Rect(15, ask.radio_y, 25, ask.radio_y + rows), items));
+      dialog->Insert(std::make_unique<RadioButtons>(Rect(ask.radio_x, ask.radio_y, ask.radio_x + 10, ask.radio_y + rows), items));
   if (!ask.label.empty())
     dialog->Insert(std::make_unique<Label>(Rect(ask.label_x, 2, ask.label_end, 3), ask.label, counts));
-  dialog->Insert(std::make_unique<Button>(Rect(27, 4, 37, 6), "~O~K", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<Button>(Rect(27, 6, 37, 8), GetStr(213), cmCancel));
+  const int buttons_end = 27 + ask.button_width;
+  dialog->Insert(std::make_unique<Button>(Rect(27, 4, buttons_end, 6), "~O~K", cmOK, bfDefault));
+  dialog->Insert(std::make_unique<Button>(Rect(27, 6, buttons_end, 8), GetStr(213), cmCancel));
   dialog->SelectFirst();
   std::uint16_t index = 0;
   counts->SetData(&index);

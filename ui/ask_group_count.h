@@ -1,11 +1,11 @@
 #pragma once
 // The small modal dialog that asks how many groups, strata or rows a
 // multi-row analysis takes before its window opens: a centred dialog of
-// 50 x `height`, an OK button (the default) at (27, 4), a cancel button
-// GetStr(213) at (27, 6), one radio button per allowed count ("~2~" to
-// "~1~0") from (15, radioY) and, when a label is given, the label linked to
-// them from column labelX to labelEnd on row 2. The first count is chosen
-// before every run.
+// `width` x `height`, an OK button (the default) at (27, 4), a cancel button
+// GetStr(213) at (27, 6), both `button_width` wide, one radio button per
+// allowed count ("~2~" to "~1~0") from (radio_x, radio_y) and, when a label
+// is given, the label linked to them from column label_x to label_end on
+// row 2. The first count is chosen before every run.
 
 #include <cstdint>
 #include <optional>
@@ -17,9 +17,10 @@ struct GroupCountDialog {
   std::string title;
   std::string label;  // empty: no label
   std::uint16_t help_context = 0;
-  int height = 15;
+  int width = 50, height = 15;
   int label_x = 8, label_end = 49;
-  int radio_y = 4;
+  int radio_x = 15, radio_y = 4;
+  int button_width = 10;
   int min_count = 2, max_count = 10;
 };
 

@@ -41,11 +41,13 @@ TNumericField* FormViews::InsertField(Group& window, const FieldSpec& entry, con
   return field;
 }
 
-void FormViews::AddField(TNumericField* field, long double initial) { fields_.push_back({field, initial}); }
+void FormViews::AddField(TNumericField* field, long double initial, std::string cleared_text) {
+  fields_.push_back({field, initial, std::move(cleared_text)});
+}
 
 void FormViews::AddRowField(std::size_t row, TNumericField* field, long double initial) {
   if (rows_.size() <= row) rows_.resize(row + 1);
-  rows_[row].push_back({field, initial});
+  rows_[row].push_back({field, initial, {}});
 }
 
 void FormViews::InsertExtras(Group& window, const FormSpec& form, int window_rows) {
@@ -100,7 +102,10 @@ void FormViews::Show(const AnalysisValues& values) {
 }
 
 void FormViews::Clear() {
-  for (const Entry& e : fields_) e.field->SetValue(e.initial);
+  for (const Entry& e : fields_) {
+    if (e.cleared_text.empty()) e.field->SetValue(e.initial);
+    else e.field->SetHint(e.cleared_text);
+  }
   for (const auto& row : rows_)
     for (const Entry& e : row) e.field->SetValue(e.initial);
   for (const auto& [buttons, index] : choices_) {

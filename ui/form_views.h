@@ -5,6 +5,7 @@
 // receives (AnalysisValues, in the form's order) and clears them to the
 // form's initial values and defaults.
 
+#include <string>
 #include <vector>
 
 #include "ui/analysis_descriptor.h"
@@ -25,8 +26,9 @@ class FormViews {
   static TNumericField* InsertField(Group& window, const FieldSpec& entry, const Rect& bounds);
 
   // Makes `field` the next single value, or the next column of `row`
-  // (rows from 0, added in order), cleared to `initial`.
-  void AddField(TNumericField* field, long double initial);
+  // (rows from 0, added in order), cleared to `initial` (or to the hint
+  // `cleared_text`, when given).
+  void AddField(TNumericField* field, long double initial, std::string cleared_text = {});
   void AddRowField(std::size_t row, TNumericField* field, long double initial);
 
   // Inserts the form's fixed texts (those a window of `window_rows` rows has),
@@ -49,6 +51,7 @@ class FormViews {
   struct Entry {
     TNumericField* field;
     long double initial;
+    std::string cleared_text;
   };
   std::vector<Entry> fields_;
   std::vector<std::vector<Entry>> rows_;

@@ -33,7 +33,7 @@ TFormWindow::TFormWindow(const AnalysisDescriptor& descriptor, int rows)
   const FormSpec& form = descriptor.form;
   int lowest = 0;
   for (const FieldSpec& f : form.fields) {
-    Form().AddField(FormViews::InsertField(*this, f, f.x, f.y), f.initial);
+    Form().AddField(FormViews::InsertField(*this, f, f.x, f.y), f.initial, f.cleared_text);
     lowest = std::max(lowest, f.y);
   }
   if (!form.row_fields.empty()) {
@@ -49,6 +49,7 @@ TFormWindow::TFormWindow(const AnalysisDescriptor& descriptor, int rows)
       const int dx = group * form.group_step, dy = r - group * form.rows_per_group;
       TNumericField* lead = nullptr;
       const std::string row_label = form.row_label ? form.row_label(r) : "# ~" + IntToStr(r + 1) + "~";
+      const std::string row_name = form.row_name ? form.row_name(r) : row_label;
       for (std::size_t j = 0; j < form.row_fields.size(); ++j) {
         const FieldSpec& column = form.row_fields[j];
         FieldSpec cell = column;
@@ -57,7 +58,7 @@ TFormWindow::TFormWindow(const AnalysisDescriptor& descriptor, int rows)
         TNumericField* field = FormViews::InsertField(*this, cell, column.x + dx, column.y + dy);
         // Named in a range message by its column's head and its row's label.
         const std::string head = j < form.column_head_keys.size() ? StripTilde(GetStr(form.column_head_keys[j])) : "";
-        field->SetName(head.empty() ? row_label : head + ", " + row_label);
+        field->SetName(head.empty() ? row_name : head + ", " + row_name);
         if (!lead) lead = field;
         Form().AddRowField(static_cast<std::size_t>(r), field, column.initial + r * column.initial_step);
       }
@@ -99,10 +100,13 @@ TAnalysisWindow* OpenDescriptorWindow(const AnalysisDescriptor& descriptor) {
     ask.title = StripTilde(GetStr(form.count_title_key));
     ask.label = form.count_label_key != 0 ? GetStr(form.count_label_key) : std::string();
     ask.help_context = descriptor.help_context;
+    ask.width = form.count_width;
     ask.height = form.count_height;
     ask.label_x = form.count_label_x;
     ask.label_end = form.count_label_end;
+    ask.radio_x = form.count_radio_x;
     ask.radio_y = form.count_radio_y;
+    ask.button_width = form.count_button_width;
     ask.min_count = form.min_rows;
     ask.max_count = form.max_rows;
     std::optional<int> chosen = AskGroupCount(*desktop, ask);

@@ -124,6 +124,10 @@ int NumericEntry::Convert(long double& value) const {
 }
 
 long double NumericEntry::Read() {
+  if (ShowsHint()) {
+    conv_error_ = 0;
+    return 0;
+  }
   if (ReadsAsZero(edit_.Data)) {
     edit_.Data = U"0";
     edit_.CurPos = edit_.SelStart = edit_.SelEnd = 0;
@@ -131,6 +135,12 @@ long double NumericEntry::Read() {
   long double value = 0;
   conv_error_ = Convert(value);
   return value;
+}
+
+void NumericEntry::WriteHint(std::u32string hint) {
+  hint_ = std::move(hint);
+  edit_.Data = hint_;
+  edit_.SelectAll();
 }
 
 void NumericEntry::Write(long double value) {
@@ -155,7 +165,7 @@ void NumericEntry::Write(long double value) {
 bool NumericEntry::IsInvalid() const {
   if (!HasRange()) return false;
   long double value = 0;
-  if (!ReadsAsZero(edit_.Data) && Convert(value) != 0) return true;
+  if (!ReadsAsZero(edit_.Data) && !ShowsHint() && Convert(value) != 0) return true;
   return value < min_ || value > max_;
 }
 

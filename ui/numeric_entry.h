@@ -38,6 +38,10 @@ class NumericEntry {
   // The typed value. An empty text, "$" or "-" is first replaced by "0" in
   // the field itself; a text that does not convert reads as 0.
   long double Read();
+  // Shows `hint` (a text no key can type, such as "     N") in place of a
+  // value: the field reads it as 0, with no conversion error, and takes it
+  // as 0 in the range check, until something else is typed or written.
+  void WriteHint(std::u32string hint);
   // Shows `value`: 0 instead when both limits are non-zero and it lies outside
   // them; integers in plain decimal, reals with the field's decimals. All the
   // text ends up selected, so the first key typed replaces it.
@@ -57,10 +61,12 @@ class NumericEntry {
 
  private:
   int Convert(long double& value) const;
+  bool ShowsHint() const { return !hint_.empty() && edit_.Data == hint_; }
 
   FieldMask mask_;
   MaskEdit edit_;
   long double min_;
   long double max_;
   int conv_error_ = 0;
+  std::u32string hint_;
 };

@@ -1,5 +1,7 @@
 #include "ui/numeric_field.h"
 
+#include "platform/utf8.h"
+
 TNumericField::TNumericField(const Rect& bounds, std::string_view mask, MaskKind kind, long double min,
                              long double max)
     : TMaskField(bounds, mask, kind), entry_(mask, kind, min, max) {}
@@ -13,6 +15,13 @@ long double TNumericField::Value() {
 
 void TNumericField::SetValue(long double value) {
   entry_.Write(value);
+  MaskEdit e = entry_.Edit();
+  e.Overwrite = GetState(sfCursorIns);
+  SetEdit(e);
+}
+
+void TNumericField::SetHint(std::string_view hint) {
+  entry_.WriteHint(Utf8Decode(hint));
   MaskEdit e = entry_.Edit();
   e.Overwrite = GetState(sfCursorIns);
   SetEdit(e);

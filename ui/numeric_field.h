@@ -26,6 +26,8 @@ class TNumericField : public TMaskField {
   // Shows `value` (0 when both limits are non-zero and it lies outside
   // them) with all its text selected.
   void SetValue(long double value);
+  // Shows `hint` in place of a value; it reads as 0 (NumericEntry::WriteHint).
+  void SetHint(std::string_view hint);
   int ConvError() const { return entry_.ConvError(); }
   long double Min() const { return entry_.Min(); }
   long double Max() const { return entry_.Max(); }

@@ -153,6 +153,11 @@ class Canvas {
   // the alignments place it the same way.
   void Text(int x, int y, std::string_view text);
 
+  // Asks for the short error beep at this point of the drawing. Only a
+  // canvas shown to the user sounds it (the terminal's counts its beeps for
+  // the chart screen); a file does not, and the recording canvas notes it.
+  void Beep() { DoBeep(); }
+
   // Extent of `text` along its direction, and across it, in pixels.
   virtual int TextWidth(std::string_view text) const = 0;
   virtual int TextHeight(std::string_view text) const = 0;
@@ -166,6 +171,7 @@ class Canvas {
   virtual void DoFillPolygon(std::span<const CanvasPoint> points) = 0;
   // (x, y) is the anchor point; the backend places the text by the state.
   virtual void DoText(CanvasPoint anchor, std::string_view text) = 0;
+  virtual void DoBeep() {}
 
  private:
   CanvasPoint Absolute(int x, int y) const;

@@ -71,6 +71,9 @@ std::string DescribeCall(const CanvasCall& call) {
       out += "\" colour ";
       out += std::to_string(s.color);
       break;
+    case CanvasCall::Kind::Beep:
+      out = "beep";
+      break;
   }
   return out;
 }
@@ -115,3 +118,5 @@ void RecordingCanvas::DoFillPolygon(std::span<const CanvasPoint> points) {
 void RecordingCanvas::DoText(CanvasPoint anchor, std::string_view text) {
   calls_.push_back({CanvasCall::Kind::Text, {anchor}, {}, std::string(text), State()});
 }
+
+void RecordingCanvas::DoBeep() { calls_.push_back({CanvasCall::Kind::Beep, {}, {}, {}, State()}); }

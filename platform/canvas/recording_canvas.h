@@ -9,7 +9,7 @@
 #include "platform/canvas/canvas.h"
 
 struct CanvasCall {
-  enum class Kind { Clear, Line, Bar, Polygon, Text };
+  enum class Kind { Clear, Line, Bar, Polygon, Text, Beep };
   Kind kind = Kind::Line;
   std::vector<CanvasPoint> points;  // line: from, to; polygon: its corners; text: anchor
   CanvasRect rect;                  // clear and bar
@@ -17,7 +17,8 @@ struct CanvasCall {
   CanvasState state;
 };
 
-// One line per call, for failure messages: "bar 10,10-20,30 fill 11/4".
+// One line per call, for failure messages: "bar 10,10-20,30 fill 11/4";
+// a beep is "beep".
 std::string DescribeCall(const CanvasCall& call);
 
 class RecordingCanvas : public Canvas {
@@ -42,6 +43,7 @@ class RecordingCanvas : public Canvas {
   void DoBar(const CanvasRect& bar) override;
   void DoFillPolygon(std::span<const CanvasPoint> points) override;
   void DoText(CanvasPoint anchor, std::string_view text) override;
+  void DoBeep() override;
 
  private:
   std::vector<CanvasCall> calls_;

@@ -40,6 +40,8 @@ class TerminalCanvas : public Canvas {
   // The cells as drawn so far. On a two-colour canvas colour 1 becomes
   // white (15) in the cells' attributes.
   CellGrid Grid() const;
+  // The beeps the drawing asked for, for the screen that shows it to sound.
+  int Beeps() const { return beeps_; }
 
  protected:
   void DoClear(const CanvasRect& area, int color) override;
@@ -47,6 +49,7 @@ class TerminalCanvas : public Canvas {
   void DoBar(const CanvasRect& bar) override;
   void DoFillPolygon(std::span<const CanvasPoint> points) override;
   void DoText(CanvasPoint anchor, std::string_view text) override;
+  void DoBeep() override { ++beeps_; }
 
  private:
   struct Cell {
@@ -68,6 +71,7 @@ class TerminalCanvas : public Canvas {
   int columns_;
   int rows_;
   std::vector<Cell> cells_;
+  int beeps_ = 0;
 };
 
 // The characters of the grid, one line per row, rows ended by "\n".

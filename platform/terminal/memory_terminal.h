@@ -54,6 +54,9 @@ class MemoryTerminal : public Terminal {
   void Suspend() override { suspended_ = true; }
   void Resume() override;
   void Bell() override { ++bells_; }
+  bool HasColours() const override { return colours_; }
+  // A terminal without colours, as TERM=xterm-mono is.
+  void SetColours(bool colours) { colours_ = colours; }
 
  protected:
   void WriteCells(int x, int y, const ScreenCell* cells, int count) override;
@@ -73,4 +76,5 @@ class MemoryTerminal : public Terminal {
   std::deque<Step> script_;
   int bells_ = 0;
   bool suspended_ = false;
+  bool colours_ = true;
 };

@@ -287,6 +287,8 @@ void NcursesTerminal::WriteCells(int x, int y, const ScreenCell* cells, int coun
   }
 }
 
+bool NcursesTerminal::HasColours() const { return has_colors(); }
+
 void NcursesTerminal::PlaceCursor(Point p, CursorShape shape) {
   int mode = shape == CursorShape::kHidden ? 0 : shape == CursorShape::kUnderline ? 1 : 2;
   if (p.x < 0 || p.y < 0 || p.x >= size_.x || p.y >= size_.y) mode = 0;

@@ -39,6 +39,7 @@ class NcursesTerminal : public Terminal {
   void Suspend() override;
   void Resume() override;
   void Bell() override;
+  bool HasColours() const override;
 
  protected:
   void WriteCells(int x, int y, const ScreenCell* cells, int count) override;

@@ -41,6 +41,9 @@ class Terminal {
   virtual void Resume() { Invalidate(); }
   // Sounds the bell.
   virtual void Bell() {}
+  // False on a terminal that shows no colours (TERM=vt100, xterm-mono):
+  // its cells show only reverse video and bold.
+  virtual bool HasColours() const { return true; }
 
   // What the terminal shows for each character; every character as it is
   // until set. Setting it repaints everything on the next Present.

@@ -33,16 +33,16 @@ fail() {
 
 # e2e_start COLS ROWS PROGRAM [NAME=VALUE...]: runs PROGRAM in a new session
 # of that size, in the work directory, with HOME and XDG_CONFIG_HOME in the
-# throw-away home, TERM=xterm-256color and the C.UTF-8 locale unless the
-# settings after PROGRAM say otherwise; its exit status goes to
-# $E2E_HOME/status when it ends.
+# throw-away home, TERM=$E2E_TERM (xterm-256color when unset) and the
+# C.UTF-8 locale unless the settings after PROGRAM say otherwise; its exit
+# status goes to $E2E_HOME/status when it ends.
 e2e_start() {
   local cols=$1 rows=$2 program=$3
   shift 3
   rm -f "$E2E_HOME/status"
   tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
     -c "$E2E_HOME/work" \
-    env HOME="$E2E_HOME/home" XDG_CONFIG_HOME="$E2E_HOME/home/.config" TERM=xterm-256color \
+    env HOME="$E2E_HOME/home" XDG_CONFIG_HOME="$E2E_HOME/home/.config" TERM="${E2E_TERM:-xterm-256color}" \
     LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$@" \
     sh -c '"$1" 2>"$2/stderr"; echo $? >"$2/status"; sleep 600' sh "$program" "$E2E_HOME"
 }

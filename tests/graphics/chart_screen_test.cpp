@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/canvas/terminal_canvas.h"
+#include "tests/support/beep_counter.h"
 #include "tests/support/language_file.h"
 #include "ui/language_strings.h"
 
@@ -125,6 +126,46 @@ TEST_F(ChartScreenTest, ShowsTheChartAtTheTerminalSizeUntilEnterOrEscape) {
     EXPECT_NE(display.BottomRow(0).find("S or F2: save as PNG and SVG"), std::string::npos) << display.BottomRow(0);
     EXPECT_NE(CellGridText(display.shown[0]).find("Option not yet implemented..."), std::string::npos);
   }
+}
+
+// The bottom bar names the three keys of the chart screen, in the
+// language in force.
+TEST_F(ChartScreenTest, TheBottomBarNamesEnterTheSaveKeysAndF1InEachLanguage) {
+  struct Case {
+    const char* file;
+    std::string row;
+  };
+  const Case cases[] = {
+      {"KESTENG.RES", "█████████Press Enter to return  S or F2: save as PNG and SVG  F1: help██████████"},
+      {"KESTFRA.RES", "Appuyez sur Entrée pour revenir  S ou F2 : enregistrer en PNG et SVG  F1 : aide█"},
+      {"KESTSPA.RES", "███████Pulse Intro para volver  S o F2: guardar como PNG y SVG  F1: ayuda███████"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(UseLanguage(c.file));
+    ScriptedDisplay display(80, 25, {{ChartKey::Enter}});
+    ChartScreen screen(display, dir_);
+    EXPECT_TRUE(screen.Show("Cohort", Placeholder));
+    EXPECT_EQ(display.BottomRow(0), c.row) << c.file;
+  }
+  UseLanguage("KESTENG.RES");
+}
+
+// A drawing's beeps sound as the chart first appears, once each: not again
+// when it is drawn anew for a resize, after a save or after the help.
+TEST_F(ChartScreenTest, ADrawingsBeepsSoundOnceAsTheChartAppears) {
+  ScriptedDisplay display(80, 24, {{ChartKey::Save, 100, 30}, {ChartKey::Help}, {ChartKey::Enter}});
+  ChartScreen screen(display, dir_);
+  screen.SetHelp([] {});
+  BeepCounter beeps;
+  int drawn = 0;
+  EXPECT_TRUE(screen.Show("Vaccine", [&](Canvas& canvas) {
+    ++drawn;
+    canvas.Beep();
+    Placeholder(canvas);
+    canvas.Beep();
+  }));
+  EXPECT_EQ(beeps.count, 2);
+  EXPECT_GE(drawn, 4);  // first, resized, after the save (and its files), after the help
 }
 
 // F1 hands the screen back to the text interface for the help, then the

@@ -13,6 +13,7 @@
 class RecordingScreen : public ShellScreen {
  public:
   void UsePalette(PaletteKind p) override { palette = p; }
+  bool ShowsColours() const override { return colours; }
   bool UseTallScreen(bool t) override {
     if (!resizes) return false;
     tall = t;
@@ -54,6 +55,7 @@ class RecordingScreen : public ShellScreen {
   }
 
   std::optional<PaletteKind> palette;
+  bool colours = true;  // the terminal shows colours
   bool tall = false;
   bool resizes = true;  // the terminal takes a request for another height
   int shadow = 0;

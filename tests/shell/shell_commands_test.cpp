@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/commands.h"
 #include "recording_screen.h"
@@ -140,6 +142,49 @@ TEST_F(ShellCommandsTest, SavedDisplayIsAppliedAtStart) {
   untouched.ApplyStartupDisplay();
   EXPECT_FALSE(plain.palette.has_value()) << "colour is already in use";
   EXPECT_FALSE(plain.tall);
+}
+
+// On a terminal without colours the colour palette gives way to the
+// monochrome one, unless the settings chose another; what is saved is the
+// user's choice, never the terminal's.
+TEST_F(ShellCommandsTest, ATerminalWithoutColoursStartsMonochromeUnlessAnotherPaletteWasChosen) {
+  struct Case {
+    bool colours;
+    std::uint8_t saved;  // PaletteChoice of the settings file
+    std::uint16_t chosen;  // a palette command before exit, 0: none
+    std::optional<PaletteKind> at_start;  // the palette applied at start, if not colour
+    std::uint8_t saved_at_exit;
+  };
+  const Case cases[] = {
+      {false, 3, 0, PaletteKind::Monochrome, 3},
+      {false, 9, 0, PaletteKind::Monochrome, 3},  // a damaged value reads as colour
+      {false, 2, 0, PaletteKind::BlackWhite, 2},
+      {false, 1, 0, PaletteKind::Monochrome, 1},
+      {false, 3, cmColourPalette, PaletteKind::Monochrome, 3},
+      {false, 3, cmBlackWhitePalette, PaletteKind::Monochrome, 2},
+      {false, 3, cmMonochromePalette, PaletteKind::Monochrome, 1},
+      {true, 3, 0, std::nullopt, 3},
+      {true, 1, 0, PaletteKind::Monochrome, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.colours ? "colours" : "no colours") + ", saved " + std::to_string(c.saved) +
+                 ", command " + std::to_string(c.chosen));
+    RecordingScreen screen;
+    screen.colours = c.colours;
+    Settings settings = settings_;
+    settings.PaletteChoice = c.saved;
+    ShellCommands commands(settings, files_, screen);
+    CommandTable table;
+    commands.AddTo(table);
+    commands.ApplyStartupDisplay();
+    EXPECT_EQ(screen.palette, c.at_start);
+    EXPECT_EQ(commands.Display().LineSwitchEnabled(), !c.at_start.has_value());
+    if (c.chosen != 0) table.Run(c.chosen);
+    table.Run(cmSaveAndExit);
+    Settings read;
+    ParseConfiguration(ReadWholeFile(files_.config_path), read);
+    EXPECT_EQ(read.PaletteChoice, c.saved_at_exit);
+  }
 }
 
 TEST_F(ShellCommandsTest, LanguageSwitch) {
