@@ -92,6 +92,8 @@ std::uint16_t RunSearchDialog(Desktop& desktop, EditorSearch* search, bool repla
 std::uint16_t FileError(int key, const EditorDialogInfo& info) {
   std::string message = FormatStr(GetStr(key), info.fileName);
   std::string reason = FileProblemText(info.reason);
+  // Without a text of its own for the problem the system's reason is shown.
+  if (reason.empty()) reason = info.systemReason;
   if (!reason.empty()) message += "\n" + reason;
   return MessageBox(message, mfError | mfOKButton);
 }

@@ -13,8 +13,8 @@
 enum class EditorDialogKind {
   OutOfMemory,
   ReadError,      // info.fileName, info.reason
-  WriteError,     // info.fileName, info.reason
-  CreateError,    // info.fileName, info.reason
+  WriteError,     // info.fileName, info.reason, info.systemReason
+  CreateError,    // info.fileName, info.reason, info.systemReason
   SaveModified,   // info.fileName: Yes, No or Cancel
   SaveUntitled,   // Yes, No or Cancel
   SaveAs,         // info.fileName in and out: cmOK or cmCancel
@@ -44,6 +44,7 @@ struct EditorSearch {
 struct EditorDialogInfo {
   std::string fileName;
   EditorFileProblem reason = EditorFileProblem::None;
+  std::string systemReason;  // a write's failure as the system gives it
   EditorSearch* search = nullptr;
   int cursorRow = 0;     // screen row of the cursor, for placing the prompt
   int screenHeight = 0;

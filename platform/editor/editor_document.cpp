@@ -60,7 +60,8 @@ bool EditorDocument::WriteFile(const std::string& path) {
   file.text = editor_.GetText();
   file.byteOrderMark = byteOrderMark_;
   FileStamp written;
-  FileStatus status = SaveTextFile(path, file, &written);
+  std::string why;
+  FileStatus status = SaveTextFile(path, file, &written, &why);
   if (status == FileStatus::Ok) {
     editor_.MarkSaved();
     stamp_ = written;
@@ -69,6 +70,7 @@ bool EditorDocument::WriteFile(const std::string& path) {
   EditorDialogInfo info;
   info.fileName = path;
   info.reason = ProblemOf(status);
+  info.systemReason = why;
   EditorDialog(status == FileStatus::WriteError ? EditorDialogKind::WriteError
                                                 : EditorDialogKind::CreateError,
                info);

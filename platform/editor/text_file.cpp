@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -103,14 +104,19 @@ FileStatus LoadTextFile(const std::string& path, TextFile* file) {
   return FileStatus::Ok;
 }
 
-FileStatus SaveTextFile(const std::string& path, const TextFile& file, FileStamp* stamp) {
+FileStatus SaveTextFile(const std::string& path, const TextFile& file, FileStamp* stamp, std::string* systemReason) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return FileStatus::IsDirectory;
   AtomicFile out;
+  auto failed = [&](FileStatus status) {
+    if (systemReason) *systemReason = std::strerror(out.ErrorNumber());
+    return status;
+  };
   if (!out.Open(path))
-    return out.ErrorNumber() == EACCES || out.ErrorNumber() == EPERM ? FileStatus::NoPermission : FileStatus::CreateError;
+    return failed(out.ErrorNumber() == EACCES || out.ErrorNumber() == EPERM ? FileStatus::NoPermission
+                                                                            : FileStatus::CreateError);
   if (!out.Write(file.byteOrderMark ? kByteOrderMark : "") || !out.Write(ToDiskLineEnds(file.text)) || !out.Commit())
-    return FileStatus::WriteError;
+    return failed(FileStatus::WriteError);
   if (stamp) *stamp = StampOf(path);
   return FileStatus::Ok;
 }

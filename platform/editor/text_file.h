@@ -39,8 +39,11 @@ FileStatus LoadTextFile(const std::string& path, TextFile* file);
 // Writes a new file beside `path` and renames it over `path` once it is
 // complete, so a failed save never destroys the previous version. The
 // permissions of an existing file are kept, and a symbolic link is followed.
-// `stamp`, when given, receives the stamp of the file written.
-FileStatus SaveTextFile(const std::string& path, const TextFile& file, FileStamp* stamp = nullptr);
+// `stamp`, when given, receives the stamp of the file written; on failure
+// `systemReason`, when given, receives the system's reason ("No space left
+// on device").
+FileStatus SaveTextFile(const std::string& path, const TextFile& file, FileStamp* stamp = nullptr,
+                        std::string* systemReason = nullptr);
 
 // The text with '\n' turned into CR LF, and back. FromDisk leaves a CR that
 // is not followed by LF as it is.
