@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kFindHistory = 10;
+constexpr int kTooBigToReopenKey = 2612;
 constexpr int kReplaceHistory = 11;
 constexpr int kSaveAsHistory = 101;
 constexpr int kSearchLength = 80;
@@ -157,6 +158,9 @@ std::uint16_t EditorDialogOnScreen(Desktop& desktop, EditorDialogKind kind, Edit
     case K::ReadAsLatin1:
       return MessageBox(FormatStr(GetStr(1100), std::filesystem::path(info.fileName).filename().string()),
                         mfInformation | mfOKButton);
+    case K::TooBigToReopen:
+      return MessageBox(FormatStr(GetStr(kTooBigToReopenKey), std::filesystem::path(info.fileName).filename().string()),
+                        mfConfirmation | mfYesButton | mfNoButton);
     case K::ReplacePrompt: {
       int row = info.cursorRow - desktop.MakeGlobal({0, 0}).y;
       return MessageBoxRect(ReplacePromptBounds(desktop.Size(), row), GetStr(335),

@@ -24,6 +24,7 @@ enum class EditorDialogKind {
   ReplacePrompt,  // info.cursorRow, info.screenHeight: Yes, No or Cancel
   ChangedOnDisk,  // info.fileName changed since it was read: Yes replaces it
   ReadAsLatin1,   // info.fileName was not UTF-8 and was read as Latin-1
+  TooBigToReopen, // info.fileName as saved would pass what the editor opens: Yes saves
 };
 
 // Why a file could not be read or written, for the message's second line.

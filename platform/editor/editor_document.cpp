@@ -59,6 +59,11 @@ bool EditorDocument::WriteFile(const std::string& path) {
   TextFile file;
   file.text = editor_.GetText();
   file.byteOrderMark = byteOrderMark_;
+  if (SavedSize(file) > kMaxTextFileBytes) {
+    EditorDialogInfo info;
+    info.fileName = path;
+    if (EditorDialog(EditorDialogKind::TooBigToReopen, info) != cmYes) return false;
+  }
   FileStamp written;
   std::string why;
   FileStatus status = SaveTextFile(path, file, &written, &why);
