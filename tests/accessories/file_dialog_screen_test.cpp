@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,37 @@ TEST_F(FilesOnScreen, TheHistoryOffersEarlierFiles) {
     EXPECT_EQ(Front()->Editor()->Document().FileName(), week1);
   });
   app->Run();
+}
+
+// A name that is not valid UTF-8 is shown with replacement characters, and
+// opened and saved with its own bytes: no second file under the shown name.
+TEST_F(FilesOnScreen, ANameThatIsNotUtf8IsOpenedAndSavedUnderItsOwnBytes) {
+  const std::string name = "inv\xff\xfe.txt";
+  std::ofstream(dir / name, std::ios::binary) << "kept bytes\r\n";
+  std::vector<std::string> rows;
+  terminal.PushKey(kbF2);
+  terminal.PushKey(kbTab);  // to the list
+  terminal.PushKey(kbEnd);  // its last name: inv..txt, after image.bin
+  terminal.PushCall([&] { rows.push_back(terminal.Row(5)); });  // the name line
+  terminal.PushKey(kbEnter);
+  terminal.PushCall([&] {
+    rows.push_back(terminal.Row(10));  // the notepad's title
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Editor()->Editor().GetText(), "kept bytes\n");
+    EXPECT_EQ(Front()->Editor()->Document().FileName(), (dir / name).string());
+  });
+  terminal.PushText("more ");
+  terminal.PushKey(CtrlKey('s'));
+  app->Run();
+  EXPECT_EQ(rows, (std::vector<std::string>{
+      "░░░░░░░░░║   inv��.txt                               ▐↓▌ ►  Open   ◄▄ ║░░░░░░░░░",
+      "░░░░░╔═[■] File  Edit  Search  ══════════════ inv��.txt ══════════════[↑]═╗░░░░░",
+  }));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"image.bin", name, "reports"}));
+  EXPECT_EQ(ReadWholeFile((dir / name).string()), "more kept bytes\r\n");
 }
 
 TEST_F(FilesOnScreen, ATextThatIsNotTextIsRefusedWithItsReason) {
