@@ -5,6 +5,9 @@
 // and SGR (1006) and X10 mouse reports. Pure: no terminal, no clock. Bytes of
 // an unfinished sequence are kept until more arrive or Flush is called (the
 // caller calls Flush when no byte followed an ESC within its escape delay).
+// Bracketed paste (ESC [ 200 ~ text ESC [ 201 ~) comes as one kbPaste event
+// carrying the whole text with '\n' line ends, however many reads it took:
+// a paste of megabytes is one insertion, not a key event per character.
 
 #include <string>
 #include <string_view>
@@ -19,8 +22,9 @@ class InputDecoder {
   // Ends an unfinished sequence: a lone ESC is the Esc key, the bytes of a
   // cut sequence are dropped.
   void Flush(std::vector<Event>& out);
-  // True when bytes of an unfinished sequence are waiting.
-  bool Pending() const { return !pending_.empty(); }
+  // True when bytes of an unfinished sequence are waiting (not while a paste
+  // is being received: that waits for its end, not for an escape delay).
+  bool Pending() const { return !pasting_ && !pending_.empty(); }
 
  private:
   // Decodes one item from the front of `s`. Returns the bytes consumed, or
@@ -31,8 +35,14 @@ class InputDecoder {
   std::size_t DecodeSs3(std::string_view s, Event& ev);
   std::size_t DecodeUtf8(std::string_view s, Event& ev);
   void MouseReport(int code, int x, int y, bool release, Event& ev);
+  // Within a paste: takes the pasted text from pending_[from...] up to the
+  // end mark, emitting the paste when the mark is there. Returns where
+  // decoding goes on, or npos while the paste goes on.
+  std::size_t TakePaste(std::size_t from, std::vector<Event>& out);
 
   std::string pending_;
   std::uint8_t buttons_ = 0;  // mouse buttons held, as last reported
   bool flushing_ = false;     // within Flush: no byte follows the pending ones
+  bool pasting_ = false;      // between the start and end marks of a paste
+  std::string paste_;         // the text pasted so far
 };

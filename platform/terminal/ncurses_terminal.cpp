@@ -74,9 +74,10 @@ void OnFault(int signo) {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// Mouse: button events with motion while pressed, SGR coordinates.
-constexpr char kMouseOn[] = "\x1b[?1002h\x1b[?1006h";
-constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l";
+// Mouse: button events with motion while pressed, SGR coordinates; and
+// bracketed paste, so that pasted text arrives marked, as one paste.
+constexpr char kInputModesOn[] = "\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+constexpr char kInputModesOff[] = "\x1b[?2004l\x1b[?1006l\x1b[?1002l";
 
 // How long an ESC waits for the rest of a sequence before it is the Esc key.
 constexpr int kEscapeDelayMs = 30;
@@ -161,7 +162,7 @@ NcursesTerminal::NcursesTerminal() {
   // mouse, the cursor and the colours back to normal.
   const char* rmcup = tigetstr(const_cast<char*>("rmcup"));
   std::string restore = rmcup && rmcup != reinterpret_cast<char*>(-1) ? rmcup : "";
-  restore += std::string(kMouseOff) + "\x1b[?25h\x1b[0m\r\n";
+  restore += std::string(kInputModesOff) + "\x1b[?25h\x1b[0m\r\n";
   if (restore.size() < sizeof restoreBytes) std::memcpy(restoreBytes, restore.c_str(), restore.size() + 1);
   sa.sa_handler = OnFault;
   sa.sa_flags = SA_RESETHAND;
@@ -191,11 +192,11 @@ void NcursesTerminal::Start() {
   scrollok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   refresh();
-  WriteRaw(kMouseOn);
+  WriteRaw(kInputModesOn);
 }
 
 void NcursesTerminal::Stop() {
-  WriteRaw(kMouseOff);
+  WriteRaw(kInputModesOff);
   curs_set(1);
   lastCursorMode_ = -1;
 }
@@ -275,7 +276,8 @@ void NcursesTerminal::ReadInput(int timeoutMs) {
   }
   std::vector<Event> got;
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-    char buf[512];
+    // Large reads: a paste of megabytes arrives in a few thousand of them.
+    static char buf[1 << 16];
     ssize_t len = read(STDIN_FILENO, buf, sizeof buf);
     if (len <= 0) {
       closed_ = true;

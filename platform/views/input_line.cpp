@@ -183,6 +183,18 @@ void InputLine::HandleEvent(Event& ev) {
         firstPos = 0;
         break;
       }
+      if (code == kbPaste && ev.paste) {
+        // The first line of pasted text, each character typed in turn through
+        // HandleEvent, so that a field's own rules (a mask, digits only) hold.
+        const std::shared_ptr<const std::string> text = ev.paste;
+        ClearEvent(ev);
+        for (char32_t ch : Utf8Decode(std::string_view(*text).substr(0, text->find('\n')))) {
+          if (ch < 0x20) continue;
+          Event typed = Event::Char(ch);
+          HandleEvent(typed);
+        }
+        return;
+      }
       if (code == kbNoKey && ev.key.ch >= 0x20) {
         char32_t ch = ev.key.ch;
         if (!AcceptChar(ch)) {  // refused quietly
