@@ -92,7 +92,7 @@ void OpenKeptFile(Desktop& desktop, const std::string& path) {
 
 std::vector<KeptTextPlace> KeptTextPlaces() {
   std::vector<KeptTextPlace> places;
-  if (std::string state = StateDirectory(); !state.empty()) places.push_back({state, "notepad"});
+  if (std::string state = StateDirectory(); !state.empty()) places.push_back({state, "notepad", true});
   if (const char* home = std::getenv("HOME"); home && home[0] == '/')
     places.push_back({WithSlash(home), "kestravo-notepad"});
   const char* tmp = std::getenv("TMPDIR");
@@ -114,11 +114,9 @@ KeepOutcome KeepText(const std::string& text, const std::vector<KeptTextPlace>& 
   if (text.empty()) return outcome;
   outcome.nothingToKeep = false;
   const std::string bytes = ToDiskLineEnds(text);
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    const KeptTextPlace& place = places[i];
+  for (const KeptTextPlace& place : places) {
     std::string why;
-    // Only the program's own state directory is made; the others must be there.
-    if (i == 0 && !MakeDirectories(place.directory, &why)) {
+    if (place.makeDirectory && !MakeDirectories(place.directory, &why)) {
       outcome.failures.push_back({place.directory, why});
       continue;
     }

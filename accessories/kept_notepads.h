@@ -16,6 +16,7 @@ class Desktop;
 struct KeptTextPlace {
   std::string directory;
   std::string prefix;
+  bool makeDirectory = false;  // created when missing (the program's own)
 };
 
 // In the order tried: the program's state directory (StateDirectory(),
@@ -36,8 +37,8 @@ struct KeepOutcome {
 };
 
 // Writes `text` to the first place that takes it, as a new file (mode 0600,
-// never through a link) named prefix + `stamp` + ".txt". An empty `text`
-// keeps nothing. The state directory is created when missing.
+// never through a link) named prefix + "-" + `stamp` + ".txt". An empty
+// `text` keeps nothing.
 KeepOutcome KeepText(const std::string& text, const std::vector<KeptTextPlace>& places, const std::string& stamp);
 
 // The name part of a file kept now by this process: local date and time

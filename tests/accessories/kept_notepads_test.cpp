@@ -54,7 +54,7 @@ class KeptText : public ::testing::Test {
     temp = tmp / "temp/";
     fs::create_directories(home);
     fs::create_directories(temp);
-    places = {{state, "notepad"}, {home, "kestravo-notepad"}, {temp, "kestravo-notepad"}};
+    places = {{state, "notepad", true}, {home, "kestravo-notepad"}, {temp, "kestravo-notepad"}};
   }
   void TearDown() override { SetCurrentStrings(StringList()); }
 
