@@ -43,9 +43,9 @@ FileDialog::FileDialog(const FileDialogTexts& texts, std::string wildcard, int h
   y += 3;
   Insert(std::make_unique<Button>(Rect(48, y, 60, y + 2), texts.cancelButton, cmCancel));
 
-  list_->onFocus = [this](const std::string& item) { ShowName(item); };
+  list_->onFocus = [this](const std::string& item) { name_->SetText(item); };
   list_->onChoose = [this](const std::string& item) {
-    ShowName(item);
+    name_->SetText(item);
     if (Accept(false)) EndModal(cmOK);
   };
   SetName(chooser_.Wildcard());
@@ -53,14 +53,8 @@ FileDialog::FileDialog(const FileDialogTexts& texts, std::string wildcard, int h
   name_->Select();
 }
 
-void FileDialog::ShowName(const std::string& name) {
-  name_->SetText(name);
-  nameBytes_ = name;
-  nameShown_ = name_->Text();
-}
-
 void FileDialog::SetName(const std::string& name) {
-  ShowName(name);
+  name_->SetText(name);
   name_->SelectAll(true);
 }
 
@@ -81,10 +75,7 @@ void FileDialog::Refill() {
 
 bool FileDialog::Accept(bool focusName) {
   std::string path;
-  // A name put in the line and left as it was is taken with its own bytes.
-  std::string input = name_->Text();
-  if (input == nameShown_) input = nameBytes_;
-  switch (chooser_.Enter(input, &path)) {
+  switch (chooser_.Enter(name_->Text(), &path)) {
     case FileChooser::Outcome::Nothing: return false;
     case FileChooser::Outcome::ChangedDirectory:
     case FileChooser::Outcome::ChangedWildcard:

@@ -5,7 +5,8 @@
 // buttons. Typing or choosing a directory enters it, ".." goes up, a name
 // with "*" or "?" becomes the wildcard; the dialog ends with cmOK only on a
 // file name. Names are kept with their bytes (a file name need not be valid
-// UTF-8); only what is shown is changed.
+// UTF-8: the name line gives back what it was given); only what is shown
+// is changed.
 
 #include <string>
 
@@ -47,10 +48,6 @@ class FileDialog : public Dialog {
   // directory the focus goes back to the input line when `focusName`.
   bool Accept(bool focusName);
   void Refill();
-  // Puts `name` (a listed name or a proposal) into the input line. A name
-  // that is not valid UTF-8 shows with replacement characters there, and is
-  // remembered with its bytes so that the file it names is the one opened.
-  void ShowName(const std::string& name);
 
   FileDialogTexts texts_;
   FileChooser chooser_;
@@ -59,6 +56,4 @@ class FileDialog : public Dialog {
   StaticText* info_;
   int historyId_;
   std::string fileName_;
-  std::string nameBytes_;  // the name last put into the line, as given
-  std::string nameShown_;  // the same as the line holds it
 };

@@ -15,11 +15,14 @@ InputLine::InputLine(const Rect& bounds, int maxLength) : View(bounds), maxLen(s
   SetCursor(1, 0);
 }
 
-std::string InputLine::Text() const { return Utf8Encode(data); }
+std::string InputLine::Text() const { return data == givenData_ ? givenBytes_ : Utf8Encode(data); }
 
 void InputLine::SetText(std::string_view utf8) {
   data = Utf8Decode(utf8);
-  if (static_cast<int>(data.size()) > maxLen) data.resize(static_cast<std::size_t>(maxLen));
+  const bool whole = static_cast<int>(data.size()) <= maxLen;
+  if (!whole) data.resize(static_cast<std::size_t>(maxLen));
+  givenData_ = data;
+  givenBytes_ = whole ? std::string(utf8) : Utf8Encode(data);
   curPos = static_cast<int>(data.size());
   selStart = selEnd = anchor_ = curPos;
   firstPos = 0;
