@@ -64,8 +64,10 @@ int main(int argc, char** argv) {
     // Ended by a signal: the unsaved notepad text is kept for the next start,
     // and the exit status says which signal it was.
     if (const int signo = terminal.EndSignal()) {
-      if (app.GetDesktop())
-        keptReport = KeepOutcomeText(KeepText(UnsavedNotepadText(*app.GetDesktop()), KeptTextPlaces(), KeptTextStamp()));
+      if (app.GetDesktop()) {
+        const std::string text = UnsavedNotepadText(*app.GetDesktop());
+        keptReport = KeepOutcomeText(KeepText(text, KeptTextPlaces(), KeptTextStamp()));
+      }
       status = 128 + signo;
     }
     ReleaseGraphics();

@@ -88,8 +88,8 @@ void ControlKey(unsigned char c, std::uint16_t& code, char32_t& ch) {
 std::size_t InputDecoder::TakePaste(std::size_t from, std::vector<Event>& out) {
   const std::size_t end = pending_.find(kPasteEnd, from);
   // Without the end mark all but what could be its start is text.
-  const std::size_t upto =
-      end != std::string::npos ? end : std::max(from, pending_.size() - std::min(pending_.size(), kPasteEnd.size() - 1));
+  const std::size_t held = std::min(pending_.size(), kPasteEnd.size() - 1);
+  const std::size_t upto = end != std::string::npos ? end : std::max(from, pending_.size() - held);
   for (std::size_t i = from; i < upto; ++i) {
     const char c = pending_[i];
     if (c != '\r') {
