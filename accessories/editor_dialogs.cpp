@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kFindHistory = 10;
+constexpr int kTooBigToReopenKey = 2612;
 constexpr int kReplaceHistory = 11;
 constexpr int kSaveAsHistory = 101;
 constexpr int kSearchLength = 80;
@@ -92,6 +93,8 @@ std::uint16_t RunSearchDialog(Desktop& desktop, EditorSearch* search, bool repla
 std::uint16_t FileError(int key, const EditorDialogInfo& info) {
   std::string message = FormatStr(GetStr(key), info.fileName);
   std::string reason = FileProblemText(info.reason);
+  // Without a text of its own for the problem the system's reason is shown.
+  if (reason.empty()) reason = info.systemReason;
   if (!reason.empty()) message += "\n" + reason;
   return MessageBox(message, mfError | mfOKButton);
 }
@@ -155,6 +158,9 @@ std::uint16_t EditorDialogOnScreen(Desktop& desktop, EditorDialogKind kind, Edit
     case K::ReadAsLatin1:
       return MessageBox(FormatStr(GetStr(1100), std::filesystem::path(info.fileName).filename().string()),
                         mfInformation | mfOKButton);
+    case K::TooBigToReopen:
+      return MessageBox(FormatStr(GetStr(kTooBigToReopenKey), std::filesystem::path(info.fileName).filename().string()),
+                        mfConfirmation | mfYesButton | mfNoButton);
     case K::ReplacePrompt: {
       int row = info.cursorRow - desktop.MakeGlobal({0, 0}).y;
       return MessageBoxRect(ReplacePromptBounds(desktop.Size(), row), GetStr(335),

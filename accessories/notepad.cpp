@@ -1,23 +1,13 @@
 #include "accessories/notepad.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "accessories/editor_texts.h"
 #include "accessories/note_window.h"
 #include "platform/editor/file_dialog.h"
-#include "platform/editor/text_file.h"
-#include "platform/os/atomic_file.h"
-#include "platform/os/file_search.h"
-#include "platform/os/user_directories.h"
-#include "platform/views/message_box.h"
 #include "platform/views/desktop.h"
-#include "ui/conversions.h"
 #include "ui/help_contexts.h"
-#include "ui/language_strings.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +49,8 @@ TNoteWindow* InitClipboard(Desktop& desktop) {
   return clipboard;
 }
 
+TNoteWindow* OpenNewNotepad(Desktop& desktop, bool visible) { return NewNotepad(desktop, {}, visible); }
+
 void ShowNotepad(Desktop& desktop) { OpenNotepad(desktop, {}, true); }
 
 TNoteWindow* OpenTextFileNamed(Desktop& desktop, const std::string& path) {
@@ -84,41 +76,4 @@ void OpenTextFile(Desktop& desktop) {
 
 void CopyToNotepad(Desktop& desktop, const std::string& text) {
   if (TNoteWindow* note = OpenNotepad(desktop, {}, true)) note->ReceiveReport(text);
-}
-
-bool KeepUnsavedNotepads(Desktop& desktop, const std::string& path, std::string* error) {
-  std::string text;
-  for (View* view : desktop.Children()) {
-    auto* note = dynamic_cast<TNoteWindow*>(view);
-    if (note == nullptr || note->Editor()->IsClipboard() || !note->Editor()->Editor().Modified()) continue;
-    const std::string& file = note->Editor()->Document().FileName();
-    text += "── " + (file.empty() ? GetStr(1205) : file) + " ──\n" + note->Editor()->Editor().GetText() + "\n";
-  }
-  if (text.empty() || path.empty()) return false;
-  std::string why;
-  if (!MakeDirectories(DirectoryOf(path), &why)) {
-    if (error) *error = why;
-    return false;
-  }
-  const mode_t old = umask(077);
-  const bool ok = WriteFileAtomically(path, ToDiskLineEnds(text), error);
-  umask(old);
-  return ok;
-}
-
-void OfferKeptNotepads(Desktop& desktop, const std::string& path) {
-  if (path.empty()) return;
-  TextFile kept;
-  if (LoadTextFile(path, &kept) != FileStatus::Ok) return;
-  if (MessageBox(FormatStr(GetStr(1206), path), mfConfirmation | mfYesButton | mfNoButton) != cmYes) return;
-  TNoteWindow* note = NewNotepad(desktop, {}, true);
-  if (note == nullptr) return;
-  note->Editor()->Editor().InsertText(kept.text);
-  note->Select();
-  std::remove(path.c_str());
-}
-
-std::string KeptNotepadsPath() {
-  const std::string dir = StateDirectory();
-  return dir.empty() ? std::string() : dir + "notepad.txt";
 }

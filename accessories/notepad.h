@@ -15,6 +15,10 @@ class TNoteWindow;
 // nullptr when that file cannot be read (the error was shown).
 TNoteWindow* OpenNotepad(Desktop& desktop, const std::string& fileName, bool visible);
 
+// A new notepad window in the lower part of the desktop, untitled, shown
+// when `visible` (a text kept from an ended session opens in one).
+TNoteWindow* OpenNewNotepad(Desktop& desktop, bool visible);
+
 // Opens the hidden notepad that serves as the clipboard of every editor,
 // with undo switched off. Called once at start-up.
 TNoteWindow* InitClipboard(Desktop& desktop);
@@ -34,17 +38,3 @@ TNoteWindow* OpenTextFileNamed(Desktop& desktop, const std::string& path);
 // when none is open (the analysis windows' copy to notepad). CR LF line ends
 // are taken as line ends.
 void CopyToNotepad(Desktop& desktop, const std::string& text);
-
-// The text of every notepad with unsaved changes (not the clipboard), each
-// under a line naming its file, written to `path` (mode 0600) when the
-// program is ended by a signal; false when there was nothing to keep or it
-// could not be written (*error says why then).
-bool KeepUnsavedNotepads(Desktop& desktop, const std::string& path, std::string* error);
-
-// At start: when `path` holds text kept from an ended session, asks whether
-// to open it; Yes shows it in an untitled notepad (to be saved where the user
-// wants) and removes the file, No leaves it for the next start.
-void OfferKeptNotepads(Desktop& desktop, const std::string& path);
-
-// Where KeepUnsavedNotepads keeps the text: StateDirectory()/notepad.txt.
-std::string KeptNotepadsPath();

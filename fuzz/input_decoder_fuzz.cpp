@@ -1,8 +1,10 @@
 // Terminal bytes however they arrive: the events must not depend on how the
 // bytes were cut into reads, every event must be a well-formed key or mouse
-// event, and Flush must leave nothing pending.
+// event (a paste carrying its text, without CR), and Flush must leave
+// nothing pending.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
@@ -15,7 +17,8 @@ namespace {
 bool Same(const Event& a, const Event& b) {
   return a.what == b.what && a.key.code == b.key.code && a.key.ch == b.key.ch &&
          a.mouse.where.x == b.mouse.where.x && a.mouse.where.y == b.mouse.where.y &&
-         a.mouse.buttons == b.mouse.buttons && a.mouse.wheel == b.mouse.wheel;
+         a.mouse.buttons == b.mouse.buttons && a.mouse.wheel == b.mouse.wheel &&
+         (a.paste == nullptr) == (b.paste == nullptr) && (a.paste == nullptr || *a.paste == *b.paste);
 }
 
 void CheckEvent(const Event& e) {
@@ -27,6 +30,8 @@ void CheckEvent(const Event& e) {
     } else {
       Check(e.key.ch == 0);
     }
+    Check((e.key.code == kbPaste) == (e.paste != nullptr));
+    if (e.paste) Check(e.paste->find('\r') == std::string::npos);
     return;
   }
   Check(e.what == evMouseDown || e.what == evMouseUp || e.what == evMouseMove ||

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -186,6 +187,14 @@ bool WriteConfiguration(const std::string& path, const Settings& settings, std::
   if (!dir.empty() && !MakeDirectories(dir, &why)) return fail(why);
 
   // Written beside the old file and renamed over it, so a full disk or a
-  // crash never leaves half a file behind.
-  return WriteFileAtomically(target, FormatConfiguration(settings), error);
+  // crash never leaves half a file behind. The new file keeps the old one's
+  // permissions, unless its owner could not read it: the settings saved
+  // would never be read back, so it gets those of a new file instead.
+  AtomicFile file;
+  bool ok = file.Open(target);
+  struct stat old {};
+  if (ok && stat(target.c_str(), &old) == 0 && (old.st_mode & S_IRUSR) == 0) ok = file.UseNewFileMode();
+  ok = ok && file.Write(FormatConfiguration(settings)) && file.Commit();
+  if (!ok && error) *error = file.Error();
+  return ok;
 }

@@ -1,10 +1,12 @@
 // With no argument Kestravo is the full-screen calculator; with arguments it
 // is the command-line runner (kestravo list | run | chart).
 
+#include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "accessories/help_command.h"
-#include "accessories/notepad.h"
+#include "accessories/kept_notepads.h"
 #include "cli/runner.h"
 #include "graphics/application_chart_display.h"
 #include "graphics/chart_screen.h"
@@ -37,30 +39,43 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", unusable.c_str());
     return 1;
   }
-  ScreenTerminal terminal;
-  TStatApp app(terminal.Get(), CurrentSettings(), files);
+  // What to say about kept notepad text, written once the terminal is back.
+  std::string keptReport;
+  int status;
+  {
+    ScreenTerminal terminal;
+    TStatApp app(terminal.Get(), CurrentSettings(), files);
 
-  CurrentHelpHandler() = [&app](std::uint16_t helpCtx) { ShowHelp(app, helpCtx); };
-  ApplicationChartDisplay chartDisplay(app);
-  SetChartDisplay(&chartDisplay);
-  SetChartHelp([&app] { ShowHelp(app, hcChart); });
-  SetChartHook([](const std::string& title, const ChartDrawing& draw, const ChartDrawing& report) {
-    // An analysis without a chart of its own shows the placeholder.
-    if (ShowChart(title, draw ? draw : ChartDrawing(ShowNotImplemented), report)) return true;
-    MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
-    return false;
-  });
+    CurrentHelpHandler() = [&app](std::uint16_t helpCtx) { ShowHelp(app, helpCtx); };
+    ApplicationChartDisplay chartDisplay(app);
+    SetChartDisplay(&chartDisplay);
+    SetChartHelp([&app] { ShowHelp(app, hcChart); });
+    SetChartHook([](const std::string& title, const ChartDrawing& draw, const ChartDrawing& report) {
+      // An analysis without a chart of its own shows the placeholder.
+      if (ShowChart(title, draw ? draw : ChartDrawing(ShowNotImplemented), report)) return true;
+      MessageBox(GraphErrorText() + ".", mfError | mfOKButton);
+      return false;
+    });
 
-  app.Shell().ReportStartupProblems();
-  if (app.GetDesktop()) OfferKeptNotepads(*app.GetDesktop(), KeptNotepadsPath());
-  app.Run();
-  // Ended by a signal: the unsaved notepad text is kept for the next start,
-  // and the exit status says which signal it was.
-  if (const int signo = terminal.EndSignal()) {
-    if (app.GetDesktop()) KeepUnsavedNotepads(*app.GetDesktop(), KeptNotepadsPath(), nullptr);
+    app.Shell().ReportStartupProblems();
+    if (app.GetDesktop()) OfferKeptNotepads(*app.GetDesktop(), KeptTextPlaces());
+    app.Run();
+    status = app.ExitCode();
+    // Ended by a signal: the unsaved notepad text is kept for the next start,
+    // and the exit status says which signal it was.
+    if (const int signo = terminal.EndSignal()) {
+      if (app.GetDesktop()) {
+        const std::string text = UnsavedNotepadText(*app.GetDesktop());
+        keptReport = KeepOutcomeText(KeepText(text, KeptTextPlaces(), KeptTextStamp()));
+      }
+      status = 128 + signo;
+    }
     ReleaseGraphics();
-    return 128 + signo;
   }
-  ReleaseGraphics();
-  return app.ExitCode();
+  if (!keptReport.empty()) {
+    // Standard error may be a pipe nobody reads any more.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::fputs(keptReport.c_str(), stderr);
+  }
+  return status;
 }

@@ -21,6 +21,7 @@ namespace {
 constexpr std::uint16_t kPaletteCount = 3;
 // "This terminal does not change its size on request: ..."
 constexpr int kNoResizeKey = 1302;
+constexpr int kReplaceUnreadableSettingsKey = 2611;
 
 }  // namespace
 
@@ -195,14 +196,23 @@ void ShellCommands::SaveAndExit() {
     screen_.EndProgram(0);
     return;
   }
+  // A settings file that could not be read at start is only replaced when
+  // the user says so (it may hold settings worth mending by hand). The box
+  // is the wider one, for the file's path.
+  BoxBounds wide{5, 5, 75, 16};
+  if (!files_.config_problem.empty() &&
+      screen_.ShowMessage(FormatStr(GetStr(kReplaceUnreadableSettingsKey), files_.config_path),
+                          mfConfirmation | mfYesButton | mfNoButton, &wide) != cmYes) {
+    screen_.EndProgram(0);
+    return;
+  }
   std::string error;
   if (WriteConfiguration(files_.config_path, settings_, &error)) {
     screen_.EndProgram(0);
     return;
   }
-  // The reason names the file, a long path: the box is wider and taller
-  // than the usual one so that the reason and the question both show.
-  BoxBounds bounds{5, 5, 75, 16};
+  // The reason names the file, a long path: the wider box shows both the
+  // reason and the question.
   std::string msg = GetStr(703) + "\n" + error + "\n\n" + GetStr(704);
-  if (screen_.ShowMessage(msg, mfError | mfYesButton | mfNoButton, &bounds) == cmYes) screen_.EndProgram(1);
+  if (screen_.ShowMessage(msg, mfError | mfYesButton | mfNoButton, &wide) == cmYes) screen_.EndProgram(1);
 }

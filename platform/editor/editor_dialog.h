@@ -13,8 +13,8 @@
 enum class EditorDialogKind {
   OutOfMemory,
   ReadError,      // info.fileName, info.reason
-  WriteError,     // info.fileName, info.reason
-  CreateError,    // info.fileName, info.reason
+  WriteError,     // info.fileName, info.reason, info.systemReason
+  CreateError,    // info.fileName, info.reason, info.systemReason
   SaveModified,   // info.fileName: Yes, No or Cancel
   SaveUntitled,   // Yes, No or Cancel
   SaveAs,         // info.fileName in and out: cmOK or cmCancel
@@ -24,6 +24,7 @@ enum class EditorDialogKind {
   ReplacePrompt,  // info.cursorRow, info.screenHeight: Yes, No or Cancel
   ChangedOnDisk,  // info.fileName changed since it was read: Yes replaces it
   ReadAsLatin1,   // info.fileName was not UTF-8 and was read as Latin-1
+  TooBigToReopen, // info.fileName as saved would pass what the editor opens: Yes saves
 };
 
 // Why a file could not be read or written, for the message's second line.
@@ -44,6 +45,7 @@ struct EditorSearch {
 struct EditorDialogInfo {
   std::string fileName;
   EditorFileProblem reason = EditorFileProblem::None;
+  std::string systemReason;  // a write's failure as the system gives it
   EditorSearch* search = nullptr;
   int cursorRow = 0;     // screen row of the cursor, for placing the prompt
   int screenHeight = 0;

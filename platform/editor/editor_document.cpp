@@ -59,8 +59,14 @@ bool EditorDocument::WriteFile(const std::string& path) {
   TextFile file;
   file.text = editor_.GetText();
   file.byteOrderMark = byteOrderMark_;
+  if (SavedSize(file) > kMaxTextFileBytes) {
+    EditorDialogInfo info;
+    info.fileName = path;
+    if (EditorDialog(EditorDialogKind::TooBigToReopen, info) != cmYes) return false;
+  }
   FileStamp written;
-  FileStatus status = SaveTextFile(path, file, &written);
+  std::string why;
+  FileStatus status = SaveTextFile(path, file, &written, &why);
   if (status == FileStatus::Ok) {
     editor_.MarkSaved();
     stamp_ = written;
@@ -69,6 +75,7 @@ bool EditorDocument::WriteFile(const std::string& path) {
   EditorDialogInfo info;
   info.fileName = path;
   info.reason = ProblemOf(status);
+  info.systemReason = why;
   EditorDialog(status == FileStatus::WriteError ? EditorDialogKind::WriteError
                                                 : EditorDialogKind::CreateError,
                info);

@@ -30,7 +30,8 @@ class EditorDocument {
   bool Load(const std::string& path);
   // Writes the text to its file, asking for a name first when untitled.
   // A file that changed on disk since it was read or last saved is only
-  // replaced when the user says so. False when the user cancelled or the
+  // replaced when the user says so, and so is a text that, saved, would be
+  // too large to open again. False when the user cancelled or the
   // file could not be written (the error was shown).
   bool Save();
   bool SaveAs();

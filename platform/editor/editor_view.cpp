@@ -283,7 +283,16 @@ void EditorView::HandleEvent(Event& ev) {
   View::HandleEvent(ev);
   bool handled = false;
   switch (ev.what) {
-    case evKeyDown: handled = HandleKey(ev.key); break;
+    case evKeyDown:
+      // Text pasted into the terminal goes in as one insertion (one undo
+      // step), whatever its size.
+      if (ev.key.code == kbPaste) {
+        if (ev.paste && !IsClipboard()) Editor().InsertText(*ev.paste);
+        handled = true;
+      } else {
+        handled = HandleKey(ev.key);
+      }
+      break;
     case evCommand: handled = HandleCommand(ev.message.command); break;
     case evMouseDown:
       if (ev.mouse.buttons & mbLeftButton) {

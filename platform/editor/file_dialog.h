@@ -4,7 +4,9 @@
 // shown, that directory and wildcard on an information line, and the
 // buttons. Typing or choosing a directory enters it, ".." goes up, a name
 // with "*" or "?" becomes the wildcard; the dialog ends with cmOK only on a
-// file name.
+// file name. Names are kept with their bytes (a file name need not be valid
+// UTF-8: the name line gives back what it was given); only what is shown
+// is changed.
 
 #include <string>
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -18,36 +19,55 @@ namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
+std::size_t CountLineEnds(const std::string& text) {
+  std::size_t count = 0;
+  const char* at = text.data();
+  const char* end = at + text.size();
+  while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr) {
+    ++count;
+    ++at;
+  }
+  return count;
+}
+
 }  // namespace
 
+// Both conversions copy the runs between line ends whole: a file of many
+// megabytes converts in a few copies per line, not a call per byte.
 std::string ToDiskLineEnds(const std::string& text) {
   std::string out;
-  out.reserve(text.size() + text.size() / 32);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
+  out.reserve(text.size() + CountLineEnds(text));
+  std::size_t from = 0;
+  for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', from)) {
+    out.append(text, from, nl - from);
+    out += "\r\n";
+    from = nl + 1;
   }
+  out.append(text, from, std::string::npos);
   return out;
 }
 
 std::string FromDiskLineEnds(const std::string& bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    out += bytes[i];
+  std::size_t from = 0;
+  for (std::size_t crlf = bytes.find("\r\n"); crlf != std::string::npos; crlf = bytes.find("\r\n", from)) {
+    out.append(bytes, from, crlf - from);
+    from = crlf + 1;  // the LF starts the next run
   }
+  out.append(bytes, from, std::string::npos);
   return out;
 }
 
 bool IsUtf8Text(const std::string& bytes) {
-  for (std::size_t i = 0; i < bytes.size();) {
-    unsigned char b = static_cast<unsigned char>(bytes[i]);
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  for (std::size_t i = 0; i < size;) {
+    // Runs of ASCII, the bulk of most files, are passed over in one loop.
+    while (i < size && data[i] - 1u < 0x7Fu) ++i;
+    if (i == size) break;
+    const unsigned char b = data[i];
     if (b == 0) return false;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
     char32_t c;
     std::size_t len = DecodeAt(bytes, i, &c);
     // Overlong forms, surrogates and values past U+10FFFF are not text.
@@ -74,6 +94,10 @@ std::string Latin1ToUtf8(const std::string& bytes) {
   return out;
 }
 
+std::size_t SavedSize(const TextFile& file) {
+  return (file.byteOrderMark ? sizeof kByteOrderMark - 1 : 0) + file.text.size() + CountLineEnds(file.text);
+}
+
 FileStatus LoadTextFile(const std::string& path, TextFile* file) {
   std::string bytes;
   switch (ReadRegularFile(path, kMaxTextFileBytes, bytes)) {
@@ -96,21 +120,30 @@ FileStatus LoadTextFile(const std::string& path, TextFile* file) {
     bytes = Latin1ToUtf8(bytes);
     latin1 = true;
   }
-  file->text = FromDiskLineEnds(bytes);
+  TextFile read;
+  read.text = FromDiskLineEnds(bytes);
+  read.byteOrderMark = bom;
+  if (SavedSize(read) > kMaxTextFileBytes) return FileStatus::TooBig;
+  file->text = std::move(read.text);
   file->byteOrderMark = bom;
   file->fromLatin1 = latin1;
   file->stamp = stamp;
   return FileStatus::Ok;
 }
 
-FileStatus SaveTextFile(const std::string& path, const TextFile& file, FileStamp* stamp) {
+FileStatus SaveTextFile(const std::string& path, const TextFile& file, FileStamp* stamp, std::string* systemReason) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return FileStatus::IsDirectory;
   AtomicFile out;
+  auto failed = [&](FileStatus status) {
+    if (systemReason) *systemReason = std::strerror(out.ErrorNumber());
+    return status;
+  };
   if (!out.Open(path))
-    return out.ErrorNumber() == EACCES || out.ErrorNumber() == EPERM ? FileStatus::NoPermission : FileStatus::CreateError;
+    return failed(out.ErrorNumber() == EACCES || out.ErrorNumber() == EPERM ? FileStatus::NoPermission
+                                                                            : FileStatus::CreateError);
   if (!out.Write(file.byteOrderMark ? kByteOrderMark : "") || !out.Write(ToDiskLineEnds(file.text)) || !out.Commit())
-    return FileStatus::WriteError;
+    return failed(FileStatus::WriteError);
   if (stamp) *stamp = StampOf(path);
   return FileStatus::Ok;
 }

@@ -23,7 +23,9 @@ enum class FileStatus {
   WriteError,   // it was created but not completely written
 };
 
-// The largest file the editor opens.
+// The largest file the editor opens, counted as the file would be saved
+// (CR LF line ends, UTF-8, its byte order mark): whatever opens can be saved
+// and opened again.
 inline constexpr std::size_t kMaxTextFileBytes = 64u << 20;
 
 
@@ -34,13 +36,21 @@ struct TextFile {
   FileStamp stamp;          // of the file as read or written
 };
 
-// On failure *file is left unchanged.
+// The bytes SaveTextFile writes for `file`.
+std::size_t SavedSize(const TextFile& file);
+
+// TooBig when the file, or the file as it would be saved (LF line ends
+// grown to CR LF, Latin-1 turned into UTF-8), passes kMaxTextFileBytes. On
+// failure *file is left unchanged.
 FileStatus LoadTextFile(const std::string& path, TextFile* file);
 // Writes a new file beside `path` and renames it over `path` once it is
 // complete, so a failed save never destroys the previous version. The
 // permissions of an existing file are kept, and a symbolic link is followed.
-// `stamp`, when given, receives the stamp of the file written.
-FileStatus SaveTextFile(const std::string& path, const TextFile& file, FileStamp* stamp = nullptr);
+// `stamp`, when given, receives the stamp of the file written; on failure
+// `systemReason`, when given, receives the system's reason ("No space left
+// on device").
+FileStatus SaveTextFile(const std::string& path, const TextFile& file, FileStamp* stamp = nullptr,
+                        std::string* systemReason = nullptr);
 
 // The text with '\n' turned into CR LF, and back. FromDisk leaves a CR that
 // is not followed by LF as it is.

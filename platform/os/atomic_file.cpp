@@ -8,6 +8,16 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
 AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Fail(int error, const char* reason) {
@@ -44,9 +54,7 @@ bool AtomicFile::Open(const std::string& path) {
     if (!S_ISREG(old.st_mode)) return Fail(EINVAL, "not a regular file");
     mode = old.st_mode & 07777;
   } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
+    mode = NewFileMode();
   }
   const std::size_t slash = target_.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
@@ -56,6 +64,12 @@ bool AtomicFile::Open(const std::string& path) {
   if (fd_ < 0) return Fail(errno);
   temp_ = temp;
   if (fchmod(fd_, mode) != 0) return Fail(errno);
+  return true;
+}
+
+bool AtomicFile::UseNewFileMode() {
+  if (fd_ < 0) return Fail(EBADF);
+  if (fchmod(fd_, NewFileMode()) != 0) return Fail(errno);
   return true;
 }
 

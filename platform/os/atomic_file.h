@@ -23,6 +23,9 @@ class AtomicFile {
   bool Open(const std::string& path);
   // The temporary file's descriptor while open, else -1.
   int Descriptor() const { return fd_; }
+  // Gives the new file the permissions of a file made anew (0666 less the
+  // umask) instead of the target's; false with Error() set.
+  bool UseNewFileMode();
   // Appends `bytes`; false with Error() set (later calls then fail too).
   bool Write(std::string_view bytes);
   // Syncs, closes and renames the temporary file over the target.

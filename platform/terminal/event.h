@@ -3,7 +3,10 @@
 // broadcast. `what` says which of the parts is meaningful.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "platform/terminal/key_codes.h"
 #include "platform/terminal/point.h"
 
 inline constexpr std::uint16_t evNothing = 0x0000;
@@ -47,6 +50,9 @@ struct Event {
   MouseEvent mouse;
   KeyEvent key;
   MessageEvent message;
+  // The text of a kbPaste key, '\n' line ends; shared, so that queueing and
+  // copying the event never copies megabytes.
+  std::shared_ptr<const std::string> paste;
 
   void Clear() { what = evNothing; }
 
@@ -57,6 +63,11 @@ struct Event {
     return e;
   }
   static Event Char(char32_t ch) { return Key(0, ch); }
+  static Event Paste(std::string text) {
+    Event e = Key(kbPaste);
+    e.paste = std::make_shared<const std::string>(std::move(text));
+    return e;
+  }
   static Event Command(std::uint16_t command, void* info = nullptr) {
     Event e;
     e.what = evCommand;

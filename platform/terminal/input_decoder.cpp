@@ -1,5 +1,7 @@
 #include "platform/terminal/input_decoder.h"
 
+#include <algorithm>
+
 #include "platform/terminal/key_codes.h"
 
 namespace {
@@ -7,6 +9,9 @@ namespace {
 constexpr char kEsc = '\x1B';
 // A CSI sequence longer than this is garbage: it is dropped.
 constexpr std::size_t kMaxSequence = 32;
+// The marks around pasted text in bracketed-paste mode.
+constexpr std::string_view kPasteStart = "\x1B[200~";
+constexpr std::string_view kPasteEnd = "\x1B[201~";
 
 // xterm's modifier parameter: 1 + (1 shift, 2 alt, 4 ctrl).
 std::uint16_t Modifiers(int param) {
@@ -80,10 +85,50 @@ void ControlKey(unsigned char c, std::uint16_t& code, char32_t& ch) {
 
 }  // namespace
 
+std::size_t InputDecoder::TakePaste(std::size_t from, std::vector<Event>& out) {
+  const std::size_t end = pending_.find(kPasteEnd, from);
+  // Without the end mark all but what could be its start is text.
+  const std::size_t held = std::min(pending_.size(), kPasteEnd.size() - 1);
+  const std::size_t upto = end != std::string::npos ? end : std::max(from, pending_.size() - held);
+  for (std::size_t i = from; i < upto; ++i) {
+    const char c = pending_[i];
+    if (c != '\r') {
+      const std::size_t run = std::min(pending_.find('\r', i), upto);
+      paste_.append(pending_, i, run - i);
+      i = run - 1;
+      continue;
+    }
+    // CR LF and a lone CR (what terminals send for Enter) are line ends. A
+    // CR before `upto` always has its next byte read (the end mark, or the
+    // bytes held back for it).
+    if (pending_[i + 1] == '\n') continue;
+    paste_ += '\n';
+  }
+  if (end == std::string::npos) return upto;
+  out.push_back(Event::Paste(std::move(paste_)));
+  paste_.clear();
+  pasting_ = false;
+  return end + kPasteEnd.size();
+}
+
 void InputDecoder::Feed(std::string_view bytes, std::vector<Event>& out) {
   pending_.append(bytes);
   std::size_t pos = 0;
   while (pos < pending_.size()) {
+    if (pasting_) {
+      const std::size_t next = TakePaste(pos, out);
+      if (pasting_) {
+        pos = next;
+        break;
+      }
+      pos = next;
+      continue;
+    }
+    if (pending_.compare(pos, kPasteStart.size(), kPasteStart) == 0) {
+      pasting_ = true;
+      pos += kPasteStart.size();
+      continue;
+    }
     Event ev;
     std::size_t used = DecodeOne(std::string_view(pending_).substr(pos), ev);
     if (used == 0) break;
@@ -94,7 +139,8 @@ void InputDecoder::Feed(std::string_view bytes, std::vector<Event>& out) {
 }
 
 void InputDecoder::Flush(std::vector<Event>& out) {
-  if (pending_.empty()) return;
+  // A paste ends with its end mark only, however long the pause.
+  if (pasting_ || pending_.empty()) return;
   // First what was complete unless more followed.
   flushing_ = true;
   Feed({}, out);

@@ -5,9 +5,12 @@
 // and SGR (1006) and X10 mouse reports. Text is UTF-8 unless a one-byte
 // character set is given; a byte or sequence that is no character of the set
 // becomes U+FFFD, so a typed letter is never lost without a mark. Pure: no
-// terminal, no clock. Bytes of
-// an unfinished sequence are kept until more arrive or Flush is called (the
-// caller calls Flush when no byte followed an ESC within its escape delay).
+// terminal, no clock. Bytes of an unfinished sequence are kept until more
+// arrive or Flush is called (the caller calls Flush when no byte followed an
+// ESC within its escape delay).
+// Bracketed paste (ESC [ 200 ~ text ESC [ 201 ~) comes as one kbPaste event
+// carrying the whole text with '\n' line ends, however many reads it took:
+// a paste of megabytes is one insertion, not a key event per character.
 
 #include <array>
 #include <string>
@@ -27,8 +30,9 @@ class InputDecoder {
   // (CharacterSet::UpperHalf: 0 for a byte that stands for none) instead
   // of UTF-8.
   void SetUpperHalf(const std::array<char32_t, 128>& characters);
-  // True when bytes of an unfinished sequence are waiting.
-  bool Pending() const { return !pending_.empty(); }
+  // True when bytes of an unfinished sequence are waiting (not while a paste
+  // is being received: that waits for its end, not for an escape delay).
+  bool Pending() const { return !pasting_ && !pending_.empty(); }
 
  private:
   // Decodes one item from the front of `s`. Returns the bytes consumed, or
@@ -41,10 +45,16 @@ class InputDecoder {
   std::size_t DecodeText(std::string_view s, Event& ev);
   std::size_t DecodeUtf8(std::string_view s, Event& ev);
   void MouseReport(int code, int x, int y, bool release, Event& ev);
+  // Within a paste: takes the pasted text from pending_[from...] up to the
+  // end mark, emitting the paste when the mark is there. Returns where
+  // decoding goes on, or npos while the paste goes on.
+  std::size_t TakePaste(std::size_t from, std::vector<Event>& out);
 
   std::string pending_;
   std::array<char32_t, 128> upperHalf_{};
   bool oneByte_ = false;      // upperHalf_ is in force
   std::uint8_t buttons_ = 0;  // mouse buttons held, as last reported
   bool flushing_ = false;     // within Flush: no byte follows the pending ones
+  bool pasting_ = false;      // between the start and end marks of a paste
+  std::string paste_;         // the text pasted so far
 };

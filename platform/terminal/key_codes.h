@@ -41,6 +41,8 @@ inline constexpr std::uint16_t kbF9 = 0x119;
 inline constexpr std::uint16_t kbF10 = 0x11A;
 inline constexpr std::uint16_t kbF11 = 0x11B;
 inline constexpr std::uint16_t kbF12 = 0x11C;
+// Text pasted into the terminal (bracketed paste), whole in Event::paste.
+inline constexpr std::uint16_t kbPaste = 0x11D;
 
 // Frequent combinations.
 inline constexpr std::uint16_t kbShiftTab = kbShift | kbTab;

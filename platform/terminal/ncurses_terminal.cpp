@@ -75,9 +75,10 @@ void OnFault(int signo) {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// Mouse: button events with motion while pressed, SGR coordinates.
-constexpr char kMouseOn[] = "\x1b[?1002h\x1b[?1006h";
-constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l";
+// Mouse: button events with motion while pressed, SGR coordinates; and
+// bracketed paste, so that pasted text arrives marked, as one paste.
+constexpr char kInputModesOn[] = "\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+constexpr char kInputModesOff[] = "\x1b[?2004l\x1b[?1006l\x1b[?1002l";
 
 // How long an ESC waits for the rest of a sequence before it is the Esc key.
 constexpr int kEscapeDelayMs = 30;
@@ -195,7 +196,7 @@ NcursesTerminal::NcursesTerminal() {
   const char* rmcup = Capability("rmcup");
   const char* clearScreen = Capability("clear");
   if (!rmcup && clearScreen) clearBytes_ = WithoutPadding(clearScreen);
-  std::string restore = std::string(kMouseOff) + "\x1b[?25h\x1b[0m";
+  std::string restore = std::string(kInputModesOff) + "\x1b[?25h\x1b[0m";
   restore += rmcup ? std::string(rmcup) + "\r\n" : clearBytes_;
   if (restore.size() < sizeof restoreBytes) std::memcpy(restoreBytes, restore.c_str(), restore.size() + 1);
   sa.sa_handler = OnFault;
@@ -229,11 +230,11 @@ void NcursesTerminal::Start() {
   scrollok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   refresh();
-  WriteRaw(kMouseOn);
+  WriteRaw(kInputModesOn);
 }
 
 void NcursesTerminal::Stop() {
-  WriteRaw(kMouseOff);
+  WriteRaw(kInputModesOff);
   curs_set(1);
   lastCursorMode_ = -1;
 }
@@ -321,7 +322,8 @@ void NcursesTerminal::ReadInput(int timeoutMs) {
   }
   std::vector<Event> got;
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-    char buf[512];
+    // Large reads: a paste of megabytes arrives in a few thousand of them.
+    static char buf[1 << 16];
     ssize_t len = read(STDIN_FILENO, buf, sizeof buf);
     if (len <= 0) {
       closed_ = true;

@@ -15,11 +15,14 @@ InputLine::InputLine(const Rect& bounds, int maxLength) : View(bounds), maxLen(s
   SetCursor(1, 0);
 }
 
-std::string InputLine::Text() const { return Utf8Encode(data); }
+std::string InputLine::Text() const { return data == givenData_ ? givenBytes_ : Utf8Encode(data); }
 
 void InputLine::SetText(std::string_view utf8) {
   data = Utf8Decode(utf8);
-  if (static_cast<int>(data.size()) > maxLen) data.resize(static_cast<std::size_t>(maxLen));
+  const bool whole = static_cast<int>(data.size()) <= maxLen;
+  if (!whole) data.resize(static_cast<std::size_t>(maxLen));
+  givenData_ = data;
+  givenBytes_ = whole ? std::string(utf8) : Utf8Encode(data);
   curPos = static_cast<int>(data.size());
   selStart = selEnd = anchor_ = curPos;
   firstPos = 0;
@@ -182,6 +185,18 @@ void InputLine::HandleEvent(Event& ev) {
         MoveCursor(0, false);
         firstPos = 0;
         break;
+      }
+      if (code == kbPaste && ev.paste) {
+        // The first line of pasted text, each character typed in turn through
+        // HandleEvent, so that a field's own rules (a mask, digits only) hold.
+        const std::shared_ptr<const std::string> text = ev.paste;
+        ClearEvent(ev);
+        for (char32_t ch : Utf8Decode(std::string_view(*text).substr(0, text->find('\n')))) {
+          if (ch < 0x20) continue;
+          Event typed = Event::Char(ch);
+          HandleEvent(typed);
+        }
+        return;
       }
       if (code == kbNoKey && ev.key.ch >= 0x20) {
         char32_t ch = ev.key.ch;

@@ -22,6 +22,9 @@ class InputLine : public View {
 
   static constexpr std::size_t RecordSize(int maxLen) { return static_cast<std::size_t>(maxLen) * 4 + 1; }
 
+  // The text in UTF-8; while it is the text last given to SetText, the
+  // bytes given, so that a name that is not valid UTF-8 (a file's, shown
+  // with replacement characters) comes back as it was.
   std::string Text() const;
   // Replaces the text (cut to maxLen), cursor at the end, nothing selected.
   void SetText(std::string_view utf8);
@@ -65,4 +68,6 @@ class InputLine : public View {
  private:
   void MoveCursor(int to, bool extend);
   int anchor_ = 0;
+  std::u32string givenData_;  // the text as SetText left it
+  std::string givenBytes_;    // and the bytes it was given
 };

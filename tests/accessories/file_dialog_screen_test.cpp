@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,52 @@ TEST_F(FilesOnScreen, TheHistoryOffersEarlierFiles) {
     EXPECT_EQ(Front()->Editor()->Document().FileName(), week1);
   });
   app->Run();
+}
+
+// A name that is not valid UTF-8 is shown with replacement characters, and
+// opened and saved with its own bytes, whether it was picked from the list
+// or from the history: no second file under the shown name.
+TEST_F(FilesOnScreen, ANameThatIsNotUtf8IsOpenedAndSavedUnderItsOwnBytes) {
+  const std::string name = "inv\xff\xfe.txt";
+  struct Way {
+    const char* what;
+    std::vector<std::uint16_t> keys;  // after F2, to the name
+    const char* nameLine;
+  };
+  const Way ways[] = {
+      {"from the list", {kbTab, kbEnd},  // its last name: inv..txt, after image.bin
+       "░░░░░░░░░║   inv��.txt                               ▐↓▌ ►  Open   ◄▄ ║░░░░░░░░░"},
+      {"from the history", {kbDown, kbEnter},
+       nullptr},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    std::ofstream(dir / name, std::ios::binary) << "kept bytes\r\n";
+    HistoryAdd(100, (dir / name).string());
+    std::vector<std::string> rows;
+    terminal.PushKey(kbF2);
+    for (std::uint16_t key : way.keys) terminal.PushKey(key);
+    terminal.PushCall([&] { rows.push_back(terminal.Row(5)); });  // the name line
+    terminal.PushKey(kbEnter);
+    terminal.PushCall([&] {
+      rows.push_back(terminal.Row(10));  // the notepad's title
+      ASSERT_NE(Front(), nullptr);
+      EXPECT_EQ(Front()->Editor()->Editor().GetText(), "kept bytes\n");
+      EXPECT_EQ(Front()->Editor()->Document().FileName(), (dir / name).string());
+    });
+    terminal.PushText("more ");
+    terminal.PushKey(CtrlKey('s'));
+    terminal.PushKey(kbEsc);  // closes the notepad
+    app->Run();
+    ASSERT_EQ(rows.size(), 2u);
+    if (way.nameLine != nullptr) EXPECT_EQ(rows[0], way.nameLine);
+    EXPECT_EQ(rows[1], "░░░░░╔═[■] File  Edit  Search  ══════════════ inv��.txt ══════════════[↑]═╗░░░░░");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"image.bin", name, "reports"}));
+    EXPECT_EQ(ReadWholeFile((dir / name).string()), "more kept bytes\r\n");
+  }
 }
 
 TEST_F(FilesOnScreen, ATextThatIsNotTextIsRefusedWithItsReason) {

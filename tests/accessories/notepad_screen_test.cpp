@@ -1,23 +1,28 @@
 // The notepad on an in-memory screen: clipboard between editors, the
 // question before closing a changed text, and F2 with a notepad open.
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "accessories/note_window.h"
 #include "accessories/notepad.h"
 #include "platform/editor/editor_dialog.h"
-#include "platform/terminal/key_codes.h"
-#include "platform/views/desktop.h"
-#include "ui/language_strings.h"
 #include "platform/terminal/glyph_table.h"
+#include "platform/terminal/key_codes.h"
 #include "platform/terminal/memory_terminal.h"
+#include "platform/views/desktop.h"
 #include "tests/accessories/notepad_test_app.h"
 #include "tests/support/temp_dir.h"
+#include "ui/language_strings.h"
 
 namespace fs = std::filesystem;
 
@@ -328,4 +333,61 @@ TEST_F(NotepadScreen, LettersTypedOnALatin1TerminalArriveAsTyped) {
   Run();
   EXPECT_EQ(Read("notes.txt"), "café Épidémie \xEF\xBF\xBD" "5 \xE2\x82\xAC\r\n");
   EXPECT_EQ(terminal.Bells(), 1);
+}
+
+TEST_F(NotepadScreen, AFailedSaveSaysTheSystemsReason) {
+  // Files may grow to 64 bytes only (RLIMIT_FSIZE, in a child process): the
+  // save of a longer text fails as on a full disk, and the box says why.
+  Write("notes.txt", "short\r\n");
+  int rows[2];
+  ASSERT_EQ(pipe(rows), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(rows[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{64, 64};
+    setrlimit(RLIMIT_FSIZE, &small);
+    TNoteWindow* note = Open("notes.txt");
+    if (note == nullptr) _exit(1);
+    note->Editor()->Editor().InsertText(std::string(100, 'x'));
+    terminal.PushKey(CtrlKey('s'));
+    terminal.PushCall([&] {
+      std::string box;
+      for (int y = 8; y < 17; ++y) box += terminal.TextAt(15, y, 50) + "\n";
+      [[maybe_unused]] ssize_t n = write(rows[1], box.data(), box.size());
+    });
+    terminal.PushKey(kbEnter);
+    Run();
+    _exit(0);
+  }
+  close(rows[1]);
+  std::string box;
+  char buf[4096];
+  for (ssize_t n; (n = read(rows[0], buf, sizeof buf)) > 0;) box.append(buf, static_cast<std::size_t>(n));
+  close(rows[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // The file's path (rows 4 and 5) holds this process's id: compared apart.
+  std::vector<std::string> lines;
+  std::istringstream in(box);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 9u);
+  auto inside = [](const std::string& row) { return row.substr(std::strlen("║  "), row.size() - 2 * std::strlen("║ ") - 1); };
+  std::string shown = inside(lines[3]) + inside(lines[4]);
+  shown.erase(shown.find_last_not_of(' ') + 1);
+  EXPECT_EQ(shown, Path("notes.txt") + ".");
+  lines[3] = lines[4] = "(path)";
+  EXPECT_EQ(lines, (std::vector<std::string>{
+      "╔═[■]════════════════ Error ═════════════════════╗",
+      "║                                                ║",
+      "║  Error writing file                            ║",
+      "(path)",
+      "(path)",
+      "║  File too large                                ║",
+      "║                      OK     ▄                  ║",
+      "║                  ▀▀▀▀▀▀▀▀▀▀▀▀                  ║",
+      "╚════════════════════════════════════════════════╝",
+  }));
+  EXPECT_EQ(Read("notes.txt"), "short\r\n");
 }

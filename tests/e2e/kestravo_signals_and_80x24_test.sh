@@ -30,15 +30,16 @@ program_pid=$(pgrep -P "$shell_pid" | head -n 1)
 kill -TERM "$program_pid"
 status=$(wait_exit)
 [[ $status == 143 ]] || fail "exit status $status after SIGTERM, not 143"
-kept="$E2E_HOME/home/.local/state/kestravo/notepad.txt"
-[[ -f $kept ]] || fail "no kept notepad text in $kept"
+kept=$(ls "$E2E_HOME"/home/.local/state/kestravo/notepad-*-"$program_pid".txt 2>/dev/null | head -n 1)
+[[ -n $kept && -f $kept ]] || fail "no kept notepad text of process $program_pid"
+grep -qF "was kept in $kept" "$E2E_HOME/stderr" || fail "standard error does not say where the text was kept"
 grep -q "Twelve cases at the school" "$kept" || fail "the kept text is not the notepad's"
 [[ $(stat -c %a "$kept") == 600 ]] || fail "the kept text is readable by others"
 
 tmux -L "$E2E_SOCKET" kill-session -t e2e
 e2e_start 80 24 "$program"
-wait_for "Open it now?"
-keys Enter  # Yes
+wait_for "for a later start, or discard it?"
+keys Enter  # Open
 wait_for "Twelve cases at the school"
 [[ ! -e $kept ]] || fail "the kept text was not removed once opened"
 

@@ -182,3 +182,46 @@ TEST(InputDecoder, OneByteSetReadsEachByteAsItsLetter) {
 }
 
 }  // namespace
+
+// Bracketed paste: the text between the marks is one kbPaste event, its
+// line ends (CR from the terminal's Enter, CR LF from a file) made '\n',
+// whatever the reads that bring it; keys around it stay keys.
+TEST(InputDecoder, BracketedPasteIsOneEventWhateverTheReads) {
+  // Paste events are named "paste[TEXT]".
+  auto name = [](const std::vector<Event>& out) {
+    std::string s;
+    for (const Event& e : out) {
+      if (!s.empty()) s += ' ';
+      s += e.key.code == kbPaste ? "paste[" + *e.paste + "]" : KeyName(e.key.code, e.key.ch);
+    }
+    return s;
+  };
+  static const Case cases[] = {
+      {"\x1b[200~odds\rratio\x1b[201~", "paste[odds\nratio]"},
+      {"a\x1b[200~x\r\ny\r\rz\n\x1b[201~b", "a paste[x\ny\n\nz\n] b"},
+      {"\x1b[200~\x1b[A\t\x1b[201~", "paste[\x1b[A\t]"},  // keys inside are text
+      {"\x1b[200~\x1b[201~\x1b[B", "paste[] Down"},
+      {"\x1b[200~a\x1b[201b\x1b[201~", "paste[a\x1b[201b]"},  // not quite the end mark
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = c.bytes;
+    // In one read, then split in two at every place.
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+      InputDecoder d;
+      std::vector<Event> out;
+      d.Feed(std::string_view(bytes).substr(0, cut), out);
+      d.Feed(std::string_view(bytes).substr(cut), out);
+      EXPECT_EQ(name(out), c.events) << c.bytes << " cut at " << cut;
+    }
+  }
+  // A pause in the middle of a paste is no escape delay: nothing is pending
+  // for the caller to flush, and a flush does not end the paste.
+  InputDecoder d;
+  std::vector<Event> out;
+  d.Feed("\x1b[200~first half, ", out);
+  EXPECT_FALSE(d.Pending());
+  d.Flush(out);
+  EXPECT_TRUE(out.empty());
+  d.Feed("second half\x1b[201~", out);
+  EXPECT_EQ(name(out), "paste[first half, second half]");
+}

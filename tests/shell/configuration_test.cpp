@@ -209,6 +209,30 @@ TEST(Configuration, SavingThroughALinkReplacesTheFileItPointsTo) {
   EXPECT_EQ(ReadWholeFile(kept), FormatConfiguration(s));
 }
 
+// A file its owner cannot read would never give the saved settings back: it
+// is replaced by one with a new file's permissions; a readable one keeps its.
+TEST(Configuration, SavingKeepsTheFilesPermissionsUnlessItsOwnerCannotReadThem) {
+  const mode_t mask = umask(022);
+  struct Case {
+    mode_t before, after;
+  };
+  static const Case cases[] = {{0000, 0644}, {0200, 0644}, {0600, 0600}, {0640, 0640}};
+  for (const Case& c : cases) {
+    TempDir tmp;
+    const std::string path = tmp.Write("KESTRAVO.CFG", "unreadable");
+    chmod(path.c_str(), c.before);
+    Settings s;
+    s.ConfidenceText = "99%";
+    std::string error;
+    ASSERT_TRUE(WriteConfiguration(path, s, &error)) << error;
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.after) << std::oct << c.before;
+    EXPECT_EQ(ReadWholeFile(path), FormatConfiguration(s));
+  }
+  umask(mask);
+}
+
 TEST(Configuration, SavingCreatesTheDirectoryAndFailuresLeaveTheOldFile) {
   TempDir tmp;
   Settings s;

@@ -1,5 +1,7 @@
 #include "shell/shell_commands.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -315,12 +317,50 @@ TEST_F(ShellCommandsTest, AnUnreadableSettingsFileIsToldAndKeptUnlessASettingCha
   EXPECT_TRUE(screen_.ui.boxes.empty()) << "nothing was written, nothing failed";
   EXPECT_TRUE(std::filesystem::is_directory(files_.config_path));
 
-  // A changed setting is saved, and the failure to replace a folder is told.
+  // A changed setting is saved once the user agrees to replace the file, and
+  // the failure to replace a folder is told.
   screen_.exit_code.reset();
   settings_.ConfidenceText = "99%";
-  screen_.ui.answer = cmNo;
+  screen_.ui.answer = cmYes;
   table_.Run(cmSaveAndExit);
-  EXPECT_EQ(screen_.ui.boxes.size(), 1u);
+  ASSERT_EQ(screen_.ui.boxes.size(), 2u);
+  EXPECT_EQ(screen_.ui.boxes[1].options, mfError | mfYesButton | mfNoButton);
+}
+
+// A settings file of mode 000 (its owner cannot read it): the question before
+// it is replaced, No leaving it as it was, Yes writing one its owner reads.
+TEST_F(ShellCommandsTest, ReplacingASettingsFileThatCouldNotBeReadIsAskedFirst) {
+  langs_.Write("KESTENG.RES", "2611\tReplace %s?\n");
+  ASSERT_TRUE(OpenStartupLanguage(settings_, files_.search, nullptr));
+  const mode_t mask = umask(022);
+  struct Case {
+    std::uint16_t answer;
+    std::string content;  // of the file afterwards
+    mode_t mode;
+  };
+  const std::string unreadable = "settings mended by hand\r\n";
+  settings_.ConfidenceText = "99%";
+  const Case cases[] = {{cmNo, unreadable, 0000}, {cmYes, FormatConfiguration(settings_), 0644}};
+  for (const Case& c : cases) {
+    home_.Write("kestravo/KESTRAVO.CFG", unreadable);
+    chmod(files_.config_path.c_str(), 0000);
+    // What the start finds (root reads any file, so it is set here).
+    files_.config_problem = files_.config_path + ": permission denied";
+    files_.config_at_start = FormatConfiguration(Settings());
+    screen_.ui.boxes.clear();
+    screen_.exit_code.reset();
+    screen_.ui.answer = c.answer;
+    table_.Run(cmSaveAndExit);
+    EXPECT_EQ(screen_.exit_code, 0) << c.answer;
+    ASSERT_EQ(screen_.ui.boxes.size(), 1u) << c.answer;
+    EXPECT_EQ(screen_.ui.boxes[0].msg, "Replace " + files_.config_path + "?");
+    EXPECT_EQ(screen_.ui.boxes[0].options, mfConfirmation | mfYesButton | mfNoButton);
+    EXPECT_EQ(ReadWholeFile(files_.config_path), c.content) << c.answer;
+    struct stat st {};
+    ASSERT_EQ(stat(files_.config_path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << c.answer;
+  }
+  umask(mask);
 }
 
 TEST_F(ShellCommandsTest, UtilityCommands) {

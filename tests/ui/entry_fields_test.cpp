@@ -79,6 +79,38 @@ TEST(EntryFields, KeysGoThroughTheMask) {
   }
 }
 
+// Pasted text goes into a field as if its first line were typed: the mask
+// and the digits-only rule refuse what they refuse when typed.
+TEST(EntryFields, APasteIsTypedThroughTheFieldsRules) {
+  struct Case {
+    const char* what;
+    int tabs;  // to the field
+    const char* pasted;
+    const char* text;
+    int beeps;
+  };
+  static const Case cases[] = {
+      {"an integer field", 0, "12a3\n456", "123", 1},
+      {"the real field", 1, "2,75", "2.75", 0},
+      {"digits only", 2, "9-8x7", "9-87", 1},
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    BeepCounter beeps;
+    Form f(s);
+    for (int i = 0; i < c.tabs; ++i) s.term.PushKey(kbTab);
+    s.term.PushEvent(Event::Paste(c.pasted));
+    s.term.PushCall([&] {
+      InputLine* field = c.tabs == 0 ? static_cast<InputLine*>(f.count)
+                         : c.tabs == 1 ? static_cast<InputLine*>(f.real)
+                                       : static_cast<InputLine*>(f.digits);
+      EXPECT_EQ(field->Text(), c.text) << c.what;
+      EXPECT_EQ(beeps.count, c.beeps) << c.what;
+    });
+    f.Run();
+  }
+}
+
 TEST(EntryFields, EnterDownAndUpMoveTheFocus) {
   Screen s;
   Form f(s);

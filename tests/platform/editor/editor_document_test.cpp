@@ -111,6 +111,38 @@ TEST_F(ScriptedDialogs, SaveAsCancelledOrFailing) {
   EXPECT_TRUE(doc.Editor().Modified());
 }
 
+// A text that, saved with CR LF line ends, would pass what the editor opens
+// is saved only when the user says so.
+TEST_F(ScriptedDialogs, SavingATextTooLargeToOpenAgainAsksFirst) {
+  std::string text;
+  text.reserve(kMaxTextFileBytes);
+  // 32 bytes a line in memory, 33 saved: the limit in memory, over it saved.
+  while (text.size() < kMaxTextFileBytes) text += std::string(31, 'a') + "\n";
+  struct Case {
+    std::uint16_t answer;
+    bool written;
+  };
+  for (const Case& c : {Case{cmNo, false}, Case{cmYes, true}}) {
+    const std::string path = Path("big.txt");
+    fs::remove(path);
+    asked.clear();
+    EditorDocument doc;
+    ASSERT_TRUE(doc.Load(path));
+    doc.Editor().InsertText(text);
+    answers = {{c.answer, {}, {}}};
+    EXPECT_EQ(doc.Save(), c.written);
+    EXPECT_EQ(asked, (std::vector<K>{K::TooBigToReopen}));
+    EXPECT_EQ(fs::exists(path), c.written);
+  }
+  // A text that fits is saved without a word.
+  asked.clear();
+  EditorDocument doc;
+  ASSERT_TRUE(doc.Load(Path("small.txt")));
+  doc.Editor().InsertText(text.substr(0, kMaxTextFileBytes / 2));
+  EXPECT_TRUE(doc.Save());
+  EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(ScriptedDialogs, LoadingShowsWhyAFileCannotBeRead) {
   std::ofstream(Path("binary.dat"), std::ios::binary) << std::string("a\0b", 3);
   EditorDocument doc;

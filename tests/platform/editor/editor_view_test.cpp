@@ -101,3 +101,23 @@ TEST_F(EditorOnScreen, CursorStaysInSightWhileMoving) {
   terminal.PushCall([&] { EXPECT_EQ(editor->Scroll().line, 0u); });
   app->Run();
 }
+
+// Text pasted into the terminal replaces the selection in one insertion,
+// which one undo takes back whole, and the cursor ends after it in sight.
+TEST_F(EditorOnScreen, APasteIsOneInsertionAndOneUndo) {
+  Text().SetText("cases: ?\n");
+  editor->Update();
+  terminal.PushKey(kbEnd);
+  terminal.PushKey(kbShift | kbLeft);  // selects the "?"
+  std::string lines;
+  for (int i = 1; i <= 30; ++i) lines += "line " + std::to_string(i) + "\n";
+  terminal.PushEvent(Event::Paste(lines));
+  terminal.PushCall([&] {
+    EXPECT_EQ(Text().GetText(), "cases: " + lines + "\n");
+    EXPECT_EQ(Text().Line(Text().Cursor()), 30u);
+    EXPECT_EQ(editor->Scroll().line, 23u);  // lines 23 to 30 in the 8 rows shown
+  });
+  terminal.PushKey(CtrlKey('z'));
+  app->Run();
+  EXPECT_EQ(Text().GetText(), "cases: ?\n");
+}

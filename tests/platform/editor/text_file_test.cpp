@@ -129,6 +129,41 @@ TEST_F(TextFileTest, NeverReadsFromPipesDevicesOrHugeFiles) {
   EXPECT_EQ(LoadTextFile(huge, &file), FileStatus::TooBig);
 }
 
+// The limit counts the file as it would be saved, so that whatever opens can
+// be saved and opened again: LF lines count with their CR, Latin-1 letters
+// with their second UTF-8 byte, and a CR LF file counts as it is.
+TEST_F(TextFileTest, TheSizeLimitCountsTheFileAsSaved) {
+  // 1,048,575 lines of 62 letters: 64 bytes a line once saved with CR LF.
+  const std::size_t lines = kMaxTextFileBytes / 64 - 1;
+  const std::string line(62, 'a');
+  std::string lf;
+  lf.reserve(kMaxTextFileBytes);
+  for (std::size_t i = 0; i < lines; ++i) lf += line + "\n";
+  std::string crlf = ToDiskLineEnds(lf);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    FileStatus status;
+  };
+  const Case cases[] = {
+      {"LF, exactly the limit as saved", lf + std::string(64, 'b'), FileStatus::Ok},
+      {"LF, one byte over as saved", lf + std::string(65, 'b'), FileStatus::TooBig},
+      {"CR LF, exactly the limit", crlf + std::string(64, 'b'), FileStatus::Ok},
+      {"Latin-1, one byte over as UTF-8", lf + std::string(63, 'b') + "\xE9", FileStatus::TooBig},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Path("big.txt");
+    Write(path, c.bytes);
+    TextFile file;
+    EXPECT_EQ(LoadTextFile(path, &file), c.status) << c.name;
+    if (c.status != FileStatus::Ok) continue;
+    EXPECT_EQ(SavedSize(file), kMaxTextFileBytes) << c.name;
+    ASSERT_EQ(SaveTextFile(path, file), FileStatus::Ok) << c.name;
+    EXPECT_EQ(fs::file_size(path), kMaxTextFileBytes) << c.name;
+    EXPECT_EQ(LoadTextFile(path, &file), FileStatus::Ok) << c.name << ": what was saved opens again";
+  }
+}
+
 TEST_F(TextFileTest, TheStampTellsAChangeOnDisk) {
   const std::string path = Path("note.txt");
   Write(path, "first");
