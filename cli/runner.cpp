@@ -17,6 +17,7 @@
 #include "cli/calc_command.h"
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
+#include "cli/epicurve_command.h"
 #include "cli/line_list_run.h"
 #include "cli/analysis_list.h"
 #include "cli/json_report.h"
@@ -57,6 +58,8 @@ const char kUsage[] =
     "       kestravo schema NAME\n"
     "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg|FILE.pdf\n"
     "           [--style report|screen] [--size WIDTHxHEIGHT] [--lang ...] [--conf ...]\n"
+    "       kestravo epicurve FILE --onset COL [--by COL] [--interval auto|hour|6h|12h|day|week] [--out FILE.png|...]\n"
+    "           (kestravo epicurve --help tells the rest; kestravo chart epicurve is the same)\n"
     "       kestravo help NAME [--lang ...]\n"
     "A row is one argument, its values separated by commas (10,90,5,95); the\n"
     "options are the analysis's choices (--NAME VALUE), check boxes (--NAME) and\n"
@@ -576,12 +579,13 @@ int Help(const std::vector<std::string>& args, const Analyses& analyses, std::os
     return kRefused;
   }
   // The desk calculator of `kestravo run calc` has the calculator's topic.
+  // The epidemic curve, a line-list command of its own, has its topic too.
   const AnalysisDescriptor* analysis = analyses.Find(name);
-  if (!analysis && name != "calc") {
+  if (!analysis && name != "calc" && name != "epicurve") {
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
   }
-  const std::uint16_t context = analysis ? analysis->help_context : hcCalculator;
+  const std::uint16_t context = analysis ? analysis->help_context : name == "calc" ? hcCalculator : hcEpidemicCurve;
   const Language* file = nullptr;
   for (const auto& help : kHelpFiles)
     if (language == help.name) file = &help;
@@ -622,6 +626,18 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (command == "--version" || command == "-V") {
     out << "kestravo " KESTRAVO_VERSION "\n";
     return kDone;
+  }
+  if (command == "epicurve" || (command == "chart" && args.size() > 1 && args[1] == "epicurve")) {
+    const Settings saved = CurrentSettings();
+    const int code = RunEpidemicCurve({args.begin() + (command == "chart" ? 2 : 1), args.end()}, out, err,
+                                      [&](const std::string& language, const std::string& level) {
+                                        Options options;
+                                        options.language = language;
+                                        options.confidence = level;
+                                        return Prepare(options, err, search);
+                                      });
+    CurrentSettings() = saved;
+    return code;
   }
   // Each command's own usage.
   const bool asks_help = std::find(args.begin() + 1, args.end(), "--help") != args.end() ||

@@ -22,5 +22,11 @@ inline constexpr std::uint16_t hcChart = 119;
 // list dialog of the analysis windows.
 inline constexpr std::uint16_t hcLineList = 130;
 
+// The epidemic curve of the line list (Epidemiology › Outbreak), its
+// submenu and its dialog.
+inline constexpr std::uint16_t hcOutbreakMenu = 185;
+inline constexpr std::uint16_t hcEpidemicCurve = 186;
+
 inline constexpr std::uint16_t kDialogHelpContexts[] = {hcCalculator, hcNotepad,      hcSettings, hcFind,    hcReplace,
-                                                        hcPrinterSetup, hcFileDialog, hcChart,    hcLineList};
+                                                        hcPrinterSetup, hcFileDialog, hcChart,    hcLineList,
+                                                        hcOutbreakMenu, hcEpidemicCurve};
