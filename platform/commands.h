@@ -69,6 +69,7 @@ enum Command : std::uint16_t {
   cmFindNotepad = 1086,  // broadcast: the notepad window answers
   cmNotepad = 1089,
   cmOpenLineList = 1100,  // read a line list and keep it for the session
+  cmEpidemicCurve = 1145,  // the epidemic curve of the line list read
 
   // Analysis window frame.
   cmCompute = 1012,

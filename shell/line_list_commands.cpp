@@ -29,10 +29,7 @@ constexpr int kLineListHistory = 102;  // beside the notepad's open (100) and sa
 // A column offers its values one by one while it has at most this many.
 constexpr std::int64_t kValuesOffered = 12;
 
-struct Session {
-  LineListFile file;
-  LineListProfile profile;
-};
+using Session = LineListSession;
 
 Session& TheSession() {
   static Session session;
@@ -171,6 +168,8 @@ void FillFromLineList(TAnalysisWindow& window) {
 }
 
 }  // namespace
+
+const LineListSession* CurrentLineList() { return TheSession().file.path.empty() ? nullptr : &TheSession(); }
 
 void AddLineListCommands(CommandTable& table) {
   table.Add(cmOpenLineList, [] { OpenLineList(); });

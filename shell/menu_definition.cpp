@@ -118,6 +118,7 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
               Analysis(cmScreeningTest),
               // Last, so that the items above keep their places.
               Analysis(cmCrossSectional),
+              Sub(2500, hcOutbreakMenu, {Item(2501, cmEpidemicCurve, hcEpidemicCurve)}),
           }),
       Sub(582, 70,
           {

@@ -3,6 +3,7 @@
 #include "accessories/accessory_commands.h"
 #include "cli/analysis_list.h"
 #include "probability/progress_ruler.h"
+#include "shell/epidemic_curve_command.h"
 #include "shell/line_list_commands.h"
 #include "ui/form_window.h"
 #include "ui/window_interaction.h"
@@ -10,6 +11,7 @@
 void AddModuleCommands(CommandTable& table) {
   AddAccessoryCommands(table);
   AddLineListCommands(table);
+  AddEpidemicCurveCommand(table);
   // Every long enumeration shows the progress ruler of the exact test.
   ScreenInteraction().SetRulerFactory(OpenProgressRuler);
   for (const AnalysisDescriptor& analysis : AllAnalyses())
