@@ -174,33 +174,25 @@ EpidemicCurvePlot CurvePlotOf(const EpidemicCurve& c, const EpidemicCurveRequest
   return p;
 }
 
-int RunEpidemicCurve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const PrepareRun& prepare) {
-  for (const std::string& a : args)
-    if (a == "--help" || a == "-h") {
-      out << kUsage;
-      return kDone;
-    }
-  EpidemicCurveRequest request;
-  std::string language = "eng", level, out_file, style, size;
-  bool json = false;
+bool ReadEpicurveCommandLine(const std::vector<std::string>& args, EpicurveCommandLine& line, std::ostream& err) {
+  EpidemicCurveRequest& request = line.request;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--json") {
-      json = true;
+      line.json = true;
       continue;
     }
     if (!arg.starts_with("--")) {
       if (!request.file.path.empty()) {
         err << "kestravo: epicurve reads one file, not \"" << arg << "\" too\n";
-        return kRefused;
+        return false;
       }
       request.file.path = arg;
       continue;
     }
     if (i + 1 >= args.size()) {
       err << "kestravo: " << arg << " needs a value\n";
-      return kRefused;
+      return false;
     }
     const std::string& v = args[++i];
     if (arg == "--onset") {
@@ -215,14 +207,14 @@ int RunEpidemicCurve(const std::vector<std::string>& args, std::ostream& out, st
       const auto interval = CurveIntervalOf(v);
       if (!interval) {
         err << "kestravo: --interval takes auto, hour, 6h, 12h, day or week, not \"" << v << "\"\n";
-        return kRefused;
+        return false;
       }
       request.interval = *interval;
     } else if (arg == "--date-format") {
       const auto order = DateOrderOf(v);
       if (!order) {
         err << "kestravo: --date-format takes dmy, mdy or ymd, not \"" << v << "\"\n";
-        return kRefused;
+        return false;
       }
       request.order = *order;
     } else if (arg == "--incubation") {
@@ -233,7 +225,7 @@ int RunEpidemicCurve(const std::vector<std::string>& args, std::ostream& out, st
         err << "kestravo: --incubation takes the median incubation period in hours, above 0 and at most "
                "8760, not \""
             << v << "\"\n";
-        return kRefused;
+        return false;
       }
       request.incubation_hours = hours;
     } else if (arg == "--sheet") {
@@ -241,24 +233,39 @@ int RunEpidemicCurve(const std::vector<std::string>& args, std::ostream& out, st
     } else if (arg == "--missing") {
       request.missing.push_back(v);
     } else if (arg == "--out") {
-      out_file = v;
+      line.out_file = v;
     } else if (arg == "--style") {
-      style = v;
+      line.style = v;
     } else if (arg == "--size") {
-      size = v;
+      line.size = v;
     } else if (arg == "--lang") {
-      language = v;
+      line.language = v;
     } else if (arg == "--conf") {
-      level = v;
+      line.level = v;
     } else {
       err << "kestravo: epicurve has no option " << arg << " (kestravo epicurve --help)\n";
-      return kRefused;
+      return false;
     }
   }
   if (request.file.path.empty() || request.onset.empty()) {
     err << "kestravo: epicurve needs a line-list file and --onset COL (kestravo epicurve --help)\n";
-    return kRefused;
+    return false;
   }
+  return true;
+}
+
+int RunEpidemicCurve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const PrepareRun& prepare) {
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") {
+      out << kUsage;
+      return kDone;
+    }
+  EpicurveCommandLine line;
+  if (!ReadEpicurveCommandLine(args, line, err)) return kRefused;
+  const EpidemicCurveRequest& request = line.request;
+  const std::string &out_file = line.out_file, &style = line.style, &size = line.size;
+  const bool json = line.json;
   ChartFileOptions chart;
   chart.path = out_file;
   if (!style.empty()) {
@@ -281,7 +288,7 @@ int RunEpidemicCurve(const std::vector<std::string>& args, std::ostream& out, st
     err << "kestravo: " << out_file << ": the file name must end in .png, .svg or .pdf\n";
     return kRefused;
   }
-  if (const int code = prepare(language, level); code != kDone) return code;
+  if (const int code = prepare(line.language, line.level); code != kDone) return code;
 
   const std::string file = FileName(request.file.path);
   const EpidemicCurve curve = CountEpidemicCurve(request);
@@ -313,7 +320,7 @@ int RunEpidemicCurve(const std::vector<std::string>& args, std::ostream& out, st
   }
   TextReport report;
   report.Write(FormatStr(GetStr(kTitleOfFile), file) + " (" + request.onset + ")\n");
-  for (const std::string& line : CurveSummary(curve)) report.Write(line + "\n");
+  for (const std::string& note : CurveSummary(curve)) report.Write(note + "\n");
   if (out_file.empty()) {
     BuiltTable table{"", GetStr(kStart), request.by, {}, {}, {}, true};
     if (request.by.empty())

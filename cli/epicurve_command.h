@@ -31,6 +31,16 @@ using PrepareRun = std::function<int(const std::string& language, const std::str
 int RunEpidemicCurve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const PrepareRun& prepare);
 
+// The command line of `kestravo epicurve` (the words after it), read.
+struct EpicurveCommandLine {
+  EpidemicCurveRequest request;
+  std::string language = "eng", level;
+  std::string out_file, style, size;
+  bool json = false;
+};
+// Reads `args`; false, with the reason on `err`, for a word or value refused.
+bool ReadEpicurveCommandLine(const std::vector<std::string>& args, EpicurveCommandLine& line, std::ostream& err);
+
 // The curve's chart under the title of `file` (a name, no folder), in the
 // language in force, its counts in the notes.
 EpidemicCurvePlot CurvePlotOf(const EpidemicCurve& curve, const EpidemicCurveRequest& request,

@@ -21,7 +21,10 @@ struct Onset {
 
 class CurveSink : public RowSink {
  public:
-  CurveSink(const EpidemicCurveRequest& request, EpidemicCurve& curve) : r_(request), c_(curve) {}
+  // The columns wanted are known before the reader names its columns: a
+  // data set asks as it reads its variables.
+  CurveSink(const EpidemicCurveRequest& request, EpidemicCurve& curve)
+      : r_(request), c_(curve), wanted_{request.onset, request.by, request.outcome} {}
 
   void Columns(const std::vector<std::string>& names) override {
     auto find = [&](const std::string& name) {
@@ -35,7 +38,6 @@ class CurveSink : public RowSink {
     onset_ = find(r_.onset);
     if (!r_.by.empty()) by_ = find(r_.by);
     if (!r_.outcome.empty()) outcome_ = find(r_.outcome);
-    wanted_ = {r_.onset, r_.by, r_.outcome};
   }
 
   bool Wants(std::string_view name) const override {

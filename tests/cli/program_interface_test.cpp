@@ -50,6 +50,8 @@ TEST(ProgramInterface, VersionAndEachCommandsUsage) {
       {{"chart", "--help"}, "usage: kestravo chart NAME"},
       {{"list", "--help"}, "usage: kestravo list [--json]"},
       {{"schema", "--help"}, "usage: kestravo schema NAME"},
+      {{"epicurve", "--help"}, "usage: kestravo epicurve FILE"},
+      {{"chart", "epicurve", "--help"}, "usage: kestravo epicurve FILE"},
   };
   for (const Case& c : cases) {
     int code = -1;
@@ -78,10 +80,10 @@ TEST(ProgramInterface, ListAsJsonNamesEveryAnalysisAndOption) {
 TEST(ProgramInterface, TheManualPageNamesEveryCommandAndOption) {
   const std::string page = ManualPage();
   ASSERT_FALSE(page.empty());
-  std::set<std::string> words{"list", "run", "chart", "help"};
+  std::set<std::string> words{"list", "run", "chart", "help", "epicurve"};
   const std::regex option(R"(--[a-z][a-z-]*)");
   for (const auto& args : std::vector<std::vector<std::string>>{{"help"}, {"run", "--help"}, {"chart", "--help"},
-                                                                {"list", "--help"}}) {
+                                                                {"list", "--help"}, {"epicurve", "--help"}}) {
     const std::string usage = RunKestravo(args);
     for (std::sregex_iterator it(usage.begin(), usage.end(), option), end; it != end; ++it)
       words.insert(it->str());
