@@ -38,6 +38,7 @@ enum EpicurveText : int {
   kReadMonthDay = 2524,
   kStart = 2536,
   kTotal = 2537,
+  kJoined = 2538,
 };
 
 const char kUsage[] =
@@ -124,11 +125,15 @@ std::string CurveJson(const EpidemicCurve& c, const EpidemicCurveRequest& r, con
 
 std::vector<std::string> CurveSummary(const EpidemicCurve& c) {
   std::vector<std::string> lines;
-  lines.push_back(FormatStr(GetStr(kIntervalUsed), IntervalName(c.interval)) + "; " +
-                  FormatStr(GetStr(kPlotted), std::to_string(c.plotted)));
+  // "A; B" (in French "A ; B").
+  auto joined = [](const std::string& a, const std::string& b) { return Filled(GetStr(kJoined), {a, b}); };
+  lines.push_back(joined(FormatStr(GetStr(kIntervalUsed), IntervalName(c.interval)),
+                         FormatStr(GetStr(kPlotted), std::to_string(c.plotted))));
   std::string left;
   auto add = [&](int key, std::int64_t n) {
-    if (n > 0) left += (left.empty() ? "" : "; ") + FormatStr(GetStr(key), std::to_string(n));
+    if (n == 0) return;
+    const std::string part = FormatStr(GetStr(key), std::to_string(n));
+    left = left.empty() ? part : joined(left, part);
   };
   add(kMissing, c.missing);
   add(kUnparseable, c.unparseable);

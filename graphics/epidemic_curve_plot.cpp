@@ -136,7 +136,8 @@ void Draw(const EpidemicCurvePlot& p, Canvas& canvas, const CanvasRect& area, co
       }
   }
   const int label_y = plot.bottom + tick;
-  int last_date_end = plot.left - 1 - text;
+  // The right end of the last date written, so that none runs into it.
+  int last_date_end = area.x1 - 2 * text;
   for (std::int64_t k = 0; k < bars; ++k) {
     const auto& l = p.labels[static_cast<std::size_t>(k)];
     const std::int64_t index = p.first_index + k;
@@ -149,13 +150,16 @@ void Draw(const EpidemicCurvePlot& p, Canvas& canvas, const CanvasRect& area, co
         canvas.SetTextAlign(HorizontalAlign::Center, VerticalAlign::Top);
         canvas.Text(x, label_y, l.time);
       }
-      // The date under the first bar of each day shown, and under the first bar.
+      // The date under the first bar and under each midnight, kept on the
+      // page at both ends.
       const bool day_start = l.time == "00:00" || k == 0;
       const int w = canvas.TextWidth(l.date);
-      if (day_start && x - w / 2 > last_date_end + text) {
+      const int centre = std::clamp(x, area.x1 + w / 2, area.x2 - w / 2);
+      if (day_start && centre - w / 2 > last_date_end + text) {
+        canvas.SetColor(colors.text);
         canvas.SetTextAlign(HorizontalAlign::Center, VerticalAlign::Top);
-        canvas.Text(std::max(x, plot.left + w / 2), label_y + line, l.date);
-        last_date_end = std::max(x, plot.left + w / 2) + w / 2;
+        canvas.Text(centre, label_y + line, l.date);
+        last_date_end = centre + w / 2;
       }
     } else if (Labelled(index, each)) {
       const int x = (edge(k) + edge(k + 1)) / 2;
