@@ -107,9 +107,18 @@ std::string CurveJson(const EpidemicCurve& c, const EpidemicCurveRequest& r, con
                                                                      : "ymd");
   json.Key("rows_read").Integer(c.rows).Key("not_cases").Integer(c.not_cases).Key("plotted").Integer(c.plotted);
   json.Key("missing").Integer(c.missing).Key("unparseable").Integer(c.unparseable);
-  json.Key("series").BeginArray();
-  for (const std::string& s : c.series) json.String(s);
-  json.EndArray().Key("bars").BeginArray();
+  if (c.unparseable > 0) {
+    json.Key("first_unparseable").String(c.first_unparseable);
+    json.Key("first_unparseable_line").Integer(c.first_unparseable_line);
+  }
+  // With --by each bar's cases are those of the series in this order; else
+  // one number.
+  if (!r.by.empty()) {
+    json.Key("series").BeginArray();
+    for (const std::string& s : c.series) json.String(s);
+    json.EndArray();
+  }
+  json.Key("bars").BeginArray();
   for (std::size_t k = 0; k < c.counts.size(); ++k) {
     json.BeginObject().Key("start").String(MomentText(c.BarStart(k), SubDay(c.interval))).Key("cases").BeginArray();
     for (const std::int64_t n : c.counts[k]) json.Integer(n);
