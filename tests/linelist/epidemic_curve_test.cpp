@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "linelist/data_set_date.h"
 #include "linelist/epidemic_curve.h"
 #include "linelist/onset_date.h"
 
@@ -317,6 +318,82 @@ TEST(EpidemicCurveDates, RefusesWhatCannotBeDrawn) {
   r.file.path = DataDir() + "/onset_mixed.csv";
   r.onset = "span";
   EXPECT_EQ(CountEpidemicCurve(r).interval, CurveInterval::Week);
+}
+
+// The packages' origins: Stata and SAS count from 1960-01-01, SPSS from
+// 1582-10-14. Python's datetime: (date(2026, 6, 13) - date(1960, 1, 1)).days
+// is 24270, and (date(2026, 6, 13) - date(1582, 10, 14)).days * 86400 is
+// 14 000 688 000 seconds.
+TEST(DataSetDates, ReadFromEachPackagesOrigin) {
+  struct Case {
+    DataSetFamily family;
+    const char* format;
+    double value;
+    const char* text;  // nullptr: no date
+  };
+  const Case cases[] = {
+      {DataSetFamily::Stata, "%td", 24270, "2026-06-13"},
+      {DataSetFamily::Stata, "%tdDD/NN/CCYY", -1, "1959-12-31"},
+      {DataSetFamily::Stata, "%d", 0, "1960-01-01"},
+      {DataSetFamily::Stata, "%tc", 24270.0 * 86400000 + 14.5 * 3600000, "2026-06-13 14:30"},
+      {DataSetFamily::Stata, "%tCDDmonCCYY_HH:MM", -60000, "1959-12-31 23:59"},
+      {DataSetFamily::Stata, "%9.0g", 24270, nullptr},
+      {DataSetFamily::Stata, "%tw", 24270, nullptr},  // weeks are not days
+      {DataSetFamily::Spss, "DATE11", 14000688000.0, "2026-06-13"},
+      {DataSetFamily::Spss, "ADATE10", 14000688000.0 + 3600, "2026-06-13"},
+      {DataSetFamily::Spss, "DATETIME20", 14000688000.0 + 52200, "2026-06-13 14:30"},
+      {DataSetFamily::Spss, "F8.2", 14000688000.0, nullptr},
+      {DataSetFamily::Spss, "TIME8", 3600, nullptr},
+      {DataSetFamily::Sas, "DATE9.", 24270, "2026-06-13"},
+      {DataSetFamily::Sas, "YYMMDD10", 24270, "2026-06-13"},
+      {DataSetFamily::Sas, "E8601DA", 24270, "2026-06-13"},
+      {DataSetFamily::Sas, "DATETIME20", 24270.0 * 86400 + 52200, "2026-06-13 14:30"},
+      {DataSetFamily::Sas, "BEST12", 24270, nullptr},
+      {DataSetFamily::Sas, "DATE9", 1e12, nullptr},  // past the year 9999
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.value));
+    const std::optional<std::string> text = DataSetDateText(DataSetDateOf(c.family, c.format), c.value);
+    if (c.text) {
+      ASSERT_TRUE(text);
+      EXPECT_EQ(*text, c.text);
+    } else {
+      EXPECT_FALSE(text);
+    }
+  }
+}
+
+// data/onset_dates.* (make_onset_dates.R): the same onsets as a date
+// column, a date-time column and ISO text; every package's file draws the
+// date column's curve as the text's.
+TEST(DataSetDates, DrawTheSameCurveAsTheirText) {
+  for (const char* format : {"dta", "sav", "xpt", "sas7bdat"}) {
+    SCOPED_TRACE(format);
+    EpidemicCurveRequest r;
+    r.file.path = DataDir() + "/onset_dates." + format;
+    r.interval = CurveInterval::Week;
+    r.onset = "text";
+    const EpidemicCurve text = CountEpidemicCurve(r);
+    ASSERT_TRUE(text.status.ok()) << text.status.message;
+    r.onset = "onset";
+    const EpidemicCurve date = CountEpidemicCurve(r);
+    EXPECT_EQ(date.refusal, CurveRefusal::None);
+    EXPECT_EQ(date.first_start, text.first_start);
+    EXPECT_EQ(date.counts, text.counts);
+    EXPECT_EQ(date.plotted, 5);
+    EXPECT_EQ(date.missing, 1);
+    r.onset = "onsettm";
+    const EpidemicCurve time = CountEpidemicCurve(r);
+    EXPECT_TRUE(time.has_times);
+    EXPECT_EQ(time.counts, text.counts);
+    // The last minute of 1959 and the hours of June 2026.
+    r.onset = "onsettm";
+    r.interval = CurveInterval::Hour;
+    r.missing = {"1959-12-31 23:59"};
+    const EpidemicCurve hours = CountEpidemicCurve(r);
+    EXPECT_EQ(hours.first_start, At(2026, 6, 13, 18));
+    EXPECT_EQ(hours.counts.size(), 6u + 24 + 24 + 8);  // 18:00 on the 13th to 07:00 on the 16th
+  }
 }
 
 }  // namespace
