@@ -73,9 +73,16 @@ class CurveSink : public RowSink {
       o.series = it->second;
     }
     onsets_.push_back(o);
-    lines_.push_back(line);
-    cells_.emplace_back();
-    if (!f->year_first && f->first != f->second) cells_.back() = std::string(cell);
+    // The first onset each order of day and month would refuse, for the
+    // message once the order is known.
+    if (!f->year_first) {
+      auto keep = [&](OrderFailure& first) {
+        if (first.line == 0) first = {std::string(cell), line};
+      };
+      if (!f->CanBeDayMonth()) keep(refused_by_dmy_);
+      if (!f->CanBeMonthDay()) keep(refused_by_mdy_);
+      if (f->first != f->second) keep(refused_by_ymd_);
+    }
   }
 
   void Unparseable(std::string_view cell, std::int64_t line) {
@@ -111,6 +118,7 @@ class CurveSink : public RowSink {
       order = day_first ? DateOrder::DayMonthYear : month_first ? DateOrder::MonthDayYear : DateOrder::YearMonthDay;
     }
     c_.order = order;
+    std::int64_t refused_by_order = 0;
     std::vector<std::int64_t> moments;
     moments.reserve(onsets_.size());
     std::vector<std::int32_t> series;
@@ -122,13 +130,24 @@ class CurveSink : public RowSink {
       if (!m && !o.fields.year_first && o.fields.first == o.fields.second)
         m = MomentOf(o.fields, DateOrder::MonthDayYear);
       if (!m) {
-        Unparseable(cells_[i], lines_[i]);
+        ++refused_by_order;
         continue;
       }
       c_.has_times |= o.fields.has_time;
       moments.push_back(*m);
       series.push_back(o.series);
     }
+    if (refused_by_order > 0) {
+      const OrderFailure& first = order == DateOrder::DayMonthYear   ? refused_by_dmy_
+                                  : order == DateOrder::MonthDayYear ? refused_by_mdy_
+                                                                     : refused_by_ymd_;
+      if (c_.unparseable == 0 || first.line < c_.first_unparseable_line) {
+        c_.first_unparseable = first.cell;
+        c_.first_unparseable_line = first.line;
+      }
+      c_.unparseable += refused_by_order;
+    }
+    onsets_ = {};
     if (moments.empty()) {
       c_.refusal = CurveRefusal::NoOnsets;
       c_.column = r_.onset;
@@ -173,10 +192,11 @@ class CurveSink : public RowSink {
   std::vector<std::string> wanted_;
   std::map<std::string, std::int32_t> series_;
   std::vector<Onset> onsets_;
-  std::vector<std::int64_t> lines_;
-  // The cell of an onset whose order is not yet known (for the message if
-  // it turns out no date).
-  std::vector<std::string> cells_;
+  struct OrderFailure {
+    std::string cell;
+    std::int64_t line = 0;
+  };
+  OrderFailure refused_by_dmy_, refused_by_mdy_, refused_by_ymd_;
 };
 
 }  // namespace

@@ -271,6 +271,13 @@ TEST(EpidemicCurveDates, DayMonthYearIsToldByTheValuesAndAnAmbiguousFileIsRefuse
   EXPECT_EQ(dmy.missing, 1);
   EXPECT_EQ(dmy.unparseable, 1);
   EXPECT_EQ(dmy.first_unparseable, "31/02/2026");
+  // Read month first as told, 14/06 (line 3) comes before 31/02 (line 8)
+  // among the onsets that are no date.
+  const EpidemicCurve mdy_told = Curve("onset_dmy.csv", CurveInterval::Day, "", "", DateOrder::MonthDayYear);
+  EXPECT_EQ(mdy_told.plotted, 2);  // 03/06 and 02/07: 6 March and 7 February
+  EXPECT_EQ(mdy_told.unparseable, 4);
+  EXPECT_EQ(mdy_told.first_unparseable, "14/06/2026");
+  EXPECT_EQ(mdy_told.first_unparseable_line, 3);
 
   const EpidemicCurve ambiguous = Curve("onset_ambiguous.csv", CurveInterval::Auto);
   EXPECT_EQ(ambiguous.refusal, CurveRefusal::AmbiguousDates);
