@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kTitle = 2502, kNoLineList = 2525, kOnsetLabel = 2526, kIntervalLabel = 2527, kByLabel = 2528,
+constexpr int kTitleOfFile = 2516, kNoLineList = 2525, kOnsetLabel = 2526, kIntervalLabel = 2527, kByLabel = 2528,
               kOrderLabel = 2529, kNone = 2530, kAutomatic = 2531, kIntervalNames = 2511, kFromValues = 2532;
 // The columns offered to stack by: those of at most this many values.
 constexpr std::int64_t kMostSeries = 12;
@@ -27,6 +27,15 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A column of text whose first values, as far as they were kept, are
+// dates.
+bool IsDateColumn(const ColumnSummary& c) {
+  if (c.kind != ColumnKind::Text || c.values.empty()) return false;
+  for (const std::string& v : c.values)
+    if (!ReadDateFields(v)) return false;
+  return true;
+}
+
 void ShowEpidemicCurve() {
   const LineListSession* list = CurrentLineList();
   if (!list) {
@@ -37,6 +46,8 @@ void ShowEpidemicCurve() {
       by{GetStr(kByLabel), {GetStr(kNone)}}, order{GetStr(kOrderLabel), {}};
   std::vector<std::string> by_columns = {""};
   for (const ColumnSummary& c : list->profile.columns) {
+    // The list opens on the first column whose values read as dates.
+    if (onset.focused == 0 && IsDateColumn(c)) onset.focused = static_cast<int>(onset.items.size());
     onset.items.push_back(c.name);
     if (!c.more && c.distinct <= kMostSeries) {
       by.items.push_back(c.name);
@@ -46,7 +57,7 @@ void ShowEpidemicCurve() {
   for (int k = 0; k < 5; ++k) interval.items.push_back(GetStr(kIntervalNames + k));
   for (int k = 0; k < 4; ++k) order.items.push_back(GetStr(kFromValues + k));
   const std::string file = FileName(list->file.path);
-  const auto chosen = AskLineListColumns(GetStr(kTitle) + " " + file, {onset, interval, by, order});
+  const auto chosen = AskLineListColumns(FormatStr(GetStr(kTitleOfFile), file), {onset, interval, by, order});
   if (!chosen || chosen->size() != 4) return;
   auto pick = [&](std::size_t list_index, std::size_t count) {
     const int k = (*chosen)[list_index];
