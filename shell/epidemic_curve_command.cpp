@@ -27,13 +27,13 @@ std::string FileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A column of text whose first values, as far as they were kept, are
-// dates.
+// A column of text most of whose values (as far as they were kept) are
+// dates: a line list's onsets have their typing errors.
 bool IsDateColumn(const ColumnSummary& c) {
   if (c.kind != ColumnKind::Text || c.values.empty()) return false;
-  for (const std::string& v : c.values)
-    if (!ReadDateFields(v)) return false;
-  return true;
+  std::size_t dates = 0;
+  for (const std::string& v : c.values) dates += ReadDateFields(v).has_value();
+  return 2 * dates > c.values.size();
 }
 
 void ShowEpidemicCurve() {
