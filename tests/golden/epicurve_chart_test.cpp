@@ -1,6 +1,7 @@
-// The epidemic curve's chart for the cases of tests/golden/epicurve-charts.txt
-// (the format of README.md here; the arguments are those of kestravo
-// epicurve, the file's path from the source tree): drawn whole on a
+// The epidemic curve's chart for the cases of
+// tests/golden/epicurve-charts/cases.txt (the format of README.md here; the
+// arguments are those of kestravo epicurve, the file's path from the source
+// tree): drawn whole on a
 // recording canvas, in the report style on a page of 1500 x 1000 pixels, or
 // with --style screen on the chart screen's frame of 1501 x 1001, and every
 // drawn element compared with the case's lines, coordinates within 3
@@ -48,7 +49,8 @@ EpidemicCurvePlot PlotOf(const GoldenCase& c, bool& screen) {
 }
 
 TEST(EpidemicCurveCharts, DrawAsTheirCasesSay) {
-  const std::filesystem::path path = std::filesystem::path(SourceDir()) / "tests" / "golden" / "epicurve-charts.txt";
+  const std::filesystem::path path =
+      std::filesystem::path(SourceDir()) / "tests" / "golden" / "epicurve-charts" / "cases.txt";
   const bool write = std::getenv("KESTRAVO_WRITE_CHARTS") != nullptr;
   const std::vector<GoldenCase> cases = ReadCases(path);
   ASSERT_FALSE(cases.empty()) << path;
@@ -94,10 +96,10 @@ TEST(EpidemicCurveCharts, TheTerminalShowsEveryDayAndItsCases) {
   const std::vector<std::string> rows =
       TerminalChartRows(plot.title, [&](Canvas& canvas) { plot.DrawScreen(canvas); });
   const std::vector<std::string> expected = {
-#include "epicurve-terminal.inc"
+#include "epicurve-charts/terminal.inc"
   };
   if (std::getenv("KESTRAVO_WRITE_CHARTS")) {
-    std::ofstream out(std::filesystem::path(SourceDir()) / "tests" / "golden" / "epicurve-terminal.inc");
+    std::ofstream out(std::filesystem::path(SourceDir()) / "tests" / "golden" / "epicurve-charts" / "terminal.inc");
     for (const std::string& row : rows) out << "      \"" << row << "\",\n";
   } else {
     EXPECT_EQ(rows, expected);
