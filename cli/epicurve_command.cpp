@@ -39,6 +39,7 @@ enum EpicurveText : int {
   kStart = 2536,
   kTotal = 2537,
   kJoined = 2538,
+  kTooManySeries = 2539,
 };
 
 const char kUsage[] =
@@ -163,6 +164,8 @@ std::string CurveRefusalText(const EpidemicCurve& c, const std::string& file) {
     case CurveRefusal::MixedDateOrders: return Filled(GetStr(kMixed), {file, c.column});
     case CurveRefusal::NoOnsets: return Filled(GetStr(kNoOnsets), {file, c.column});
     case CurveRefusal::TooManyBars: return Filled(GetStr(kTooManyBars), {file, std::to_string(kMaxCurveBars)});
+    case CurveRefusal::TooManySeries:
+      return Filled(GetStr(kTooManySeries), {file, c.column, std::to_string(kMaxCurveSeries)});
   }
   return "";
 }

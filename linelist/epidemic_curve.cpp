@@ -165,6 +165,11 @@ class CurveSink : public RowSink {
       c_.column = r_.onset;
       return;
     }
+    if (series_.size() > kMaxCurveSeries) {
+      c_.refusal = CurveRefusal::TooManySeries;
+      c_.column = r_.by;
+      return;
+    }
     // The series in the order a user expects them listed, missing last.
     std::vector<std::pair<std::string, std::int32_t>> named(series_.begin(), series_.end());
     std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) {

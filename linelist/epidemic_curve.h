@@ -53,9 +53,13 @@ enum class CurveRefusal {
   MixedDateOrders,  // some dates only as day/month, others only as month/day
   NoOnsets,         // no case has an onset that reads as a date
   TooManyBars,      // the span needs more than kMaxCurveBars intervals
+  TooManySeries,    // the column to stack by has more than kMaxCurveSeries values
 };
 
 inline constexpr std::int64_t kMaxCurveBars = 5000;
+// A legend of more is unreadable, and a column of ids would make a bar of
+// each case.
+inline constexpr std::size_t kMaxCurveSeries = 20;
 
 struct EpidemicCurve {
   ReadStatus status;
