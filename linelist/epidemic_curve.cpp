@@ -9,7 +9,9 @@ namespace {
 
 constexpr CurveInterval kIntervals[] = {CurveInterval::Hour, CurveInterval::SixHours, CurveInterval::TwelveHours,
                                         CurveInterval::Day, CurveInterval::Week};
-constexpr std::int64_t kAutoMostBars = 40;
+// The automatic interval aims at kAutoFewestBars to kAutoMostBars bars, and
+// accepts up to kAutoMostBarsAtAll when no interval gives as few.
+constexpr std::int64_t kAutoFewestBars = 10, kAutoMostBars = 40, kAutoMostBarsAtAll = 60;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -251,11 +253,14 @@ CurveInterval AutomaticInterval(std::int64_t first, std::int64_t last, bool has_
       if (static_cast<double>(IntervalMinutes(i)) <= incubation_hours * 60 / 3) chosen = i;
     return chosen;
   }
-  for (const CurveInterval i : kIntervals) {
-    if (!has_times && IntervalMinutes(i) < kMinutesPerDay) continue;
-    const std::int64_t bars = (IntervalStart(last, i) - IntervalStart(first, i)) / IntervalMinutes(i) + 1;
-    if (bars <= kAutoMostBars) return i;
-  }
+  auto bars = [&](CurveInterval i) {
+    return (IntervalStart(last, i) - IntervalStart(first, i)) / IntervalMinutes(i) + 1;
+  };
+  auto allowed = [&](CurveInterval i) { return has_times || IntervalMinutes(i) >= kMinutesPerDay; };
+  for (const CurveInterval i : kIntervals)
+    if (allowed(i) && bars(i) >= kAutoFewestBars && bars(i) <= kAutoMostBars) return i;
+  for (const CurveInterval i : kIntervals)
+    if (allowed(i) && bars(i) <= kAutoMostBarsAtAll) return i;
   return CurveInterval::Week;
 }
 

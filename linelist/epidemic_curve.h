@@ -10,8 +10,9 @@
 //     is at most H / 3 (a quarter to a third of it shows the curve's shape
 //     without breaking it into noise), an hour when H is under 3 hours;
 //   - without it, the shortest interval that draws the span from the first
-//     to the last onset in at most 40 bars, a day at least when the onsets
-//     hold no times.
+//     to the last onset in 10 to 40 bars; when none does, the shortest in
+//     at most 60; weeks beyond that. Never under a day when the onsets hold
+//     no times.
 
 #include <cstdint>
 #include <optional>

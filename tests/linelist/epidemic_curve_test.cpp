@@ -154,14 +154,17 @@ TEST(CurveIntervals, TheAutomaticChoiceFollowsTheIncubationOrTheSpan) {
       {t0, t0 + 600, true, 36, CurveInterval::TwelveHours},  // salmonella
       {t0, t0 + 600, true, 72, CurveInterval::Day},
       {t0, t0 + 600, true, 28 * 24, CurveInterval::Week},  // hepatitis A
-      // At most 40 bars over the span.
-      {t0, t0 + 39 * 60, true, 0, CurveInterval::Hour},
-      {t0, t0 + 40 * 60, true, 0, CurveInterval::SixHours},
+      // 10 to 40 bars over the span, else at most 60, else weeks.
+      {t0, t0 + 39 * 60, true, 0, CurveInterval::Hour},       // 40 hours
+      {t0, t0 + 40 * 60, true, 0, CurveInterval::Hour},       // 41 hours: 7 bars of 6, so at most 60
+      {t0, t0 + 5 * 60, true, 0, CurveInterval::Hour},        // 6 hours: fewer than 10 bars at best
       {t0, t0 + 3 * kMinutesPerDay, true, 0, CurveInterval::SixHours},
       {t0, t0 + 15 * kMinutesPerDay, true, 0, CurveInterval::TwelveHours},
+      {t0, t0 + 41 * kMinutesPerDay, true, 0, CurveInterval::Day},  // 42 days: 84 half-days, 6 weeks
+      {t0, t0 + 45 * kMinutesPerDay, false, 0, CurveInterval::Day},   // 46 days, 8 weeks
+      {t0, t0 + 59 * kMinutesPerDay, false, 0, CurveInterval::Week},  // 60 days, 10 weeks
       {t0, t0 + 4 * kMinutesPerDay, false, 0, CurveInterval::Day},  // dates alone: a day at least
       {t0, t0 + 39 * kMinutesPerDay, false, 0, CurveInterval::Day},
-      {t0, t0 + 40 * kMinutesPerDay, false, 0, CurveInterval::Week},
       {t0, t0 + 3000 * kMinutesPerDay, false, 0, CurveInterval::Week},
   };
   for (const Case& c : cases) {
@@ -244,7 +247,7 @@ TEST(EpidemicCurveOfDateTimes, EqualsPandasBinsUnderADayAndCountsWhatIsLeftOut) 
     EXPECT_EQ(curve.first_unparseable_line, 18);
     EXPECT_EQ(curve.not_cases, 2);
   }
-  // 39 hours from the first onset's hour to the last's: hours, at most 40 bars.
+  // 39 hours from the first onset's hour to the last's: 39 bars of an hour.
   EXPECT_EQ(Curve("onset_times.csv", CurveInterval::Auto, "", "case").interval, CurveInterval::Hour);
   // Without --outcome every row is a case, the non-case of 06-12 too.
   const EpidemicCurve all = Curve("onset_times.csv", CurveInterval::Day);
