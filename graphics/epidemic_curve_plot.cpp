@@ -162,7 +162,9 @@ void Draw(const EpidemicCurvePlot& p, Canvas& canvas, const CanvasRect& area, co
         last_date_end = centre + w / 2;
       }
     } else if (Labelled(index, each)) {
-      const int x = (edge(k) + edge(k + 1)) / 2;
+      const int x = (edge(k) + edge(k + 1)) / 2, half = canvas.TextWidth(l.date) / 2;
+      // A date that would run off the page is left out; its neighbours tell it.
+      if (x - half < area.x1 || x + half > area.x2) continue;
       canvas.SetColor(colors.axis);
       canvas.Line(x, plot.bottom, x, plot.bottom + tick);
       canvas.SetColor(colors.text);
