@@ -373,11 +373,53 @@ TEST(DataSetDates, ReadFromEachPackagesOrigin) {
   }
 }
 
-// data/onset_dates.* (make_onset_dates.R): the same onsets as a date
-// column, a date-time column and ISO text; every package's file draws the
-// date column's curve as the text's.
+// Excel's serial days: Python's (date(2026, 6, 13) - date(1899, 12, 30)).days
+// is 46186; 14:30 is 29/48 of a day. The 1900 system's day 60 is a 29
+// February that never was, so day 1 is 1900-01-01 and day 61 1900-03-01.
+TEST(DataSetDates, ExcelNumbersStyledAsDatesReadAsTheirDays) {
+  struct Case {
+    int id;
+    const char* code;
+    bool date1904;
+    double value;
+    const char* text;  // nullptr: no date
+  };
+  const Case cases[] = {
+      {14, "", false, 46186, "2026-06-13"},
+      {22, "", false, 46186 + 29.0 / 48, "2026-06-13 14:30"},
+      {164, "yyyy-mm-dd", false, 46186.9, "2026-06-13"},
+      {165, "yyyy-mm-dd h:mm", false, 46186 + 29.0 / 48 - 1e-9, "2026-06-13 14:30"},  // rounded to the minute
+      {166, "dd/mm/yyyy", false, 46186, "2026-06-13"},
+      {167, "[$-409]d\\-mmm\\-yy;@", false, 46186, "2026-06-13"},
+      {14, "", false, 1, "1900-01-01"},
+      {14, "", false, 61, "1900-03-01"},
+      {14, "", true, 0, "1904-01-01"},
+      {14, "", true, 44724, "2026-06-13"},  // 1462 days fewer than the 1900 system's
+      {14, "", false, 0, nullptr},
+      {0, "", false, 46186, nullptr},     // General
+      {2, "", false, 46186, nullptr},     // 0.00
+      {20, "", false, 0.5, nullptr},      // h:mm, a time alone
+      {168, "0.0\"d\"", false, 46186, nullptr},  // a d in quotes is text
+      {169, "[Red]0.00", false, 46186, nullptr},   // the d of [Red] is a colour's
+      {170, "mm:ss", false, 0.5, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " " + c.code + " " + std::to_string(c.value));
+    const std::optional<std::string> text = DataSetDateText(ExcelDateOf(c.id, c.code, c.date1904), c.value);
+    if (c.text) {
+      ASSERT_TRUE(text);
+      EXPECT_EQ(*text, c.text);
+    } else {
+      EXPECT_FALSE(text);
+    }
+  }
+}
+
+// data/onset_dates.* (make_onset_dates.R, make_onset_dates_xlsx.py): the
+// same onsets as a date column, a date-time column and ISO text; every
+// package's file draws the date column's curve as the text's.
 TEST(DataSetDates, DrawTheSameCurveAsTheirText) {
-  for (const char* format : {"dta", "sav", "xpt", "sas7bdat"}) {
+  for (const char* format : {"dta", "sav", "xpt", "sas7bdat", "xlsx"}) {
     SCOPED_TRACE(format);
     EpidemicCurveRequest r;
     r.file.path = DataDir() + "/onset_dates." + format;
