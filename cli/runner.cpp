@@ -19,6 +19,7 @@
 #include "cli/calc_command.h"
 #include "cli/chart_export.h"
 #include "cli/console_interaction.h"
+#include "cli/epicurve_command.h"
 #include "cli/json_report.h"
 #include "cli/json_writer.h"
 #include "cli/line_list_run.h"
@@ -60,6 +61,8 @@ const char kUsage[] =
     "           [--design cohort|case-control] [--json|--csv] [--lang ...] [--conf ...]\n"
     "       kestravo chart NAME VALUES... [ROWS...] [OPTIONS...] --out FILE.png|FILE.svg|FILE.pdf\n"
     "           [--style report|screen] [--size WIDTHxHEIGHT] [--lang ...] [--conf ...]\n"
+    "       kestravo epicurve FILE --onset COL [--by COL] [--interval auto|hour|6h|12h|day|week] [--out FILE.png|...]\n"
+    "           (kestravo epicurve --help tells the rest; kestravo chart epicurve is the same)\n"
     "       kestravo help NAME [--lang ...]\n"
     "A row is one argument, its values separated by commas (10,90,5,95); the\n"
     "options are the analysis's choices (--NAME VALUE), check boxes (--NAME) and\n"
@@ -584,14 +587,18 @@ int Help(const std::vector<std::string>& args, const Analyses& analyses, std::os
     err << "kestravo: help needs the name of an analysis (kestravo list shows them)\n";
     return kRefused;
   }
-  // The desk calculator of `kestravo run calc` has the calculator's topic,
-  // `kestravo outbreak` the attack-rate table's.
+  // The line-list commands and the desk calculator of `kestravo run calc`
+  // have topics of their own.
+  static constexpr std::pair<std::string_view, std::uint16_t> kCommandTopics[] = {
+      {"calc", hcCalculator}, {"outbreak", hcAttackRateTable}, {"epicurve", hcEpidemicCurve}};
   const AnalysisDescriptor* analysis = analyses.Find(name);
-  if (!analysis && name != "calc" && name != "outbreak") {
+  std::uint16_t context = analysis ? analysis->help_context : 0;
+  for (const auto& [command, topic] : kCommandTopics)
+    if (!analysis && name == command) context = topic;
+  if (context == 0) {
     err << "kestravo: no analysis is called \"" << name << "\" (kestravo list shows them)\n";
     return kRefused;
   }
-  const std::uint16_t context = analysis ? analysis->help_context : name == "calc" ? hcCalculator : hcAttackRateTable;
   const Language* file = nullptr;
   for (const auto& help : kHelpFiles)
     if (language == help.name) file = &help;
@@ -632,6 +639,18 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (command == "--version" || command == "-V") {
     out << "kestravo " KESTRAVO_VERSION "\n";
     return kDone;
+  }
+  if (command == "epicurve" || (command == "chart" && args.size() > 1 && args[1] == "epicurve")) {
+    const Settings saved = CurrentSettings();
+    const int code = RunEpidemicCurve({args.begin() + (command == "chart" ? 2 : 1), args.end()}, out, err,
+                                      [&](const std::string& language, const std::string& level) {
+                                        Options options;
+                                        options.language = language;
+                                        options.confidence = level;
+                                        return Prepare(options, err, search);
+                                      });
+    CurrentSettings() = saved;
+    return code;
   }
   // Each command's own usage.
   const bool asks_help = std::find(args.begin() + 1, args.end(), "--help") != args.end() ||

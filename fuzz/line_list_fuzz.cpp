@@ -1,8 +1,11 @@
-// The CSV reader and the table builder on any bytes, as a line-list file:
-// the first three header names are the exposure, the outcome and the
-// stratum of a stratified table. Reading must end with a status, never a
-// crash; when it reads, every row is either used or left out with a
-// reason, and the strata's cells add up to the rows used.
+// The CSV reader, the table builder and the epidemic curve on any bytes,
+// as a line-list file: the first three header names are the exposure, the
+// outcome and the stratum of a stratified table, and the onset, the
+// outcome and the series of the curve. Reading must end with a status,
+// never a crash; when it reads, every row is either used or left out with
+// a reason, and the strata's cells add up to the rows used; every row of
+// the curve is plotted or counted apart, and its bars add up to the cases
+// plotted.
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include "analyses/analysis_list.h"
 #include "fuzz/fuzz_check.h"
 #include "linelist/csv_reader.h"
+#include "linelist/epidemic_curve.h"
 #include "linelist/table_builder.h"
 
 namespace {
@@ -44,6 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Header header;
   const ReadStatus read = ReadCsv(path, 0, header);
   if (!read.ok() || header.names.size() < 3) return 0;
+  EpidemicCurveRequest curve_request;
+  curve_request.file.path = path;
+  curve_request.onset = header.names[0];
+  curve_request.outcome = header.names[1];
+  curve_request.by = header.names[2];
+  curve_request.interval = size % 2 ? CurveInterval::Auto : CurveInterval::Hour;
+  const EpidemicCurve curve = CountEpidemicCurve(curve_request);
+  if (curve.status.ok() && curve.refusal == CurveRefusal::None) {
+    Check(curve.plotted + curve.missing + curve.unparseable + curve.not_cases == curve.rows);
+    std::int64_t plotted = 0;
+    for (const auto& bar : curve.counts)
+      for (const std::int64_t n : bar) plotted += n;
+    Check(plotted == curve.plotted && !curve.counts.empty() &&
+          static_cast<std::int64_t>(curve.counts.size()) <= kMaxCurveBars);
+  }
   const AnalysisDescriptor& analysis = *FindAnalysis("cohort-strata");
   LineListRequest request;
   request.file.path = path;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "linelist/cell_text.h"
+#include "linelist/data_set_date.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ struct Context {
   RowSink* sink = nullptr;
   std::vector<std::string> names;
   std::vector<std::string> label_sets;  // per column, the name of its value labels
+  std::vector<DataSetDate> dates;       // per column, what its format makes of its numbers
+  DataSetFamily family = DataSetFamily::Stata;
   std::vector<std::string> cells;
   std::vector<std::string_view> views;
   // Value labels by the label set's name; handed on once the columns that
@@ -62,9 +65,13 @@ int OnVariable(int index, readstat_variable_t* variable, const char* val_labels,
   if (c.names.size() <= i) {
     c.names.resize(i + 1);
     c.label_sets.resize(i + 1);
+    c.dates.resize(i + 1, DataSetDate::None);
   }
   c.names[i] = readstat_variable_get_name(variable);
   c.label_sets[i] = val_labels ? val_labels : "";
+  const char* format = readstat_variable_get_format(variable);
+  if (format && readstat_variable_get_type_class(variable) == READSTAT_TYPE_CLASS_NUMERIC)
+    c.dates[i] = DataSetDateOf(c.family, format);
   return c.sink->Wants(c.names[i]) ? READSTAT_HANDLER_OK : READSTAT_HANDLER_SKIP_VARIABLE;
 }
 
@@ -77,7 +84,15 @@ int OnValue(int obs_index, readstat_variable_t* variable, readstat_value_t value
   }
   const std::size_t i = static_cast<std::size_t>(readstat_variable_get_index(variable));
   if (i >= c.cells.size()) return READSTAT_HANDLER_OK;
-  c.cells[i] = readstat_value_is_missing(value, variable) ? std::string() : ValueText(value);
+  if (readstat_value_is_missing(value, variable)) {
+    c.cells[i].clear();
+  } else if (i < c.dates.size() && c.dates[i] != DataSetDate::None) {
+    // A date the calendar cannot hold keeps its number, which no date reads.
+    // ReadStat gives every numeric type's value as a double.
+    c.cells[i] = DataSetDateText(c.dates[i], readstat_double_value(value)).value_or(ValueText(value));
+  } else {
+    c.cells[i] = ValueText(value);
+  }
   return READSTAT_HANDLER_OK;
 }
 
@@ -137,6 +152,9 @@ ReadStatus ReadDataSet(const std::string& path, DataSetKind kind, RowSink& sink)
   }
   Context c;
   c.sink = &sink;
+  c.family = kind == DataSetKind::Stata  ? DataSetFamily::Stata
+             : kind == DataSetKind::Spss ? DataSetFamily::Spss
+                                         : DataSetFamily::Sas;
   std::unique_ptr<readstat_parser_t, ParserFree> parser(readstat_parser_init());
   readstat_set_variable_handler(parser.get(), OnVariable);
   readstat_set_value_handler(parser.get(), OnValue);

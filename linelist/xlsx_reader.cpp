@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "linelist/cell_text.h"
+#include "linelist/data_set_date.h"
 
 namespace {
 
@@ -122,7 +123,12 @@ ReadStatus ReadXlsx(const std::string& path, const std::string& sheet, RowSink& 
   // The sheet's relation id, then its part.
   std::vector<std::pair<std::string, std::string>> sheets;  // name, relation id
   XmlPart workbook;
+  bool date1904 = false;
   workbook.start = [&](std::string_view name, const XML_Char** attrs) {
+    if (name == "workbookPr") {
+      const XML_Char* d = Attribute(attrs, "date1904");
+      date1904 = d && (std::string_view(d) == "1" || std::string_view(d) == "true");
+    }
     if (name != "sheet") return;
     const XML_Char* n = Attribute(attrs, "name");
     const XML_Char* id = Attribute(attrs, "id");
@@ -177,6 +183,36 @@ ReadStatus ReadXlsx(const std::string& path, const std::string& sheet, RowSink& 
     if (ReadStatus s = book.Parse("xl/sharedStrings.xml", strings); !s.ok()) return s;
   }
 
+  // The cell styles, for the numbers shown as dates: each style's number
+  // format, by the style's place among cellXfs.
+  std::vector<DataSetDate> style_dates;
+  if (book.Has("xl/styles.xml")) {
+    std::map<int, std::string> codes;
+    std::vector<int> style_formats;
+    bool in_cell_styles = false;
+    XmlPart styles;
+    styles.start = [&](std::string_view name, const XML_Char** attrs) {
+      if (name == "numFmt") {
+        const XML_Char* id = Attribute(attrs, "numFmtId");
+        const XML_Char* code = Attribute(attrs, "formatCode");
+        if (id && code) codes[std::atoi(id)] = code;
+      } else if (name == "cellXfs") {
+        in_cell_styles = true;
+      } else if (name == "xf" && in_cell_styles) {
+        const XML_Char* id = Attribute(attrs, "numFmtId");
+        style_formats.push_back(id ? std::atoi(id) : 0);
+      }
+    };
+    styles.end = [&](std::string_view name) {
+      if (name == "cellXfs") in_cell_styles = false;
+    };
+    if (ReadStatus s = book.Parse("xl/styles.xml", styles); !s.ok()) return s;
+    for (const int id : style_formats) {
+      const auto code = codes.find(id);
+      style_dates.push_back(ExcelDateOf(id, code == codes.end() ? std::string_view() : code->second, date1904));
+    }
+  }
+
   // The rows: the first one names the columns.
   std::vector<std::string> names;
   std::vector<std::string> row;
@@ -185,6 +221,7 @@ ReadStatus ReadXlsx(const std::string& path, const std::string& sheet, RowSink& 
   std::int64_t row_number = 0;
   int col = -1;
   std::string type;
+  DataSetDate cell_date = DataSetDate::None;  // what the cell's style makes of its number
   bool in_value = false;
   ReadStatus bad;
   XmlPart data;
@@ -216,6 +253,10 @@ ReadStatus ReadXlsx(const std::string& path, const std::string& sheet, RowSink& 
       col = r ? ColumnOf(r) : col + 1;
       const XML_Char* t = Attribute(attrs, "t");
       type = t ? t : "n";
+      const XML_Char* style = Attribute(attrs, "s");
+      const long k = style ? std::atol(style) : 0;
+      cell_date = k >= 0 && static_cast<std::size_t>(k) < style_dates.size() ? style_dates[static_cast<std::size_t>(k)]
+                                                                              : DataSetDate::None;
     } else if (name == "v" || (name == "t" && type == "inlineStr")) {
       data.text.clear();
       data.keep_text = true;
@@ -243,7 +284,7 @@ ReadStatus ReadXlsx(const std::string& path, const std::string& sheet, RowSink& 
         value = value == "1" ? "1" : "0";
       } else if (type == "n") {
         double x = 0;
-        if (ParseNumber(value, x)) value = NumberText(x);
+        if (ParseNumber(value, x)) value = DataSetDateText(cell_date, x).value_or(NumberText(x));
       } else if (type == "e") {
         value.clear();
       }

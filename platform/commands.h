@@ -70,6 +70,7 @@ enum Command : std::uint16_t {
   cmNotepad = 1089,
   cmOpenLineList = 1100,  // read a line list and keep it for the session
   cmAttackRateTable = 1140,  // the attack-rate table of the line list open
+  cmEpidemicCurve = 1145,  // the epidemic curve of the line list read
 
   // Analysis window frame.
   cmCompute = 1012,

@@ -108,7 +108,8 @@ ComputeOutcome TwoMeansPowerReport(const AnalysisValues& values, ReportSink& rep
   report.Number("confidence", 100 * (1 - alpha));
 
   TwoMeans d = Design(values, 1);
-  const auto t_power = [&](long double& percent) {
+  // alpha is copied: clang before 16 cannot capture a structured binding.
+  const auto t_power = [&, alpha = alpha](long double& percent) {
     long double p = 0;
     if (TwoMeansTPower(d, n, alpha, p) != kComputed) return false;
     percent = 100 * p;

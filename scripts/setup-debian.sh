@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kestravo needs to build, run and be tested,
 # skipping the ones already present. Usage: setup-debian.sh [--tests|--fuzz|--fixtures]
-# (--fixtures: what tests/linelist/make_outbreak.R and make_outbreak_xlsx.py
-# need to write the line-list fixtures again; the tests read the committed
-# ones.)
+# (--fixtures: what tests/linelist/make_outbreak.R, make_outbreak_xlsx.py,
+# make_onset_dates.R and make_onset_dates_xlsx.py need to write the
+# line-list fixtures again; the tests read the committed ones.)
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libncurses-dev

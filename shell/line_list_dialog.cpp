@@ -38,6 +38,7 @@ std::optional<std::vector<int>> AskLineListColumns(const std::string& title, con
         std::make_unique<ScrollBar>(Rect(x + column - 2, kListTop, x + column - 1, kListTop + kListRows)));
     auto* list = dialog.Insert(std::make_unique<ListBox>(Rect(x, kListTop, x + column - 2, kListTop + kListRows), bar));
     list->NewList(roles[static_cast<std::size_t>(i)].items);
+    list->FocusItem(roles[static_cast<std::size_t>(i)].focused);
     dialog.Insert(std::make_unique<Label>(Rect(x, kListTop - 1, x + column - 1, kListTop),
                                           roles[static_cast<std::size_t>(i)].label, list));
     lists.push_back(list);

@@ -10,6 +10,7 @@
 struct RoleList {
   std::string label;               // "~E~xposure"
   std::vector<std::string> items;  // "salad", "salad = yes", ...
+  int focused = 0;                 // the item the list opens on
 };
 
 // The index chosen in each list, or nothing when the user cancelled.

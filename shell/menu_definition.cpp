@@ -127,6 +127,7 @@ std::vector<MenuItem> MenuTree(const LanguagePresence& present, const Settings& 
               Sub(kOutbreakMenu, hcOutbreakMenu,
                   {
                       Item(kAttackRateMenu, cmAttackRateTable, hcAttackRateTable),
+                      Item(2501, cmEpidemicCurve, hcEpidemicCurve),
                   }),
           }),
       Sub(582, 70,

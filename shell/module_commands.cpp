@@ -2,6 +2,7 @@
 
 #include "accessories/accessory_commands.h"
 #include "analyses/analysis_list.h"
+#include "shell/epidemic_curve_command.h"
 #include "shell/line_list_commands.h"
 #include "shell/outbreak_commands.h"
 #include "ui/form_window.h"
@@ -12,6 +13,7 @@ void AddModuleCommands(CommandTable& table) {
   AddAccessoryCommands(table);
   AddLineListCommands(table);
   AddOutbreakCommands(table);
+  AddEpidemicCurveCommand(table);
   // Every long enumeration shows the progress ruler of the exact test.
   ScreenInteraction().SetRulerFactory(OpenProgressRuler);
   for (const AnalysisDescriptor& analysis : AllAnalyses())

@@ -22,11 +22,13 @@ inline constexpr std::uint16_t hcChart = 119;
 // list dialog of the analysis windows.
 inline constexpr std::uint16_t hcLineList = 130;
 
-// The Outbreak submenu of Epidemiology, and its attack-rate table (the menu
-// item, its dialog and its report window; `kestravo help outbreak`).
+// The Outbreak submenu of Epidemiology, its attack-rate table (the menu
+// item, its dialog and its report window; `kestravo help outbreak`) and its
+// epidemic curve (the menu item and its dialog; `kestravo help epicurve`).
 inline constexpr std::uint16_t hcOutbreakMenu = 180;
 inline constexpr std::uint16_t hcAttackRateTable = 181;
+inline constexpr std::uint16_t hcEpidemicCurve = 186;
 
-inline constexpr std::uint16_t kDialogHelpContexts[] = {hcCalculator, hcNotepad,      hcSettings, hcFind,    hcReplace,
-                                                        hcPrinterSetup, hcFileDialog, hcChart,    hcLineList,
-                                                        hcOutbreakMenu, hcAttackRateTable};
+inline constexpr std::uint16_t kDialogHelpContexts[] = {hcCalculator,   hcNotepad,      hcSettings,        hcFind,
+                                                        hcReplace,      hcPrinterSetup, hcFileDialog,      hcChart,
+                                                        hcLineList,     hcOutbreakMenu, hcAttackRateTable, hcEpidemicCurve};

@@ -19,7 +19,7 @@ expect() {
   got=$(complete_words kestravo "$@")
   [[ $got == "$want" ]] || { echo "FAIL: kestravo $* -> \"$got\", not \"$want\"" >&2; exit 1; }
 }
-expect "list run chart schema help outbreak tabulate --version --help" ""
+expect "list run chart epicurve schema help outbreak tabulate --version --help" ""
 expect "cohort cohort-strata cohort-vaccine" run coh
 expect "cohort cohort-strata cohort-vaccine" schema coh
 expect "--json --jobs" run cohort --input - --j
@@ -31,4 +31,9 @@ expect "--lang --conf --out --style --size" chart cohort 1 2 3 4 --
 expect "report screen" chart cohort 1 2 3 4 --style ""
 expect "--design" outbreak outbreak.csv --outcome ill --d
 expect "cohort case-control" outbreak outbreak.csv --design ""
+expect "epicurve" chart epi
+expect "--interval --incubation" epicurve outbreak.csv --in
+expect "--interval --incubation" chart epicurve outbreak.csv --in
+expect "auto hour 6h 12h day week" epicurve outbreak.csv --interval ""
+expect "dmy mdy ymd" epicurve outbreak.csv --date-format ""
 echo "ok"

@@ -51,6 +51,8 @@ TEST(ProgramInterface, VersionAndEachCommandsUsage) {
       {{"list", "--help"}, "usage: kestravo list [--json]"},
       {{"schema", "--help"}, "usage: kestravo schema NAME"},
       {{"outbreak", "--help"}, "usage: kestravo outbreak FILE"},
+      {{"epicurve", "--help"}, "usage: kestravo epicurve FILE"},
+      {{"chart", "epicurve", "--help"}, "usage: kestravo epicurve FILE"},
   };
   for (const Case& c : cases) {
     int code = -1;
@@ -79,10 +81,11 @@ TEST(ProgramInterface, ListAsJsonNamesEveryAnalysisAndOption) {
 TEST(ProgramInterface, TheManualPageNamesEveryCommandAndOption) {
   const std::string page = ManualPage();
   ASSERT_FALSE(page.empty());
-  std::set<std::string> words{"list", "run", "chart", "help"};
+  std::set<std::string> words{"list", "run", "chart", "help", "outbreak", "epicurve"};
   const std::regex option(R"(--[a-z][a-z-]*)");
   for (const auto& args : std::vector<std::vector<std::string>>{{"help"}, {"run", "--help"}, {"chart", "--help"},
-                                                                {"list", "--help"}, {"outbreak", "--help"}}) {
+                                                                {"list", "--help"}, {"outbreak", "--help"},
+                                                                {"epicurve", "--help"}}) {
     const std::string usage = RunKestravo(args);
     for (std::sregex_iterator it(usage.begin(), usage.end(), option), end; it != end; ++it)
       words.insert(it->str());
