@@ -15,7 +15,7 @@ open_epidemic_curve() {
   wait_for "Outbreak"
   keys Up Enter
   wait_for "Epidemic curve..."
-  keys Enter
+  keys e
 }
 
 e2e_start 80 25 "$program"
