@@ -105,7 +105,7 @@ std::string PValueText(long double p, int decimals) {
   return text.starts_with('<') ? "p" + text : "p=" + text;
 }
 
-std::int32_t StrToInt(std::string_view s) {
+std::optional<std::int32_t> ReadInt(std::string_view s) {
   std::string t = WithoutSpaces(s, 10);
   if (t.empty()) return 0;
   bool negative = false;
@@ -116,10 +116,8 @@ std::int32_t StrToInt(std::string_view s) {
     base = 16;
     ++i;
   }
-  if (i == t.size()) {
-    Beep();
-    return 0;
-  }
+  if (i == t.size())
+    return std::nullopt;
   long long value = 0;
   for (; i < t.size(); ++i) {
     char c = t[i];
@@ -128,40 +126,44 @@ std::int32_t StrToInt(std::string_view s) {
                 : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                     : -1;
     value = value * base + digit;
-    if (digit < 0 || value > 0x100000000LL) {
-      Beep();
-      return 0;
-    }
+    if (digit < 0 || value > 0x100000000LL)
+      return std::nullopt;
   }
   if (negative) value = -value;
   if (base == 16 && value > std::numeric_limits<std::int32_t>::max() && value <= 0xFFFFFFFFLL)
     value -= 0x100000000LL;  // "$FFFFFFFF" is -1, as a 32-bit pattern
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-    Beep();
-    return 0;
-  }
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
 
-long double StrToReal(std::string_view s) {
+std::int32_t StrToInt(std::string_view s) {
+  const std::optional<std::int32_t> value = ReadInt(s);
+  if (!value) Beep();
+  return value.value_or(0);
+}
+
+std::optional<long double> ReadReal(std::string_view s) {
   std::string t = WithoutSpaces(s, 80);
   if (t.empty()) return 0.0L;
   // Plain decimal notation only: no hexadecimal floats, infinities or NaN.
   for (char c : t) {
     bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
-    if (!allowed) {
-      Beep();
-      return 0.0L;
-    }
+    if (!allowed)
+      return std::nullopt;
   }
   errno = 0;
   char* end = nullptr;
   long double value = std::strtold(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(value)) {
-    Beep();
-    return 0.0L;
-  }
+  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(value))
+    return std::nullopt;
   return value;
+}
+
+long double StrToReal(std::string_view s) {
+  const std::optional<long double> value = ReadReal(s);
+  if (!value) Beep();
+  return value.value_or(0.0L);
 }
 
 std::string PadRight(std::string_view s, int width) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ std::string PValueText(long double p, int decimals);
 std::int32_t StrToInt(std::string_view s);
 // The same for reals, from the first 80 characters.
 long double StrToReal(std::string_view s);
+// StrToInt and StrToReal without the beep: nothing for a text that does not
+// convert (an empty one reads as 0), so a reader can say which value failed.
+std::optional<std::int32_t> ReadInt(std::string_view s);
+std::optional<long double> ReadReal(std::string_view s);
 
 // `s` then spaces up to `width` characters; a longer `s` is cut to `width`.
 std::string PadRight(std::string_view s, int width);
