@@ -101,9 +101,9 @@ std::string FormatConfiguration(const Settings& s) {
   const std::string values[kLineCount] = {
       IntToStr(s.ScreenMode),
       IntToStr(s.PaletteChoice),
-      RealToStr(s.ZValue, 7, 4),
+      RealToPointStr(s.ZValue, 7, 4),
       s.ConfidenceText,
-      RealToStr(s.AlphaRisk, 10, 6),
+      RealToPointStr(s.AlphaRisk, 10, 6),
       IntToStr(s.AlphaIndex),
       MarkForFile(s.EnglishMark) + MarkForFile(s.SpanishMark) + MarkForFile(s.FrenchMark),
       FileNameOf(s.ResourceFile),

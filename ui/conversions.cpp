@@ -1,6 +1,7 @@
 #include "ui/conversions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,10 @@ namespace {
 constexpr std::size_t kMaxChars = 255;
 // Longest number RealToStr writes.
 constexpr int kMaxNumberChars = 80;
+
+// Read by the runner's worker threads while they format reports; set
+// before they start.
+std::atomic<char> decimal_mark{'.'};
 
 std::function<void()>& BeepHandler() {
   static std::function<void()> handler;
@@ -60,7 +65,24 @@ std::string IntToStr(std::int32_t value) {
   return s;
 }
 
+void SetDecimalMark(char mark) { decimal_mark.store(mark == ',' ? ',' : '.', std::memory_order_relaxed); }
+
+char DecimalMark() { return decimal_mark.load(std::memory_order_relaxed); }
+
+std::string LimitsSeparator(bool spaced) {
+  if (DecimalMark() == ',') return spaced ? " ; " : ";";
+  return spaced ? ", " : ",";
+}
+
 std::string RealToStr(long double value, int width, int decimals) {
+  std::string text = RealToPointStr(value, width, decimals);
+  // The C library is kept to its "C" numbers (the terminal sets LC_NUMERIC
+  // so), so the only point in the text is the decimal one.
+  if (const char mark = DecimalMark(); mark != '.') std::replace(text.begin(), text.end(), '.', mark);
+  return text;
+}
+
+std::string RealToPointStr(long double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (width < 0) width = 0;
   std::string body;
@@ -92,7 +114,7 @@ std::string RealToStr(long double value, int width, int decimals) {
 std::string ProbToStr(long double p, int width, int decimals) {
   const std::string text = RealToStr(p, 0, decimals);
   if (!(p > 0) || text.find_first_of("123456789") != std::string::npos) return PadLeft(text, Max(width, static_cast<int>(text.size())));
-  std::string floor = decimals > 0 ? "<0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1" : "<1";
+  std::string floor = decimals > 0 ? "<0" + std::string(1, DecimalMark()) + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1" : "<1";
   return PadLeft(floor, Max(width, static_cast<int>(floor.size())));
 }
 

@@ -21,7 +21,9 @@ std::string Scientific(long double value) {
     std::snprintf(buf, sizeof buf, "%.*LE", digits, value);
     if (std::string_view(buf).size() <= static_cast<std::size_t>(GraphText::kWidth)) break;
   }
-  return buf;
+  std::string text = buf;
+  std::replace(text.begin(), text.end(), '.', DecimalMark());  // as RealToStr writes it
+  return text;
 }
 
 }  // namespace
@@ -67,9 +69,10 @@ void GraphText::Clear() {
 }
 
 std::optional<long double> GraphText::Number(int slot) const {
+  // The slot holds RealToStr's text: its decimal mark reads as a point.
   std::string digits;
   for (char ch : (*this)[slot])
-    if (ch != ' ') digits += ch;
+    if (ch != ' ') digits += ch == DecimalMark() ? '.' : ch;
   if (digits.empty()) return std::nullopt;
   errno = 0;
   char* end = nullptr;

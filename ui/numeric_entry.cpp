@@ -146,7 +146,7 @@ void NumericEntry::Write(long double value) {
     int width = decimals > 0 ? len - decimals - 1 : len;
     // A value wider than the mask keeps all its digits: the field shows it
     // whole and reads it back unchanged.
-    text = RealToStr(value, width, decimals);
+    text = RealToPointStr(value, width, decimals);
   }
   edit_.Data = Utf8Decode(text);
   edit_.SelectAll();

@@ -130,6 +130,10 @@ bool NcursesTerminal::Usable(std::string* why) {
 NcursesTerminal::NcursesTerminal() {
   std::setlocale(LC_ALL, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  // The user's locale is for the characters only: numbers are written and
+  // read with a point by the C library, and the program's own formatter
+  // puts in the mark of the interface language.
+  std::setlocale(LC_NUMERIC, "C");
   haveStartModes = tcgetattr(STDIN_FILENO, &startModes) == 0;
   if (pipe(wakePipe) == 0) {
     fcntl(wakePipe[0], F_SETFL, O_NONBLOCK);

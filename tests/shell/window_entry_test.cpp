@@ -29,9 +29,10 @@ class Program : public LanguageProgram {
 
 }  // namespace
 
-// Typed with a decimal comma, a value keeps its decimals in every language:
-// the field shows the point and the report reads it (25000, 5, 30 and a
-// design effect of 1.5 need about 478 subjects, not 4779).
+// Typed with a decimal comma or point, a value keeps its decimals in every
+// language: the field shows it with the language's decimal mark, as the
+// report does (25000, 5, 30 and a design effect of 1.5 need about 478
+// subjects, not 4779).
 TEST(WindowEntry, ADecimalCommaIsThePoint) {
   struct Case {
     const char* file;
@@ -46,12 +47,15 @@ TEST(WindowEntry, ADecimalCommaIsThePoint) {
        "║  Design effect            1.5        ( ) 0.1%       Clear    ▄║",
        {"Design effect                      :       1.5", "Sample size                        :       478"}},
       {"KESTFRA.RES", cmSurveySampleSize, "25000\t5\t30\t1,5", 6,
-       "║  Effet de plan            1.5        ( ) 0.1%      Effacer   ▄║",
-       {"Effet de plan                      :       1.5", "Taille d'échantillon               :       478"}},
+       "║  Effet de plan            1,5        ( ) 0.1%      Effacer   ▄║",
+       {"Effet de plan                      :       1,5", "Taille d'échantillon               :       478"}},
+      {"KESTFRA.RES", cmSurveySampleSize, "25000\t5\t30\t1.5", 6,
+       "║  Effet de plan            1,5        ( ) 0.1%      Effacer   ▄║",
+       {"Effet de plan                      :       1,5", "Taille d'échantillon               :       478"}},
       {"KESTSPA.RES", cmSurveySampleSize, "25000\t5\t30\t1,5", 6,
-       "║  Efecto de diseño         1.5        ( ) 0.1%      Borrar    ▄║",
-       {"Efecto de diseño                   :       1.5", "Tamaño de muestra                  :       478"}},
-      {"KESTFRA.RES", cmBinomial, "\t\t10,5", 4, "║       Pourcentage attendu         10.5                        ║", {}},
+       "║  Efecto de diseño         1,5        ( ) 0.1%      Borrar    ▄║",
+       {"Efecto de diseño                   :       1,5", "Tamaño de muestra                  :       478"}},
+      {"KESTFRA.RES", cmBinomial, "\t\t10,5", 4, "║       Pourcentage attendu         10,5                        ║", {}},
   };
   for (const Case& c : cases) {
     Program p(c.file);
@@ -89,9 +93,9 @@ TEST(WindowEntry, ComputingRefusesAValueOutOfItsRange) {
       {"KESTENG.RES", cmBinomial, "\t\t100", "hot key", "║               Expected percentage              ║",
        "║              Range: 0.00 to 99.99              ║"},
       {"KESTFRA.RES", cmBinomial, "\t\t100", "hot key", "║               Pourcentage attendu              ║",
-       "║        Valeurs admises : de 0.00 à 99.99       ║"},
+       "║        Valeurs admises : de 0,00 à 99,99       ║"},
       {"KESTSPA.RES", cmBinomial, "\t\t100", "hot key", "║               Porcentaje esperado              ║",
-       "║           Intervalo: de 0.00 a 99.99           ║"},
+       "║           Intervalo: de 0,00 a 99,99           ║"},
       {"KESTENG.RES", cmBinomial, "\t\t100", "command", "║               Expected percentage              ║",
        "║              Range: 0.00 to 99.99              ║"},
       {"KESTENG.RES", cmBinomial, "\t\t100", "click", "║               Expected percentage              ║",
