@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "platform/utf8.h"
@@ -49,6 +47,33 @@ long double HalvesAwayFromZero(long double value, int decimals) {
                                          : std::numeric_limits<long double>::infinity());
 }
 
+// `value` in `format` with `precision` decimals and a point, as printf's
+// "%.*Lf" and "%.*LE" write it in the "C" locale but whatever the locale in
+// force: std::to_chars never reads it.
+std::string PointText(long double value, std::chars_format format, int precision) {
+  char buf[2 * kMaxNumberChars];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, format, precision);
+  if (ec != std::errc()) return "nan";  // past any width RealToStr asks for
+  std::string text(buf, end);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
+}
+
+// The number `text` holds, read with a point whatever the locale (a
+// leading "+" allowed, as strtold takes it); nothing when it is not one
+// whole finite number.
+std::optional<long double> PointNumber(std::string_view text) {
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-') || text.starts_with('+')) return std::nullopt;
+  }
+  long double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 // "-0.000" and the like lose their sign: a rounded zero has none.
 void DropNegativeZero(std::string& s) {
   if (s.empty() || s[0] != '-') return;
@@ -82,6 +107,12 @@ std::string RealToStr(long double value, int width, int decimals) {
   return text;
 }
 
+std::string ScientificToStr(long double value, int decimals) {
+  std::string text = PointText(value, std::chars_format::scientific, std::max(decimals, 0));
+  if (const char mark = DecimalMark(); mark != '.') std::replace(text.begin(), text.end(), '.', mark);
+  return text;
+}
+
 std::string RealToPointStr(long double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (width < 0) width = 0;
@@ -91,7 +122,6 @@ std::string RealToPointStr(long double value, int width, int decimals) {
   } else if (std::isinf(value)) {
     body = value < 0 ? "-inf" : "inf";
   } else {
-    char buf[kMaxNumberChars + 1];
     // Fixed notation needs the integer digits plus the decimals; past 80
     // characters the number goes to scientific notation with as many
     // decimals as asked for, fewer when those would pass 80 characters too
@@ -100,12 +130,11 @@ std::string RealToPointStr(long double value, int width, int decimals) {
     int int_digits = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     int fixed_len = int_digits + (decimals > 0 ? decimals + 1 : 0) + (value < 0 ? 1 : 0);
     if (fixed_len <= kMaxNumberChars) {
-      std::snprintf(buf, sizeof buf, "%.*Lf", decimals, HalvesAwayFromZero(value, decimals));
+      body = PointText(HalvesAwayFromZero(value, decimals), std::chars_format::fixed, decimals);
     } else {
       const int mantissa_decimals = std::min(decimals > 0 ? decimals : 6, kMaxNumberChars - 9);
-      std::snprintf(buf, sizeof buf, "%.*LE", mantissa_decimals, value);
+      body = PointText(value, std::chars_format::scientific, mantissa_decimals);
     }
-    body = buf;
     DropNegativeZero(body);
   }
   return PadLeft(body, Max(width, static_cast<int>(body.size())));
@@ -174,12 +203,7 @@ std::optional<long double> ReadReal(std::string_view s) {
     if (!allowed)
       return std::nullopt;
   }
-  errno = 0;
-  char* end = nullptr;
-  long double value = std::strtold(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(value))
-    return std::nullopt;
-  return value;
+  return PointNumber(t);
 }
 
 long double StrToReal(std::string_view s) {

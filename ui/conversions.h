@@ -31,6 +31,9 @@ std::string IntToStr(std::int32_t value);
 // A value that rounds to zero is written without a minus sign. The mark is
 // DecimalMark().
 std::string RealToStr(long double value, int width, int decimals);
+// `value` in scientific notation with `decimals` decimals ("1,2346E+14"
+// with a decimal comma), the mark DecimalMark().
+std::string ScientificToStr(long double value, int decimals);
 // RealToStr with a decimal point whatever the language: for the texts that
 // programs and the program itself read back (the settings file, a field's
 // data, the calculator's register).

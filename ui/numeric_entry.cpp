@@ -106,7 +106,7 @@ int ConvertRealText(std::u32string_view text, long double& value) {
     ++s.i;
   }
   if (!digits) return s.Position();
-  value = std::strtold(plain.c_str(), nullptr);
+  value = ReadReal(plain).value_or(0.0L);
   return 0;
 }
 

@@ -10,6 +10,8 @@
 #include "platform/views/desktop.h"
 #include "ui/analysis_commands.h"
 #include "ui/analysis_window.h"
+#include "ui/settings.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -145,5 +147,36 @@ TEST(WindowEntry, EscClosesAWindowWithABadValue) {
     p.Run();
     EXPECT_EQ(p.Windows(), open - 1) << file;
     EXPECT_EQ(screen.find("995"), std::string::npos) << file << "\n" << screen;
+  }
+}
+
+// The printout is the report as the window shows it: in French its numbers
+// have the decimal comma and its limits the " ; " between them.
+TEST(WindowEntry, ThePrintoutHasTheMarkOfTheScreen) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> lines;  // whole lines of the printout
+  };
+  const Case cases[] = {
+      {"KESTENG.RES", {"Design effect                      :       1.5"}},
+      {"KESTFRA.RES", {"Effet de plan                      :       1,5"}},
+      {"KESTSPA.RES", {"Efecto de diseño                   :       1,5"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const Settings saved = CurrentSettings();
+    Program p(c.file);
+    CurrentSettings().PrinterPort = dir / "printout.txt";
+    p.term().PushEvent(Event::Command(cmSurveySampleSize));
+    p.Type("25000\t5\t30\t1,5");
+    p.term().PushEvent(Event::Command(cmCompute));
+    p.term().PushEvent(Event::Command(cmPrintResults));
+    p.term().PushKey(kbEnter);  // the box that says where the printout went
+    p.term().PushIdle();
+    p.Run();
+    const std::string printed = ReadWholeFile(dir / "printout.txt");
+    for (const std::string& line : c.lines)
+      EXPECT_NE(printed.find("\r\n" + line + "\r\n"), std::string::npos) << c.file << "\n" << printed;
+    CurrentSettings() = saved;
   }
 }
