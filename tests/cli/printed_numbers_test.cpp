@@ -261,12 +261,15 @@ bool RecordedOnly(const std::string& name) {
 
 // `line` with each decimal comma (one between two digits) made a point. A
 // report with a decimal comma holds no decimal point: a point between two
-// digits fails the test.
+// digits fails the test, but for a section of a cited book ("§ 4.2").
 std::string WithPoints(const std::string& line, const std::string& what) {
   std::string out = line;
   for (std::size_t i = 1; i + 1 < out.size(); ++i) {
     if (!Digit(out[i - 1]) || !Digit(out[i + 1])) continue;
-    if (out[i] == '.') ADD_FAILURE() << what << "\na decimal point in a report with a decimal comma: \"" << line << "\"";
+    std::size_t start = i - 1;
+    while (start > 0 && Digit(out[start - 1])) --start;
+    const bool section = std::string_view(out).substr(0, start).ends_with("§ ");
+    if (out[i] == '.' && !section) ADD_FAILURE() << what << "\na decimal point in a report with a decimal comma: \"" << line << "\"";
     if (out[i] == ',') out[i] = '.';
   }
   return out;
