@@ -70,14 +70,16 @@ bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* messag
   files.config_read = source == ConfigurationSource::User      ? files.config_path
                       : source == ConfigurationSource::Program ? settings.ProgramDir + kConfigurationFileName
                                                                : std::string();
-  constexpr int kZLine = 3, kIndexLine = 6, kResourceLine = 8;
+  constexpr int kZLine = 3, kIndexLine = 6, kResourceLine = 8, kPortLine = 9;
   auto unread = [&files](int line) {
     return std::any_of(files.config_unread.begin(), files.config_unread.end(),
                        [line](const ConfigurationLine& l) { return l.line == line; });
   };
   // An empty language file name would send the search to its fallbacks,
-  // whose order ends in French: a damaged line keeps the default language.
+  // whose order ends in French, and an empty port is no printer: a damaged
+  // line keeps the default language and port.
   if (unread(kResourceLine)) settings.ResourceFile = Settings{}.ResourceFile;
+  if (unread(kPortLine)) settings.PrinterPort = Settings{}.PrinterPort;
   const Settings as_read = settings;
   RestoreConfidenceDigits(settings, !unread(kIndexLine));
   // The confidence lines that start-up replaced to agree with the others

@@ -183,7 +183,7 @@ TEST(Startup, TheDamagedLinesAreNamedWithWhatIsUsedInstead) {
                 "ligne 6, rang du risque alpha : absente → 1 (95%)\n"
                 "ligne 7, marques de langue : absente → KESTENG.RES\n"
                 "ligne 8, fichier de langue : absente → KESTENG.RES\n"
-                "ligne 9, port de l'imprimante : absente → aucun\n"
+                "ligne 9, port de l'imprimante : absente → LPT1\n"
                 "ligne 10, numéro du port de l'imprimante : absente → 0\n"
                 "ligne 11, chaîne d'initialisation de l'imprimante : absente → aucun");
   SetCurrentStrings(StringList());
