@@ -1,10 +1,13 @@
 #include "accessories/calculator_window.h"
 
+#include <algorithm>
+
 #include "platform/terminal/key_codes.h"
 #include "platform/utf8.h"
 #include "platform/views/application.h"
 #include "platform/views/button.h"
 #include "platform/views/desktop.h"
+#include "ui/conversions.h"
 #include "ui/help_contexts.h"
 #include "ui/language_strings.h"
 
@@ -37,7 +40,9 @@ void TDeskCalcDisplay::Draw(DrawContext& dc) {
   const std::uint8_t colour = GetColor(1);
   const int width = Size().x;
   dc.Fill(0, 0, width, Size().y, U' ', colour);
-  const std::string& number = calc_.Number();
+  // The register keeps a point; the display shows the language's mark.
+  std::string number = calc_.Number();
+  std::replace(number.begin(), number.end(), '.', DecimalMark());
   const int at = width - 1 - static_cast<int>(Utf8Decode(number).size());
   dc.Text(at, 0, number, colour);
   if (calc_.Sign() == '-') dc.Put(at - 1, 0, U'-', colour);
@@ -50,7 +55,7 @@ void TDeskCalcDisplay::HandleEvent(Event& ev) {
     switch (ev.key.code) {
       case kbEnter: key = 13; break;
       case kbBack: key = 8; break;
-      case 0: key = ev.key.ch; break;
+      case 0: key = ev.key.ch == U',' ? U'.' : ev.key.ch; break;  // either mark types the point
       default: return;
     }
   } else if (ev.what == evBroadcast && ev.message.command == cmCalcButton && ev.message.infoPtr) {

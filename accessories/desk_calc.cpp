@@ -35,7 +35,7 @@ void DeskCalc::StartNumber() {
 // Written with 10 decimals, the sign apart; 27 characters or more do not
 // fit; trailing zeros and a trailing point go; 15 characters stay.
 void DeskCalc::Show(long double value) {
-  std::string text = RealToStr(value, 0, 10);
+  std::string text = RealToPointStr(value, 0, 10);
   if (!std::isfinite(value) || text.size() >= 27) {
     Error();
     return;

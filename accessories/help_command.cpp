@@ -11,6 +11,7 @@
 #include "ui/language_strings.h"
 #include "ui/printer.h"
 #include "ui/settings.h"
+#include "ui/window_interaction.h"
 
 namespace {
 
@@ -44,16 +45,7 @@ struct HelpInUseGuard {
 
 bool HelpInUse() { return helpInUse; }
 
-void PrintHelpTopic(const HelpTopic& topic) {
-  const Settings& settings = CurrentSettings();
-  if (PrinterStatus(settings.PrinterPort) != psReady) return;
-  // One job: the initialisation string with its escapes, then the topic,
-  // whose own backslashes are escaped so that they print as they are.
-  std::string text;
-  for (char c : HelpPrintText(topic)) text += c == '\\' ? std::string("\\092") : std::string(1, c);
-  std::string error;
-  SendPrinterString(settings.PrinterInit + text, &error);
-}
+void PrintHelpTopic(const HelpTopic& topic, Interaction& ui) { PrintText(HelpPrintText(topic), ui); }
 
 void ShowHelp(Application& app, std::uint16_t helpCtx) {
   if (helpInUse || app.GetDesktop() == nullptr) return;
@@ -66,6 +58,6 @@ void ShowHelp(Application& app, std::uint16_t helpCtx) {
   Point desk = app.GetDesktop()->Size();
   Rect bounds(0, 0, std::min(desk.x - 2, 78), std::min(desk.y - 2, 20));
   HelpWindow window(bounds, StripTilde(GetStr(105)), *topics, topics->TopicForContext(helpCtx),
-                    PrintHelpTopic);
+                    [](const HelpTopic& topic) { PrintHelpTopic(topic, ScreenInteraction()); });
   app.GetDesktop()->ExecView(&window);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 class Application;
+class Interaction;
 struct HelpTopic;
 
 // True while the help window is open; a help command then does nothing.
@@ -16,7 +17,8 @@ bool HelpInUse();
 // read gives the GetStr(351) error box instead.
 void ShowHelp(Application& app, std::uint16_t helpCtx);
 
-// Prints a help topic: nothing unless the printer is ready; then the
+// Prints a help topic as every printout is printed (PrintText): the
 // printer's initialisation string and the topic's lines with "~" and end
-// marks as spaces, each ended by CR LF.
-void PrintHelpTopic(const HelpTopic& topic);
+// marks as spaces, each ended by CR LF; `ui` is told where it went or why
+// it did not.
+void PrintHelpTopic(const HelpTopic& topic, Interaction& ui);

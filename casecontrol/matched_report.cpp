@@ -23,16 +23,20 @@ std::int32_t Count(const AnalysisValues& values, std::size_t i) {
 
 // "value, [lower, upper]" or, for a value or limits not computed, GetStr(513)
 // in their place.
+// What stands between an estimate and its bracketed limits: ", [" with a
+// decimal point, " [" with a decimal comma ("2,00 [0,89 ; 4,57]").
+std::string BeforeLimits() { return DecimalMark() == ',' ? " [" : ", ["; }
+
 std::string Bracketed(const GraphText& g, int slot, const Estimate& e, const std::string& unit) {
-  return (e.computed ? g[slot] + unit : UndefinedText()) + ", [" +
-         (e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : UndefinedText()) + "]";
+  return (e.computed ? g[slot] + unit : UndefinedText()) + BeforeLimits() +
+         (e.computed && e.limits ? g[slot + 1] + LimitsSeparator() + g[slot + 2] : UndefinedText()) + "]";
 }
 
 // "value, [lower, upper]" below each other, as the 1:2 report sets them.
 std::string Stacked(const std::string& label, const GraphText& g, int slot, const Estimate& e,
                     const std::string& unit) {
   return PadRight(label, 24) + NumberColumn(e.computed ? g[slot] + unit : UndefinedText(), 10) + "\n" +
-         NumberColumn("[" + (e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : UndefinedText()) + "]", 34) +
+         NumberColumn("[" + (e.computed && e.limits ? g[slot + 1] + LimitsSeparator() + g[slot + 2] : UndefinedText()) + "]", 34) +
          "\n";
 }
 
@@ -69,14 +73,14 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
     g.Set(1, GetStr(513));
     g.SetReal(2, lower, 4, 2);
     g.Set(3, "∞");
-    ratio_text = UndefinedText() + ", [" + g[2] + ", " + g[3] + "]";
+    ratio_text = UndefinedText() + BeforeLimits() + g[2] + LimitsSeparator() + g[3] + "]";
     report.Number("odds_ratio_lower", lower);
     report.Method(kMethodMatchedWilson);
   } else {
     const long double lower = b == 0 ? 0 : p_lower / (1 - p_lower);
     odds = Estimate::With(ratio, lower, p_upper / (1 - p_upper));
     SetEstimateSlots(g, 1, odds, 4, 2);
-    if (b == 0) g.Set(2, "0.0");
+    if (b == 0) g.Set(2, RealToStr(0, 1, 1));
     ratio_text = Bracketed(g, 1, odds, "");
   }
   const OddsFraction fraction = FractionOfOddsRatio(odds, reading);

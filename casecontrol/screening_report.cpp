@@ -51,7 +51,7 @@ void ExactLine(int key, std::int32_t x, std::int32_t n, const char* name, long d
     report.Write(LineOf(key, "", UndefinedText()));
     return;
   }
-  report.Write(LineOf(key, "", RealToStr(lower * 100, 1, 1) + ", " + RealToStr((1 - complement) * 100, 1, 1)));
+  report.Write(LineOf(key, "", RealToStr(lower * 100, 1, 1) + LimitsSeparator() + RealToStr((1 - complement) * 100, 1, 1)));
   report.Number(std::string(name) + "_lower", lower * 100);
   report.Number(std::string(name) + "_upper", (1 - complement) * 100);
   report.Method(kMethodScreeningExact);
@@ -123,7 +123,7 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
     g.SetReal(m.slot, share * 100, 4, 1);
     g.SetReal(m.slot + 1, lower * 100, 1, 1);
     g.SetReal(m.slot + 2, upper * 100, 1, 1);
-    report.Write(LineOf(m.key, g[m.slot] + "%", g[m.slot + 1] + ", " + g[m.slot + 2]));
+    report.Write(LineOf(m.key, g[m.slot] + "%", g[m.slot + 1] + LimitsSeparator() + g[m.slot + 2]));
     RecordEstimate(report, m.name, Estimate::With(share * 100, lower * 100, upper * 100),
                    &kMethodProportionWilsonCorrected);
   }
@@ -136,7 +136,7 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
   for (const auto& [key, e, name] : {std::tuple{854, positive, "positive_likelihood_ratio"},
                                      std::tuple{855, negative, "negative_likelihood_ratio"}}) {
     report.Write(LineOf(key, e.computed ? RealToStr(e.value, 4, 2) : UndefinedText(),
-                        e.limits ? RealToStr(e.lower, 1, 2) + ", " + RealToStr(e.upper, 1, 2) : UndefinedText()));
+                        e.limits ? RealToStr(e.lower, 1, 2) + LimitsSeparator() + RealToStr(e.upper, 1, 2) : UndefinedText()));
     RecordEstimate(report, name, e, &kMethodLikelihoodRatioLog);
   }
   const bool both = (flags & (kNoSensitivity | kNoSpecificity)) == 0;
@@ -155,7 +155,7 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
     ProportionCI(a + d, total, 1, settings.ZValue, lower, upper);
     const long double share = static_cast<long double>(a + d) / total;
     report.Write(LineOf(kAccuracy, RealToStr(share * 100, 4, 1) + "%",
-                        RealToStr(lower * 100, 1, 1) + ", " + RealToStr(upper * 100, 1, 1)));
+                        RealToStr(lower * 100, 1, 1) + LimitsSeparator() + RealToStr(upper * 100, 1, 1)));
     RecordEstimate(report, "accuracy", Estimate::With(share * 100, lower * 100, upper * 100),
                    &kMethodProportionWilsonCorrected);
   } else {
@@ -163,7 +163,7 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
   }
   const Estimate dor = DiagnosticOddsRatio(a, b, c, d, settings.ZValue);
   report.Write(LineOf(kDiagnosticOddsRatio, dor.computed ? RealToStr(dor.value, 4, 2) : UndefinedText(),
-                      dor.limits ? RealToStr(dor.lower, 1, 2) + ", " + RealToStr(dor.upper, 1, 2) : UndefinedText()));
+                      dor.limits ? RealToStr(dor.lower, 1, 2) + LimitsSeparator() + RealToStr(dor.upper, 1, 2) : UndefinedText()));
   RecordEstimate(report, "diagnostic_odds_ratio", dor, &kMethodDiagnosticOddsRatio);
 
   // Predictive values at another prevalence, by Bayes' theorem.
@@ -192,7 +192,7 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
     if (both && RoganGladen({apparent / 100, tested, accuracy.Sens, a + c, accuracy.Spec, b + d}, settings.ZValue,
                             truth, unclipped) == kComputed) {
       report.Write(LineOf(kTruePrevalence, RealToStr(truth.value * 100, 4, 1) + "%",
-                          RealToStr(truth.lower * 100, 1, 1) + ", " + RealToStr(truth.upper * 100, 1, 1)));
+                          RealToStr(truth.lower * 100, 1, 1) + LimitsSeparator() + RealToStr(truth.upper * 100, 1, 1)));
       RecordEstimate(report, "true_prevalence", Estimate::With(truth.value * 100, truth.lower * 100, truth.upper * 100),
                      &kMethodTruePrevalence);
     } else {

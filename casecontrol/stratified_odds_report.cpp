@@ -49,7 +49,7 @@ Estimate TableOddsRatio(const OddsStratum& s, long double z, GraphText& g, int s
 std::string SummaryLine(const std::string& label, const std::string& value, const Estimate& e,
                         const std::string& lower, const std::string& upper) {
   return PadRight(label, 35) + NumberColumnLeft(e.computed ? value : UndefinedText(), 12) +
-         NumberColumnLeft(e.limits ? lower + ", " + upper : UndefinedText(), 15) + "\n";
+         NumberColumnLeft(e.limits ? lower + LimitsSeparator() + upper : UndefinedText(), 15) + "\n";
 }
 
 // The exact part: the conditional estimate and the exact and mid-p limits,
@@ -118,7 +118,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
                  NumberColumn(IntToStr(static_cast<std::int32_t>(s.c)), 8) +
                  NumberColumn(IntToStr(static_cast<std::int32_t>(s.d)), 8) +
                  NumberColumn(odds.computed ? g[slot + 2] : UndefinedText(), 7) +
-                 (odds.limits ? NumberColumn(g[slot + 4], 6) + "," + NumberColumn(g[slot + 3], 7) : NumberColumn(UndefinedText(), 14)) +
+                 (odds.limits ? NumberColumn(g[slot + 4], 6) + LimitsSeparator(false) + NumberColumn(g[slot + 3], 7) : NumberColumn(UndefinedText(), 14)) +
                  "\n");
     RecordEstimate(report, "stratum_" + IntToStr(i + 1) + "_odds_ratio", odds, &kMethodOddsRatioLogit);
     // The stratum's weight in the Mantel-Haenszel summary: b c / n.
@@ -180,7 +180,7 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   // ratio fits the strata at all.
   const Estimate rbg = RobinsBreslowGreenland(sums, z);
   report.Write("\n" + PadRight(GetStr(850), 35) + NumberColumnLeft(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
-               (rbg.limits ? RealToStr(rbg.lower, 4, 2) + ", " + RealToStr(rbg.upper, 4, 2) : UndefinedText()) + "\n");
+               (rbg.limits ? RealToStr(rbg.lower, 4, 2) + LimitsSeparator() + RealToStr(rbg.upper, 4, 2) : UndefinedText()) + "\n");
   if (rbg.limits) {
     report.Method(kMethodOddsRatioRbg);
     report.Number("rbg_odds_ratio_lower", rbg.lower);

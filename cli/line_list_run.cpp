@@ -176,7 +176,7 @@ int RunFromLineList(const std::vector<std::string>& args, std::ostream& out, std
   if (extra.empty() && analysis->form.max_rows == 0) {
     std::size_t k = 0;
     for (const FieldSpec& f : analysis->form.fields)
-      if (f.option.empty() && k++ >= built.words.size()) extra.push_back(RealToStr(f.initial, 0, f.integer ? 0 : 4));
+      if (f.option.empty() && k++ >= built.words.size()) extra.push_back(RealToPointStr(f.initial, 0, f.integer ? 0 : 4));
   }
   rest.insert(rest.end(), extra.begin(), extra.end());
   rest.insert(rest.end(), options.begin(), options.end());

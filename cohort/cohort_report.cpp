@@ -39,7 +39,7 @@ std::string PerScale(const std::string& value, const GraphText& g, int width) {
 }
 
 std::string Limits(const std::string& lower, const std::string& upper, int width) {
-  return NumberColumn(lower + ", " + upper, width);
+  return NumberColumn(lower + LimitsSeparator() + upper, width);
 }
 
 // An estimate line: the label (25 wide), the value with `unit` (12 wide)

@@ -74,7 +74,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     if (const long double n = static_cast<long double>(a) + b + c + d; n > 0)
       report.Number("stratum_" + IntToStr(i) + "_mh_weight", c * (static_cast<long double>(a) + b) / n);
     report.Write(PadRight("# " + IntToStr(i), 5) + Count(a, 7) + Count(b, 8) + Count(c, 8) + Count(d, 8) +
-                 NumberColumn(g[StrataSlot(i, kStrataRatio)], 8) + NumberColumn(StratumLimits(g, i, ratio, ","), 12) + "\n");
+                 NumberColumn(g[StrataSlot(i, kStrataRatio)], 8) + NumberColumn(StratumLimits(g, i, ratio, LimitsSeparator(false)), 12) + "\n");
   }
 
   const int pooled = kPooledRow;
@@ -108,12 +108,12 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   if (crude_ratio.computed || ratio.computed) report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   if (crude_ratio.computed) {
     report.Write(PadRight(GetStr(523), 35) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 7) +
-                 NumberColumn(StratumLimits(g, pooled, crude_ratio, ", "), 14) + "\n");
+                 NumberColumn(StratumLimits(g, pooled, crude_ratio, LimitsSeparator()), 14) + "\n");
     RecordEstimate(report, "crude_risk_ratio", crude_ratio, &kMethodRiskRatioTaylor);
   }
   if (ratio.computed) {
     report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + NumberColumn(g[kSummarySlot], 7) +
-                 NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 14) + "\n");
+                 NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], LimitsSeparator()), 14) + "\n");
     RecordEstimate(report, "mh_risk_ratio", ratio, &kMethodSummaryTestBased);
   }
 
@@ -121,7 +121,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   // chi-square (Greenland and Robins 1985), and whether the strata share one
   // risk ratio at all (inverse-variance chi-square on ln RR).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
-  const std::string gr_limits = LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", ");
+  const std::string gr_limits = LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), LimitsSeparator());
   if (ratio.computed) report.Write(PadRight(GetStr(804), 35) + NumberColumn(gr_limits, 21) + "\n");
   if (crude_ratio.computed || ratio.computed) report.Write("\n");
   if (ratio.computed && gr.limits) {

@@ -61,7 +61,7 @@ void PrevalenceLine(const std::string& label, const char* name, std::int32_t x, 
     return;
   }
   line += NumberColumn(slots[at] + "/" + g[kSlotPrevalenceScale], kValueWidth);
-  line += e.limits ? NumberColumn(RealToStr(e.lower, 4, 2) + ", " + RealToStr(e.upper, 4, 2), kLimitsWidth)
+  line += e.limits ? NumberColumn(RealToStr(e.lower, 4, 2) + LimitsSeparator() + RealToStr(e.upper, 4, 2), kLimitsWidth)
                    : PadLeft(UndefinedText(), kLimitsWidth);
   report.Write(line + "\n");
   RecordEstimate(report, name, e, &kMethodPrevalenceExact);

@@ -22,7 +22,7 @@ constexpr int kLabelWidth = 30;
 constexpr int kValueWidth = 11;
 
 std::string Limits(const Estimate& e, long double k) {
-  return "[" + RealToStr(e.lower * k, 1, 2) + ", " + RealToStr(e.upper * k, 1, 2) + "]";
+  return "[" + RealToStr(e.lower * k, 1, 2) + LimitsSeparator() + RealToStr(e.upper * k, 1, 2) + "]";
 }
 
 Estimate Scaled(const Estimate& e, long double k) { return Estimate::With(e.value * k, e.lower * k, e.upper * k); }
@@ -108,7 +108,7 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   SetEstimateSlots(g, kDirectRatio, cmp.ratio, 1, 2);
   if (has_ratio) {
     report.Write(NumberColumnLeft(GetStr(kRateRatioLine), kLabelWidth) + NumberColumnLeft(g[kDirectRatio], kValueWidth) + "[" +
-                 g[kDirectRatio + 1] + ", " + g[kDirectRatio + 2] + "]\n");
+                 g[kDirectRatio + 1] + LimitsSeparator() + g[kDirectRatio + 2] + "]\n");
     report.Write(NumberColumnLeft(GetStr(kRatioTest), kLabelWidth) + NumberColumnLeft("z=" + RealToStr(cmp.z, 1, 2), kValueWidth) +
                  ProbabilityText(cmp.p) + "\n");
     RecordEstimate(report, "rate_ratio", cmp.ratio, &kMethodDirectComparison);

@@ -18,7 +18,7 @@
 namespace {
 
 std::string Bracket(long double lower, long double upper) {
-  return "[" + RealToStr(lower, 1, 2) + ", " + RealToStr(upper, 1, 2) + "]";
+  return "[" + RealToStr(lower, 1, 2) + LimitsSeparator() + RealToStr(upper, 1, 2) + "]";
 }
 
 std::string RateLine(int label, const std::string& rate, const std::string& limits) {

@@ -25,7 +25,7 @@ constexpr int kExposedKey = 462, kUnexposedKey = 571, kTotalKey = 522, kCasesKey
 
 const std::string& NotComputed() { return GetStr(513); }
 
-std::string Bracket(const std::string& lower, const std::string& upper) { return "[" + lower + ", " + upper + "]"; }
+std::string Bracket(const std::string& lower, const std::string& upper) { return "[" + lower + LimitsSeparator() + upper + "]"; }
 
 // The fraction line: the fraction in percent and its limits, each reading
 // GetStr(513) when the ratio behind it was not computed.

@@ -71,7 +71,7 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     if (pt1 + pt0 > 0) report.Number("stratum_" + IntToStr(i) + "_mh_weight", c * pt1 / (pt1 + pt0));
     report.Write(PadRight("# " + IntToStr(i), 5) + NumberColumn(Whole(a), 6) + NumberColumn(RealToStr(pt1, 2, 2), 9) +
                  NumberColumn(Whole(c), 6) + NumberColumn(RealToStr(pt0, 2, 2), 9) + NumberColumn(g[StrataSlot(i, kStrataRatio)], 6) +
-                 NumberColumn(StratumLimits(g, i, ratio, ","), 12) +
+                 NumberColumn(StratumLimits(g, i, ratio, LimitsSeparator(false)), 12) +
                  "\n");
   }
 
@@ -88,17 +88,17 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
 
   report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
   report.Write(PadRight(GetStr(523), kSummaryLabelWidth) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 12) +
-               NumberColumn(StratumLimits(g, pooled, crude, ", "), 15) + "\n");
+               NumberColumn(StratumLimits(g, pooled, crude, LimitsSeparator()), 15) + "\n");
   RecordEstimate(report, "crude_rate_ratio", crude, &kMethodRateRatioLog);
   report.Write(PadRight(GetStr(526), kSummaryLabelWidth) + NumberColumn(g[kSummarySlot], 12) +
-               NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], ", "), 15) + "\n");
+               NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], LimitsSeparator()), 15) + "\n");
   RecordEstimate(report, "mh_rate_ratio", ratio, &kMethodSummaryTestBased);
 
   // Beyond the summary: limits from the variance of ln IRmh, which need no
   // chi-square (Greenland and Robins 1985).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
   report.Write(PadRight(GetStr(804), kSummaryLabelWidth) + PadLeft("", 12) +
-               NumberColumn(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), ", "), 15) + "\n");
+               NumberColumn(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), LimitsSeparator()), 15) + "\n");
   if (gr.limits) {
     report.Method(kMethodRatioGreenlandRobins);
     report.Number("mh_rate_ratio_gr_lower", gr.lower);

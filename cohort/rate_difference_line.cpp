@@ -27,7 +27,7 @@ void WriteRateDifferenceLine(long double a, long double pt1, long double c, long
   }
   const Estimate scaled{e.value * k, e.lower * k, e.upper * k, true, true};
   report.Write(label + NumberColumnLeft(RealToStr(scaled.value, 1, 2) + per, 12) +
-               NumberColumnLeft("[" + RealToStr(scaled.lower, 1, 2) + ", " + RealToStr(scaled.upper, 1, 2) + "]", 15) +
+               NumberColumnLeft("[" + RealToStr(scaled.lower, 1, 2) + LimitsSeparator() + RealToStr(scaled.upper, 1, 2) + "]", 15) +
                "\n");
   RecordEstimate(report, "rate_difference_wald", scaled, &kMethodRateDifferenceWald);
 }

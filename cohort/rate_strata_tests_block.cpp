@@ -48,7 +48,7 @@ void DifferenceLine(const std::vector<std::vector<long double>>& rows, ReportSin
   const Estimate per100{e.value * 100, e.lower * 100, e.upper * 100, true, true};
   Line(GetStr(kRateDifference),
        NumberColumn(RealToStr(per100.value, 4, 2) + "/100", kValueWidth) +
-           NumberColumn(RealToStr(per100.lower, 4, 2) + ", " + RealToStr(per100.upper, 4, 2), kLimitsWidth),
+           NumberColumn(RealToStr(per100.lower, 4, 2) + LimitsSeparator() + RealToStr(per100.upper, 4, 2), kLimitsWidth),
        report);
   RecordEstimate(report, "mh_rate_difference", per100, &kMethodRateDifferenceGreenlandRobins);
 }

@@ -63,7 +63,7 @@ void Line(const std::string& label, const Estimate& e, const std::string& unit, 
     return;
   }
   line += NumberColumn(Number(e.value) + unit, kValueWidth);
-  line += e.limits ? NumberColumn(Number(e.lower) + ", " + Number(e.upper), kLimitsWidth)
+  line += e.limits ? NumberColumn(Number(e.lower) + LimitsSeparator() + Number(e.upper), kLimitsWidth)
                    : PadLeft(UndefinedText(), kLimitsWidth);
   report.Write(line + "\n");
 }
@@ -133,7 +133,7 @@ void NumberNeededLines(const Estimate& difference, ReportSink& report) {
   if (nn.harm.present != nn.benefit.present) {
     const int abbrev = nn.harm.present ? kHarmAbbrev : kBenefitAbbrev;
     const std::string limits = only.to_infinity ? Piece(abbrev, only)
-                                                : RealToStr(only.nearest, 1, 2) + ", " +
+                                                : RealToStr(only.nearest, 1, 2) + LimitsSeparator() +
                                                       RealToStr(only.farthest, 1, 2);
     report.Write(line + NumberColumn(limits, kLimitsWidth) + "\n");
   } else {

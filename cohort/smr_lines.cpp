@@ -23,7 +23,7 @@ void WriteSmrLines(const SmrResult& smr, ReportSink& report, GraphText& g, bool 
                  {kSmrByarLine, kSmrByar, smr.byar, "smr_byar", kMethodSmrByar}};
   for (const auto& m : methods) {
     SetEstimateSlots(g, m.slot, m.e, 1, 2);
-    const std::string limits = m.e.limits ? "[" + g[m.slot + 1] + ", " + g[m.slot + 2] + "]" : UndefinedText();
+    const std::string limits = m.e.limits ? "[" + g[m.slot + 1] + LimitsSeparator() + g[m.slot + 2] + "]" : UndefinedText();
     report.Write(NumberColumnLeft(GetStr(m.label), 25) + NumberColumnLeft(g[m.slot], 12) + limits + "\n");
     if (m.e.limits) {
       report.Number(std::string(m.name) + "_lower", m.e.lower);

@@ -30,10 +30,10 @@ void SetSummarySlots(GraphText& g, const Estimate& ratio) {
   }
 }
 
-std::string LimitsText(const Estimate& e, const std::string& lower, const std::string& upper, const char* separator) {
-  return e.limits ? lower + separator + upper : GetStr(513);
+std::string LimitsText(const Estimate& e, const std::string& lower, const std::string& upper, std::string_view separator) {
+  return e.limits ? lower + std::string(separator) + upper : GetStr(513);
 }
 
-std::string StratumLimits(const GraphText& g, int row, const Estimate& ratio, const char* separator) {
+std::string StratumLimits(const GraphText& g, int row, const Estimate& ratio, std::string_view separator) {
   return LimitsText(ratio, g[StrataSlot(row, kStrataLower)], g[StrataSlot(row, kStrataUpper)], separator);
 }

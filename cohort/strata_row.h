@@ -5,6 +5,7 @@
 // computed reads GetStr(513).
 
 #include <string>
+#include <string_view>
 
 #include "numeric/estimate.h"
 
@@ -19,7 +20,7 @@ void SetStratumRow(GraphText& g, int row, long double exposed, long double expos
 void SetSummarySlots(GraphText& g, const Estimate& ratio);
 
 // lower + separator + upper, or GetStr(513) alone when `e` has no limits.
-std::string LimitsText(const Estimate& e, const std::string& lower, const std::string& upper, const char* separator);
+std::string LimitsText(const Estimate& e, const std::string& lower, const std::string& upper, std::string_view separator);
 
 // The limits of `row` from its texts, as LimitsText.
-std::string StratumLimits(const GraphText& g, int row, const Estimate& ratio, const char* separator);
+std::string StratumLimits(const GraphText& g, int row, const Estimate& ratio, std::string_view separator);

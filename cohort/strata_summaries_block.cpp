@@ -40,7 +40,7 @@ constexpr int kLabelWidth = 35, kValueWidth = 7, kLimitsWidth = 14;
 
 std::string Limits(const Estimate& e) {
   if (!e.limits) return PadLeft(UndefinedText(), kLimitsWidth);
-  return NumberColumn(RealToStr(e.lower, 4, 2) + ", " + RealToStr(e.upper, 4, 2), kLimitsWidth);
+  return NumberColumn(RealToStr(e.lower, 4, 2) + LimitsSeparator() + RealToStr(e.upper, 4, 2), kLimitsWidth);
 }
 
 void RatioLine(int label, const Estimate& e, const char* name, const ReportMethod& method, ReportSink& report) {
@@ -87,8 +87,7 @@ void ChangeLine(int label, const Estimate& crude, const Estimate& adjusted, cons
   const long double change = (crude.value - adjusted.value) / adjusted.value * 100;
   // A change that rounds to 0 reads 0.00%, without a sign.
   std::string text = RealToStr(change, 1, 2);
-  if (text == "-0.00") text = "0.00";
-  if (change > 0 && text != "0.00") text = "+" + text;
+  if (change > 0 && text != RealToStr(0, 1, 2)) text = "+" + text;
   report.Write(line + NumberColumn(text + "%", kValueWidth) + "\n");
   report.Method(kMethodChangeInEstimate);
   report.Number(name, change);

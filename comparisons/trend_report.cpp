@@ -32,7 +32,7 @@ std::vector<Level> LevelsOf(const AnalysisValues& values) {
 std::string Rule() { return "  " + std::string(36, '-') + "\n"; }
 
 std::string Interval(long double lower, long double upper) {
-  return "[" + RealToStr(lower, 1, 2) + "," + RealToStr(upper, 1, 2) + "]";
+  return "[" + RealToStr(lower, 1, 2) + LimitsSeparator(false) + RealToStr(upper, 1, 2) + "]";
 }
 
 void RecordLimits(ReportSink& report, const std::string& name, long double value, long double lower,

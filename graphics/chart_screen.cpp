@@ -90,7 +90,14 @@ bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing, co
   };
   for (ChartKey key; (key = display_.Show(render)) == ChartKey::Save || key == ChartKey::Help;) {
     if (key == ChartKey::Save) {
-      bar = Save(title, drawing, report);
+      bool failed = false;
+      const std::string said = Save(title, drawing, report, &failed);
+      if (failed && error_box_) {
+        display_.Restore();
+        error_box_(said);
+      } else {
+        bar = said;
+      }
     } else if (help_) {
       display_.Restore();
       help_();
@@ -100,7 +107,8 @@ bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing, co
   return true;
 }
 
-std::string ChartScreen::Save(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report) {
+std::string ChartScreen::Save(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report,
+                              bool* failed) {
   const std::string stem = ChartFileStem(title);
   std::error_code ec;
   std::filesystem::path directory = saveDirectory_;
@@ -116,8 +124,10 @@ std::string ChartScreen::Save(const std::string& title, const ChartDrawing& draw
   const ChartStyle style = report ? ChartStyle::Report : ChartStyle::Screen;
   const ChartDrawing picture = report ? report : ScreenPicture(drawing, title);
   if (!ExportPicture(picture, style, png.string(), 0, 0, &error) ||
-      !ExportPicture(picture, style, svg.string(), 0, 0, &error))
+      !ExportPicture(picture, style, svg.string(), 0, 0, &error)) {
+    if (failed) *failed = true;
     return WithParameter(GetStr(702), error);
+  }
   return WithParameter(GetStr(701), png.string() + ", " + svg.filename().string());
 }
 
@@ -131,6 +141,11 @@ std::unique_ptr<ChartScreen>& ProgramChartScreen() {
 std::function<void()>& ProgramChartHelp() {
   static std::function<void()> help;
   return help;
+}
+
+std::function<void(const std::string&)>& ProgramChartErrorBox() {
+  static std::function<void(const std::string&)> box;
+  return box;
 }
 
 std::string& ProgramGraphError() {
@@ -147,6 +162,12 @@ void SetChartDisplay(ChartDisplay* display) {
   }
   ProgramChartScreen() = std::make_unique<ChartScreen>(*display);
   ProgramChartScreen()->SetHelp(ProgramChartHelp());
+  ProgramChartScreen()->SetErrorBox(ProgramChartErrorBox());
+}
+
+void SetChartErrorBox(std::function<void(const std::string&)> box) {
+  ProgramChartErrorBox() = std::move(box);
+  if (ChartScreen* screen = ProgramChartScreen().get()) screen->SetErrorBox(ProgramChartErrorBox());
 }
 
 void SetChartHelp(std::function<void()> help) {

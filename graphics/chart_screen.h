@@ -37,6 +37,10 @@ class ChartScreen {
 
   // What F1 runs while the chart is shown; nothing when empty.
   void SetHelp(std::function<void()> help) { help_ = std::move(help); }
+  // Shows a failed save's message in the text interface (an error box),
+  // the chart screen handed back meanwhile: the one-row bar would have to
+  // cut a long reason. Without it the message goes on the bar.
+  void SetErrorBox(std::function<void(const std::string&)> box) { error_box_ = std::move(box); }
 
   // Enter, show `drawing` under `title` until Enter or Esc, then Leave;
   // the save key writes `report` (the whole picture in the report style)
@@ -48,8 +52,9 @@ class ChartScreen {
   // being `title` made a file name plus "-" and the first number that names
   // no file yet: `report` when set, else `drawing` as on the screen.
   // Returns the text for the bar: the absolute paths written, or why they
-  // could not be.
-  std::string Save(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report = {});
+  // could not be (then *failed is set, when given).
+  std::string Save(const std::string& title, const ChartDrawing& drawing, const ChartDrawing& report = {},
+                   bool* failed = nullptr);
 
  private:
   ChartDisplay& display_;
@@ -57,6 +62,7 @@ class ChartScreen {
   bool active_ = false;
   std::string error_;
   std::function<void()> help_;
+  std::function<void(const std::string&)> error_box_;
 };
 
 // `title` as the stem of a file name: letters and digits kept (UTF-8 letters
@@ -70,6 +76,8 @@ std::string ChartFileStem(const std::string& title);
 void SetChartDisplay(ChartDisplay* display);
 // What F1 runs on the program's chart screen (see ChartScreen::SetHelp).
 void SetChartHelp(std::function<void()> help);
+// How the program's chart screen shows a failed save (ChartScreen::SetErrorBox).
+void SetChartErrorBox(std::function<void(const std::string&)> box);
 // A display is set, so the chart command can be offered.
 bool ChartsAvailable();
 bool EnterGraphics();

@@ -17,7 +17,7 @@ namespace {
 constexpr int kSteps = 100;
 constexpr long double kAxisY = 900, kHeight = 800, kLeft = 100, kStepWidth = 13;
 
-long double Number(const GraphText& g, int slot) { return std::strtold(g[slot].c_str(), nullptr); }
+long double Number(const GraphText& g, int slot) { return g.Number(slot).value_or(0.0L); }
 
 class Curve {
  public:

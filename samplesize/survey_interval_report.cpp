@@ -24,7 +24,7 @@ std::string AlphaText(const Settings& s) {
 
 std::string IntervalLabel(const Settings& s) { return GetStr(518) + " (" + s.ConfidenceText + ")"; }
 
-std::string Pair(long double lower, long double upper) { return RealToStr(lower, 1, 2) + ", " + RealToStr(upper, 1, 2); }
+std::string Pair(long double lower, long double upper) { return RealToStr(lower, 1, 2) + LimitsSeparator() + RealToStr(upper, 1, 2); }
 
 }  // namespace
 

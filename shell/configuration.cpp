@@ -40,7 +40,9 @@ constexpr char kMarkByte = '\xFB';  // "√" in the file's single-byte form
 constexpr const char* kMark = "√";
 constexpr std::size_t kMaxText = 255;
 
-std::vector<std::string> SplitLines(std::string_view text) {
+// The first kLineCount lines of `text`, ends removed; *present (when given)
+// is how many the text holds.
+std::vector<std::string> SplitLines(std::string_view text, std::size_t* present = nullptr) {
   std::vector<std::string> lines;
   std::size_t pos = 0;
   while (pos < text.size() && lines.size() < kLineCount) {
@@ -51,6 +53,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
     lines.emplace_back(line);
     pos = end + 1;
   }
+  if (present) *present = lines.size();
   lines.resize(kLineCount);
   return lines;
 }
@@ -99,9 +102,9 @@ std::string FormatConfiguration(const Settings& s) {
   const std::string values[kLineCount] = {
       IntToStr(s.ScreenMode),
       IntToStr(s.PaletteChoice),
-      RealToStr(s.ZValue, 7, 4),
+      RealToPointStr(s.ZValue, 7, 4),
       s.ConfidenceText,
-      RealToStr(s.AlphaRisk, 10, 6),
+      RealToPointStr(s.AlphaRisk, 10, 6),
       IntToStr(s.AlphaIndex),
       MarkForFile(s.EnglishMark) + MarkForFile(s.SpanishMark) + MarkForFile(s.FrenchMark),
       FileNameOf(s.ResourceFile),
@@ -114,10 +117,34 @@ std::string FormatConfiguration(const Settings& s) {
   return out;
 }
 
-void ParseConfiguration(std::string_view text, Settings& s) {
-  std::vector<std::string> lines = SplitLines(text);
+namespace {
+
+// The lines, counted from 0, whose values are numbers: screen mode, palette,
+// Z, alpha risk, its rank and the printer port number.
+constexpr bool kIntegerLine[kLineCount] = {true, true, false, false, false, true, false, false, false, true, false};
+constexpr bool kRealLine[kLineCount] = {false, false, true, false, true, false, false, false, false, false, false};
+
+bool Readable(const std::string& line, const std::string& value, int index) {
+  if (line.find('[') == std::string::npos) return false;
+  if (kIntegerLine[index]) return ReadInt(value).has_value();
+  if (kRealLine[index]) return ReadReal(value).has_value();
+  return true;
+}
+
+}  // namespace
+
+void ParseConfiguration(std::string_view text, Settings& s, std::vector<ConfigurationLine>* unread) {
+  std::size_t present = 0;
+  std::vector<std::string> lines = SplitLines(text, &present);
   std::string v[kLineCount];
   for (int i = 0; i < kLineCount; ++i) v[i] = ValueOf(lines[static_cast<std::size_t>(i)]);
+  if (unread) {
+    for (int i = 0; i < kLineCount; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      if (at >= present) unread->push_back({i + 1, {}, true});
+      else if (!Readable(lines[at], v[i], i)) unread->push_back({i + 1, lines[at], false});
+    }
+  }
 
   s.ScreenMode = static_cast<std::uint16_t>(StrToInt(v[0]));
   s.PaletteChoice = static_cast<std::uint8_t>(StrToInt(v[1]));
@@ -151,19 +178,20 @@ ReadStatus ReadFile(const std::string& path, std::string& content) {
 }  // namespace
 
 ConfigurationSource LoadConfiguration(Settings& settings, const std::string& user_path,
-                                      const std::string& program_dir, std::string* problem) {
+                                      const std::string& program_dir, std::string* problem,
+                                      std::vector<ConfigurationLine>* unread) {
   Settings defaults;
   defaults.ProgramDir = settings.ProgramDir;
   settings = defaults;
   std::string content;
   const ReadStatus user = ReadFile(user_path, content);
   if (user == ReadStatus::Ok) {
-    ParseConfiguration(content, settings);
+    ParseConfiguration(content, settings, unread);
     return ConfigurationSource::User;
   }
   if (user != ReadStatus::NotFound && problem) *problem = user_path + ": " + ReadStatusText(user);
   if (!program_dir.empty() && ReadFile(program_dir + kConfigurationFileName, content) == ReadStatus::Ok) {
-    ParseConfiguration(content, settings);
+    ParseConfiguration(content, settings, unread);
     return ConfigurationSource::Program;
   }
   return ConfigurationSource::Defaults;

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/settings.h"
 
@@ -21,13 +22,26 @@ inline constexpr const char* kConfigurationFileName = "KESTRAVO.CFG";
 // the printer initialisation string is written as its escape "\091".
 std::string FormatConfiguration(const Settings& settings);
 
+// A line (1 to 11) of the settings file that could not be read as written:
+// missing, without its "[" comment, or a number that does not convert; or
+// one whose value start-up replaced to agree with the others. `text` is the
+// line as it stands, without its line end (for a replaced line, the value
+// read).
+struct ConfigurationLine {
+  int line = 0;
+  std::string text;
+  bool missing = false;
+  bool operator==(const ConfigurationLine&) const = default;
+};
+
 // Reads the eleven lines of `text` into the matching fields of `settings`
 // (the other fields are left alone). Missing lines read as empty; a bad
 // number sounds the error beep and reads as 0. The language marks may be
 // written as byte 251 or as the UTF-8 "√". The resource file name keeps
 // only its last path component, so the file cannot point the search for
-// language files elsewhere.
-void ParseConfiguration(std::string_view text, Settings& settings);
+// language files elsewhere. The lines that could not be read, in order, go
+// to *unread when given.
+void ParseConfiguration(std::string_view text, Settings& settings, std::vector<ConfigurationLine>* unread = nullptr);
 
 // Where the settings are saved: ConfigDirectory() + KESTRAVO.CFG, or empty
 // when the user has no home.
@@ -43,9 +57,11 @@ inline constexpr std::size_t kMaxConfigurationBytes = 64 * 1024;
 // read, else `program_dir` + KESTRAVO.CFG when that can; with neither the
 // defaults stay. Only regular files of at most kMaxConfigurationBytes are
 // read (a FIFO or device never blocks start-up). When `user_path` exists but
-// cannot be read, *problem says why ("PATH: reason").
+// cannot be read, *problem says why ("PATH: reason"). The lines of the file
+// read that could not be read go to *unread (ParseConfiguration).
 ConfigurationSource LoadConfiguration(Settings& settings, const std::string& user_path,
-                                      const std::string& program_dir, std::string* problem = nullptr);
+                                      const std::string& program_dir, std::string* problem = nullptr,
+                                      std::vector<ConfigurationLine>* unread = nullptr);
 
 // Writes `settings` to `path`, creating its directory when needed. False with
 // *error naming the file and the reason when it cannot be written; a file

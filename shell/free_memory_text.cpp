@@ -1,7 +1,5 @@
 #include "shell/free_memory_text.h"
 
-#include <cstdio>
-
 #include "ui/conversions.h"
 
 std::string FreeMemoryText(std::uint64_t bytes) {
@@ -13,8 +11,7 @@ std::string FreeMemoryText(std::uint64_t bytes) {
     value /= 1024.0L;
     ++unit;
   }
-  char text[16];
-  if (unit == 0 || value >= 99.95L) std::snprintf(text, sizeof text, "%.0Lf%c", value, kUnits[unit]);
-  else std::snprintf(text, sizeof text, "%.1Lf%c", value, kUnits[unit]);
-  return PadLeft(text, 6);
+  // The figure takes the decimal mark of the interface language.
+  const int decimals = unit == 0 || value >= 99.95L ? 0 : 1;
+  return PadLeft(RealToStr(value, 0, decimals) + kUnits[unit], 6);
 }

@@ -22,8 +22,59 @@ constexpr std::uint16_t kPaletteCount = 3;
 // "This terminal does not change its size on request: ..."
 constexpr int kNoResizeKey = 1302;
 constexpr int kReplaceUnreadableSettingsKey = 2611;
+// "Some lines of the settings file %s could not be read...", then the name
+// of each of its eleven lines, "missing", "the display as it is", "none".
+constexpr int kUnreadLinesKey = 2680;
+constexpr int kFirstLineNameKey = 2681;
+constexpr int kMissingLineKey = 2692;
+constexpr int kDisplayAsItIsKey = 2693;
+constexpr int kNoneKey = 2694;
+// A damaged line is shown up to this many characters.
+constexpr std::size_t kShownLineChars = 40;
+
+std::string NoSpaces(std::string s) {
+  RemoveSpaces(s);
+  return s;
+}
+
+std::string OrNone(const std::string& s) { return s.empty() ? GetStr(kNoneKey) : s; }
+
+// What the settings in force hold for settings-file line `line` (1..11).
+std::string ValueInUse(int line, const Settings& s) {
+  switch (line) {
+    case 1:
+    case 2: return GetStr(kDisplayAsItIsKey);  // a mode or palette of 0 changes nothing
+    case 3: return NoSpaces(RealToStr(s.ZValue, 0, 4));
+    case 4: return s.ConfidenceText;
+    case 5: return NoSpaces(RealToStr(s.AlphaRisk, 0, 6));
+    case 6: return IntToStr(s.AlphaIndex) + " (" + s.ConfidenceText + ")";
+    case 7:
+    case 8: return FileNameOf(s.ResourceFile);
+    case 9: return OrNone(s.PrinterPort);
+    case 10: return IntToStr(s.PrinterPortIndex);
+    default: return OrNone(s.PrinterInit);
+  }
+}
+
+// The value as the user wrote it (the whole line when it has no "["
+// comment), kept short and printable.
+std::string Shown(const ConfigurationLine& l) {
+  if (l.missing) return GetStr(kMissingLineKey);
+  std::string text;
+  for (char32_t c : Utf8Decode(l.text.substr(0, l.text.find('[')))) text += c < 0x20 || c == 0x7F ? std::string("?") : Utf8Encode(c);
+  if (Utf8Length(text) > kShownLineChars) text = Utf8Prefix(text, kShownLineChars - 1) + "…";
+  return "\"" + text + "\"";
+}
 
 }  // namespace
+
+std::string UnreadConfigurationText(const StartupFiles& files, const Settings& settings) {
+  if (files.config_unread.empty()) return {};
+  std::string text = FormatStr(GetStr(kUnreadLinesKey), files.config_read);
+  for (const ConfigurationLine& l : files.config_unread)
+    text += "\n" + GetStr(kFirstLineNameKey + l.line - 1) + " " + Shown(l) + " → " + ValueInUse(l.line, settings);
+  return text;
+}
 
 void ShellCommands::AddTo(CommandTable& table) {
   table.Add(cmMonochromePalette, [this] { SelectPalette(PaletteKind::Monochrome); });
@@ -187,6 +238,8 @@ void ShellCommands::ReportStartupProblems() {
     screen_.ShowMessage(FormatStr(GetStr(1204), files_.language_problem), mfWarning | mfOKButton, &bounds);
   if (!files_.config_problem.empty())
     screen_.ShowMessage(FormatStr(GetStr(1203), files_.config_problem), mfWarning | mfOKButton, &bounds);
+  if (const std::string unread = UnreadConfigurationText(files_, settings_); !unread.empty())
+    screen_.ShowMessage(unread, mfWarning | mfOKButton, &bounds);
 }
 
 void ShellCommands::SaveAndExit() {

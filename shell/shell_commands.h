@@ -13,6 +13,12 @@
 #include "ui/command_table.h"
 #include "ui/settings.h"
 
+// The message that names each line of the settings file read that could
+// not be read (or was replaced to agree with the others), as written, and
+// what `settings` use instead, in the language in force; empty when every
+// line was read.
+std::string UnreadConfigurationText(const StartupFiles& files, const Settings& settings);
+
 class ShellCommands {
  public:
   ShellCommands(Settings& settings, const StartupFiles& files, ShellScreen& screen)
@@ -44,7 +50,8 @@ class ShellCommands {
   // be read at start-up is left alone when no setting changed since.
   void SaveAndExit();
   // Tells, once the screen is up, what went wrong with the settings file
-  // before it (a file that exists but could not be read).
+  // before it: a file that exists but could not be read, and the lines of
+  // the one read that could not be (UnreadConfigurationText).
   void ReportStartupProblems();
 
   const DisplayState& Display() const { return display_; }

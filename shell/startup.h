@@ -5,8 +5,10 @@
 // the screen.
 
 #include <string>
+#include <vector>
 
 #include "platform/os/file_search.h"
+#include "shell/configuration.h"
 #include "ui/settings.h"
 
 struct StartupFiles {
@@ -17,6 +19,10 @@ struct StartupFiles {
   // read; it is then left alone unless the settings change.
   std::string config_problem;
   std::string config_at_start;  // FormatConfiguration of the settings started with
+  std::string config_read;      // the settings file read; empty when the defaults apply
+  // Its lines that could not be read, or that were replaced to agree with
+  // the others, in line order: told at start, with what is used instead.
+  std::vector<ConfigurationLine> config_unread;
   // Why language files found before the one in force were refused.
   std::string language_problem;
 };
@@ -28,11 +34,13 @@ struct StartupFiles {
 // each file found was refused (empty when none was found).
 bool PrepareStartup(Settings& settings, StartupFiles& files, std::string* message, std::string* detail);
 
-// The settings file keeps Z with four decimals, so 3.29053 comes back as
-// 3.2905; when the confidence settings read back are those of the row
-// AlphaIndex names, up to the digits the file keeps, they take that row's
-// exact values again. When the file garbled the level (Z not positive, the
-// alpha risk outside (0, 1) or no label), all four settings take the row
-// AlphaIndex names, or the 95% row when it names none; so they do when Z,
-// the alpha risk or the caption is not the one of the row AlphaIndex names.
-void RestoreConfidenceDigits(Settings& settings);
+// The confidence level read from the settings file made whole. When Z, the
+// alpha risk and the caption are those of one row of the confidence table,
+// up to the digits the file keeps (3.29053 is written 3.2905), they take
+// that row's exact values and AlphaIndex becomes that row, whatever it
+// read. Otherwise, when they disagree with each other or the file garbled
+// them (Z not positive, the alpha risk outside (0, 1), no label), all four
+// take the row AlphaIndex names; the 95% row when it names none or could
+// not be read (`index_read` false). An index past the table with a level
+// that is not garbled is kept as it is.
+void RestoreConfidenceDigits(Settings& settings, bool index_read = true);

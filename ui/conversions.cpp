@@ -1,10 +1,9 @@
 #include "ui/conversions.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <atomic>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "platform/utf8.h"
@@ -14,6 +13,10 @@ namespace {
 constexpr std::size_t kMaxChars = 255;
 // Longest number RealToStr writes.
 constexpr int kMaxNumberChars = 80;
+
+// Read by the runner's worker threads while they format reports; set
+// before they start.
+std::atomic<char> decimal_mark{'.'};
 
 std::function<void()>& BeepHandler() {
   static std::function<void()> handler;
@@ -44,6 +47,33 @@ long double HalvesAwayFromZero(long double value, int decimals) {
                                          : std::numeric_limits<long double>::infinity());
 }
 
+// `value` in `format` with `precision` decimals and a point, as printf's
+// "%.*Lf" and "%.*LE" write it in the "C" locale but whatever the locale in
+// force: std::to_chars never reads it.
+std::string PointText(long double value, std::chars_format format, int precision) {
+  char buf[2 * kMaxNumberChars];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, format, precision);
+  if (ec != std::errc()) return "nan";  // past any width RealToStr asks for
+  std::string text(buf, end);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
+}
+
+// The number `text` holds, read with a point whatever the locale (a
+// leading "+" allowed, as strtold takes it); nothing when it is not one
+// whole finite number.
+std::optional<long double> PointNumber(std::string_view text) {
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-') || text.starts_with('+')) return std::nullopt;
+  }
+  long double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 // "-0.000" and the like lose their sign: a rounded zero has none.
 void DropNegativeZero(std::string& s) {
   if (s.empty() || s[0] != '-') return;
@@ -60,7 +90,30 @@ std::string IntToStr(std::int32_t value) {
   return s;
 }
 
+void SetDecimalMark(char mark) { decimal_mark.store(mark == ',' ? ',' : '.', std::memory_order_relaxed); }
+
+char DecimalMark() { return decimal_mark.load(std::memory_order_relaxed); }
+
+std::string LimitsSeparator(bool spaced) {
+  if (DecimalMark() == ',') return spaced ? " ; " : ";";
+  return spaced ? ", " : ",";
+}
+
 std::string RealToStr(long double value, int width, int decimals) {
+  std::string text = RealToPointStr(value, width, decimals);
+  // The C library is kept to its "C" numbers (the terminal sets LC_NUMERIC
+  // so), so the only point in the text is the decimal one.
+  if (const char mark = DecimalMark(); mark != '.') std::replace(text.begin(), text.end(), '.', mark);
+  return text;
+}
+
+std::string ScientificToStr(long double value, int decimals) {
+  std::string text = PointText(value, std::chars_format::scientific, std::max(decimals, 0));
+  if (const char mark = DecimalMark(); mark != '.') std::replace(text.begin(), text.end(), '.', mark);
+  return text;
+}
+
+std::string RealToPointStr(long double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (width < 0) width = 0;
   std::string body;
@@ -69,7 +122,6 @@ std::string RealToStr(long double value, int width, int decimals) {
   } else if (std::isinf(value)) {
     body = value < 0 ? "-inf" : "inf";
   } else {
-    char buf[kMaxNumberChars + 1];
     // Fixed notation needs the integer digits plus the decimals; past 80
     // characters the number goes to scientific notation with as many
     // decimals as asked for, fewer when those would pass 80 characters too
@@ -78,12 +130,11 @@ std::string RealToStr(long double value, int width, int decimals) {
     int int_digits = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     int fixed_len = int_digits + (decimals > 0 ? decimals + 1 : 0) + (value < 0 ? 1 : 0);
     if (fixed_len <= kMaxNumberChars) {
-      std::snprintf(buf, sizeof buf, "%.*Lf", decimals, HalvesAwayFromZero(value, decimals));
+      body = PointText(HalvesAwayFromZero(value, decimals), std::chars_format::fixed, decimals);
     } else {
       const int mantissa_decimals = std::min(decimals > 0 ? decimals : 6, kMaxNumberChars - 9);
-      std::snprintf(buf, sizeof buf, "%.*LE", mantissa_decimals, value);
+      body = PointText(value, std::chars_format::scientific, mantissa_decimals);
     }
-    body = buf;
     DropNegativeZero(body);
   }
   return PadLeft(body, Max(width, static_cast<int>(body.size())));
@@ -92,7 +143,7 @@ std::string RealToStr(long double value, int width, int decimals) {
 std::string ProbToStr(long double p, int width, int decimals) {
   const std::string text = RealToStr(p, 0, decimals);
   if (!(p > 0) || text.find_first_of("123456789") != std::string::npos) return PadLeft(text, Max(width, static_cast<int>(text.size())));
-  std::string floor = decimals > 0 ? "<0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1" : "<1";
+  std::string floor = decimals > 0 ? "<0" + std::string(1, DecimalMark()) + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1" : "<1";
   return PadLeft(floor, Max(width, static_cast<int>(floor.size())));
 }
 
@@ -105,7 +156,7 @@ std::string PValueText(long double p, int decimals) {
   return text.starts_with('<') ? "p" + text : "p=" + text;
 }
 
-std::int32_t StrToInt(std::string_view s) {
+std::optional<std::int32_t> ReadInt(std::string_view s) {
   std::string t = WithoutSpaces(s, 10);
   if (t.empty()) return 0;
   bool negative = false;
@@ -116,10 +167,8 @@ std::int32_t StrToInt(std::string_view s) {
     base = 16;
     ++i;
   }
-  if (i == t.size()) {
-    Beep();
-    return 0;
-  }
+  if (i == t.size())
+    return std::nullopt;
   long long value = 0;
   for (; i < t.size(); ++i) {
     char c = t[i];
@@ -128,40 +177,39 @@ std::int32_t StrToInt(std::string_view s) {
                 : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                     : -1;
     value = value * base + digit;
-    if (digit < 0 || value > 0x100000000LL) {
-      Beep();
-      return 0;
-    }
+    if (digit < 0 || value > 0x100000000LL)
+      return std::nullopt;
   }
   if (negative) value = -value;
   if (base == 16 && value > std::numeric_limits<std::int32_t>::max() && value <= 0xFFFFFFFFLL)
     value -= 0x100000000LL;  // "$FFFFFFFF" is -1, as a 32-bit pattern
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-    Beep();
-    return 0;
-  }
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
 
-long double StrToReal(std::string_view s) {
+std::int32_t StrToInt(std::string_view s) {
+  const std::optional<std::int32_t> value = ReadInt(s);
+  if (!value) Beep();
+  return value.value_or(0);
+}
+
+std::optional<long double> ReadReal(std::string_view s) {
   std::string t = WithoutSpaces(s, 80);
   if (t.empty()) return 0.0L;
   // Plain decimal notation only: no hexadecimal floats, infinities or NaN.
   for (char c : t) {
     bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
-    if (!allowed) {
-      Beep();
-      return 0.0L;
-    }
+    if (!allowed)
+      return std::nullopt;
   }
-  errno = 0;
-  char* end = nullptr;
-  long double value = std::strtold(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(value)) {
-    Beep();
-    return 0.0L;
-  }
-  return value;
+  return PointNumber(t);
+}
+
+long double StrToReal(std::string_view s) {
+  const std::optional<long double> value = ReadReal(s);
+  if (!value) Beep();
+  return value.value_or(0.0L);
 }
 
 std::string PadRight(std::string_view s, int width) {

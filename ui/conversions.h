@@ -5,8 +5,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+// The decimal mark of every number the program shows, prints or puts in a
+// report: "." or ",". The language in force chooses it (each language file
+// names its own, SetCurrentStrings applies it): English ".", French and
+// Spanish ",". It never comes from the C library's locale. Files meant for
+// programs (the settings file, the runner's JSON and CSV) keep ".".
+void SetDecimalMark(char mark);  // ',' gives a comma, anything else a point
+char DecimalMark();
+// What stands between the two limits of an interval: ", " with a decimal
+// point, " ; " with a decimal comma, so that it never reads as a mark; ","
+// and ";" in a narrow column (`spaced` false).
+std::string LimitsSeparator(bool spaced = true);
 
 // Decimal text of `value`, at most 10 characters (so the most negative value
 // loses its last digit).
@@ -15,8 +28,16 @@ std::string IntToStr(std::int32_t value);
 // 0), right-justified in `width`, wider when needed. A value whose fixed form
 // would pass 80 characters is written in scientific notation instead, so a
 // number is never cut; infinities and NaN are written as "inf"/"-inf"/"nan".
-// A value that rounds to zero is written without a minus sign.
+// A value that rounds to zero is written without a minus sign. The mark is
+// DecimalMark().
 std::string RealToStr(long double value, int width, int decimals);
+// `value` in scientific notation with `decimals` decimals ("1,2346E+14"
+// with a decimal comma), the mark DecimalMark().
+std::string ScientificToStr(long double value, int decimals);
+// RealToStr with a decimal point whatever the language: for the texts that
+// programs and the program itself read back (the settings file, a field's
+// data, the calculator's register).
+std::string RealToPointStr(long double value, int width, int decimals);
 // A probability as RealToStr writes it, except that one above 0 that would
 // read as a zero at `decimals` is written as the floor of that precision,
 // "<0.000001" for 6 decimals: a report never shows a p of zero that is not.
@@ -33,8 +54,13 @@ std::string PValueText(long double p, int decimals);
 // integer (a leading "$" means hexadecimal). Empty gives 0; a text that does
 // not convert sounds Beep and gives 0.
 std::int32_t StrToInt(std::string_view s);
-// The same for reals, from the first 80 characters.
+// The same for reals, from the first 80 characters, written with a decimal
+// point (the settings file's form).
 long double StrToReal(std::string_view s);
+// StrToInt and StrToReal without the beep: nothing for a text that does not
+// convert (an empty one reads as 0), so a reader can say which value failed.
+std::optional<std::int32_t> ReadInt(std::string_view s);
+std::optional<long double> ReadReal(std::string_view s);
 
 // `s` then spaces up to `width` characters; a longer `s` is cut to `width`.
 std::string PadRight(std::string_view s, int width);

@@ -21,7 +21,7 @@ std::string ValueColumn(const GraphText& g, int slot, const Estimate& e, std::st
 }
 
 std::string LimitsColumn(const GraphText& g, int slot, const Estimate& e, int width) {
-  return NumberColumn(e.computed && e.limits ? g[slot + 1] + ", " + g[slot + 2] : GetStr(513), width);
+  return NumberColumn(e.computed && e.limits ? g[slot + 1] + LimitsSeparator() + g[slot + 2] : GetStr(513), width);
 }
 
 std::string UndefinedText() {

@@ -1,11 +1,7 @@
 #include "ui/graph_text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/utf8.h"
 #include "ui/conversions.h"
@@ -16,12 +12,12 @@ bool ValidSlot(int slot) { return slot >= 1 && slot <= GraphText::kSlots; }
 
 // The widest mantissa whose scientific form ("-1.2345E+14") fits a slot.
 std::string Scientific(long double value) {
-  char buf[64];
+  std::string text;
   for (int digits = GraphText::kWidth; digits >= 0; --digits) {
-    std::snprintf(buf, sizeof buf, "%.*LE", digits, value);
-    if (std::string_view(buf).size() <= static_cast<std::size_t>(GraphText::kWidth)) break;
+    text = ScientificToStr(value, digits);
+    if (Utf8Length(text) <= static_cast<std::size_t>(GraphText::kWidth)) break;
   }
-  return buf;
+  return text;
 }
 
 }  // namespace
@@ -67,13 +63,10 @@ void GraphText::Clear() {
 }
 
 std::optional<long double> GraphText::Number(int slot) const {
+  // The slot holds RealToStr's text: its decimal mark reads as a point.
   std::string digits;
   for (char ch : (*this)[slot])
-    if (ch != ' ') digits += ch;
+    if (ch != ' ') digits += ch == DecimalMark() ? '.' : ch;
   if (digits.empty()) return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  const long double value = std::strtold(digits.c_str(), &end);
-  if (end != digits.c_str() + digits.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return ReadReal(digits);
 }

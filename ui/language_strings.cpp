@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/os/bounded_read.h"
+#include "ui/conversions.h"
 
 namespace {
 
@@ -154,7 +155,12 @@ std::vector<int> StringList::Keys() const {
   return keys;
 }
 
-void SetCurrentStrings(StringList list) { Current() = std::move(list); }
+void SetCurrentStrings(StringList list) {
+  // Each language file names its decimal mark; every number shown after
+  // the switch takes it.
+  SetDecimalMark(list.Get(kDecimalMarkKey) == "," ? ',' : '.');
+  Current() = std::move(list);
+}
 
 const std::string& GetStr(int key) { return Current().Get(key); }
 

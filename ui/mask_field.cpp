@@ -1,5 +1,7 @@
 #include "ui/mask_field.h"
 
+#include <algorithm>
+
 #include "platform/terminal/key_codes.h"
 #include "platform/utf8.h"
 #include "platform/views/group.h"
@@ -110,4 +112,11 @@ void TMaskField::HandleEvent(Event& ev) {
     }
   }
   InputLine::HandleEvent(ev);
+}
+
+std::u32string TMaskField::DisplayText() const {
+  std::u32string text = mask_.DisplayText(data);
+  if (mask_.Kind() == MaskKind::Real && DecimalMark() != '.')
+    std::replace(text.begin(), text.end(), U'.', static_cast<char32_t>(DecimalMark()));
+  return text;
 }

@@ -48,7 +48,9 @@ class TMaskField : public InputLine {
   void HandleEvent(Event& ev) override;
 
  protected:
-  std::u32string DisplayText() const override { return mask_.DisplayText(data); }
+  // A real field holds its data with a point and shows the decimal mark
+  // in force; a typed "," or "." both enter it.
+  std::u32string DisplayText() const override;
   int DisplayColumn(int pos) const override { return mask_.ColumnOf(pos); }
 
  private:

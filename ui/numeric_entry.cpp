@@ -106,7 +106,7 @@ int ConvertRealText(std::u32string_view text, long double& value) {
     ++s.i;
   }
   if (!digits) return s.Position();
-  value = std::strtold(plain.c_str(), nullptr);
+  value = ReadReal(plain).value_or(0.0L);
   return 0;
 }
 
@@ -156,7 +156,7 @@ void NumericEntry::Write(long double value) {
     int width = decimals > 0 ? len - decimals - 1 : len;
     // A value wider than the mask keeps all its digits: the field shows it
     // whole and reads it back unchanged.
-    text = RealToStr(value, width, decimals);
+    text = RealToPointStr(value, width, decimals);
   }
   edit_.Data = Utf8Decode(text);
   edit_.SelectAll();

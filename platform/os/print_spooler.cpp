@@ -5,16 +5,36 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
+// How long a printout waits, in all, for a pipe or device that takes its
+// bytes slowly before it gives up: the screen waits with it.
+constexpr int kStallMilliseconds = 2000;
+
+// Writes all of `bytes` to `fd`. On a descriptor opened without blocking, a
+// full pipe is waited for with poll, at most kStallMilliseconds in all.
 bool WriteAll(int fd, std::string_view bytes, std::string* error) {
+  int stalled_ms = 0;
   while (!bytes.empty()) {
     ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        constexpr int kStep = 100;
+        pollfd p{fd, POLLOUT, 0};
+        if (stalled_ms >= kStallMilliseconds) {
+          if (error) *error = "the program reading it takes no more now";
+          return false;
+        }
+        poll(&p, 1, kStep);
+        stalled_ms += kStep;
+        continue;
+      }
       if (error) *error = std::strerror(errno);
       return false;
     }
@@ -22,6 +42,24 @@ bool WriteAll(int fd, std::string_view bytes, std::string* error) {
   }
   return true;
 }
+
+// A reader that goes away mid-printout must not kill the program with
+// SIGPIPE: the write fails with EPIPE instead.
+class SigpipeIgnored {
+ public:
+  SigpipeIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &old_);
+  }
+  ~SigpipeIgnored() { sigaction(SIGPIPE, &old_, nullptr); }
+  SigpipeIgnored(const SigpipeIgnored&) = delete;
+  SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+ private:
+  struct sigaction old_ {};
+};
 
 }  // namespace
 
@@ -75,14 +113,12 @@ bool SendToSpooler(const std::string& spooler, std::string_view bytes, std::stri
     _exit(127);
   }
   close(pipe_fds[0]);
-  // A spooler that quits early must not kill us with SIGPIPE.
-  struct sigaction ignore {}, old_pipe {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, &old_pipe);
-  bool written = WriteAll(pipe_fds[1], bytes, error);
-  close(pipe_fds[1]);
-  sigaction(SIGPIPE, &old_pipe, nullptr);
+  bool written = false;
+  {
+    const SigpipeIgnored quits_early;  // a spooler that ends before reading all
+    written = WriteAll(pipe_fds[1], bytes, error);
+    close(pipe_fds[1]);
+  }
 
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
@@ -100,11 +136,18 @@ bool SendToSpooler(const std::string& spooler, std::string_view bytes, std::stri
 }
 
 bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // Opened without blocking: a FIFO that no program reads would otherwise
+  // hold open() until one does. The descriptor stays non-blocking, so a
+  // reader that stops taking bytes cannot hold the program either.
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
-    if (error) *error = path + ": " + std::strerror(errno);
+    const int open_errno = errno;
+    struct stat st {};
+    const bool unread_fifo = open_errno == ENXIO && stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+    if (error) *error = path + ": " + (unread_fifo ? std::string("no program is reading it") : std::strerror(open_errno));
     return false;
   }
+  const SigpipeIgnored reader_may_go;
   bool ok = WriteAll(fd, bytes, error);
   if (close(fd) != 0 && ok) {
     if (error) *error = path + ": " + std::strerror(errno);

@@ -18,5 +18,8 @@ std::string FindSpooler();
 // whole job and ended with status 0; otherwise *error says what failed.
 bool SendToSpooler(const std::string& spooler, std::string_view bytes, std::string* error);
 
-// Appends `bytes` to the file at `path`, creating it when missing.
+// Appends `bytes` to the file at `path`, creating it when missing. Never
+// blocks for long: a FIFO that no program reads is refused at once, and one
+// whose reader stops taking bytes fails after about two seconds; *error
+// names the file and the reason.
 bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error);

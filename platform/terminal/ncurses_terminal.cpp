@@ -154,9 +154,10 @@ bool NcursesTerminal::Usable(std::string* why) {
 
 NcursesTerminal::NcursesTerminal() {
   // The locale's character set is the terminal's: curses converts what it
-  // writes to it, and the decoder reads what is typed in it. Numbers keep
-  // the C locale's point, which entry fields read and reports print as
-  // the command-line runner does ("2.5", not "2,5" under fr_FR).
+  // writes to it, and the decoder reads what is typed in it. The locale is
+  // for the characters only: numbers are written and read with a point by
+  // the C library, and the program's own formatter puts in the mark of the
+  // interface language.
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
   const CharacterSet characters(nl_langinfo(CODESET));

@@ -26,11 +26,38 @@ FrameworkText TitleFor(std::uint16_t options) {
   }
 }
 
+// The text stands from column 3 to two columns before the right edge, and
+// from row 2 to the row above the buttons.
+constexpr int kTextMarginX = 5;
+constexpr int kTextMarginY = 5;
+
+int TextRows(std::string_view msg, int width) {
+  return static_cast<int>(StaticText::Wrap(std::string(msg), width - kTextMarginX, nullptr).size());
+}
+
+// `bounds` grown until `msg` fits, keeping their centre as far as the
+// desktop allows: taller first, then as wide as the desktop and as tall as
+// that needs, never past the desktop. A text cut short could turn a failure
+// into what reads as a success ("... saved as ..." with its start lost).
+Rect FittedBounds(const Rect& bounds, std::string_view msg, Point desktop) {
+  int w = bounds.Width(), h = bounds.Height();
+  if (TextRows(msg, w) + kTextMarginY > h) {
+    if (TextRows(msg, w) + kTextMarginY > desktop.y) w = std::max(w, desktop.x);
+    h = std::max(h, std::min(desktop.y, TextRows(msg, w) + kTextMarginY));
+  }
+  if (w == bounds.Width() && h == bounds.Height()) return bounds;
+  const int cx = (bounds.a.x + bounds.b.x) / 2, cy = (bounds.a.y + bounds.b.y) / 2;
+  const int x = std::clamp(cx - w / 2, 0, std::max(0, desktop.x - w));
+  const int y = std::clamp(cy - h / 2, 0, std::max(0, desktop.y - h));
+  return Rect(x, y, x + w, y + h);
+}
+
 }  // namespace
 
-std::uint16_t MessageBoxRect(const Rect& bounds, std::string_view msg, std::uint16_t options) {
+std::uint16_t MessageBoxRect(const Rect& requested, std::string_view msg, std::uint16_t options) {
   Application* app = Application::Current();
   if (!app || !app->GetDesktop()) return cmCancel;
+  const Rect bounds = FittedBounds(requested, msg, app->GetDesktop()->Size());
   auto dialog = std::make_unique<Dialog>(bounds, GetFrameworkText(TitleFor(options)));
   int w = bounds.Width(), h = bounds.Height();
   dialog->Insert(std::make_unique<StaticText>(Rect(3, 2, w - 2, h - 3), std::string(msg)));

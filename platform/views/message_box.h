@@ -4,7 +4,10 @@
 // buttons (Yes, No, OK, Cancel, in that order), 13 x 2 each, two columns
 // apart, centred on the third row from the bottom; the first button has
 // the focus. A leading character 3 ("\x03") centres a line of the message.
-// Titles and button labels come from the framework text hook.
+// Titles and button labels come from the framework text hook. The message
+// is wrapped at word boundaries (a word longer than a line, such as a path,
+// is broken) and never cut: a box too small for it grows, taller first,
+// then as wide as the desktop, up to the whole desktop.
 
 #include <cstdint>
 #include <string_view>
@@ -16,5 +19,6 @@
 // chosen (cmYes, cmNo, cmOK, cmCancel), cmCancel when the box is closed
 // otherwise or when there is no application to show it.
 std::uint16_t MessageBox(std::string_view msg, std::uint16_t options);
-// The same in `bounds` (desktop coordinates).
+// The same in `bounds` (desktop coordinates), grown around their centre
+// when the message needs more room.
 std::uint16_t MessageBoxRect(const Rect& bounds, std::string_view msg, std::uint16_t options);

@@ -7,6 +7,7 @@
 #include "platform/terminal/key_codes.h"
 #include "platform/views/button.h"
 #include "platform/views/draw_context.h"
+#include "ui/conversions.h"
 
 namespace {
 
@@ -58,4 +59,20 @@ TEST(CalculatorWindow, TypedKeysAndButtonsReachTheDisplay) {
   Event enter = Event::Key(kbEnter);
   calc.HandleEvent(enter);
   EXPECT_EQ(Row(display), "                3 ");
+}
+
+// The display shows the language's decimal mark, and a typed comma enters
+// the decimals as the point does: 1,5 × 3 shows 4,5 with a decimal comma.
+TEST(CalculatorWindow, TheDisplayShowsTheLanguagesMark) {
+  for (const char mark : {'.', ','}) {
+    SetDecimalMark(mark);
+    TDeskCalc calc;
+    for (char32_t key : {U'1', U',', U'5', U'*', U'3', U'='}) {
+      Event ev = Event::Char(key);
+      calc.HandleEvent(ev);
+    }
+    EXPECT_EQ(calc.Display()->Calc().Display(), "4.5") << mark;
+    EXPECT_EQ(Row(*calc.Display()), mark == ',' ? "              4,5 " : "              4.5 ") << mark;
+  }
+  SetDecimalMark('.');
 }

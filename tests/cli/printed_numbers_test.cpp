@@ -259,8 +259,25 @@ bool RecordedOnly(const std::string& name) {
          || name.ends_with("_mh_weight");  // a stratum's weight in the summary, drawn in the forest chart
 }
 
+// `line` with each decimal comma (one between two digits) made a point. A
+// report with a decimal comma holds no decimal point: a point between two
+// digits fails the test, but for a section of a cited book ("§ 4.2").
+std::string WithPoints(const std::string& line, const std::string& what) {
+  std::string out = line;
+  for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+    if (!Digit(out[i - 1]) || !Digit(out[i + 1])) continue;
+    std::size_t start = i - 1;
+    while (start > 0 && Digit(out[start - 1])) --start;
+    const bool section = std::string_view(out).substr(0, start).ends_with("§ ");
+    if (out[i] == '.' && !section) ADD_FAILURE() << what << "\na decimal point in a report with a decimal comma: \"" << line << "\"";
+    if (out[i] == ',') out[i] = '.';
+  }
+  return out;
+}
+
 // Checks one run; false when the analysis refused the inputs (no report).
-bool CheckRun(const std::vector<std::string>& args) {
+// French and Spanish reports write numbers with a decimal comma.
+bool CheckRun(const std::vector<std::string>& args, bool decimal_comma) {
   std::string what;
   for (const auto& w : args) what += w + " ";
   const Result run = Kestravo(args);
@@ -269,7 +286,8 @@ bool CheckRun(const std::vector<std::string>& args) {
   for (const std::string& line : json.lines)
     EXPECT_FALSE(line.ends_with(' ')) << what << "\na line ends in a blank: \"" << line << "\"";
   std::vector<Printed> printed;
-  for (std::size_t i = 0; i < json.lines.size(); ++i) ReadNumbers(json.lines[i], static_cast<int>(i), printed);
+  for (std::size_t i = 0; i < json.lines.size(); ++i)
+    ReadNumbers(decimal_comma ? WithPoints(json.lines[i], what) : json.lines[i], static_cast<int>(i), printed);
   std::size_t from = 0;
   std::vector<bool> taken(printed.size());
   for (const auto& [name, value] : json.numbers) {
@@ -300,7 +318,7 @@ TEST(PrintedNumbers, EveryRecordedNumberStandsInTheReportRoundedAtItsDecimals) {
           auto args = Arguments(a, rows, input.pick);
           args.insert(args.end(), {"--json", "--lang", lang});
           SCOPED_TRACE(input.what);
-          reported += CheckRun(args);
+          reported += CheckRun(args, std::string_view(lang) != "eng");
         }
     }
     EXPECT_GT(reported, 0) << a.name << " refused every input: none of its reports was checked";

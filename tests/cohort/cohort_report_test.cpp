@@ -452,41 +452,41 @@ Total             15          185     200
 
 Taux d'attaque
 
-Exposés                        10.00/100
-Non exposés                     5.00/100
+Exposés                        10,00/100
+Non exposés                     5,00/100
 
-Global                          7.50/100
+Global                          7,50/100
 
 Tests statistiques
 
-Test unilatéral (Fisher):        p:0.141382
-Test bilatéral (Fisher):         p:0.282764
-Non corrigé          X²:1.80     p:0.179495
-Correction de Yates  X²:1.15     p:0.282890
+Test unilatéral (Fisher):        p:0,141382
+Test bilatéral (Fisher):         p:0,282764
+Non corrigé          X²:1,80     p:0,179495
+Correction de Yates  X²:1,15     p:0,282890
 
 Estimations et IC à 95% (limites de confiance)
 
-Risque relatif                   2.00     0.71, 5.64
-Différence de risque         5.00/100   -2.27, 12.27
-Fraction attribuable            50.0%    -41.1, 82.3
-Risque attribuable pop.       2.5/100     -1.1,  6.1
-Fraction attribuable pop.       33.3%    -27.4, 54.9
-Odds ratio                       2.11     0.69, 6.42
+Risque relatif                   2,00    0,71 ; 5,64
+Différence de risque         5,00/100  -2,27 ; 12,27
+Fraction attribuable            50,0%   -41,1 ; 82,3
+Risque attribuable pop.       2,5/100    -1,1 ;  6,1
+Fraction attribuable pop.       33,3%   -27,4 ; 54,9
+Odds ratio                       2,11    0,69 ; 6,42
 
 Limites score et exactes, 95%
 
-Risque exposés (Wilson)     10.00/100    5.52, 17.44
-Risque exposés (exact)      10.00/100    4.90, 17.62
-Risque non exp. (Wilson)     5.00/100    2.15, 11.18
-Risque non exp. (exact)      5.00/100    1.64, 11.28
-Diff. risque (Newcombe)      5.00/100   -2.63, 12.96
-Risque rel. (Koopman)            2.00     0.74, 5.44
-Nb pour nuire (Altman)          20.00
-                     NNN 8.15 à l'infini à NNT 44.09
+Risque exposés (Wilson)     10,00/100   5,52 ; 17,44
+Risque exposés (exact)      10,00/100   4,90 ; 17,62
+Risque non exp. (Wilson)     5,00/100   2,15 ; 11,18
+Risque non exp. (exact)      5,00/100   1,64 ; 11,28
+Diff. risque (Newcombe)      5,00/100  -2,63 ; 12,96
+Risque rel. (Koopman)            2,00    0,74 ; 5,44
+Nb pour nuire (Altman)          20,00
+                     NNN 8,15 à l'infini à NNT 44,09
 
 Tests exacts inconditionnels, bilatéraux
-Barnard (Wald, variance commune) p:0.244531
-Boschloo (p de Fisher)           p:0.229247
+Barnard (Wald, variance commune) p:0,244531
+Boschloo (p de Fisher)           p:0,229247
 )"},
       // a vaccine that protected everyone
       {"KESTFRA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
@@ -500,38 +500,38 @@ Total              10          190     200
 
 Taux d'attaque
 
-Exposés                         0.00/100
-Non exposés                    10.00/100
+Exposés                         0,00/100
+Non exposés                    10,00/100
 
-Global                          5.00/100
+Global                          5,00/100
 
 Tests statistiques
 
-Test unilatéral (Fisher):        p:0.000771
-Test bilatéral (Fisher):         p:0.001542
-Non corrigé          X²:10.53    p:0.001177
-Correction de Yates  X²:8.53     p:0.003500
+Test unilatéral (Fisher):        p:0,000771
+Test bilatéral (Fisher):         p:0,001542
+Non corrigé          X²:10,53    p:0,001177
+Correction de Yates  X²:8,53     p:0,003500
 
 Estimations et IC à 95% (limites de confiance)
 
-Risque relatif                   0.00         indéf.
-Efficacité vaccinale           100.0%         indéf.
-Fraction évitée (pop.)          50.0%         indéf.
-Odds ratio                       0.00         indéf.
+Risque relatif                   0,00         indéf.
+Efficacité vaccinale           100,0%         indéf.
+Fraction évitée (pop.)          50,0%         indéf.
+Odds ratio                       0,00         indéf.
 
 Limites score et exactes, 95%
 
-Risque exposés (Wilson)      0.00/100     0.00, 3.70
-Risque exposés (exact)       0.00/100     0.00, 3.62
-Risque non exp. (Wilson)    10.00/100    5.52, 17.44
-Risque non exp. (exact)     10.00/100    4.90, 17.62
-Diff. risque (Newcombe)    -10.00/100  -17.44, -4.19
-Risque rel. (Koopman)            0.00     0.00, 0.37
-Nb à traiter (Altman)           10.00    6.30, 24.27
+Risque exposés (Wilson)      0,00/100    0,00 ; 3,70
+Risque exposés (exact)       0,00/100    0,00 ; 3,62
+Risque non exp. (Wilson)    10,00/100   5,52 ; 17,44
+Risque non exp. (exact)     10,00/100   4,90 ; 17,62
+Diff. risque (Newcombe)    -10,00/100 -17,44 ; -4,19
+Risque rel. (Koopman)            0,00    0,00 ; 0,37
+Nb à traiter (Altman)           10,00   6,30 ; 24,27
 
 Tests exacts inconditionnels, bilatéraux
-Barnard (Wald, variance commune) p:0.001402
-Boschloo (p de Fisher)           p:0.000983
+Barnard (Wald, variance commune) p:0,001402
+Boschloo (p de Fisher)           p:0,000983
 )"},
       // the worked example
       {"KESTSPA.RES", "cohort", 10, 90, 5, 95, R"(
@@ -545,41 +545,41 @@ Estudio de cohorte, tabla 2 x 2
 
 Tasas de ataque
 
-Expuestos                      10.00/100
-No expuestos                    5.00/100
+Expuestos                      10,00/100
+No expuestos                    5,00/100
 
-Global                          7.50/100
+Global                          7,50/100
 
 Pruebas estadísticas
 
-Prueba unilateral (Fisher):      p:0.141382
-Prueba bilateral (Fisher):       p:0.282764
-Sin corregir         X²:1.80     p:0.179495
-Corrección de Yates  X²:1.15     p:0.282890
+Prueba unilateral (Fisher):      p:0,141382
+Prueba bilateral (Fisher):       p:0,282764
+Sin corregir         X²:1,80     p:0,179495
+Corrección de Yates  X²:1,15     p:0,282890
 
 Estimaciones e IC al 95% (límites de confianza)
 
-Riesgo relativo                  2.00     0.71, 5.64
-Diferencia de riesgo         5.00/100   -2.27, 12.27
-Fracción atribuible             50.0%    -41.1, 82.3
-Riesgo atribuible pobl.       2.5/100     -1.1,  6.1
-Fracción atribuible pobl.       33.3%    -27.4, 54.9
-Odds ratio                       2.11     0.69, 6.42
+Riesgo relativo                  2,00    0,71 ; 5,64
+Diferencia de riesgo         5,00/100  -2,27 ; 12,27
+Fracción atribuible             50,0%   -41,1 ; 82,3
+Riesgo atribuible pobl.       2,5/100    -1,1 ;  6,1
+Fracción atribuible pobl.       33,3%   -27,4 ; 54,9
+Odds ratio                       2,11    0,69 ; 6,42
 
 Límites score y exactos, 95%
 
-Riesgo expuest. (Wilson)    10.00/100    5.52, 17.44
-Riesgo expuest. (exacto)    10.00/100    4.90, 17.62
-Riesgo no exp. (Wilson)      5.00/100    2.15, 11.18
-Riesgo no exp. (exacto)      5.00/100    1.64, 11.28
-Dif. riesgo (Newcombe)       5.00/100   -2.63, 12.96
-Riesgo rel. (Koopman)            2.00     0.74, 5.44
-Núm. para dañar (Altman)        20.00
-                     NND 8.15 a infinito a NNT 44.09
+Riesgo expuest. (Wilson)    10,00/100   5,52 ; 17,44
+Riesgo expuest. (exacto)    10,00/100   4,90 ; 17,62
+Riesgo no exp. (Wilson)      5,00/100   2,15 ; 11,18
+Riesgo no exp. (exacto)      5,00/100   1,64 ; 11,28
+Dif. riesgo (Newcombe)       5,00/100  -2,63 ; 12,96
+Riesgo rel. (Koopman)            2,00    0,74 ; 5,44
+Núm. para dañar (Altman)        20,00
+                     NND 8,15 a infinito a NNT 44,09
 
 Pruebas exactas incondicionales, bilaterales
-Barnard (Wald, varianza común)   p:0.244531
-Boschloo (p de Fisher)           p:0.229247
+Barnard (Wald, varianza común)   p:0,244531
+Boschloo (p de Fisher)           p:0,229247
 )"},
       // a vaccine that protected everyone
       {"KESTSPA.RES", "cohort-vaccine", 0, 100, 10, 90, R"(
@@ -593,38 +593,38 @@ Estudio de cohorte, tabla 2 x 2
 
 Tasas de ataque
 
-Expuestos                       0.00/100
-No expuestos                   10.00/100
+Expuestos                       0,00/100
+No expuestos                   10,00/100
 
-Global                          5.00/100
+Global                          5,00/100
 
 Pruebas estadísticas
 
-Prueba unilateral (Fisher):      p:0.000771
-Prueba bilateral (Fisher):       p:0.001542
-Sin corregir         X²:10.53    p:0.001177
-Corrección de Yates  X²:8.53     p:0.003500
+Prueba unilateral (Fisher):      p:0,000771
+Prueba bilateral (Fisher):       p:0,001542
+Sin corregir         X²:10,53    p:0,001177
+Corrección de Yates  X²:8,53     p:0,003500
 
 Estimaciones e IC al 95% (límites de confianza)
 
-Riesgo relativo                  0.00         indef.
-Eficacia vacunal               100.0%         indef.
-Fracción evitada pobl.          50.0%         indef.
-Odds ratio                       0.00         indef.
+Riesgo relativo                  0,00         indef.
+Eficacia vacunal               100,0%         indef.
+Fracción evitada pobl.          50,0%         indef.
+Odds ratio                       0,00         indef.
 
 Límites score y exactos, 95%
 
-Riesgo expuest. (Wilson)     0.00/100     0.00, 3.70
-Riesgo expuest. (exacto)     0.00/100     0.00, 3.62
-Riesgo no exp. (Wilson)     10.00/100    5.52, 17.44
-Riesgo no exp. (exacto)     10.00/100    4.90, 17.62
-Dif. riesgo (Newcombe)     -10.00/100  -17.44, -4.19
-Riesgo rel. (Koopman)            0.00     0.00, 0.37
-Núm. a tratar (Altman)          10.00    6.30, 24.27
+Riesgo expuest. (Wilson)     0,00/100    0,00 ; 3,70
+Riesgo expuest. (exacto)     0,00/100    0,00 ; 3,62
+Riesgo no exp. (Wilson)     10,00/100   5,52 ; 17,44
+Riesgo no exp. (exacto)     10,00/100   4,90 ; 17,62
+Dif. riesgo (Newcombe)     -10,00/100 -17,44 ; -4,19
+Riesgo rel. (Koopman)            0,00    0,00 ; 0,37
+Núm. a tratar (Altman)          10,00   6,30 ; 24,27
 
 Pruebas exactas incondicionales, bilaterales
-Barnard (Wald, varianza común)   p:0.001402
-Boschloo (p de Fisher)           p:0.000983
+Barnard (Wald, varianza común)   p:0,001402
+Boschloo (p de Fisher)           p:0,000983
 )"},
       // an empty exposed row: the texts in place of values are cut by
       // characters, not bytes, in the narrow columns
@@ -640,9 +640,9 @@ Total              5           95     100
 Taux d'attaque
 
 Exposés                           indéf.
-Non exposés                     5.00/100
+Non exposés                     5,00/100
 
-Global                          5.00/100
+Global                          5,00/100
 
 Tests statistiques
 
@@ -661,8 +661,8 @@ Limites score et exactes, 95%
 
 Risque exposés (Wilson)        indéf.
 Risque exposés (exact)         indéf.
-Risque non exp. (Wilson)     5.00/100    2.15, 11.18
-Risque non exp. (exact)      5.00/100    1.64, 11.28
+Risque non exp. (Wilson)     5,00/100   2,15 ; 11,18
+Risque non exp. (exact)      5,00/100   1,64 ; 11,28
 Diff. risque (Newcombe)        indéf.
 Risque rel. (Koopman)          indéf.
 Nb nécessaire (Altman)         indéf.
@@ -683,9 +683,9 @@ Estudio de cohorte, tabla 2 x 2
 Tasas de ataque
 
 Expuestos                         indef.
-No expuestos                    5.00/100
+No expuestos                    5,00/100
 
-Global                          5.00/100
+Global                          5,00/100
 
 Pruebas estadísticas
 
@@ -704,8 +704,8 @@ Límites score y exactos, 95%
 
 Riesgo expuest. (Wilson)       indef.
 Riesgo expuest. (exacto)       indef.
-Riesgo no exp. (Wilson)      5.00/100    2.15, 11.18
-Riesgo no exp. (exacto)      5.00/100    1.64, 11.28
+Riesgo no exp. (Wilson)      5,00/100   2,15 ; 11,18
+Riesgo no exp. (exacto)      5,00/100   1,64 ; 11,28
 Dif. riesgo (Newcombe)         indef.
 Riesgo rel. (Koopman)          indef.
 Núm. necesario (Altman)        indef.

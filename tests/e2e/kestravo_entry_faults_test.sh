@@ -22,10 +22,10 @@ wait_for "Enquête de prévalence"
 keys Enter
 wait_for "Taille d'échantillon, Enquête de prévalence ═"
 keys 25000 Tab 5 Tab 30 Tab 1,5
-wait_for "Effet de plan            1.5 "
+wait_for "Effet de plan            1,5 "
 keys M-c
 wait_for_at_end "Taille d'échantillon               :       478"
-screen_text | grep -qF "Effet de plan                      :       1.5" || fail "the design effect is not 1.5"
+screen_text | grep -qF "Effet de plan                      :       1,5" || fail "the design effect is not 1,5"
 keys Escape
 wait_for "L'abandonner ?"
 keys Enter  # Oui
@@ -36,7 +36,7 @@ wait_for "Probabilités binomiales"
 keys b
 wait_for "Pourcentage attendu"
 keys Tab Tab 100 M-c
-wait_for "Valeurs admises : de 0.00 à 99.99"
+wait_for "Valeurs admises : de 0,00 à 99,99"
 keys Enter
 wait_gone "Valeurs admises"
 screen_text | grep -qF "Probabilités binomiales" || fail "the binomial window closed"

@@ -12,7 +12,7 @@ wait_for "Surveys  Comparisons"
 wait_for "F10-"
 screen_text | grep -qF "▓▓▓▓▓▓▓▓▓╔═══" || fail "no banner frame at column 9"
 screen_text | grep -qF "▒▌  ▒▌ ▒▒▒▒▒▌" || fail "no block letters"
-screen_text | tail -1 | grep -qE "Mem: +[0-9.]+[BKMGT] *$" || fail "no free-memory indicator"
+screen_text | tail -1 | grep -qE "Mem: +[0-9.,]+[BKMGT] *$" || fail "no free-memory indicator"
 
 # F9: the 1% alpha risk (99% confidence), one step down from 5%.
 keys F9
@@ -50,13 +50,13 @@ wait_for "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓╔═══"
 big=$(screen_text)
 [[ $(wc -l <<<"$big") == 40 ]] || fail "not 40 rows"
 head -1 <<<"$big" | grep -q "Enquêtes" || fail "menu bar lost at 100x40"
-tail -1 <<<"$big" | grep -qE "F1-.*Mem: +[0-9.]+[BKMGT] *$" || fail "status line lost at 100x40"
+tail -1 <<<"$big" | grep -qE "F1-.*Mem: +[0-9.,]+[BKMGT] *$" || fail "status line lost at 100x40"
 
 tmux -L "$E2E_SOCKET" resize-window -t e2e -x 80 -y 25
 wait_for "▓▓▓▓▓▓▓▓▓╔═══"
 small=$(screen_text)
 head -1 <<<"$small" | grep -q "Enquêtes" || fail "menu bar lost at 80x25"
-tail -1 <<<"$small" | grep -qE "F1-.*Mem: +[0-9.]+[BKMGT] *$" || fail "status line lost at 80x25"
+tail -1 <<<"$small" | grep -qE "F1-.*Mem: +[0-9.,]+[BKMGT] *$" || fail "status line lost at 80x25"
 [[ $(grep -c "╗" <<<"$small") == 1 ]] || fail "a stale banner edge after shrinking"
 
 keys F10

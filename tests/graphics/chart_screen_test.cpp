@@ -287,3 +287,35 @@ TEST(ProgramChartScreenTest, ATooSmallTerminalSaysWhy) {
 }
 
 }  // namespace
+
+// A failed save's reason is long (a path and the system's reason): it goes
+// to the error box whole, the screen handed back to the text interface
+// meanwhile, and the bar keeps its key hints instead of a cut message.
+// Without an error box the bar says it.
+TEST_F(ChartScreenTest, AFailedSaveShowsItsWholeReasonInTheErrorBox) {
+  const fs::path not_a_directory = dir_ / "charts";
+  std::ofstream(not_a_directory) << "a file where the charts should go";
+  for (const bool withBox : {true, false}) {
+    ScriptedDisplay display(80, 24, {{ChartKey::Save}, {ChartKey::Enter}});
+    ChartScreen screen(display, not_a_directory);
+    std::vector<std::string> boxes;
+    std::vector<int> restoredAtBox;
+    if (withBox) screen.SetErrorBox([&](const std::string& message) {
+      boxes.push_back(message);
+      restoredAtBox.push_back(display.restored);
+    });
+    ASSERT_TRUE(screen.Show("Cohort", Placeholder));
+    ASSERT_EQ(display.shown.size(), 2u);
+    bool failed = false;
+    const std::string reason = screen.Save("Cohort", Placeholder, {}, &failed);
+    EXPECT_TRUE(failed);
+    EXPECT_NE(reason.find((not_a_directory / "Cohort-1.png").string()), std::string::npos) << reason;
+    if (withBox) {
+      EXPECT_EQ(boxes, std::vector<std::string>{reason});
+      EXPECT_EQ(restoredAtBox, std::vector<int>{1});
+      EXPECT_EQ(display.BottomRow(1), display.BottomRow(0)) << "the bar keeps its hints";
+    } else {
+      EXPECT_NE(display.BottomRow(1), display.BottomRow(0));
+    }
+  }
+}

@@ -317,6 +317,42 @@ TEST(MessageBox, ButtonsFitANarrowBox) {
   EXPECT_EQ(shadow.substr(shadow.size() - 3), "║") << shadow;
 }
 
+// A failed save names a long path: at 80 x 25 the usual 50 x 9 box grows
+// around its centre until the whole message shows, the path broken where a
+// line ends; nothing of "could not be saved" is lost.
+TEST(MessageBox, ALongMessageGrowsTheBoxAndIsNeverCut) {
+  MemoryTerminal term(80, 25);
+  TestApp app(term);
+  std::vector<std::string> rows;
+  term.PushCall([&] {
+    for (int y = 0; y < 25; ++y) rows.push_back(term.TextAt(0, y, 80));
+  });
+  term.PushKey(kbEnter);
+  const std::string msg =
+      "The chart could not be saved: /home/field-team/outbreaks/2026-norovirus-ward-7/charts/"
+      "Cohort-study-two-by-two-table-1.png: No space left on device. Free some room on that disk and save again.";
+  EXPECT_EQ(MessageBox(msg, mfError | mfOKButton), cmOK);
+  ASSERT_EQ(rows.size(), 25u);
+  const std::string shade = rows[6];
+  EXPECT_EQ(shade.find_first_not_of("\xE2\x96\x91"), std::string::npos) << "the row above the box is desktop";
+  const std::vector<std::string> box(rows.begin() + 7, rows.begin() + 17);
+  const std::string side = "░░░░░░░░░░░░░░░";
+  const std::vector<std::string> expected = {
+      side + "╔═[■]════════════════ Error ═════════════════════╗" + side,
+      side + "║                                                ║" + side,
+      side + "║  The chart could not be saved:                 ║" + side,
+      side + "║  /home/field-team/outbreaks/2026-norovirus-war ║" + side,
+      side + "║  d-7/charts/Cohort-study-two-by-two-table-1.pn ║" + side,
+      side + "║  g: No space left on device. Free some room on ║" + side,
+      side + "║  that disk and save again.                     ║" + side,
+      side + "║                      OK     ▄                  ║" + side,
+      side + "║                  ▀▀▀▀▀▀▀▀▀▀▀▀                  ║" + side,
+      side + "╚════════════════════════════════════════════════╝" + side,
+  };
+  EXPECT_EQ(box, expected);
+  EXPECT_EQ(rows[17], shade) << "the row below the box is desktop";
+}
+
 TEST(MessageBox, TextsComeThroughTheHook) {
   SetFrameworkTextHook([](FrameworkText t) { return t == FrameworkText::kOK ? std::string("~D~'accord") : std::string(); });
   MemoryTerminal term;

@@ -105,13 +105,13 @@ const Case kCases[] = {
     // Far from the mean all the area lies below; x1 = x2 has no middle line.
     {"normal far cut, French", NormalDescriptor, "KESTFRA.RES", {0, 1, 100, 100}, {},
      "\n\nLoi normale\n\n"
-     "Moyenne                             0.00\n"
-     "Écart-type                          1.00\n"
-     "Valeur x1                         100.00\n"
-     "Valeur x2                         100.00\n"
+     "Moyenne                             0,00\n"
+     "Écart-type                          1,00\n"
+     "Valeur x1                         100,00\n"
+     "Valeur x2                         100,00\n"
      "Aires sous la courbe normale :\n\n"
-     " ≤ 100.00                =    1.00000\n"
-     " > 100.00                =   <0.00001\n",
+     " ≤ 100,00                =    1,00000\n"
+     " > 100,00                =   <0,00001\n",
      ""},
     {"normal refused", NormalDescriptor, "KESTENG.RES", {0, 0, 2, 1}, {}, "",
      "Invalid data: \nValue x1 <= Value x2\nStandard deviation >0"},
@@ -137,8 +137,8 @@ const Case kCases[] = {
      "\n\nPermutaciones y combinaciones\n\n"
      "Número de elementos (N)      999999\n"
      "Elementos elegidos (X)       500000\n"
-     "Permutaciones           4.0399E+2933367\n"
-     "Combinaciones           3.9498E+301026\n",
+     "Permutaciones           4,0399E+2933367\n"
+     "Combinaciones           3,9498E+301026\n",
      ""},
     {"perm-comb exact to 10^18", PermCombDescriptor, "KESTENG.RES", {62, 31}, {},
      "\n\nPermutations and combinations\n\n"

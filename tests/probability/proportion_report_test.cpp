@@ -173,11 +173,11 @@ Sondage en grappes
 
 Numérateur                    :         5
 Dénominateur                  :       100
-Effet de plan                 :      2.00
+Effet de plan                 :      2,00
 Taille d'échantillon effective:        50
-Proportion                    :   5.0000%
+Proportion                    :   5,0000%
 
-Score de Wilson 95% CI      [1.1039, 16.2173]
+Score de Wilson 95% CI      [1,1039 ; 16,2173]
 )");
   EXPECT_EQ(spa.report.Text(), R"(
 Proporción, (límites de confianza)
@@ -185,10 +185,10 @@ Muestreo por conglomerados
 
 Numerador                     :         5
 Denominador                   :       100
-Efecto de diseño              :      2.00
+Efecto de diseño              :      2,00
 Tamaño efectivo de muestra    :        50
-Proporción                    :   5.0000%
+Proporción                    :   5,0000%
 
-Score de Wilson 95% CI      [1.1039, 16.2173]
+Score de Wilson 95% CI      [1,1039 ; 16,2173]
 )");
 }

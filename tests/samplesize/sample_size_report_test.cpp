@@ -201,9 +201,9 @@ TEST_F(SampleSizeReportTest, FrenchAndSpanish) {
 Taille d'échantillon, étude de cohorte
 
 
-Rapport non exposés : exposés      :       1.0
-Risque relatif                     :       2.0
-% de malades chez non exposés      :      10.0
+Rapport non exposés : exposés      :       1,0
+Risque relatif                     :       2,0
+% de malades chez non exposés      :      10,0
 Puissance                          :       80%
 Niveau de confiance                :       95%
 Exposés                            :       219
@@ -216,16 +216,16 @@ Potencia, Estudio de casos y controles
 
 
 Casos                              :       100
-Razón controles : casos            :       1.0
-Odds ratio                         :       2.0
-% de expuestos en controles        :      30.0
+Razón controles : casos            :       1,0
+Odds ratio                         :       2,0
+% de expuestos en controles        :      30,0
 Nivel de confianza                 :       95%
-Potencia                           :     59.9%
+Potencia                           :     59,9%
 
-Razón de grupos 1, Potencia        :     59.9%
-Razón de grupos 2, Potencia        :     74.5%
-Razón de grupos 3, Potencia        :     80.1%
-Razón de grupos 4, Potencia        :     82.9%
-Razón de grupos 5, Potencia        :     84.5%
+Razón de grupos 1, Potencia        :     59,9%
+Razón de grupos 2, Potencia        :     74,5%
+Razón de grupos 3, Potencia        :     80,1%
+Razón de grupos 4, Potencia        :     82,9%
+Razón de grupos 5, Potencia        :     84,5%
 )", ""});
 }

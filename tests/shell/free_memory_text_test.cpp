@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/conversions.h"
+
 TEST(FreeMemoryText, SixCharactersWithAUnit) {
   struct Case {
     std::uint64_t bytes;
@@ -23,4 +25,12 @@ TEST(FreeMemoryText, SixCharactersWithAUnit) {
     std::string text = FreeMemoryText(c.bytes);
     EXPECT_EQ(text, c.text) << c.bytes;
   }
+}
+
+// The figure takes the interface language's mark, not the locale's.
+TEST(FreeMemoryText, TheDecimalMarkOfTheLanguage) {
+  SetDecimalMark(',');
+  EXPECT_EQ(FreeMemoryText(13207024435ull), " 12,3G");
+  EXPECT_EQ(FreeMemoryText(512ull << 20), "  512M");
+  SetDecimalMark('.');
 }

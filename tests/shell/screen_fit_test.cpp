@@ -222,8 +222,10 @@ class Program : public LanguageProgram {
         if ((i / rows) * column_width + 5 + HotTextWidth(c->ItemText(i)) > size.x)
           Problem(where, "check box or radio button cut", c->ItemText(i));
     } else if (auto* f = dynamic_cast<TMaskField*>(&p)) {
-      // The whole value stands on the screen, after the field's margin.
-      const std::string value = Utf8Encode(f->Mask().DisplayText(f->Edit().Data));
+      // The whole value stands on the screen, after the field's margin,
+      // with the decimal mark of the language.
+      std::string value = Utf8Encode(f->Mask().DisplayText(f->Edit().Data));
+      if (f->Mask().Kind() == MaskKind::Real) std::replace(value.begin(), value.end(), '.', DecimalMark());
       const Point at = f->MakeGlobal({1, 0});
 
       if (term().TextAt(at.x, at.y, Width(value)) != value)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "numeric/conf_level.h"
+#include "shell/shell_commands.h"
+#include "support/language_file.h"
 #include "support/temp_dir.h"
 
 TEST(Startup, ConfidenceDigitsLostToTheFileAreRestored) {
@@ -86,4 +88,103 @@ TEST(Startup, ReadsTheUsersSettingsAndCountsTheirBadNumbers) {
   EXPECT_EQ(settings.ZValue, 2.576L);
   EXPECT_FALSE(settings.ProgramDir.empty());
   EXPECT_FALSE(settings.ResourceFile.empty());
+}
+
+namespace {
+
+// A settings file with the program's comments, its lines 3 to 6 (Z, label,
+// alpha risk, its rank) as given.
+std::string SettingsFile(const char* z, const char* label, const char* alpha, const char* rank) {
+  return std::string("3[VGA/EGA screen mode 3=25 lines, 269=43/50 linesk]\r\n"
+                     "3[Palette: 1=Monochrome, 2=Black and White, 3=Color]\r\n") +
+         z + "[Z default value ]\r\n" + label + "[Range of confidence interval]\r\n" + alpha + "[Alpha risk]\r\n" +
+         rank + "[Rank of alpha risk in list of choices]\r\n" +
+         "\xFB  [Default language]\r\nKESTENG.RES[Name of default ressource file]\r\nLPT1[Port string]\r\n"
+         "0[Port for printer 0=LPT1, 1=LPT2, 2=LPT3]\r\n[Initialization string for printer]\r\n";
+}
+
+struct Started {
+  Settings settings;
+  StartupFiles files;
+};
+
+Started StartWith(const std::string& file) {
+  TempDir config;
+  config.Write("kestravo/KESTRAVO.CFG", file);
+  TempDir languages;
+  languages.Write("KESTENG.RES", "171\tEnglish\n");
+  ScopedEnv xdg("XDG_CONFIG_HOME", config.path().c_str());
+  ScopedEnv path("PATH", languages.path().c_str());
+  Started s;
+  std::string message, detail;
+  EXPECT_TRUE(PrepareStartup(s.settings, s.files, &message, &detail)) << message << detail;
+  return s;
+}
+
+}  // namespace
+
+// Z, the label and the alpha risk that name one level outweigh a rank line
+// that does not: a damaged rank line "1x" (read as 0, the 90% row) leaves
+// the program at 95%, with the rank put right. Only when the three disagree
+// with each other does the rank choose the row.
+TEST(Startup, TheConfidenceLevelFollowsTheThreeLinesThatAgree) {
+  struct Case {
+    const char* name;
+    const char *z, *label, *alpha, *rank;
+    int row;                               // the level started with
+    std::vector<ConfigurationLine> told;   // lines told about, as written
+  };
+  const Case cases[] = {
+      {"a damaged rank", " 1.9600", "95%", "  0.050000", "1x", 1,
+       {{6, "1x[Rank of alpha risk in list of choices]", false}}},
+      {"a rank that names another row", " 2.5760", "99%", "  0.010000", "0", 2, {{6, "0", false}}},
+      {"Z of another row: the rank decides", " 1.9600", "99%", "  0.050000", "2", 2,
+       {{3, "1.9600", false}, {5, "0.050000", false}}},
+      {"disagreeing and no rank read: 95%", " 1.9600", "99%", "  0.010000", "x", 1,
+       {{4, "99%", false}, {5, "0.010000", false}, {6, "x[Rank of alpha risk in list of choices]", false}}},
+      {"all agree", " 3.2905", "99.9%", "  0.001000", "3", 3, {}},
+  };
+  for (const auto& c : cases) {
+    const Started s = StartWith(SettingsFile(c.z, c.label, c.alpha, c.rank));
+    Settings row;
+    GetConfLevel(c.row, row.AlphaRisk, row.ZValue, row.ConfidenceText);
+    EXPECT_EQ(s.settings.AlphaIndex, c.row) << c.name;
+    EXPECT_EQ(s.settings.ZValue, row.ZValue) << c.name;
+    EXPECT_EQ(s.settings.AlphaRisk, row.AlphaRisk) << c.name;
+    EXPECT_EQ(s.settings.ConfidenceText, row.ConfidenceText) << c.name;
+    EXPECT_EQ(s.files.config_unread, c.told) << c.name;
+  }
+}
+
+// What the user is told at start, whole: each line that could not be read
+// as written, and what is used instead, in the interface language.
+TEST(Startup, TheDamagedLinesAreNamedWithWhatIsUsedInstead) {
+  const Started bad_rank = StartWith(SettingsFile(" 1.9600", "95%", "  0.050000", "1x"));
+  ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTENG.RES"));
+  EXPECT_EQ(UnreadConfigurationText(bad_rank.files, bad_rank.settings),
+            "Some lines of the settings file " + bad_rank.files.config_read +
+                " could not be read or did not agree with the others. Kestravo uses instead:\n"
+                "line 6, rank of the alpha risk: \"1x\" → 1 (95%)");
+
+  // A file of anything but settings: every line is named; the level is the
+  // default one, not the 90% of a rank read as 0.
+  const Started garbage = StartWith("\x7F" "ELF\x01\x01\nthis is not\nKestravo's settings file\n");
+  EXPECT_EQ(garbage.settings.ConfidenceText, "95%");
+  EXPECT_EQ(garbage.settings.AlphaIndex, 1);
+  ASSERT_NO_FATAL_FAILURE(UseLanguage("KESTFRA.RES"));
+  EXPECT_EQ(UnreadConfigurationText(garbage.files, garbage.settings),
+            "Certaines lignes du fichier de réglages " + garbage.files.config_read +
+                " sont illisibles ou ne concordent pas avec les autres. Kestravo utilise à la place :\n"
+                "ligne 1, mode d'écran : \"?ELF??\" → l'affichage tel qu'il est\n"
+                "ligne 2, palette : \"this is not\" → l'affichage tel qu'il est\n"
+                "ligne 3, valeur de Z : \"Kestravo's settings file\" → 1,9600\n"
+                "ligne 4, niveau de confiance : absente → 95%\n"
+                "ligne 5, risque alpha : absente → 0,050000\n"
+                "ligne 6, rang du risque alpha : absente → 1 (95%)\n"
+                "ligne 7, marques de langue : absente → KESTENG.RES\n"
+                "ligne 8, fichier de langue : absente → KESTENG.RES\n"
+                "ligne 9, port de l'imprimante : absente → LPT1\n"
+                "ligne 10, numéro du port de l'imprimante : absente → 0\n"
+                "ligne 11, chaîne d'initialisation de l'imprimante : absente → aucun");
+  SetCurrentStrings(StringList());
 }

@@ -10,6 +10,8 @@
 #include "platform/views/desktop.h"
 #include "ui/analysis_commands.h"
 #include "ui/analysis_window.h"
+#include "ui/settings.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -29,9 +31,10 @@ class Program : public LanguageProgram {
 
 }  // namespace
 
-// Typed with a decimal comma, a value keeps its decimals in every language:
-// the field shows the point and the report reads it (25000, 5, 30 and a
-// design effect of 1.5 need about 478 subjects, not 4779).
+// Typed with a decimal comma or point, a value keeps its decimals in every
+// language: the field shows it with the language's decimal mark, as the
+// report does (25000, 5, 30 and a design effect of 1.5 need about 478
+// subjects, not 4779).
 TEST(WindowEntry, ADecimalCommaIsThePoint) {
   struct Case {
     const char* file;
@@ -46,12 +49,15 @@ TEST(WindowEntry, ADecimalCommaIsThePoint) {
        "║  Design effect            1.5        ( ) 0.1%       Clear    ▄║",
        {"Design effect                      :       1.5", "Sample size                        :       478"}},
       {"KESTFRA.RES", cmSurveySampleSize, "25000\t5\t30\t1,5", 6,
-       "║  Effet de plan            1.5        ( ) 0.1%      Effacer   ▄║",
-       {"Effet de plan                      :       1.5", "Taille d'échantillon               :       478"}},
+       "║  Effet de plan            1,5        ( ) 0,1%      Effacer   ▄║",
+       {"Effet de plan                      :       1,5", "Taille d'échantillon               :       478"}},
+      {"KESTFRA.RES", cmSurveySampleSize, "25000\t5\t30\t1.5", 6,
+       "║  Effet de plan            1,5        ( ) 0,1%      Effacer   ▄║",
+       {"Effet de plan                      :       1,5", "Taille d'échantillon               :       478"}},
       {"KESTSPA.RES", cmSurveySampleSize, "25000\t5\t30\t1,5", 6,
-       "║  Efecto de diseño         1.5        ( ) 0.1%      Borrar    ▄║",
-       {"Efecto de diseño                   :       1.5", "Tamaño de muestra                  :       478"}},
-      {"KESTFRA.RES", cmBinomial, "\t\t10,5", 4, "║       Pourcentage attendu         10.5                        ║", {}},
+       "║  Efecto de diseño         1,5        ( ) 0,1%      Borrar    ▄║",
+       {"Efecto de diseño                   :       1,5", "Tamaño de muestra                  :       478"}},
+      {"KESTFRA.RES", cmBinomial, "\t\t10,5", 4, "║       Pourcentage attendu         10,5                        ║", {}},
   };
   for (const Case& c : cases) {
     Program p(c.file);
@@ -89,9 +95,9 @@ TEST(WindowEntry, ComputingRefusesAValueOutOfItsRange) {
       {"KESTENG.RES", cmBinomial, "\t\t100", "hot key", "║               Expected percentage              ║",
        "║              Range: 0.00 to 99.99              ║"},
       {"KESTFRA.RES", cmBinomial, "\t\t100", "hot key", "║               Pourcentage attendu              ║",
-       "║        Valeurs admises : de 0.00 à 99.99       ║"},
+       "║        Valeurs admises : de 0,00 à 99,99       ║"},
       {"KESTSPA.RES", cmBinomial, "\t\t100", "hot key", "║               Porcentaje esperado              ║",
-       "║           Intervalo: de 0.00 a 99.99           ║"},
+       "║           Intervalo: de 0,00 a 99,99           ║"},
       {"KESTENG.RES", cmBinomial, "\t\t100", "command", "║               Expected percentage              ║",
        "║              Range: 0.00 to 99.99              ║"},
       {"KESTENG.RES", cmBinomial, "\t\t100", "click", "║               Expected percentage              ║",
@@ -141,5 +147,36 @@ TEST(WindowEntry, EscClosesAWindowWithABadValue) {
     p.Run();
     EXPECT_EQ(p.Windows(), open - 1) << file;
     EXPECT_EQ(screen.find("995"), std::string::npos) << file << "\n" << screen;
+  }
+}
+
+// The printout is the report as the window shows it: in French its numbers
+// have the decimal comma and its limits the " ; " between them.
+TEST(WindowEntry, ThePrintoutHasTheMarkOfTheScreen) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> lines;  // whole lines of the printout
+  };
+  const Case cases[] = {
+      {"KESTENG.RES", {"Design effect                      :       1.5"}},
+      {"KESTFRA.RES", {"Effet de plan                      :       1,5"}},
+      {"KESTSPA.RES", {"Efecto de diseño                   :       1,5"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const Settings saved = CurrentSettings();
+    Program p(c.file);
+    CurrentSettings().PrinterPort = dir / "printout.txt";
+    p.term().PushEvent(Event::Command(cmSurveySampleSize));
+    p.Type("25000\t5\t30\t1,5");
+    p.term().PushEvent(Event::Command(cmCompute));
+    p.term().PushEvent(Event::Command(cmPrintResults));
+    p.term().PushKey(kbEnter);  // the box that says where the printout went
+    p.term().PushIdle();
+    p.Run();
+    const std::string printed = ReadWholeFile(dir / "printout.txt");
+    for (const std::string& line : c.lines)
+      EXPECT_NE(printed.find("\r\n" + line + "\r\n"), std::string::npos) << c.file << "\n" << printed;
+    CurrentSettings() = saved;
   }
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
+#include <string>
 
 #include "tests/support/beep_counter.h"
 
@@ -193,4 +195,60 @@ TEST(Conversions, BitSetAndMax) {
   EXPECT_TRUE(BitSet(256 + 3, 256));
   EXPECT_FALSE(BitSet(6, 0));  // no bit, and no division by zero
   EXPECT_EQ(Max(-1, 3), 3);
+}
+
+namespace {
+
+// The C library's numbers set to a locale with a decimal comma, when the
+// machine has one, for the length of a test; the program's numbers must
+// not follow it.
+class CommaLocale {
+ public:
+  CommaLocale() : saved_(std::setlocale(LC_NUMERIC, nullptr)) {
+    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR.iso88591", "de_DE.UTF-8"})
+      if (std::setlocale(LC_NUMERIC, name)) break;
+  }
+  ~CommaLocale() { std::setlocale(LC_NUMERIC, saved_.c_str()); }
+
+ private:
+  std::string saved_;
+};
+
+struct ScopedMark {
+  explicit ScopedMark(char mark) { SetDecimalMark(mark); }
+  ~ScopedMark() { SetDecimalMark('.'); }
+};
+
+}  // namespace
+
+// One rule for every number the program shows: the mark set from the
+// interface language, whatever the locale says; the point form stays for
+// what programs read back; limits are kept apart by a separator that is
+// never the mark.
+TEST(Conversions, TheDecimalMarkIsTheLanguagesNotTheLocales) {
+  const CommaLocale locale;
+  struct Case {
+    char mark;
+    std::string real, prob, scientific, point, separator, compact;
+  };
+  const Case cases[] = {
+      {'.', " 2.50", "<0.000001", "1.23E+05", "1.9600", ", ", ","},
+      {',', " 2,50", "<0,000001", "1,23E+05", "1.9600", " ; ", ";"},
+  };
+  for (const auto& c : cases) {
+    const ScopedMark mark(c.mark);
+    EXPECT_EQ(DecimalMark(), c.mark);
+    EXPECT_EQ(RealToStr(2.5L, 5, 2), c.real) << c.mark;
+    EXPECT_EQ(ProbToStr(1e-9L, 1, 6), c.prob) << c.mark;
+    EXPECT_EQ(ScientificToStr(123456.0L, 2), c.scientific) << c.mark;
+    EXPECT_EQ(RealToPointStr(1.96L, 1, 4), c.point) << c.mark;
+    EXPECT_EQ(LimitsSeparator(), c.separator) << c.mark;
+    EXPECT_EQ(LimitsSeparator(false), c.compact) << c.mark;
+    // The settings file's numbers read with a point in every language.
+    BeepCounter beeps;
+    EXPECT_EQ(StrToReal(" 1.9600"), 1.96L) << c.mark;
+    EXPECT_EQ(StrToReal("+2.5E+01"), 25.0L) << c.mark;
+    EXPECT_EQ(StrToReal("1,96"), 0.0L) << c.mark;
+    EXPECT_EQ(beeps.count, 1) << c.mark;
+  }
 }

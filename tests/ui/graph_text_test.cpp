@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/conversions.h"
+
 #include "tests/support/english_test.h"
 
 #include "ui/text_report.h"
@@ -114,4 +116,18 @@ TEST(GraphText, NumbersReadBack) {
     }
   }
   EXPECT_FALSE(GraphText().Number(71).has_value());
+}
+
+// With a decimal comma the slots hold "2,50" as the report prints it, and
+// the chart reads them back as numbers.
+TEST(GraphText, NumbersWithADecimalCommaReadBack) {
+  SetDecimalMark(',');
+  GraphText g;
+  g.SetReal(1, 2.5L, 6, 2);
+  g.SetReal(2, 1.234e20L, 4, 2);
+  EXPECT_EQ(g[1], "  2,50");
+  EXPECT_EQ(g[2], "1,2340E+20");
+  EXPECT_EQ(g.Number(1), 2.5L);
+  EXPECT_NEAR(static_cast<double>(g.Number(2).value_or(0)), 1.234e20, 1e6);
+  SetDecimalMark('.');
 }

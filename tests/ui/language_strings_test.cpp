@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "tests/support/language_file.h"
+#include "ui/conversions.h"
+
 TEST(StringList, ParsesKeysQuotesAndEscapes) {
   StringList list;
   std::string error;
@@ -69,4 +74,25 @@ TEST(FormatStr, FillsEachPlaceholderOnce) {
       {"%s", "", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatStr(c.text, c.value), c.expected) << c.text << " / " << c.value;
+}
+
+// A language file names its decimal mark; the switch to it sets the mark
+// of every number, and the program's three files name theirs.
+TEST(StringList, TheLanguageSetsTheDecimalMark) {
+  struct Case {
+    const char* text;
+    char mark;
+  };
+  const Case cases[] = {{"2695\t,\n", ','}, {"2695\t.\n", '.'}, {"1\tno mark named\n", '.'}};
+  for (const auto& c : cases) {
+    StringList list;
+    ASSERT_TRUE(list.Parse(c.text, nullptr));
+    SetCurrentStrings(std::move(list));
+    EXPECT_EQ(DecimalMark(), c.mark) << c.text;
+  }
+  for (const auto& [file, mark] : {std::pair{"KESTENG.RES", '.'}, {"KESTFRA.RES", ','}, {"KESTSPA.RES", ','}}) {
+    ASSERT_NO_FATAL_FAILURE(UseLanguage(file));
+    EXPECT_EQ(DecimalMark(), mark) << file;
+  }
+  SetCurrentStrings(StringList());
 }

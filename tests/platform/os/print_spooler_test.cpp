@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
 #include "support/temp_dir.h"
 
 // A stand-in spooler that keeps each job's standard input in a file.
@@ -45,4 +51,24 @@ TEST(PrintToFile, AppendsAndReportsUnwritablePaths) {
   EXPECT_EQ(ReadWholeFile(tmp / "out.txt"), "one\r\ntwo\r\n");
   EXPECT_FALSE(AppendToFile(tmp / "no/such/dir/out.txt", "x", &error));
   EXPECT_NE(error.find("no/such/dir"), std::string::npos) << error;
+}
+
+// A FIFO as the port never holds the program: with no reader it is refused
+// at once, naming it; a reader that stops taking bytes fails the printout
+// after its wait instead of blocking.
+TEST(PrintSpooler, AFifoPortNeverBlocks) {
+  TempDir tmp;
+  const std::string fifo = tmp / "printer.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(AppendToFile(fifo, "report\r\n", &error));
+  EXPECT_EQ(error, fifo + ": no program is reading it");
+
+  // A reader that never reads: the pipe fills and the write gives up.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  error.clear();
+  EXPECT_FALSE(AppendToFile(fifo, std::string(1 << 20, 'x'), &error));
+  EXPECT_EQ(error, fifo + ": the program reading it takes no more now");
+  close(reader);
 }
