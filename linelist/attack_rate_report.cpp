@@ -48,7 +48,7 @@ std::string Value(const std::optional<long double>& v, int decimals) {
 
 std::string Limits(const std::optional<long double>& lower, const std::optional<long double>& upper) {
   if (!lower || !upper) return UndefinedText();
-  return Value(lower, 2) + ", " + Value(upper, 2);
+  return Value(lower, 2) + LimitsSeparator() + Value(upper, 2);
 }
 
 std::vector<Column> Columns(const AttackRateTable& t) {
