@@ -7,6 +7,9 @@ program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 
 socket="kestravo-notepad-e2e-$$"
 work=$(mktemp -d)
+# A home and a temporary folder of the test's own: no settings or kept
+# notepad text of anybody else's is read, none is left behind.
+mkdir -p "$work/home" "$work/tmp"
 tmux_() { tmux -L "$socket" "$@"; }
 cleanup() { tmux_ kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
@@ -25,7 +28,7 @@ wait_for() {
 
 printf 'Line one\r\n\xc3\x89tude \xe2\x94\x80 \xcf\x87\xc2\xb2\r\n' > "$work/report.txt"
 tmux_ -f /dev/null new-session -d -x 80 -y 25 -c "$work" \
-  "env TERM=xterm-256color '$program'"
+  "env HOME='$work/home' XDG_CONFIG_HOME='$work/home/.config' TMPDIR='$work/tmp' TERM=xterm-256color '$program'"
 wait_for "F1"
 # With no window open the menu bar may have opened by itself.
 tmux_ send-keys Escape

@@ -8,7 +8,11 @@ E2E_HOME=""
 
 e2e_begin() {
   E2E_HOME=$(mktemp -d /tmp/kestravo-e2e-XXXXXX)
-  mkdir -p "$E2E_HOME/home" "$E2E_HOME/work"
+  mkdir -p "$E2E_HOME/home" "$E2E_HOME/work" "$E2E_HOME/tmp"
+  # The temporary folder too is the test's own (the tmux server and every
+  # program it starts inherit it): text a program keeps there when it is
+  # ended is neither left behind nor offered to another test's program.
+  export TMPDIR="$E2E_HOME/tmp"
   trap e2e_end EXIT
 }
 
