@@ -90,10 +90,10 @@ void TNoteWindow::ChangeBounds(const Rect& bounds) {
 void TNoteWindow::SizeLimits(Point& min, Point& max) const {
   EditorWindow::SizeLimits(min, max);
   const int menusEnd = 5 + MenuWidth(menuBar_->Menus());
-  const int title = std::min(static_cast<int>(Utf8Length(GetTitle(kShortestTitle))), kShortestTitle);
+  const int titleWidth = std::min(static_cast<int>(Utf8Length(GetTitle(kShortestTitle))), kShortestTitle);
   // The title and a space either side after the menus, the five columns of
   // the zoom icon on the right (as the frame lays it out).
-  min.x = std::max(min.x, menusEnd + 1 + title + 2 + 5);
+  min.x = std::max(min.x, menusEnd + 1 + titleWidth + 2 + 5);
 }
 
 std::string TNoteWindow::GetTitle(int maxWidth) const {

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     ApplicationChartDisplay chartDisplay(app);
     SetChartDisplay(&chartDisplay);
     SetChartHelp([&app] { ShowHelp(app, hcChart); });
-    SetChartErrorBox([](const std::string& message) { MessageBox(message, mfError | mfOKButton); });
+    SetChartErrorBox([](const std::string& text) { MessageBox(text, mfError | mfOKButton); });
     SetChartHook([](const std::string& title, const ChartDrawing& draw, const ChartDrawing& report) {
       // An analysis without a chart of its own shows the placeholder.
       if (ShowChart(title, draw ? draw : ChartDrawing(ShowNotImplemented), report)) return true;

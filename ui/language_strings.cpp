@@ -51,26 +51,7 @@ StringList& Current() {
 
 }  // namespace
 
-void StringList::Order() {
-  if (std::is_sorted(texts_.begin(), texts_.end(), [](const auto& a, const auto& b) { return a.first <= b.first; }))
-    return;
-  std::stable_sort(texts_.begin(), texts_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  // Of the texts of one key, the last read replaces the others.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < texts_.size(); ++i) {
-    if (i + 1 < texts_.size() && texts_[i + 1].first == texts_[i].first) continue;
-    if (kept != i) texts_[kept] = std::move(texts_[i]);
-    ++kept;
-  }
-  texts_.resize(kept);
-}
-
 bool StringList::Parse(std::string_view text, std::string* error) {
-  // However the parse ends, the texts read so far are in order.
-  struct Ordered {
-    StringList& list;
-    ~Ordered() { list.Order(); }
-  } ordered{*this};
   int line_no = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -97,7 +78,14 @@ bool StringList::Parse(std::string_view text, std::string* error) {
     if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
     std::string decoded;
     if (!Unescape(raw, decoded)) return fail("bad backslash escape");
-    texts_.emplace_back(key, std::move(decoded));
+    // Of the texts of one key, the last read replaces the others.
+    const auto at = static_cast<std::size_t>(key);
+    if (at >= texts_.size()) {
+      texts_.resize(at + 1);
+      present_.resize(at + 1);
+    }
+    texts_[at] = std::move(decoded);
+    present_[at] = true;
   }
   return true;
 }
@@ -131,15 +119,15 @@ bool StringList::Load(const std::string& path, std::string* error) {
       *error = path + " lacks " + std::to_string(count) + " of the program's texts (" + missing +
                (count > 5 ? ", ..." : "") + ")";
     texts_.clear();
+    present_.clear();
     return false;
   }
   return true;
 }
 
 const std::string* StringList::Text(int key) const {
-  auto it = std::lower_bound(texts_.begin(), texts_.end(), key,
-                             [](const std::pair<int, std::string>& entry, int k) { return entry.first < k; });
-  return it != texts_.end() && it->first == key ? &it->second : nullptr;
+  const auto at = static_cast<std::size_t>(key);
+  return key >= 0 && at < texts_.size() && present_[at] ? &texts_[at] : nullptr;
 }
 
 const std::string& StringList::Get(int key) const {
@@ -150,8 +138,8 @@ const std::string& StringList::Get(int key) const {
 
 std::vector<int> StringList::Keys() const {
   std::vector<int> keys;
-  keys.reserve(texts_.size());
-  for (const auto& [key, text] : texts_) keys.push_back(key);
+  for (std::size_t key = 0; key < texts_.size(); ++key)
+    if (present_[key]) keys.push_back(static_cast<int>(key));
   return keys;
 }
 

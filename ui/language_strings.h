@@ -31,12 +31,12 @@ class StringList {
 
  private:
   const std::string* Text(int key) const;
-  // Puts the texts in key order, the last of each key kept.
-  void Order();
 
-  // One text a key, in key order: a file lists its keys mostly in order, so
-  // reading one is appending, and a look-up is a binary search.
-  std::vector<std::pair<int, std::string>> texts_;
+  // The text of each key at its key's place (keys are at most a few
+  // thousand), with whether the key has one: a look-up is one index, and
+  // reading a file needs no sorting.
+  std::vector<std::string> texts_;
+  std::vector<bool> present_;
 };
 
 // The keys every language file must hold to be used: the program sets them
