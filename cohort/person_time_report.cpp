@@ -79,18 +79,21 @@ void ExactRateLine(long double count, long double pt, long double k, int label, 
   RecordEstimate(report, name, Estimate::With(count * k / pt, lower * k / pt, upper * k / pt), &kMethodPoissonExact);
 }
 
-}  // namespace
+// The two rows of the table and the scale of their rates.
+struct PersonTime {
+  long double a = 0, pt1 = 0;  // exposed: cases, person-time
+  long double c = 0, pt0 = 0;  // unexposed
+  long double k = 100;         // rates per k units of person-time
+  std::string per;             // "/k" as the rates show it
 
-ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
-  const Settings& settings = CurrentSettings();
-  const long double a = values.fields.at(0), pt1 = values.fields.at(1);
-  const long double c = values.fields.at(2), pt0 = values.fields.at(3);
-  const long double time = pt1 + pt0;
+  long double Time() const { return pt1 + pt0; }
+};
 
-  // The table: cases and person-time of each row and of both, under their
-  // heads; a wide value widens its column.
+// The table: cases and person-time of each row and of both, under their
+// heads; a wide value widens its column.
+std::string TableEcho(const PersonTime& t) {
   const std::string labels[3] = {GetStr(kExposedKey), GetStr(kUnexposedKey), GetStr(kTotalKey)};
-  const long double cells[3][2] = {{a, pt1}, {c, pt0}, {a + c, time}};
+  const long double cells[3][2] = {{t.a, t.pt1}, {t.c, t.pt0}, {t.a + t.c, t.Time()}};
   std::string texts[3][2];
   int label_width = 0, cases_width = static_cast<int>(Utf8Length(GetStr(kCasesKey))) + 2,
       time_width = static_cast<int>(Utf8Length(GetStr(kPersonTimeKey))) + 2;
@@ -106,40 +109,39 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   for (int i = 0; i < 3; ++i)
     table += PadRight(labels[i], label_width) + PadLeft(texts[i][0], cases_width) + PadLeft(texts[i][1], time_width) +
              "\n";
-  report.Write(table + "\n\n" + GetStr(394) + "\n\n");
+  return table;
+}
 
-  const long double k = pt0 * a * c * pt1 != 0 ? RateScale(a / pt1, c / pt0) : 100;
-  g.SetReal(kPtScale, k, 1, 0);
-  report.Number("scale", k);
-  const std::string per = "/" + g[kPtScale];
-
-  // The exact test: given the A + C cases, A is binomial with the exposed
-  // share of the person-time. Without person-time on one side there is
-  // nothing to test (the share would be 0 or 1).
-  BinomialProbabilities exact;
-  const bool has_exact = pt1 > 0 && pt0 > 0 && BinomialTerms(static_cast<std::int32_t>(a + c), static_cast<std::int32_t>(a),
-                                                    settings.AlphaRisk, pt1 / time, exact) == kComputed;
-
+// The rate of each row and of both.
+void RateLines(const PersonTime& t, ReportSink& report, GraphText& g) {
   report.Write(GetStr(536) + "\n\n");
   auto rate_line = [&](long double cases, long double pt, int label, int missing_label, int slot, const char* name) {
     if (pt == 0) {
       g.Set(slot, ": " + NotComputed());
       return PadRight(StripTilde(GetStr(missing_label)), 25) + NotComputed() + "\n";
     }
-    g.SetReal(slot, cases * k / pt, 5, 2);
-    report.Number(name, cases * k / pt);
-    return PadRight(StripTilde(GetStr(label)), 25) + NumberColumn(g[slot] + per, 15) + "\n";
+    g.SetReal(slot, cases * t.k / pt, 5, 2);
+    report.Number(name, cases * t.k / pt);
+    return PadRight(StripTilde(GetStr(label)), 25) + NumberColumn(g[slot] + t.per, 15) + "\n";
   };
-  report.Write(rate_line(a, pt1, 462, 409, kPtExposedRate, "rate_exposed"));
-  report.Write(rate_line(c, pt0, 571, 410, kPtUnexposedRate, "rate_unexposed") + "\n");
+  report.Write(rate_line(t.a, t.pt1, 462, 409, kPtExposedRate, "rate_exposed"));
+  report.Write(rate_line(t.c, t.pt0, 571, 410, kPtUnexposedRate, "rate_unexposed") + "\n");
   std::string total = PadLeft(NotComputed(), 15);
-  if (time != 0) {
-    total = NumberColumn(RealToStr((a + c) * k / time, 5, 2) + per, 15);
-    report.Number("rate_total", (a + c) * k / time);
+  if (t.Time() != 0) {
+    total = NumberColumn(RealToStr((t.a + t.c) * t.k / t.Time(), 5, 2) + t.per, 15);
+    report.Number("rate_total", (t.a + t.c) * t.k / t.Time());
   }
   report.Write(PadRight("Global", 25) + total + "\n\n");
+}
 
-  report.Write(GetStr(624) + "\n\n");
+// The exact test: given the A + C cases, A is binomial with the exposed
+// share of the person-time. Without person-time on one side there is
+// nothing to test (the share would be 0 or 1).
+void ExactTestLines(const PersonTime& t, long double alpha, ReportSink& report) {
+  BinomialProbabilities exact;
+  const bool has_exact = t.pt1 > 0 && t.pt0 > 0 &&
+                         BinomialTerms(static_cast<std::int32_t>(t.a + t.c), static_cast<std::int32_t>(t.a), alpha,
+                                       t.pt1 / t.Time(), exact) == kComputed;
   const long double one_sided = exact.ge < exact.le ? exact.ge : exact.le;  // the smaller tail
   const std::string one_text = has_exact ? PValueText(one_sided, 6) : "p=" + NotComputed();
   const std::string two_text = has_exact ? PValueText(exact.two, 6) : "p=" + NotComputed();
@@ -150,17 +152,11 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     report.Number("exact_one_sided", one_sided);
     report.Number("exact_two_sided", exact.two);
   }
+}
 
-  RateRatioDiffResult rate;
-  const NumericStatus flags = RateRatioDiff(a, pt1, c, pt0, settings.ZValue, rate);
-  Estimate ratio;
-  if ((flags & kNoRateRatio) == 0) {
-    ratio = (flags & kNoRateRatioLimits) == 0 ? Estimate::With(rate.RR, rate.RRLower, rate.RRUpper)
-                                              : Estimate::Of(rate.RR);
-  }
-  SetEstimateSlots(g, kPtRatio, ratio, 1, 2);
-
-  // The chi-square exists only with cases and person-time on both sides.
+// The chi-square, which exists only with cases and person-time on both
+// sides.
+void ChiSquareLine(const RateRatioDiffResult& rate, NumericStatus flags, ReportSink& report) {
   std::string chi_text = NotComputed(), p_text = "p=" + NotComputed();
   long double p = 0;
   if ((flags & kNoRateDifference) == 0 && ChiSquareProb(rate.ZStat * rate.ZStat, 1, p) == kComputed) {
@@ -171,12 +167,14 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
     report.Number("chi_square_p", p);
   }
   report.Write(PadRight(GetStr(527), 20) + NumberColumnLeft(" X²=" + chi_text, 8) + NumberColumn(p_text, 11) + "\n\n");
+}
 
-  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
-  g.SetReal(kPtDifference, rate.RD * k, 1, 2);
-  g.SetReal(kPtDifferenceLower, rate.RDLower * k, 1, 2);
-  g.SetReal(kPtDifferenceUpper, rate.RDUpper * k, 1, 2);
-
+// The rate ratio and the rate difference with their limits.
+void RatioAndDifferenceLines(const PersonTime& t, const RateRatioDiffResult& rate, NumericStatus flags,
+                             const Estimate& ratio, ReportSink& report, GraphText& g) {
+  g.SetReal(kPtDifference, rate.RD * t.k, 1, 2);
+  g.SetReal(kPtDifferenceLower, rate.RDLower * t.k, 1, 2);
+  g.SetReal(kPtDifferenceUpper, rate.RDUpper * t.k, 1, 2);
   if (!ratio.computed) {
     report.Write(GetStr(514) + NotComputed() + "\n");
   } else {
@@ -184,42 +182,77 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
                  (ratio.limits ? NumberColumnLeft(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
     RecordEstimate(report, "rate_ratio", ratio, &kMethodRateRatioLog);
   }
-
   if (rate.RD == 0) {
     report.Write(GetStr(515) + NotComputed() + "\n");
-  } else {
-    report.Write(PadRight(GetStr(515), 25) + NumberColumnLeft(g[kPtDifference] + per, 12) +
-                 NumberColumnLeft(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
-    const bool diff_limits = (flags & kNoRateDifferenceLimits) == 0;
-    RecordEstimate(report, "rate_difference",
-                   diff_limits ? Estimate::With(rate.RD * k, rate.RDLower * k, rate.RDUpper * k)
-                               : Estimate::Of(rate.RD * k),
-                   &kMethodRateDifferenceTestBased);
+    return;
   }
+  report.Write(PadRight(GetStr(515), 25) + NumberColumnLeft(g[kPtDifference] + t.per, 12) +
+               NumberColumnLeft(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
+  const bool diff_limits = (flags & kNoRateDifferenceLimits) == 0;
+  RecordEstimate(report, "rate_difference",
+                 diff_limits ? Estimate::With(rate.RD * t.k, rate.RDLower * t.k, rate.RDUpper * t.k)
+                             : Estimate::Of(rate.RD * t.k),
+                 &kMethodRateDifferenceTestBased);
+}
 
-  // The fraction of a ratio not computed is not computed either (an
-  // infinite ratio is not a fraction of 0).
-  if (rate.RD != 0) {
-    Estimate fraction;
-    const bool harmful = rate.RD > 0;
-    if (ratio.computed) {
-      fraction = harmful ? Estimate::Of((1 - 1 / ratio.value) * 100) : Estimate::Of((1 - ratio.value) * 100);
-      if (ratio.limits) {
-        fraction = harmful ? Estimate::With(fraction.value, (1 - 1 / ratio.lower) * 100, (1 - 1 / ratio.upper) * 100)
-                           : Estimate::With(fraction.value, (1 - ratio.upper) * 100, (1 - ratio.lower) * 100);
-      }
-    }
-    SetEstimateSlots(g, kPtFraction, fraction, 1, 2);
-    report.Write(harmful ? FractionLine(517, g, fraction, 19) : FractionLine(516, g, fraction, 15));
-    RecordEstimate(report, harmful ? "attributable_fraction" : "preventive_fraction", fraction,
-                   &kMethodFractionFromRatio);
-  } else {
+// The attributable (or preventive) fraction from the ratio. The fraction of
+// a ratio not computed is not computed either (an infinite ratio is not a
+// fraction of 0).
+void FractionLines(const RateRatioDiffResult& rate, const Estimate& ratio, ReportSink& report, GraphText& g) {
+  if (rate.RD == 0) {
     SetEstimateSlots(g, kPtFraction, {}, 1, 2);
+    return;
   }
+  Estimate fraction;
+  const bool harmful = rate.RD > 0;
+  if (ratio.computed) {
+    fraction = harmful ? Estimate::Of((1 - 1 / ratio.value) * 100) : Estimate::Of((1 - ratio.value) * 100);
+    if (ratio.limits) {
+      fraction = harmful ? Estimate::With(fraction.value, (1 - 1 / ratio.lower) * 100, (1 - 1 / ratio.upper) * 100)
+                         : Estimate::With(fraction.value, (1 - ratio.upper) * 100, (1 - ratio.lower) * 100);
+    }
+  }
+  SetEstimateSlots(g, kPtFraction, fraction, 1, 2);
+  report.Write(harmful ? FractionLine(517, g, fraction, 19) : FractionLine(516, g, fraction, 15));
+  RecordEstimate(report, harmful ? "attributable_fraction" : "preventive_fraction", fraction,
+                 &kMethodFractionFromRatio);
+}
 
-  ExactRatioLines(a, pt1, c, pt0, settings.AlphaRisk, report);
-  ExactRateLine(a, pt1, k, 802, g[kPtExposedRate] + per, "rate_exposed_exact", settings.AlphaRisk, report);
-  ExactRateLine(c, pt0, k, 803, g[kPtUnexposedRate] + per, "rate_unexposed_exact", settings.AlphaRisk, report);
-  WriteRateDifferenceLine(a, pt1, c, pt0, k, per.c_str(), report);
+}  // namespace
+
+ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report, Interaction&, GraphText& g) {
+  const Settings& settings = CurrentSettings();
+  PersonTime t;
+  t.a = values.fields.at(0);
+  t.pt1 = values.fields.at(1);
+  t.c = values.fields.at(2);
+  t.pt0 = values.fields.at(3);
+  report.Write(TableEcho(t) + "\n\n" + GetStr(394) + "\n\n");
+
+  t.k = t.pt0 * t.a * t.c * t.pt1 != 0 ? RateScale(t.a / t.pt1, t.c / t.pt0) : 100;
+  g.SetReal(kPtScale, t.k, 1, 0);
+  report.Number("scale", t.k);
+  t.per = "/" + g[kPtScale];
+  RateLines(t, report, g);
+
+  report.Write(GetStr(624) + "\n\n");
+  ExactTestLines(t, settings.AlphaRisk, report);
+  RateRatioDiffResult rate;
+  const NumericStatus flags = RateRatioDiff(t.a, t.pt1, t.c, t.pt0, settings.ZValue, rate);
+  Estimate ratio;
+  if ((flags & kNoRateRatio) == 0) {
+    ratio = (flags & kNoRateRatioLimits) == 0 ? Estimate::With(rate.RR, rate.RRLower, rate.RRUpper)
+                                              : Estimate::Of(rate.RR);
+  }
+  SetEstimateSlots(g, kPtRatio, ratio, 1, 2);
+  ChiSquareLine(rate, flags, report);
+
+  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  RatioAndDifferenceLines(t, rate, flags, ratio, report, g);
+  FractionLines(rate, ratio, report, g);
+  ExactRatioLines(t.a, t.pt1, t.c, t.pt0, settings.AlphaRisk, report);
+  ExactRateLine(t.a, t.pt1, t.k, 802, g[kPtExposedRate] + t.per, "rate_exposed_exact", settings.AlphaRisk, report);
+  ExactRateLine(t.c, t.pt0, t.k, 803, g[kPtUnexposedRate] + t.per, "rate_unexposed_exact", settings.AlphaRisk, report);
+  WriteRateDifferenceLine(t.a, t.pt1, t.c, t.pt0, t.k, t.per.c_str(), report);
   return ComputeOutcome::Reported;
 }
