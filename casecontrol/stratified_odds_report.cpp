@@ -88,19 +88,13 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
   WriteExactLimits(limits, report);
 }
 
-}  // namespace
-
-ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
-                                    GraphText& g) {
-  const Settings& settings = CurrentSettings();
-  const long double z = settings.ZValue;
-  const int n = static_cast<int>(values.rows.size());
-  std::vector<OddsStratum> strata;
-  for (const auto& row : values.rows) strata.push_back({row.at(0), row.at(1), row.at(2), row.at(3)});
-
+// The strata's table, each with its odds ratio, and their total; the
+// total's cells and crude odds ratio go to the chart's slots after the
+// strata's (5 a stratum from 1).
+OddsStratum StrataTable(const std::vector<OddsStratum>& strata, long double z, ReportSink& report, GraphText& g) {
+  const int n = static_cast<int>(strata.size());
   report.Write("\n" + GetStr(494) + "\n\n" + GetStr(498) + "\n" + GetStr(499) + "    OR " +
-               PadRight(settings.ConfidenceText + " CI", 10) + "\n" + Replicate("-", 57) + "\n");
-
+               PadRight(CurrentSettings().ConfidenceText + " CI", 10) + "\n" + Replicate("-", 57) + "\n");
   g.Set(kSlotStrata, IntToStr(n));
   OddsStratum total;
   for (int i = 0; i < n; ++i) {
@@ -125,21 +119,22 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     if (const long double size = s.a + s.b + s.c + s.d; size > 0)
       report.Number("stratum_" + IntToStr(i + 1) + "_mh_weight", s.b * s.c / size);
   }
-
   const int t = 5 * n;
-  Percent(g, t + 1, total.a, total.a + total.c);
-  Percent(g, t + 2, total.b, total.b + total.d);
-  const Estimate crude = TableOddsRatio(total, z, g, t + 3);
   const long double cells[] = {total.a, total.b, total.c, total.d};
   for (int k = 0; k < 4; ++k) g.Set(t + 6 + k, IntToStr(static_cast<std::int32_t>(cells[k])));
   report.Write(Replicate("-", 57) + "\n" + "Total  " + NumberColumn(g[t + 6], 5) + NumberColumn(g[t + 7], 8) +
                NumberColumn(g[t + 8], 8) + NumberColumn(g[t + 9], 8) + "\n\n");
+  return total;
+}
 
-  // Each summary value stands on its own: the chi-square needs no finite
-  // summary ratio (Σ b·c = 0 makes it infinite), and the crude ratio needs
-  // neither. Only what is defined is printed; nothing at all is the data
-  // error.
-  const MantelHaenszelOddsSums sums = SumOddsStrata(strata);
+// The Mantel-Haenszel chi-square and summary ratio beside the crude one.
+// Each summary value stands on its own: the chi-square needs no finite
+// summary ratio (Σ b·c = 0 makes it infinite), and the crude ratio needs
+// neither. Only what is defined is printed; nothing at all is the data
+// error. `t` is the first chart slot after the strata's.
+void SummaryLines(const MantelHaenszelOddsSums& sums, const Estimate& crude, long double z, int t,
+                  ReportSink& report, GraphText& g) {
+  const Settings& settings = CurrentSettings();
   long double chi = 0, p = 1;
   const bool tested = MantelHaenszelChi(sums, chi) == kComputed;
   if (tested) ChiSquareProb(chi, 1, p);
@@ -171,13 +166,13 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
     RecordEstimate(report, "crude_odds_ratio", crude, &kMethodOddsRatioLogit);
     RecordEstimate(report, "mh_odds_ratio", mh, &kMethodSummaryTestBased);
   }
+}
 
-  std::optional<ExactConditionalTest> exact_test;
-  ExactPart(strata, report, ui, exact_test);
-
-  // Beyond the summary: limits from the estimator's variance, defined where
-  // the test-based ones are not (chi-square 0), and whether one common odds
-  // ratio fits the strata at all.
+// Beyond the summary: limits from the estimator's variance, defined where
+// the test-based ones are not (chi-square 0), and whether one common odds
+// ratio fits the strata at all.
+void VarianceAndHomogeneityLines(const std::vector<OddsStratum>& strata, const MantelHaenszelOddsSums& sums,
+                                 long double z, ReportSink& report) {
   const Estimate rbg = RobinsBreslowGreenland(sums, z);
   report.Write("\n" + PadRight(GetStr(850), 35) + NumberColumnLeft(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
                (rbg.limits ? RealToStr(rbg.lower, 4, 2) + LimitsSeparator() + RealToStr(rbg.upper, 4, 2) : UndefinedText()) + "\n");
@@ -198,6 +193,27 @@ ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& re
   } else {
     report.Write(PadRight(GetStr(851), 35) + PadLeft(UndefinedText(), 14) + "\n");
   }
+}
+
+}  // namespace
+
+ComputeOutcome StratifiedOddsReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
+                                    GraphText& g) {
+  const long double z = CurrentSettings().ZValue;
+  std::vector<OddsStratum> strata;
+  for (const auto& row : values.rows) strata.push_back({row.at(0), row.at(1), row.at(2), row.at(3)});
+  const OddsStratum total = StrataTable(strata, z, report, g);
+
+  const int t = 5 * static_cast<int>(strata.size());
+  Percent(g, t + 1, total.a, total.a + total.c);
+  Percent(g, t + 2, total.b, total.b + total.d);
+  const Estimate crude = TableOddsRatio(total, z, g, t + 3);
+  const MantelHaenszelOddsSums sums = SumOddsStrata(strata);
+  SummaryLines(sums, crude, z, t, report, g);
+
+  std::optional<ExactConditionalTest> exact_test;
+  ExactPart(strata, report, ui, exact_test);
+  VarianceAndHomogeneityLines(strata, sums, z, report);
   WriteOddsStrataTestsBlock(strata, exact_test, report);
   return ComputeOutcome::Reported;
 }
