@@ -23,8 +23,16 @@ std::vector<ChartSlot> SmrSlots() {
 
 // The scale of the rates, K: an option of the runner, a field of the window.
 FieldSpec ScaleField(int x, int y, int label_x) {
-  FieldSpec per = LabelledField("per", "rates per K units of person-time", kRatesPer, "##########", 1, 1000000000,
-                                true, x, y, label_x, 100000);
+  FieldSpec per{.name = "per",
+                .description = "rates per K units of person-time",
+                .label_key = kRatesPer,
+                .mask = "##########",
+                .min = 1,
+                .max = 1000000000,
+                .x = x,
+                .y = y,
+                .label_x = label_x,
+                .initial = 100000};
   per.option = "per";
   return per;
 }
@@ -41,9 +49,23 @@ AnalysisDescriptor SmrDescriptor() {
   d.title = [] { return GetStr(kSmrTitle); };
   d.form.layout = FormLayout::Fields;
   d.form.fields = {
-      LabelledField("observed", "observed count O", kObservedLabel, "#####", 0, 99999, true, 26, 2, 3),
-      LabelledField("expected", "expected count E (above 0)", kExpectedLabel, "#######.###", 0, 9999999.999L, false,
-                    26, 3, 3),
+      FieldSpec{.name = "observed",
+                .description = "observed count O",
+                .label_key = kObservedLabel,
+                .mask = "#####",
+                .max = 99999,
+                .x = 26,
+                .y = 2,
+                .label_x = 3},
+      FieldSpec{.name = "expected",
+                .description = "expected count E (above 0)",
+                .label_key = kExpectedLabel,
+                .mask = "#######.###",
+                .max = 9999999.999L,
+                .integer = false,
+                .x = 26,
+                .y = 3,
+                .label_x = 3},
   };
   d.form.width = 70;
   d.form.height = 22;
@@ -99,8 +121,15 @@ AnalysisDescriptor IndirectStandardDescriptor() {
                        EntryField("rate", "the reference rate of the stratum, per K", "#######.####", 0,
                                   9999999.9999L, false, 28, 4)},
                       {kCasesHead, kTimeHead, kReferenceRateHead}, 78);
-  FieldSpec standard = LabelledField("std-rate", "the crude rate of the standard population, per K (0: none)",
-                                     kStandardCrudeRate, "#######.####", 0, 9999999.9999L, false, 28, 2, 1);
+  FieldSpec standard{.name = "std-rate",
+                     .description = "the crude rate of the standard population, per K (0: none)",
+                     .label_key = kStandardCrudeRate,
+                     .mask = "#######.####",
+                     .max = 9999999.9999L,
+                     .integer = false,
+                     .x = 28,
+                     .y = 2,
+                     .label_x = 1};
   standard.option = "std-rate";
   d.form.fields = {ScaleField(28, 1, 1), standard};
   d.compute = IndirectStandardReport;

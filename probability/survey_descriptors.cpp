@@ -22,14 +22,44 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
   d.menu_text_key = cluster ? 497 : 496;
   d.help_context = cluster ? hcSurveyProportionCluster : hcSurveyProportion;
   d.title = [sampling] { return ProportionTitle(sampling); };
-  d.form.fields = {LabelledField("x", "numerator (with the characteristic)", 441, "######", 0, 999999, true, 35, 2, 7),
-                   LabelledField("n", "denominator (in the sample)", 606, "######", 0, 999999, true, 35, 3, 7)};
+  d.form.fields = {FieldSpec{.name = "x",
+                             .description = "numerator (with the characteristic)",
+                             .label_key = 441,
+                             .mask = "######",
+                             .max = 999999,
+                             .x = 35,
+                             .y = 2,
+                             .label_x = 7},
+                   FieldSpec{.name = "n",
+                             .description = "denominator (in the sample)",
+                             .label_key = 606,
+                             .mask = "######",
+                             .max = 999999,
+                             .x = 35,
+                             .y = 3,
+                             .label_x = 7}};
   if (cluster) {
-    d.form.fields.push_back(LabelledField("deff", "design effect", 419, "##.##", 0, 99.9999L, false, 35, 4, 7, 1));
+    d.form.fields.push_back(FieldSpec{.name = "deff",
+                                      .description = "design effect",
+                                      .label_key = 419,
+                                      .mask = "##.##",
+                                      .max = 99.9999L,
+                                      .integer = false,
+                                      .x = 35,
+                                      .y = 4,
+                                      .label_x = 7,
+                                      .initial = 1});
   } else {
     // Optional: the exact binomial test of an expected percentage, none at 0.
-    FieldSpec expected =
-        LabelledField("expected", "expected percentage to test (0: none)", 1966, "##.####", 0, 99.9999L, false, 35, 4, 7);
+    FieldSpec expected{.name = "expected",
+                       .description = "expected percentage to test (0: none)",
+                       .label_key = 1966,
+                       .mask = "##.####",
+                       .max = 99.9999L,
+                       .integer = false,
+                       .x = 35,
+                       .y = 4,
+                       .label_x = 7};
     expected.option = "expected";
     d.form.fields.push_back(expected);
   }
@@ -62,8 +92,20 @@ AnalysisDescriptor ClusterRatioDescriptor() {
   // Four groups of twelve clusters: the cluster's number right-justified
   // in columns 14 g + 4 and 5 (its label from 14 g + 3), the numerator at
   // 14 g + 7, the denominator at 14 g + 12; "N°" at column 2 of each row.
-  d.form.row_fields = {LabelledField("num", "respondents with the characteristic", 0, "###", 0, 999, true, 7, 2, 3),
-                       LabelledField("den", "respondents examined", 0, "###", 0, 999, true, 12, 2, 12)};
+  d.form.row_fields = {FieldSpec{.name = "num",
+                                 .description = "respondents with the characteristic",
+                                 .mask = "###",
+                                 .max = 999,
+                                 .x = 7,
+                                 .y = 2,
+                                 .label_x = 3},
+                       FieldSpec{.name = "den",
+                                 .description = "respondents examined",
+                                 .mask = "###",
+                                 .max = 999,
+                                 .x = 12,
+                                 .y = 2,
+                                 .label_x = 12}};
   d.form.row_label = [](int r) { return std::string(r + 1 < 10 ? " " : "") + "~" + IntToStr(r + 1) + "~"; };
   d.form.row_name = [](int r) { return "N°" + IntToStr(r + 1); };
   d.form.min_rows = 1;

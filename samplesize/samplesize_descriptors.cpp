@@ -16,12 +16,32 @@ namespace {
 // A real (Real) or whole (Count) field from 0 to `max`, labelled.
 FieldSpec Real(const char* name, const char* description, int label_key, const char* mask, long double max,
                int x, int y, int label_x, long double initial = 0) {
-  return LabelledField(name, description, label_key, mask, 0, max, false, x, y, label_x, initial);
+  return FieldSpec{.name = name,
+                   .description = description,
+                   .label_key = label_key,
+                   .mask = mask,
+                   .min = 0,
+                   .max = max,
+                   .integer = false,
+                   .x = x,
+                   .y = y,
+                   .label_x = label_x,
+                   .initial = initial};
 }
 
 FieldSpec Count(const char* name, const char* description, int label_key, const char* mask, long double max,
                 int x, int y, int label_x, long double initial = 0) {
-  return LabelledField(name, description, label_key, mask, 0, max, true, x, y, label_x, initial);
+  return FieldSpec{.name = name,
+                   .description = description,
+                   .label_key = label_key,
+                   .mask = mask,
+                   .min = 0,
+                   .max = max,
+                   .integer = true,
+                   .x = x,
+                   .y = y,
+                   .label_x = label_x,
+                   .initial = initial};
 }
 
 // The three sample-size windows: 65 x 18, three labelled lines, the

@@ -13,13 +13,44 @@ AnalysisDescriptor MatchedSetsSizeDescriptor() {
                                    cmSampleSizeMatched, hcMatchedSetsSize, 19);
   d.menu_text_key = 2208;
   d.title = MatchedSetsTitle;
-  d.form.fields = {
-      LabelledField("m", "controls per case", kMatchedControlsLabelKey, "##", 1, 20, true, 41, 2, 2, 1),
-      LabelledField("or", "odds ratio to detect", kMatchedOddsRatioLabelKey, "##.###", 0, 50, false, 41, 3, 2),
-      LabelledField("p0", "percent exposed among the controls", kMatchedExposedLabelKey, "###.##", 0, 100, false,
-                    41, 4, 2),
-      LabelledField("phi", "correlation of exposure within a set", kMatchedCorrelationLabelKey, "#.###", 0, 0.999L,
-                    false, 41, 5, 2, 0.2L)};
+  d.form.fields = {FieldSpec{.name = "m",
+                             .description = "controls per case",
+                             .label_key = kMatchedControlsLabelKey,
+                             .mask = "##",
+                             .min = 1,
+                             .max = 20,
+                             .x = 41,
+                             .y = 2,
+                             .label_x = 2,
+                             .initial = 1},
+                   FieldSpec{.name = "or",
+                             .description = "odds ratio to detect",
+                             .label_key = kMatchedOddsRatioLabelKey,
+                             .mask = "##.###",
+                             .max = 50,
+                             .integer = false,
+                             .x = 41,
+                             .y = 3,
+                             .label_x = 2},
+                   FieldSpec{.name = "p0",
+                             .description = "percent exposed among the controls",
+                             .label_key = kMatchedExposedLabelKey,
+                             .mask = "###.##",
+                             .max = 100,
+                             .integer = false,
+                             .x = 41,
+                             .y = 4,
+                             .label_x = 2},
+                   FieldSpec{.name = "phi",
+                             .description = "correlation of exposure within a set",
+                             .label_key = kMatchedCorrelationLabelKey,
+                             .mask = "#.###",
+                             .max = 0.999L,
+                             .integer = false,
+                             .x = 41,
+                             .y = 5,
+                             .label_x = 2,
+                             .initial = 0.2L}};
   d.form.choices = {AlphaChoice(2, 8, 3), PowerChoice(26, 8)};
   d.form.output_y = 12;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
@@ -35,13 +66,43 @@ AnalysisDescriptor MarginSizeDescriptor() {
   d.menu_text_key = 2218;
   d.form.width = 72;
   d.title = MarginSizeTitle;
-  d.form.fields = {
-      LabelledField("r", "ratio group 2 : group 1", 633, "##.###", 0, 10, false, 41, 2, 2, 1),
-      LabelledField("p1", "percent in group 1 (new treatment)", kMarginNewLabelKey, "###.##", 0, 100, false, 41, 3,
-                    2),
-      LabelledField("p2", "percent in group 2 (reference)", kMarginReferenceLabelKey, "###.##", 0, 100, false, 41,
-                    4, 2),
-      LabelledField("d", "margin, percentage points", kMarginLabelKey, "###.##", 0, 100, false, 41, 5, 2)};
+  d.form.fields = {FieldSpec{.name = "r",
+                             .description = "ratio group 2 : group 1",
+                             .label_key = 633,
+                             .mask = "##.###",
+                             .max = 10,
+                             .integer = false,
+                             .x = 41,
+                             .y = 2,
+                             .label_x = 2,
+                             .initial = 1},
+                   FieldSpec{.name = "p1",
+                             .description = "percent in group 1 (new treatment)",
+                             .label_key = kMarginNewLabelKey,
+                             .mask = "###.##",
+                             .max = 100,
+                             .integer = false,
+                             .x = 41,
+                             .y = 3,
+                             .label_x = 2},
+                   FieldSpec{.name = "p2",
+                             .description = "percent in group 2 (reference)",
+                             .label_key = kMarginReferenceLabelKey,
+                             .mask = "###.##",
+                             .max = 100,
+                             .integer = false,
+                             .x = 41,
+                             .y = 4,
+                             .label_x = 2},
+                   FieldSpec{.name = "d",
+                             .description = "margin, percentage points",
+                             .label_key = kMarginLabelKey,
+                             .mask = "###.##",
+                             .max = 100,
+                             .integer = false,
+                             .x = 41,
+                             .y = 5,
+                             .label_x = 2}};
   ChoiceSpec test;
   test.option = "test";
   test.description = "non-inferiority or equivalence";
@@ -69,24 +130,75 @@ AnalysisDescriptor ClusterDesignDescriptor(ClusterOutcome outcome) {
                 means ? hcClusterDesignMeansSize : hcClusterDesignSize, means ? 20 : 19);
   d.menu_text_key = means ? 2267 : 2266;
   d.title = [outcome] { return ClusterDesignTitle(outcome); };
-  d.form.fields = {LabelledField("m", "persons per cluster", kClusterSizeLabelKey, "####", 1, 9999, true, 41, 2, 2, 1),
-                   LabelledField("icc", "intracluster correlation", kClusterIccLabelKey, "#.####", 0, 1, false, 41,
-                                 3, 2)};
+  d.form.fields = {FieldSpec{.name = "m",
+                             .description = "persons per cluster",
+                             .label_key = kClusterSizeLabelKey,
+                             .mask = "####",
+                             .min = 1,
+                             .max = 9999,
+                             .x = 41,
+                             .y = 2,
+                             .label_x = 2,
+                             .initial = 1},
+                   FieldSpec{.name = "icc",
+                             .description = "intracluster correlation",
+                             .label_key = kClusterIccLabelKey,
+                             .mask = "#.####",
+                             .max = 1,
+                             .integer = false,
+                             .x = 41,
+                             .y = 3,
+                             .label_x = 2}};
   if (means) {
-    FieldSpec mean1 = LabelledField("m1", "mean in group 1", kClusterMean1LabelKey, "#######.###", -9999999,
-                                    9999999, false, 41, 4, 2);
-    FieldSpec mean2 = LabelledField("m2", "mean in group 2", kClusterMean2LabelKey, "#######.###", -9999999,
-                                    9999999, false, 41, 5, 2);
-    d.form.fields.insert(d.form.fields.end(),
-                         {mean1, mean2,
-                          LabelledField("sd", "standard deviation of a person's value", kClusterSdLabelKey,
-                                        "#######.###", 0, 9999999, false, 41, 6, 2)});
+    FieldSpec mean1{.name = "m1",
+                    .description = "mean in group 1",
+                    .label_key = kClusterMean1LabelKey,
+                    .mask = "#######.###",
+                    .min = -9999999,
+                    .max = 9999999,
+                    .integer = false,
+                    .x = 41,
+                    .y = 4,
+                    .label_x = 2};
+    FieldSpec mean2{.name = "m2",
+                    .description = "mean in group 2",
+                    .label_key = kClusterMean2LabelKey,
+                    .mask = "#######.###",
+                    .min = -9999999,
+                    .max = 9999999,
+                    .integer = false,
+                    .x = 41,
+                    .y = 5,
+                    .label_x = 2};
+    d.form.fields.insert(d.form.fields.end(), {mean1, mean2,
+                                               FieldSpec{.name = "sd",
+                                                         .description = "standard deviation of a person's value",
+                                                         .label_key = kClusterSdLabelKey,
+                                                         .mask = "#######.###",
+                                                         .max = 9999999,
+                                                         .integer = false,
+                                                         .x = 41,
+                                                         .y = 6,
+                                                         .label_x = 2}});
   } else {
-    d.form.fields.insert(d.form.fields.end(),
-                         {LabelledField("p1", "percent in group 1", kClusterPercent1LabelKey, "###.##", 0, 100,
-                                        false, 41, 4, 2),
-                          LabelledField("p2", "percent in group 2", kClusterPercent2LabelKey, "###.##", 0, 100,
-                                        false, 41, 5, 2)});
+    d.form.fields.insert(d.form.fields.end(), {FieldSpec{.name = "p1",
+                                                         .description = "percent in group 1",
+                                                         .label_key = kClusterPercent1LabelKey,
+                                                         .mask = "###.##",
+                                                         .max = 100,
+                                                         .integer = false,
+                                                         .x = 41,
+                                                         .y = 4,
+                                                         .label_x = 2},
+                                               FieldSpec{.name = "p2",
+                                                         .description = "percent in group 2",
+                                                         .label_key = kClusterPercent2LabelKey,
+                                                         .mask = "###.##",
+                                                         .max = 100,
+                                                         .integer = false,
+                                                         .x = 41,
+                                                         .y = 5,
+                                                         .label_x = 2}});
   }
   const int choices_y = means ? 9 : 8;
   d.form.choices = {AlphaChoice(2, choices_y, 3), PowerChoice(26, choices_y)};

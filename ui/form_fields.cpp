@@ -16,15 +16,6 @@ FieldSpec EntryField(std::string name, std::string description, const char* mask
   return f;
 }
 
-FieldSpec LabelledField(std::string name, std::string description, int label_key, const char* mask, long double min,
-                        long double max, bool integer, int x, int y, int label_x, long double initial) {
-  FieldSpec f = EntryField(std::move(name), std::move(description), mask, min, max, integer, x, y);
-  f.label_key = label_key;
-  f.label_x = label_x;
-  f.initial = initial;
-  return f;
-}
-
 FieldSpec TableCell(const char* name, std::string description) {
   FieldSpec f;
   f.name = name;

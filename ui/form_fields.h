@@ -12,11 +12,6 @@
 FieldSpec EntryField(std::string name, std::string description, const char* mask, long double min, long double max,
                      bool integer, int x, int y);
 
-// The same with GetStr(label_key) as its label at label_x on its row, and
-// `initial` in a cleared form.
-FieldSpec LabelledField(std::string name, std::string description, int label_key, const char* mask, long double min,
-                        long double max, bool integer, int x, int y, int label_x, long double initial = 0);
-
 // A count of a two-by-two table: the six digits of its mask, 0 to 999999;
 // the table's window places it.
 FieldSpec TableCell(const char* name, std::string description);
