@@ -3,22 +3,27 @@
 void ReportSink::Write(std::string_view text) {
   std::string out;
   out.reserve(blanks_.size() + text.size());
+  // Line by line: the blanks before a line end go; those at the end of the
+  // text are held until what follows them shows whether the line goes on.
   std::size_t at = 0;
   while (at < text.size()) {
-    // A run without blanks: the blanks held before it are kept unless it
-    // starts a new line.
-    std::size_t blank = text.find(' ', at);
-    if (blank == std::string_view::npos) blank = text.size();
-    if (blank > at) {
-      if (text[at] != '\n' && text[at] != '\r') out += blanks_;
+    // The next line end, '\n' or '\r' (each looked for with memchr).
+    std::size_t end = std::min(text.find('\n', at), text.size());
+    end = std::min(text.substr(0, end).find('\r', at), end);
+    const std::string_view line = text.substr(at, end - at);
+    const std::size_t last = line.find_last_not_of(' ');
+    if (last != std::string_view::npos) {
+      out += blanks_;
       blanks_.clear();
-      out.append(text.substr(at, blank - at));
+      out.append(line.substr(0, last + 1));
     }
-    // Then the blanks, held until what follows them is known.
-    std::size_t after = text.find_first_not_of(' ', blank);
-    if (after == std::string_view::npos) after = text.size();
-    blanks_.append(after - blank, ' ');
-    at = after;
+    if (end == text.size()) {
+      blanks_.append(line.size() - (last == std::string_view::npos ? 0 : last + 1), ' ');
+      break;
+    }
+    blanks_.clear();
+    out += text[end];
+    at = end + 1;
   }
   if (!out.empty()) Emit(out);
 }
