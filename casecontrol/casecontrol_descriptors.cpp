@@ -26,6 +26,22 @@
 
 namespace {
 
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kStratifiedOddsRatioKey = 134;            // "~S~tratified odds ratio"
+constexpr int kScreeningMethodKey = 232;                // "~S~creening method"
+constexpr int kScreeningTestKey = 234;                  // "~S~creening test"
+constexpr int kMatchedPairsTitleKey = 396;              // "Matched pairs (1:1)"
+constexpr int kMatched12TitleKey = 397;                 // "Matched sets, 1 case : 2 controls"
+constexpr int kScreeningTestEvaluationKey = 398;        // "Screening test evaluation"
+constexpr int kDiseaseShortKey = 443;                   // "Dis"
+constexpr int kIllKey = 457;                            // "Ill"
+constexpr int kStratifiedCaseControlAnalysisKey = 494;  // "Stratified case-control analysis"
+constexpr int kNumberStrataKey = 495;                   // "Number of strata"
+constexpr int kExposedUnexposedHeadKey = 498;           // "          Exposed        Unexposed"
+constexpr int kStrataTableHeadKey = 499;                // "Stratum Ill+    Ill-    Ill+    Ill-"
+constexpr int kOddsRatioKey = 519;                      // "Odds ratio"
+constexpr int kPrevalencePercentKey = 857;              // "~P~revalence (%)"
+
 // Heads of the table windows (beside kExposedHead and kVaccinatedHead):
 // case, control, test, and the case beside a matched set's row.
 constexpr int kCaseHead = 1757, kControlHead = 1758, kTestHead = 1759, kMatchedCaseHead = 1760;
@@ -93,8 +109,9 @@ AnalysisDescriptor CaseControl(Reading reading) {
   d.help_context = vaccine ? hcCaseControlVaccine : hcCaseControl2x2;
   d.title = [reading] { return CaseControlTitle(reading); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
-  TwoByTwoForm(d, {r + " cases", r + " controls", "un" + r + " cases", "un" + r + " controls"},
-               [] { return GetStr(457) + "+    " + GetStr(457) + "-"; }, vaccine ? kVaccinatedHead : kExposedHead);
+  TwoByTwoForm(
+      d, {r + " cases", r + " controls", "un" + r + " cases", "un" + r + " controls"},
+      [] { return GetStr(kIllKey) + "+    " + GetStr(kIllKey) + "-"; }, vaccine ? kVaccinatedHead : kExposedHead);
   d.compute = [reading](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText& graph) {
     const std::int32_t a = Count(v.fields.at(0)), b = Count(v.fields.at(1)), c = Count(v.fields.at(2)),
                        dd = Count(v.fields.at(3));
@@ -125,7 +142,7 @@ AnalysisDescriptor MatchedPairs(Reading reading) {
   d.command = vaccine ? cmMatched1to1Vaccine : cmMatched1to1;
   d.menu_text_key = vaccine ? 241 : 132;
   d.help_context = vaccine ? hcMatched1to1Vaccine : hcMatched1to1;
-  d.title = [vaccine] { return vaccine ? VaccineTitle(396) : GetStr(396); };
+  d.title = [vaccine] { return vaccine ? VaccineTitle(396) : GetStr(kMatchedPairsTitleKey); };
   const std::string r = vaccine ? "vaccinated" : "exposed";
   TwoByTwoForm(d, {"pairs both " + r, "pairs, case " + r + " and control not", "pairs, control " + r + " and case not",
                    "pairs neither " + r},
@@ -136,7 +153,7 @@ AnalysisDescriptor MatchedPairs(Reading reading) {
     return MatchedPairsReport(v, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
-    DrawMatchedChart(graph, reading, GetStr(396), canvas);
+    DrawMatchedChart(graph, reading, GetStr(kMatchedPairsTitleKey), canvas);
   };
   d.report_chart = MatchedReportChart;
   d.chart_slots = OddsAndFractionSlots();
@@ -196,7 +213,7 @@ AnalysisDescriptor Matched12(Reading reading) {
     return Matched12Report(sets, reading, report, ui, graph);
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) {
-    DrawMatchedChart(graph, reading, GetStr(397), canvas);
+    DrawMatchedChart(graph, reading, GetStr(kMatched12TitleKey), canvas);
   };
   d.report_chart = MatchedReportChart;
   d.chart_slots = OddsAndFractionSlots();
@@ -210,9 +227,9 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   d.name = "case-control-strata";
   d.summary = "stratified case-control study: stratum and Mantel-Haenszel odds ratios, exact estimate";
   d.command = cmStratifiedOddsRatio;
-  d.menu_text_key = 134;
+  d.menu_text_key = kStratifiedOddsRatioKey;
   d.help_context = hcStratifiedOddsRatio;
-  d.title = [] { return GetStr(494); };
+  d.title = [] { return GetStr(kStratifiedCaseControlAnalysisKey); };
   FormSpec& f = d.form;
   f.layout = FormLayout::Rows;
   const char* names[] = {"a", "b", "c", "d"};
@@ -228,11 +245,11 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   }
   f.min_rows = 2;
   f.max_rows = 10;
-  f.count_title_key = 495;
+  f.count_title_key = kNumberStrataKey;
   f.count_height = 15;
   f.count_radio_y = 3;
-  f.texts = {{1, 1, [] { return GetStr(498); }},
-             {1, 2, [] { return GetStr(499) + "    OR " + CurrentSettings().ConfidenceText + "CI"; }}};
+  f.texts = {{1, 1, [] { return GetStr(kExposedUnexposedHeadKey); }},
+             {1, 2, [] { return GetStr(kStrataTableHeadKey) + "    OR " + CurrentSettings().ConfidenceText + "CI"; }}};
   f.width = 75;
   f.height = 10 + 13;
   f.output_y = 10 + 4;
@@ -243,7 +260,7 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   // (graphics/report_chart/strata_forest.h).
   d.report_chart = [](const ChartInput& input, Canvas& canvas) {
     DrawStrataForest(canvas, input.Title(), static_cast<int>(input.values.rows.size()), input.report,
-                     {"odds_ratio", GetStr(519)});
+                     {"odds_ratio", GetStr(kOddsRatioKey)});
   };
   d.chart_slots = {{"strata", kSlotStrata}};
   return d;
@@ -261,7 +278,7 @@ AnalysisDescriptor VaccineScreeningDescriptor() {
   d.name = "vaccine-screening";
   d.summary = "vaccine efficacy by the screening method, from PPV and PCV";
   d.command = cmVaccineScreening;
-  d.menu_text_key = 232;
+  d.menu_text_key = kScreeningMethodKey;
   d.help_context = hcVaccineScreening;
   d.title = VaccineEfficacy;
   auto percent = [](const char* name, const char* description, int key, int y) {
@@ -296,18 +313,20 @@ AnalysisDescriptor ScreeningDescriptor() {
   d.name = "screening";
   d.summary = "screening test: sensitivity, specificity, predictive values, likelihood ratios";
   d.command = cmScreeningTest;
-  d.menu_text_key = 234;
+  d.menu_text_key = kScreeningTestKey;
   d.help_context = hcScreeningTest;
-  d.title = [] { return GetStr(398); };
-  TwoByTwoForm(d, {"test positive, diseased", "test positive, not diseased", "test negative, diseased",
-                   "test negative, not diseased"},
-               [] { return GetStr(443) + "+    " + GetStr(443) + "-"; }, kTestHead);
+  d.title = [] { return GetStr(kScreeningTestEvaluationKey); };
+  TwoByTwoForm(
+      d,
+      {"test positive, diseased", "test positive, not diseased", "test negative, diseased",
+       "test negative, not diseased"},
+      [] { return GetStr(kDiseaseShortKey) + "+    " + GetStr(kDiseaseShortKey) + "-"; }, kTestHead);
   FieldSpec prevalence;
   prevalence.name = "prevalence";
   prevalence.description = "a prevalence in percent for the predictive values (0: none)";
   prevalence.option = "prevalence";
   prevalence.also_positional = true;
-  prevalence.label_key = 857;
+  prevalence.label_key = kPrevalencePercentKey;
   prevalence.mask = "##.##";
   prevalence.min = 0;
   prevalence.max = 99.99L;

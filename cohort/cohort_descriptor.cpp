@@ -9,6 +9,11 @@
 
 namespace {
 
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kTwoTwoTableKey = 122;  // "~T~wo-by-two table"
+constexpr int kCohortStudyKey = 237;  // "~C~ohort study"
+constexpr int kIllShortKey = 457;     // "Ill"
+
 // Heads of the table echo: the rows exposed (vaccinated) and not, the
 // columns ill and not ill.
 constexpr int kExposedKey = 462, kUnexposedKey = 571, kVaccinatedKey = 1506, kUnvaccinatedKey = 1507;
@@ -35,7 +40,7 @@ AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t c
   // Column heads over the table (ill, not ill) and row heads beside it
   // (exposed or vaccinated, and not).
   const int head = mode == kOrdinaryMode ? kExposedHead : kVaccinatedHead;
-  d.form.texts = {{7, 1, [] { return GetStr(457) + "+     " + GetStr(457) + "-"; }},
+  d.form.texts = {{7, 1, [] { return GetStr(kIllShortKey) + "+     " + GetStr(kIllShortKey) + "-"; }},
                   {1, 3, [head] { return GetStr(head) + "+"; }},
                   {1, 5, [head] { return GetStr(head) + "-"; }}};
   d.form.width = 75;
@@ -76,13 +81,13 @@ AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t c
 AnalysisDescriptor CohortDescriptor() {
   AnalysisDescriptor d = Cohort("cohort", "cohort two-by-two table: attack rates, risk ratio, differences, fractions",
                                 cmCohort2x2, hcCohort2x2, kOrdinaryMode, "exposed");
-  d.menu_text_key = 122;
+  d.menu_text_key = kTwoTwoTableKey;
   return d;
 }
 
 AnalysisDescriptor CohortVaccineDescriptor() {
   AnalysisDescriptor d = Cohort("cohort-vaccine", "cohort two-by-two table read as vaccine efficacy", cmCohortVaccine,
                                 hcCohortVaccine, kVaccineMode, "vaccinated");
-  d.menu_text_key = 237;
+  d.menu_text_key = kCohortStudyKey;
   return d;
 }

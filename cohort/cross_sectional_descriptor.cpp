@@ -8,6 +8,9 @@
 
 namespace {
 
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kIllKey = 457;  // "Ill"
+
 // Heads of the table echo and of the window, the cohort table's: the rows
 // exposed and not, the columns with the condition (ill) and without.
 constexpr int kExposedKey = 462, kUnexposedKey = 571, kPresentKey = 1524, kAbsentKey = 1504;
@@ -25,7 +28,7 @@ AnalysisDescriptor CrossSectionalDescriptor() {
   d.form.layout = FormLayout::Table2x2;
   d.form.fields = {TableCell("a", "exposed with the condition"), TableCell("b", "exposed without"),
                    TableCell("c", "unexposed with the condition"), TableCell("d", "unexposed without")};
-  d.form.texts = {{7, 1, [] { return GetStr(457) + "+     " + GetStr(457) + "-"; }},
+  d.form.texts = {{7, 1, [] { return GetStr(kIllKey) + "+     " + GetStr(kIllKey) + "-"; }},
                   {1, 3, [] { return GetStr(kExposedHead) + "+"; }},
                   {1, 5, [] { return GetStr(kExposedHead) + "-"; }}};
   d.form.width = 75;

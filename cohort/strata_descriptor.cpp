@@ -13,6 +13,16 @@
 
 namespace {
 
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kStratifiedPersonTimeKey = 124;          // "Stratified p~e~rson-time"
+constexpr int kStratifiedTablesKey = 125;              // "~S~tratified tables"
+constexpr int kStratifiedCohortAnalysisKey = 492;      // "Stratified cohort analysis"
+constexpr int kStratifiedPersonTimeAnalysisKey = 493;  // "Stratified person-time analysis"
+constexpr int kNumberStrataKey = 495;                  // "Number of strata"
+constexpr int kExposedUnexposedHeadKey = 498;          // "          Exposed        Unexposed"
+constexpr int kStrataTableHeadKey = 499;               // "Stratum Ill+    Ill-    Ill+    Ill-"
+constexpr int kPersonTimeStrataHeadKey = 500;          // "Stratum Cases  Person-time   Cases  Person-time"
+
 // The report-style chart of a stratified table: the forest of the ratio
 // the report recorded for each stratum (graphics/report_chart/strata_forest.h).
 std::function<void(const ChartInput&, Canvas&)> StrataForest(const char* ratio, int label_key) {
@@ -30,10 +40,10 @@ AnalysisDescriptor StrataDescriptor(std::vector<FieldSpec> row, std::function<st
   d.form.row_fields = std::move(row);
   d.form.min_rows = 2;
   d.form.max_rows = kMaxStrata;
-  d.form.count_title_key = 495;
+  d.form.count_title_key = kNumberStrataKey;
   d.form.count_radio_y = 3;
   // Two heads over the columns: exposed and unexposed, then each column's.
-  d.form.texts = {{1, 1, [] { return GetStr(498); }}, {1, 2, std::move(second_head)}};
+  d.form.texts = {{1, 1, [] { return GetStr(kExposedUnexposedHeadKey); }}, {1, 2, std::move(second_head)}};
   d.form.width = 75;
   d.form.height = 23;
   d.form.output_y = 14;
@@ -62,13 +72,13 @@ AnalysisDescriptor CohortStrataDescriptor() {
           {"c", "unexposed ill", 0, "", "#####", 0, 99999, true, 23, 3, 0, 0},
           {"d", "unexposed not ill", 0, "", "#####", 0, 99999, true, 31, 3, 0, 0},
       },
-      [] { return GetStr(499); });
+      [] { return GetStr(kStrataTableHeadKey); });
   d.name = "cohort-strata";
   d.summary = "stratified cohort: stratum and crude risk ratios, Mantel-Haenszel summary and chi-square";
   d.command = cmStratifiedCohort;
-  d.menu_text_key = 125;
+  d.menu_text_key = kStratifiedTablesKey;
   d.help_context = hcStratifiedCohort;
-  d.title = [] { return GetStr(492); };
+  d.title = [] { return GetStr(kStratifiedCohortAnalysisKey); };
   d.compute = CohortStrataReport;
   d.chart = DrawCohortStrataChart;
   d.report_chart = StrataForest("risk_ratio", 514);
@@ -83,13 +93,13 @@ AnalysisDescriptor PersonTimeStrataDescriptor() {
           {"c", "unexposed cases", 0, "", "#####", 0, 99999, true, 28, 3, 0, 0},
           {"pt0", "unexposed person-time", 0, "", "#####.####", 0, 99999999.9L, false, 36, 3, 0, 0},
       },
-      [] { return GetStr(500) + "    RR"; });
+      [] { return GetStr(kPersonTimeStrataHeadKey) + "    RR"; });
   d.name = "person-time-strata";
   d.summary = "stratified person-time: stratum and crude rate ratios, Mantel-Haenszel summary";
   d.command = cmStratifiedPersonTime;
-  d.menu_text_key = 124;
+  d.menu_text_key = kStratifiedPersonTimeKey;
   d.help_context = hcStratifiedPersonTime;
-  d.title = [] { return GetStr(493); };
+  d.title = [] { return GetStr(kStratifiedPersonTimeAnalysisKey); };
   d.compute = PersonTimeStrataReport;
   d.chart = DrawPersonTimeStrataChart;
   d.report_chart = StrataForest("rate_ratio", 514);

@@ -7,14 +7,24 @@
 #include "comparisons/capture_report.h"
 #include "ui/language_strings.h"
 
+namespace {
+
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kNumberStrataKey = 495;                // "Number of strata"
+constexpr int kCaptureRecaptureTwoSourcesKey = 557;  // "Capture-recapture, two sources"
+constexpr int kCaptureStrataHeadKey = 558;           // "Stratum Source 1 Source 2  Both"
+constexpr int kCaptureRecaptureKey = 576;            // "C~a~pture-recapture"
+
+}  // namespace
+
 AnalysisDescriptor CaptureDescriptor() {
   AnalysisDescriptor d;
   d.name = "capture";
   d.summary = "two-source capture-recapture in 1 to 10 strata: Chapman's estimate, completeness";
   d.command = cmCaptureRecapture;
-  d.menu_text_key = 576;
+  d.menu_text_key = kCaptureRecaptureKey;
   d.help_context = hcCaptureRecapture;
-  d.title = [] { return GetStr(557); };
+  d.title = [] { return GetStr(kCaptureRecaptureTwoSourcesKey); };
   FormSpec& f = d.form;
   f.layout = FormLayout::Rows;
   // Stratum I's row is window line I + 1; its label "# I" at column 2. The
@@ -26,9 +36,9 @@ AnalysisDescriptor CaptureDescriptor() {
   };
   f.min_rows = 1;
   f.max_rows = 10;
-  f.count_title_key = 495;
+  f.count_title_key = kNumberStrataKey;
   f.count_radio_y = 3;
-  f.texts = {{1, 1, [] { return GetStr(558); }, 0}};
+  f.texts = {{1, 1, [] { return GetStr(kCaptureStrataHeadKey); }, 0}};
   f.width = 78;
   f.height = 21;
   f.min_height = 16;

@@ -19,6 +19,21 @@
 
 namespace {
 
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kPercentagesKey = 141;             // "~P~ercentages"
+constexpr int kMeansAnovaKey = 142;              // "~M~eans (ANOVA)"
+constexpr int kChiSquareRxCItemKey = 152;        // "~C~hi-square, r x c table"
+constexpr int kComparisonRatesKey = 154;         // "Comparison of ~r~ates"
+constexpr int kChiSquareRxCTitleKey = 198;       // "Chi-square test, r x c table"
+constexpr int kChiSquareKey = 200;               // "Chi-square"
+constexpr int kRowsColumnsLabelKey = 201;        // "Rows     Columns"
+constexpr int kComparisonMeansAnovaKey = 399;    // "Comparison of means (ANOVA)"
+constexpr int kComparisonTwoVariancesKey = 485;  // "Comparison of two variances"
+constexpr int kComparisonPercentagesKey = 503;   // "Comparison of percentages"
+constexpr int kRiditAnalysisKey = 549;           // "R~i~dit analysis"
+constexpr int kRiditReferenceKey = 554;          // "Category   Reference  Compared        Ridit"
+constexpr int kTwoVariancesKey = 574;            // "Two ~v~ariances"
+
 // A form of 2 to 10 rows under one heading, the number of rows asked first
 // (title and label keys, the dialog's height and the label's column); the
 // window is 65 (or `width`) wide and k + 12 high, its output pane from row
@@ -50,9 +65,9 @@ AnalysisDescriptor MeansDescriptor() {
   d.name = "means";
   d.summary = "comparison of 2 to 10 means (analysis of variance; Welch for two unequal variances)";
   d.command = cmMeans;
-  d.menu_text_key = 142;
+  d.menu_text_key = kMeansAnovaKey;
   d.help_context = hcMeans;
-  d.title = [] { return GetStr(399); };
+  d.title = [] { return GetStr(kComparisonMeansAnovaKey); };
   d.form = GroupRows({EntryField("mean", "the group's mean", "#####.####", -9999999, 999999999.9L, false, 7, 2),
                       EntryField("var", "its variance (not the standard deviation)", "#####.####", 0, 999999999.9L,
                                  false, 20, 2),
@@ -74,9 +89,9 @@ AnalysisDescriptor PercentagesDescriptor() {
   d.name = "percentages";
   d.summary = "comparison of 2 to 10 percentages (chi-square of the k x 2 table)";
   d.command = cmSeveralPercentages;
-  d.menu_text_key = 141;
+  d.menu_text_key = kPercentagesKey;
   d.help_context = hcSeveralPercentages;
-  d.title = [] { return GetStr(503); };
+  d.title = [] { return GetStr(kComparisonPercentagesKey); };
   d.form = GroupRows({EntryField("pct", "the group's percentage", "######.###", 0, 100, false, 16, 2),
                       EntryField("n", "its denominator", "#########", 0, 999999999, true, 30, 2)},
                      10, 503, 625, 14, 8, 504, 8, 60);
@@ -90,15 +105,15 @@ AnalysisDescriptor RiditDescriptor() {
   d.name = "ridit";
   d.summary = "ridit analysis of 2 to 10 ordered categories, reference against compared group";
   d.command = cmRidit;
-  d.menu_text_key = 549;
+  d.menu_text_key = kRiditAnalysisKey;
   d.help_context = hcRidit;
-  d.title = [] { return StripTilde(GetStr(549)); };
+  d.title = [] { return StripTilde(GetStr(kRiditAnalysisKey)); };
   d.form = GroupRows({EntryField("ref", "the category's count in the reference group", "#####", 0, 99999, true, 16,
                                  2),
                       EntryField("cmp", "its count in the compared group", "#####", 0, 99999, true, 28, 2)},
                      5, 549, 552, 14, 1, 554, 2);
   // The heading as the window has room for it: its first 36 characters.
-  d.form.texts = {{2, 1, [] { return PadRight(GetStr(554), 36); }}};
+  d.form.texts = {{2, 1, [] { return PadRight(GetStr(kRiditReferenceKey), 36); }}};
   d.form.row_label = [](int r) { return "~" + CategoryLetter(r) + "~"; };
   d.compute = RiditReport;
   return d;
@@ -109,9 +124,9 @@ AnalysisDescriptor RatesDescriptor() {
   d.name = "rates";
   d.summary = "comparison of 2 to 10 rates (events and person-time, chi-square against equal rates)";
   d.command = cmSeveralRates;
-  d.menu_text_key = 154;
+  d.menu_text_key = kComparisonRatesKey;
   d.help_context = hcSeveralRates;
-  d.title = [] { return StripTilde(GetStr(154)); };
+  d.title = [] { return StripTilde(GetStr(kComparisonRatesKey)); };
   d.form = GroupRows({EntryField("events", "the group's number of events", "######", 0, 999999, true, 17, 2),
                       EntryField("time", "its person-time (or population) at risk", "#####.####", 0, 999999999.9L,
                                  false, 27, 2)},
@@ -127,9 +142,9 @@ AnalysisDescriptor VariancesDescriptor() {
   d.name = "variances";
   d.summary = "comparison of two variances (F ratio of the larger to the smaller)";
   d.command = cmTwoVariances;
-  d.menu_text_key = 574;
+  d.menu_text_key = kTwoVariancesKey;
   d.help_context = hcTwoVariances;
-  d.title = [] { return GetStr(485); };
+  d.title = [] { return GetStr(kComparisonTwoVariancesKey); };
   auto field = [](const char* name, const char* description, const char* mask, long double max, bool integer,
                   int key, const char* label, int y) {
     FieldSpec f = EntryField(name, description, mask, 0, max, integer, 35, y);
@@ -158,9 +173,9 @@ AnalysisDescriptor RxCDescriptor() {
   d.name = "rxc";
   d.summary = "chi-square test of an r x c table of counts (2 to 6 rows of 2 to 6 counts)";
   d.command = cmChiSquareRxC;
-  d.menu_text_key = 152;
+  d.menu_text_key = kChiSquareRxCItemKey;
   d.help_context = hcChiSquareRxC;
-  d.title = [] { return GetStr(198); };
+  d.title = [] { return GetStr(kChiSquareRxCTitleKey); };
   d.form.layout = FormLayout::CountTable;
   for (int c = 1; c <= 6; ++c) {
     const std::string column = std::to_string(c);
@@ -171,8 +186,8 @@ AnalysisDescriptor RxCDescriptor() {
   d.form.max_rows = 6;
   d.form.min_columns = 2;
   d.form.max_columns = 6;
-  d.form.count_title_key = 200;
-  d.form.count_label_key = 201;
+  d.form.count_title_key = kChiSquareKey;
+  d.form.count_label_key = kRowsColumnsLabelKey;
   d.compute = RxCReport;
   d.chart = RxCChart;
   d.report_chart = RxCReportChart;

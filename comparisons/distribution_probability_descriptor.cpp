@@ -7,6 +7,10 @@
 
 namespace {
 
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kChiSquareProbabilityKey = 150;  // "~C~hi-square probability"
+constexpr int kStudentTProbabilityKey = 151;   // "~S~tudent t probability"
+
 // The window both share: the statistic on line 2 and the degrees of
 // freedom on line 4, each labelled from column 7.
 AnalysisDescriptor StatisticWindow(int title, int value_label, const char* value_name, const char* value_text) {
@@ -33,7 +37,7 @@ AnalysisDescriptor ChiSquareProbabilityDescriptor() {
   d.name = "chi2-prob";
   d.summary = "upper-tail probability of a chi-square value";
   d.command = cmChiSquareProbability;
-  d.menu_text_key = 150;
+  d.menu_text_key = kChiSquareProbabilityKey;
   d.help_context = hcChiSquareProbability;
   d.compute = ChiSquareProbabilityReport;
   d.chart = DrawChiSquareProbabilityChart;
@@ -46,7 +50,7 @@ AnalysisDescriptor StudentTProbabilityDescriptor() {
   d.name = "t-prob";
   d.summary = "two-sided and upper-tail probabilities of a Student t value";
   d.command = cmStudentTProbability;
-  d.menu_text_key = 151;
+  d.menu_text_key = kStudentTProbabilityKey;
   d.help_context = hcStudentTProbability;
   d.compute = StudentTProbabilityReport;
   d.chart = DrawStudentTProbabilityChart;

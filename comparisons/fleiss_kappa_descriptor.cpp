@@ -11,6 +11,9 @@
 
 namespace {
 
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kKappaSeveralRatersKey = 2238;  // "Kappa, ~s~everal raters"
+
 // Three groups of ten subjects, 20 columns apart (left of the buttons): the subject's number,
 // then its six counts three columns apart, the category letters above.
 constexpr int kSubjectsPerGroup = 10, kGroupStep = 20, kFirstCount = 4, kCountStep = 3;
@@ -22,7 +25,7 @@ AnalysisDescriptor FleissKappaDescriptor() {
   d.name = "fleiss-kappa";
   d.summary = "agreement of several raters on 2 to 6 categories: Fleiss' kappa and its test";
   d.command = cmFleissKappa;
-  d.menu_text_key = 2238;
+  d.menu_text_key = kKappaSeveralRatersKey;
   d.help_context = hcFleissKappa;
   d.title = [] { return GetStr(kFleissTitleKey); };
   FormSpec& f = d.form;

@@ -8,14 +8,24 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 
+namespace {
+
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kTrendDoseEffectKey = 153;  // "~T~rend (dose-effect)"
+constexpr int kScoreKey = 203;            // "Score"
+constexpr int kChiSquareTrendKey = 401;   // "Chi-square for trend"
+constexpr int kIllKey = 457;              // "Ill"
+
+}  // namespace
+
 AnalysisDescriptor TrendDescriptor() {
   AnalysisDescriptor d;
   d.name = "trend";
   d.summary = "trend over 2 to 10 exposure levels: ratios, chi-squares for trend and departure";
   d.command = cmTrend;
-  d.menu_text_key = 153;
+  d.menu_text_key = kTrendDoseEffectKey;
   d.help_context = hcTrend;
-  d.title = [] { return GetStr(401); };
+  d.title = [] { return GetStr(kChiSquareTrendKey); };
   FormSpec& f = d.form;
   f.layout = FormLayout::Rows;
   // Level I on window line I + 2, labelled "# I" from column 2; a cleared
@@ -27,12 +37,13 @@ AnalysisDescriptor TrendDescriptor() {
   };
   f.min_rows = 2;
   f.max_rows = 10;
-  f.count_title_key = 153;
-  f.count_label_key = 153;
+  f.count_title_key = kTrendDoseEffectKey;
+  f.count_label_key = kTrendDoseEffectKey;
   f.count_label_x = 10;
   f.count_label_end = 30;
   f.count_radio_y = 3;
-  f.texts = {{4, 2, [] { return PadRight(GetStr(203), 14) + GetStr(457) + "+    " + GetStr(457) + "- "; }, 0}};
+  f.texts = {
+      {4, 2, [] { return PadRight(GetStr(kScoreKey), 14) + GetStr(kIllKey) + "+    " + GetStr(kIllKey) + "- "; }, 0}};
   f.width = 78;
   f.height = 23;
   f.output_y = 14;

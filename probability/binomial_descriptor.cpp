@@ -4,14 +4,21 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 
+namespace {
+
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kBinomialProbabilitiesKey = 156;  // "~B~inomial probabilities"
+
+}  // namespace
+
 AnalysisDescriptor BinomialDescriptor() {
   AnalysisDescriptor d;
   d.name = "binomial";
   d.summary = "binomial probabilities of k successes in n trials at an expected percentage";
   d.command = cmBinomial;
-  d.menu_text_key = 156;
+  d.menu_text_key = kBinomialProbabilitiesKey;
   d.help_context = hcBinomial;
-  d.title = [] { return StripTilde(GetStr(156)); };
+  d.title = [] { return StripTilde(GetStr(kBinomialProbabilitiesKey)); };
   d.form.layout = FormLayout::Fields;
   d.form.width = 65;
   d.form.height = 20;

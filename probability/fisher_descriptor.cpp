@@ -5,14 +5,22 @@
 #include "ui/language_strings.h"
 #include "ui/two_by_two_table.h"
 
+namespace {
+
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kFisherExactTestItemKey = 155;  // "~F~isher exact test"
+constexpr int kFisherExactTestKey = 400;      // "Fisher exact test"
+
+}  // namespace
+
 AnalysisDescriptor FisherDescriptor() {
   AnalysisDescriptor d;
   d.name = "fisher";
   d.summary = "Fisher's exact test of a two-by-two table";
   d.command = cmFisherExact;
-  d.menu_text_key = 155;
+  d.menu_text_key = kFisherExactTestItemKey;
   d.help_context = hcFisherExact;
-  d.title = [] { return GetStr(400); };
+  d.title = [] { return GetStr(kFisherExactTestKey); };
   d.form.layout = FormLayout::Table2x2;
   d.form.fields = {TableCell("a", "first row, first column"), TableCell("b", "first row, second column"),
                    TableCell("c", "second row, first column"), TableCell("d", "second row, second column")};

@@ -9,6 +9,14 @@
 
 namespace {
 
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kDesignEffectKey = 419;                // "Design e~f~fect"
+constexpr int kNumeratorKey = 441;                   // "~N~umerator"
+constexpr int kClusterSurveyRatioEstimateKey = 542;  // "Cluster survey, ratio estimate"
+constexpr int kClusterRatioEstimateKey = 546;        // "Cluster ~r~atio estimate"
+constexpr int kDenominatorKey = 606;                 // "~D~enominator"
+constexpr int kExpectedPercentKey = 1966;            // "E~x~pected % to test"
+
 // Heads over the cluster survey's groups: cluster, numerator, denominator.
 constexpr int kClusterHead = 1761, kNumeratorHead = 1762, kDenominatorHead = 1763;
 
@@ -24,7 +32,7 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
   d.title = [sampling] { return ProportionTitle(sampling); };
   d.form.fields = {FieldSpec{.name = "x",
                              .description = "numerator (with the characteristic)",
-                             .label_key = 441,
+                             .label_key = kNumeratorKey,
                              .mask = "######",
                              .max = 999999,
                              .x = 35,
@@ -32,7 +40,7 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
                              .label_x = 7},
                    FieldSpec{.name = "n",
                              .description = "denominator (in the sample)",
-                             .label_key = 606,
+                             .label_key = kDenominatorKey,
                              .mask = "######",
                              .max = 999999,
                              .x = 35,
@@ -41,7 +49,7 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
   if (cluster) {
     d.form.fields.push_back(FieldSpec{.name = "deff",
                                       .description = "design effect",
-                                      .label_key = 419,
+                                      .label_key = kDesignEffectKey,
                                       .mask = "##.##",
                                       .max = 99.9999L,
                                       .integer = false,
@@ -53,7 +61,7 @@ AnalysisDescriptor Proportion(SurveySampling sampling) {
     // Optional: the exact binomial test of an expected percentage, none at 0.
     FieldSpec expected{.name = "expected",
                        .description = "expected percentage to test (0: none)",
-                       .label_key = 1966,
+                       .label_key = kExpectedPercentKey,
                        .mask = "##.####",
                        .max = 99.9999L,
                        .integer = false,
@@ -85,9 +93,9 @@ AnalysisDescriptor ClusterRatioDescriptor() {
   d.name = "cluster-ratio";
   d.summary = "Proportion from a cluster survey as a ratio estimate, with the design effect";
   d.command = cmClusterSurvey;
-  d.menu_text_key = 546;
+  d.menu_text_key = kClusterRatioEstimateKey;
   d.help_context = hcClusterRatio;
-  d.title = [] { return GetStr(542); };
+  d.title = [] { return GetStr(kClusterSurveyRatioEstimateKey); };
   d.form.layout = FormLayout::Rows;
   // Four groups of twelve clusters: the cluster's number right-justified
   // in columns 14 g + 4 and 5 (its label from 14 g + 3), the numerator at

@@ -13,6 +13,17 @@
 
 namespace {
 
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kMeanKey = 112;                      // "~M~ean"
+constexpr int kMedianKey = 113;                    // "M~e~dian"
+constexpr int kPrevalenceSurveyKey = 236;          // "~P~revalence survey"
+constexpr int kCohortStudyKey = 237;               // "~C~ohort study"
+constexpr int kCaseControlStudyKey = 238;          // "C~a~se-control study"
+constexpr int kConfidenceIntervalMeanKey = 537;    // "Confidence interval of a mean"
+constexpr int kConfidenceIntervalMedianKey = 540;  // "Confidence interval of the median"
+constexpr int kTwoPercentagesKey = 635;            // "~T~wo percentages"
+constexpr int kTwoMeansKey = 1029;                 // "Two ~m~eans"
+
 // A real (Real) or whole (Count) field from 0 to `max`, labelled.
 FieldSpec Real(const char* name, const char* description, int label_key, const char* mask, long double max,
                int x, int y, int label_x, long double initial = 0) {
@@ -102,7 +113,7 @@ AnalysisDescriptor SampleSizeCohortDescriptor() {
       Real("p0", "percent ill among the unexposed", 408, "###.##", 100, 41, 4, 2)};
   AnalysisDescriptor d = SampleSize(SizeDesign::Cohort, "ss-cohort", "Sample size of a cohort study (relative risk)",
                                     cmSampleSizeCohort, hcSampleSizeCohort, fields);
-  d.menu_text_key = 237;
+  d.menu_text_key = kCohortStudyKey;
   return d;
 }
 
@@ -114,7 +125,7 @@ AnalysisDescriptor SampleSizeCaseControlDescriptor() {
   AnalysisDescriptor d = SampleSize(SizeDesign::CaseControl, "ss-case-control",
                                     "Sample size of a case-control study (odds ratio)", cmSampleSizeCaseControl, hcSampleSizeCaseControl,
                                     fields);
-  d.menu_text_key = 238;
+  d.menu_text_key = kCaseControlStudyKey;
   return d;
 }
 
@@ -125,28 +136,28 @@ AnalysisDescriptor SampleSizePercentsDescriptor() {
   AnalysisDescriptor d = SampleSize(SizeDesign::Percentages, "ss-percents",
                                     "Sample size of a cohort study (two percentages)", cmSampleSizePercentages, hcSampleSizePercentages,
                                     fields);
-  d.menu_text_key = 635;
+  d.menu_text_key = kTwoPercentagesKey;
   return d;
 }
 
 AnalysisDescriptor PowerCohortDescriptor() {
   AnalysisDescriptor d =
       Power(PowerDesign::Cohort, "power-cohort", "Power of a cohort study (relative risk)", cmPowerCohort, hcPowerCohort);
-  d.menu_text_key = 237;
+  d.menu_text_key = kCohortStudyKey;
   return d;
 }
 
 AnalysisDescriptor PowerCaseControlDescriptor() {
   AnalysisDescriptor d = Power(PowerDesign::CaseControl, "power-case-control",
                                "Power of a case-control study (odds ratio)", cmPowerCaseControl, hcPowerCaseControl);
-  d.menu_text_key = 238;
+  d.menu_text_key = kCaseControlStudyKey;
   return d;
 }
 
 AnalysisDescriptor SurveySizeDescriptor() {
   AnalysisDescriptor d =
       SizeFrame("ss-survey", "Sample size of a prevalence survey", cmSurveySampleSize, hcSurveySampleSize, 17);
-  d.menu_text_key = 236;
+  d.menu_text_key = kPrevalenceSurveyKey;
   d.title = SurveySizeTitle;
   d.form.fields = {Count("pop", "population size", 416, "######", 999999, 27, 3, 2, 999999),
                    Real("prec", "desired precision, percent", 417, "###.##", 99.99L, 27, 4, 2),
@@ -162,8 +173,8 @@ AnalysisDescriptor SurveySizeDescriptor() {
 
 AnalysisDescriptor MeanIntervalDescriptor() {
   AnalysisDescriptor d = SizeFrame("mean-ci", "Confidence interval of a survey mean", cmSurveyMean, hcSurveyMean, 15);
-  d.menu_text_key = 112;
-  d.title = [] { return GetStr(537); };
+  d.menu_text_key = kMeanKey;
+  d.title = [] { return GetStr(kConfidenceIntervalMeanKey); };
   // The fields end left of the button column (from column 50), which
   // reaches down to their rows.
   FieldSpec mean = Real("mean", "mean", 452, "#####.####", 999999999, 30, 2, 3);
@@ -181,8 +192,8 @@ AnalysisDescriptor MeanIntervalDescriptor() {
 AnalysisDescriptor MedianRankDescriptor() {
   AnalysisDescriptor d =
       SizeFrame("median-ci", "Ranks of a median and of its confidence limits", cmMedianRank, hcMedianRank, 15);
-  d.menu_text_key = 113;
-  d.title = [] { return GetStr(540); };
+  d.menu_text_key = kMedianKey;
+  d.title = [] { return GetStr(kConfidenceIntervalMedianKey); };
   d.form.fields = {Count("n", "number of ordered values", 235, "#########", 999999999, 30, 4, 3)};
   d.form.output_y = 6;
   d.compute = [](const AnalysisValues& v, ReportSink& report, Interaction& ui, GraphText&) {
@@ -194,7 +205,7 @@ AnalysisDescriptor MedianRankDescriptor() {
 AnalysisDescriptor TwoMeansSizeDescriptor() {
   AnalysisDescriptor d =
       SizeFrame("ss-means", "Sample size for comparing two means", cmSampleSizeMeans, hcTwoMeansSize, 20);
-  d.menu_text_key = 1029;
+  d.menu_text_key = kTwoMeansKey;
   d.form.output_y = 13;
   d.title = TwoMeansSizeTitle;
   d.form.fields = MeansDesign(2);
@@ -208,7 +219,7 @@ AnalysisDescriptor TwoMeansSizeDescriptor() {
 
 AnalysisDescriptor TwoMeansPowerDescriptor() {
   AnalysisDescriptor d = SizeFrame("power-means", "Power for comparing two means", cmPowerMeans, hcTwoMeansSize, 21);
-  d.menu_text_key = 1029;
+  d.menu_text_key = kTwoMeansKey;
   d.form.output_y = 14;
   d.title = TwoMeansPowerTitle;
   d.form.fields = {Count("n", "subjects in group 1", 1026, "######", 999999, 41, 2, 2)};

@@ -8,10 +8,19 @@
 #include "ui/analysis_commands.h"
 #include "ui/form_fields.h"
 
+namespace {
+
+// The language texts of these descriptors (lang/KEST*.RES).
+constexpr int kGroupRatioKey = 633;                  // "Ratio gro~u~p 2 : group 1"
+constexpr int kMatchedSetsSizeTitleKey = 2208;       // "Matched ~s~ets (1:M)"
+constexpr int kNonInferiorityEquivalenceKey = 2218;  // "~N~on-inferiority, equivalence"
+
+}  // namespace
+
 AnalysisDescriptor MatchedSetsSizeDescriptor() {
   AnalysisDescriptor d = SizeFrame("ss-matched", "Sample size of a matched case-control study (1:M sets)",
                                    cmSampleSizeMatched, hcMatchedSetsSize, 19);
-  d.menu_text_key = 2208;
+  d.menu_text_key = kMatchedSetsSizeTitleKey;
   d.title = MatchedSetsTitle;
   d.form.fields = {FieldSpec{.name = "m",
                              .description = "controls per case",
@@ -63,12 +72,12 @@ AnalysisDescriptor MatchedSetsSizeDescriptor() {
 AnalysisDescriptor MarginSizeDescriptor() {
   AnalysisDescriptor d = SizeFrame("ss-margin", "Sample size for non-inferiority or equivalence of two percentages",
                                    cmSampleSizeMargin, hcMarginSize, 19);
-  d.menu_text_key = 2218;
+  d.menu_text_key = kNonInferiorityEquivalenceKey;
   d.form.width = 72;
   d.title = MarginSizeTitle;
   d.form.fields = {FieldSpec{.name = "r",
                              .description = "ratio group 2 : group 1",
-                             .label_key = 633,
+                             .label_key = kGroupRatioKey,
                              .mask = "##.###",
                              .max = 10,
                              .integer = false,

@@ -121,9 +121,9 @@ TEST_F(ResourceFiles, HoldEveryKeyTheCodeFetches) {
       R"(|(?:GetStr\([^;()]*\?\s*(\d+)\s*:\s*(\d+)\s*\))|(?:\bk[A-Z]\w*Key\s*=\s*(\d+)))"
       R"(|(?:\b(?:hint|LanguageItem)\(\s*(\d+))|(?:\bAddButton\(\s*\w+\s*,\s*(\d+)))"
       R"(|(?:\bmenu_text_key\s*=\s*(?:\w+\s*\?\s*)?([1-9]\d*)(?:\s*:\s*(\d+))?))");
-  static const char* const kFolders[] = {
-      "platform", "numeric", "ui", "graphics", "cohort", "casecontrol", "comparisons",
-      "samplesize", "probability", "accessories", "cli", "shell"};
+  static const char* const kFolders[] = {"platform",    "numeric",     "ui",         "graphics",    "cohort",
+                                         "casecontrol", "comparisons", "samplesize", "probability", "accessories",
+                                         "linelist",    "analyses",    "cli",        "shell"};
   std::map<int, std::string> used;  // key -> first file using it
   for (const char* folder : kFolders) {
     fs::path dir = SourceDir() / folder;
