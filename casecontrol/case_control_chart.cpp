@@ -30,15 +30,7 @@ class OddsChart {
     const std::string row = GetStr(reading_ == Reading::Vaccine ? kVaccinatedHead : kExposedHead);
     const long double k = g_.Number(kSlotScale).value_or(100);
     auto bar = [&](int slot, long double top, int color, const char* sign) {
-      if (const auto value = g_.Number(slot)) {
-        const long double x = 100 + 1000 * *value / k;
-        Fill(color, false);
-        ScaledBar(canvas_, 100, top, x, top + 50);
-        Fill(color, true);
-        ScaledBar(canvas_, x, top, 1100, top + 50);
-      } else {
-        UndefinedBar(canvas_, colors_, 100, top, 1100, top + 50);
-      }
+      RateBar(canvas_, colors_, g_.Number(slot), k, top, color);
       ScaledText(canvas_, 1110, top + 25, HorizontalAlign::Left, VerticalAlign::Center,
                  row + "/" + GetStr(457) + sign + "= " + g_[slot] + "/" + g_[kSlotScale]);
     };
@@ -59,8 +51,6 @@ class OddsChart {
   }
 
  private:
-  void Fill(int color, bool dotted) { canvas_.SetFill(dotted ? FillPattern::CloseDots : FillPattern::Solid, color); }
-
   // The panel of the estimate in `slot`, its limits in the two slots after
   // it (graphics/estimate_panel.h).
   void Panel(long double top, std::string caption, int slot, const std::string& unit, std::vector<PanelMark> marks) {

@@ -38,21 +38,11 @@ class CohortChart {
   }
 
  private:
-  void Fill(int color, bool dotted) { canvas_.SetFill(dotted ? FillPattern::CloseDots : FillPattern::Solid, color); }
-
   // Rates are per K: a bar of 1000 units is a rate of K per K.
   void AttackRates() {
     const long double k = g_.Number(10).value_or(100);
     auto rate = [&](int slot, long double top, int color, const char* sign) {
-      if (const auto value = g_.Number(slot)) {
-        const long double x = 100 + 1000 * *value / k;
-        Fill(color, false);
-        ScaledBar(canvas_, 100, top, x, top + 50);
-        Fill(color, true);
-        ScaledBar(canvas_, x, top, 1100, top + 50);
-      } else {
-        UndefinedBar(canvas_, colors_, 100, top, 1100, top + 50);
-      }
+      RateBar(canvas_, colors_, g_.Number(slot), k, top, color);
       ScaledText(canvas_, 1110, top + 25, HorizontalAlign::Left, VerticalAlign::Center,
                  GetStr(457) + "+/" + texts_.row + sign + "= " + g_[slot] + "/" + g_[10]);
     };

@@ -90,6 +90,19 @@ void UndefinedBar(Canvas& canvas, const ChartColors& colors, long double x1, lon
              GetStr(kUndefinedKey));
 }
 
+void RateBar(Canvas& canvas, const ChartColors& colors, std::optional<long double> rate, long double scale,
+             long double top, int color) {
+  if (!rate) {
+    UndefinedBar(canvas, colors, 100, top, 1100, top + 50);
+    return;
+  }
+  const long double x = 100 + 1000 * *rate / scale;
+  canvas.SetFill(FillPattern::Solid, color);
+  ScaledBar(canvas, 100, top, x, top + 50);
+  canvas.SetFill(FillPattern::CloseDots, color);
+  ScaledBar(canvas, x, top, 1100, top + 50);
+}
+
 void ShowNotImplemented(Canvas& canvas) {
   ScaledBar(canvas, 100, 100, 1300, 800);
   ScaledText(canvas, 750, 500, HorizontalAlign::Center, VerticalAlign::Center, "Option not yet implemented...");

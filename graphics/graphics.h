@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,6 +73,11 @@ void ScaledText(Canvas& canvas, long double x, long double y, HorizontalAlign h,
 // from (x1, y1) to (x2, y2), in ChartLineColor.
 void UndefinedBar(Canvas& canvas, const ChartColors& colors, long double x1, long double y1, long double x2,
                   long double y2);
+// A rate per `scale` as a bar 50 high from (100, top), 1000 units long for a
+// rate of `scale` per `scale`: solid in `color` up to the rate, dotted after
+// it; an undefined rate (no value) is an UndefinedBar over the same box.
+void RateBar(Canvas& canvas, const ChartColors& colors, std::optional<long double> rate, long double scale,
+             long double top, int color);
 
 // The placeholder of a chart that does not exist yet: a bar from (100, 100)
 // to (1300, 800) in ChartBarColor and "Option not yet implemented..." centred

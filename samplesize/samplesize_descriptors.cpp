@@ -42,17 +42,9 @@ FieldSpec Real(const char* name, const char* description, int label_key, const c
 
 FieldSpec Count(const char* name, const char* description, int label_key, const char* mask, long double max,
                 int x, int y, int label_x, long double initial = 0) {
-  return FieldSpec{.name = name,
-                   .description = description,
-                   .label_key = label_key,
-                   .mask = mask,
-                   .min = 0,
-                   .max = max,
-                   .integer = true,
-                   .x = x,
-                   .y = y,
-                   .label_x = label_x,
-                   .initial = initial};
+  FieldSpec f = Real(name, description, label_key, mask, max, x, y, label_x, initial);
+  f.integer = true;
+  return f;
 }
 
 // The three sample-size windows: 65 x 18, three labelled lines, the
