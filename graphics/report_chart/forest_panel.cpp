@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "graphics/report_chart/report_page.h"
+#include "ui/conversions.h"
 
 namespace {
 
@@ -33,10 +33,9 @@ void FillDisc(Canvas& canvas, int x, int y, int radius) {
 }
 
 std::string FixedText(double v, int decimals) {
-  char out[64];
-  std::snprintf(out, sizeof out, "%.*f", decimals, v);
-  std::string s = out;
-  if (s == "-0" || s.find_first_not_of("-0.") == std::string::npos) s.erase(0, s[0] == '-' ? 1 : 0);
+  // The language's decimal mark, as the report's numbers have it.
+  std::string s = RealToStr(v, 0, decimals);
+  if (s == "-0" || s.find_first_not_of("-0.,") == std::string::npos) s.erase(0, s[0] == '-' ? 1 : 0);
   return s;
 }
 
@@ -44,7 +43,8 @@ std::string EstimateText(std::optional<double> value, std::optional<double> lowe
                          int decimals, const std::string& unit) {
   if (!value) return "—";
   std::string out = FixedText(*value, decimals) + unit;
-  if (lower && upper) out += " (" + FixedText(*lower, decimals) + unit + ", " + FixedText(*upper, decimals) + unit + ")";
+  if (lower && upper)
+    out += " (" + FixedText(*lower, decimals) + unit + LimitsSeparator() + FixedText(*upper, decimals) + unit + ")";
   return out;
 }
 

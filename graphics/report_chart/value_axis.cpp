@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "ui/conversions.h"
 
 namespace {
 
@@ -73,9 +74,8 @@ std::string ValueAxis::TickText(double v) const {
   } else {
     decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(step_) - 1e-9)));
   }
-  char out[48];
-  std::snprintf(out, sizeof out, "%.*f", decimals, v);
-  return out;
+  // The language's decimal mark, as the report's numbers have it.
+  return RealToStr(v, 0, decimals);
 }
 
 void ValueAxis::Place(int from, int to) {
