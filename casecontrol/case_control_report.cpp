@@ -102,7 +102,7 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   const NumericStatus yates_status = ChiSquareYates(a, b, c, d, yates);
   ChiSquareLine(yates_status, yates, 528, 15, "yates_chi_square", "yates_p", report, g);
   if (yates_status == kComputed) report.Method(kMethodYatesChiSquare);
-  report.Write("\n" + GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write("\n" + GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
   report.Write(estimates);
   RecordEstimate(report, "odds_ratio", odds, &kMethodOddsRatioLogit);
   RecordEstimate(report, fraction.name, fraction.fraction, &kMethodFractionFromRatio);

@@ -249,7 +249,7 @@ AnalysisDescriptor StratifiedOddsDescriptor() {
   f.count_height = 15;
   f.count_radio_y = 3;
   f.texts = {{1, 1, [] { return GetStr(kExposedUnexposedHeadKey); }},
-             {1, 2, [] { return GetStr(kStrataTableHeadKey) + "    OR " + CurrentSettings().ConfidenceText + "CI"; }}};
+             {1, 2, [] { return GetStr(kStrataTableHeadKey) + "    OR " + ConfidenceLabel(CurrentSettings()) + "CI"; }}};
   f.width = 75;
   f.height = 10 + 13;
   f.output_y = 10 + 4;

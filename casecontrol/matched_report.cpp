@@ -88,7 +88,7 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
 
   report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 35) + NumberColumn(RealToStr(chi, 10, 2), 14) +
                "\n" + PadRight(GetStr(623), 35) + NumberColumn(PValueToStr(p, 10, 8), 14) + "\n\n" + GetStr(529) +
-               settings.ConfidenceText + GetStr(530) + "\n\n");
+               ConfidenceLabel(settings) + GetStr(530) + "\n\n");
   // Without control-exposed pairs (C = 0) the ratio has no value, and so
   // no fraction: its line is left out rather than printed undefined.
   report.Write(PadRight(GetStr(519), 25) + NumberColumn(ratio_text, 24) + "\n");
@@ -139,7 +139,7 @@ ComputeOutcome Matched12Report(const AnalysisValues& values, Reading reading, Re
 
   report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 24) + NumberColumn(RealToStr(chi, 10, 2), 10) +
                "\n" + PadRight(GetStr(623), 24) + NumberColumn(PValueToStr(p, 10, 8), 10) + "\n\n");
-  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n" + Stacked(GetStr(519), g, 1, odds, "") +
+  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n" + Stacked(GetStr(519), g, 1, odds, "") +
                Stacked(GetStr(fraction.label_key), g, 4, fraction.fraction, "%"));
   report.Method(kMethodMatchedSetsChiSquare);
   report.Number("chi_square", chi);

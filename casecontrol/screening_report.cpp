@@ -101,7 +101,7 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
   auto count = [&](std::size_t i) { return static_cast<std::int32_t>(values.fields.at(i)); };
   const std::int32_t a = count(0), b = count(1), c = count(2), d = count(3);
   const long double prevalence = values.fields.size() > 4 ? values.fields[4] : 0;
-  report.Write("\n\n" + GetStr(398) + "\n\n" + GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write("\n\n" + GetStr(398) + "\n\n" + GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
 
   TestAccuracyResult accuracy;
   const NumericStatus flags = TestAccuracy(a, b, c, d, accuracy);

@@ -94,7 +94,7 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
 OddsStratum StrataTable(const std::vector<OddsStratum>& strata, long double z, ReportSink& report, GraphText& g) {
   const int n = static_cast<int>(strata.size());
   report.Write("\n" + GetStr(494) + "\n\n" + GetStr(498) + "\n" + GetStr(499) + "    OR " +
-               PadRight(CurrentSettings().ConfidenceText + " CI", 10) + "\n" + Replicate("-", 57) + "\n");
+               PadRight(ConfidenceLabel(CurrentSettings()) + " CI", 10) + "\n" + Replicate("-", 57) + "\n");
   g.Set(kSlotStrata, IntToStr(n));
   OddsStratum total;
   for (int i = 0; i < n; ++i) {
@@ -159,7 +159,7 @@ void SummaryLines(const MantelHaenszelOddsSums& sums, const Estimate& crude, lon
     report.Number("mh_chi_square_p", p);
   }
   if (crude.computed || mh.computed) {
-    report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+    report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
     if (crude.computed) report.Write(SummaryLine(GetStr(525), g[t + 3], crude, g[t + 5], g[t + 4]));
     if (mh.computed) report.Write(SummaryLine(GetStr(526) + " " + GetStr(519), g[t + 10], mh, g[t + 11], g[t + 12]));
     report.Write("\n");

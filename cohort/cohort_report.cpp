@@ -178,7 +178,7 @@ void PreventedLines(const CohortTable& t, const Estimate& rr, ReportSink& report
 // the fractions it leads to, the odds ratio (logit limits).
 void Estimates(const CohortTable& t, ReportSink& report, GraphText& g) {
   const Settings& settings = CurrentSettings();
-  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
 
   // A ratio that was not computed, or its limits, read GetStr(513) in the
   // slots as in the report, and so do the fractions made from them.

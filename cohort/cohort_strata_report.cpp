@@ -50,7 +50,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   g.SetReal(kStrataCountSlot, k, 1, 0);
 
   report.Write("\n" + GetStr(492) + "\n\n" + GetStr(498) + "\n" + GetStr(499) + "    RR      " +
-               settings.ConfidenceText + " CI\n" + Replicate("-", 56) + "\n");
+               ConfidenceLabel(settings) + " CI\n" + Replicate("-", 56) + "\n");
 
   MantelHaenszelRisk mh;
   RatioHomogeneity homogeneity;
@@ -105,7 +105,7 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     report.Number("chi_square_p", p);
   }
 
-  if (crude_ratio.computed || ratio.computed) report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  if (crude_ratio.computed || ratio.computed) report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
   if (crude_ratio.computed) {
     report.Write(PadRight(GetStr(523), 35) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 7) +
                  NumberColumn(StratumLimits(g, pooled, crude_ratio, LimitsSeparator()), 14) + "\n");

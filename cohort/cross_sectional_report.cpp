@@ -108,7 +108,7 @@ void EstimateLine(int label, const GraphText& g, int slot, const Estimate& e, Re
 // the prevalence odds ratio its odds ratio.
 void Estimates(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report, GraphText& g) {
   const Settings& settings = CurrentSettings();
-  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
 
   RiskRatioDiffResult risk;
   const NumericStatus flags = RiskRatioDiff(a, b, c, d, settings.ZValue, risk);
@@ -138,7 +138,7 @@ ComputeOutcome CrossSectionalReport(std::int32_t a, std::int32_t b, std::int32_t
   g.SetReal(kSlotPrevalenceScale, k, 1, 0);
   report.Number("scale", k);
 
-  report.Write(GetStr(kPrevalenceHeading) + settings.ConfidenceText + "\n\n");
+  report.Write(GetStr(kPrevalenceHeading) + ConfidenceLabel(settings) + "\n\n");
   PrevalenceLine(StripTilde(GetStr(462)), "prevalence_exposed", a, a + b, k, kSlotPrevalenceExposed, report, g);
   PrevalenceLine(StripTilde(GetStr(571)), "prevalence_unexposed", c, c + d, k, kSlotPrevalenceUnexposed, report, g);
   PrevalenceLine("Global", "prevalence_total", a + c, a + b + c + d, k, 0, report, g);

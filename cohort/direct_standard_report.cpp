@@ -95,7 +95,7 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
     return ComputeOutcome::DataError;
   }
 
-  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
   GroupLines(1, first, rate1, k, settings.AlphaRisk, report);
   SetEstimateSlots(g, kDirectRate1, Scaled(rate1.gamma, k), 1, 2);
   if (!two_groups) return ComputeOutcome::Reported;

@@ -66,7 +66,7 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
   g.SetReal(kSmrExpected, expected, 1, 2);
 
   // The crude rate with the exact Poisson limits of the observed count.
-  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
   long double lower = 0, upper = 0;
   if (time > 0 && PoissonLimits(static_cast<std::int32_t>(observed), settings.AlphaRisk, lower, upper) == kComputed) {
     const Estimate crude = Estimate::With(observed * k / time, lower * k / time, upper * k / time);

@@ -247,7 +247,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   SetEstimateSlots(g, kPtRatio, ratio, 1, 2);
   ChiSquareLine(rate, flags, report);
 
-  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
   RatioAndDifferenceLines(t, rate, flags, ratio, report, g);
   FractionLines(rate, ratio, report, g);
   ExactRatioLines(t.a, t.pt1, t.c, t.pt0, settings.AlphaRisk, report);

@@ -51,7 +51,7 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   g.SetReal(kStrataCountSlot, k, 1, 0);
 
   report.Write("\n\n" + GetStr(493) + "\n\n" + GetStr(498) + "\n" + PadLeft(GetStr(457) + "+", 11) + "      P/T" +
-               PadLeft(GetStr(457) + "-", 6) + "      P/T    RR" + PadLeft(settings.ConfidenceText + " CI", 12) +
+               PadLeft(GetStr(457) + "-", 6) + "      P/T    RR" + PadLeft(ConfidenceLabel(settings) + " CI", 12) +
                "\n" + Replicate("-", 54) + "\n");
 
   MantelHaenszelRate mh;
@@ -86,7 +86,7 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   const Estimate ratio = mh.TestBased(settings.ZValue);
   SetSummarySlots(g, ratio);
 
-  report.Write(GetStr(529) + settings.ConfidenceText + GetStr(530) + "\n\n");
+  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
   report.Write(PadRight(GetStr(523), kSummaryLabelWidth) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 12) +
                NumberColumn(StratumLimits(g, pooled, crude, LimitsSeparator()), 15) + "\n");
   RecordEstimate(report, "crude_rate_ratio", crude, &kMethodRateRatioLog);

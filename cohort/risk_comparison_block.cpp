@@ -160,7 +160,7 @@ void WriteRiskComparisonBlock(std::int32_t a, std::int32_t b, std::int32_t c, st
                               ReportSink& report) {
   const Settings& settings = CurrentSettings();
   const std::int32_t n1 = a + b, n2 = c + d;
-  report.Write("\n" + GetStr(kHeading) + settings.ConfidenceText + "\n\n");
+  report.Write("\n" + GetStr(kHeading) + ConfidenceLabel(settings) + "\n\n");
   RiskLines(a, n1, kRiskExposedWilson, kRiskExposedExact, "risk_exposed", k, report);
   RiskLines(c, n2, kRiskUnexposedWilson, kRiskUnexposedExact, "risk_unexposed", k, report);
 

@@ -11,7 +11,7 @@
 std::string ProbabilityText(long double p) { return PValueText(p, 6); }
 
 void WriteSmrLines(const SmrResult& smr, ReportSink& report, GraphText& g, bool head) {
-  if (head) report.Write(GetStr(529) + CurrentSettings().ConfidenceText + GetStr(530) + "\n\n");
+  if (head) report.Write(GetStr(529) + ConfidenceLabel(CurrentSettings()) + GetStr(530) + "\n\n");
   report.Number("smr", smr.smr);
   const struct {
     int label, slot;

@@ -77,7 +77,7 @@ void SetEstimate(GraphText& graph, int slot, const Estimated& e) {
 void WritePooled(const Estimated& e, long double t1, long double t2, ReportSink& report) {
   const std::string estimate = Count(e.r.Estimate);
   const int digits = static_cast<int>(estimate.size());
-  report.Write(GetStr(592) + " (" + CurrentSettings().ConfidenceText + " CI)\n\n" + PadRight(GetStr(636), 40) +
+  report.Write(GetStr(592) + " (" + ConfidenceLabel(CurrentSettings()) + " CI)\n\n" + PadRight(GetStr(636), 40) +
                NumberColumn(Count(e.r.Seen), 15) + "\n" + PadRight(GetStr(637), 38) + NumberColumn(estimate, digits + 4) +
                NumberColumn(Count(e.LowerEstimate()) + "-" + Count(e.UpperEstimate()), 2 * digits + 4) + "\n");
   report.Method(kMethodChapman);

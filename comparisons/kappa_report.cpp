@@ -45,8 +45,8 @@ void WriteInterval(long double kappa, long double se, const std::string& prefix,
   const Settings& settings = CurrentSettings();
   const long double lower = kappa - settings.ZValue * se, upper = kappa + settings.ZValue * se;
   report.Write(Line(GetStr(953), RealToStr(se, 4, 6)) + "\n" +
-               Line(settings.ConfidenceText + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
-               Line(settings.ConfidenceText + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n");
+               Line(ConfidenceLabel(settings) + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
+               Line(ConfidenceLabel(settings) + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n");
   report.Method(kMethodKappa);
   report.Number(prefix + "se_nonnull", se);
   report.Number(prefix + "lower", lower);
@@ -84,8 +84,8 @@ void WritePrevalenceBias(std::span<const long double> counts, ReportSink& report
     BinomialLimit(side == 0, false, agreed, n, settings.AlphaRisk, [] { return true; }, limits[side]);
   const long double lower = 2 * limits[0] - 1, upper = 2 * limits[1] - 1;
   report.Write("\n" + Line(GetStr(1969), RealToStr(r.Pabak, 4, 6)) + "\n" +
-               Line(settings.ConfidenceText + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
-               Line(settings.ConfidenceText + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n" +
+               Line(ConfidenceLabel(settings) + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
+               Line(ConfidenceLabel(settings) + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n" +
                Line(GetStr(1970), RealToStr(r.PrevalenceIndex, 4, 6)) + "\n" +
                Line(GetStr(1971), RealToStr(r.BiasIndex, 4, 6)) + "\n");
   report.Number("pabak", r.Pabak);

@@ -60,7 +60,7 @@ void WriteTable(const std::vector<Level>& levels, ReportSink& report) {
 // their limits. A ratio or limits that cannot be computed read GetStr(513).
 void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
   const Settings& settings = CurrentSettings();
-  const std::string ci = PadRight(settings.ConfidenceText + " CI", 15);
+  const std::string ci = PadRight(ConfidenceLabel(settings) + " CI", 15);
   report.Write(GetStr(514) + " & " + GetStr(519) + ":\n\n" + PadRight(GetStr(203), 10) + " RR  " + ci + "  OR  " +
                ci + "\n\n");
   const Level& ref = levels.front();

@@ -53,7 +53,7 @@ std::string Limits(const std::optional<long double>& lower, const std::optional<
 
 std::vector<Column> Columns(const AttackRateTable& t) {
   const bool cohort = t.design == OutbreakDesign::Cohort;
-  const std::string level = FormatStr(GetStr(kLimitsHead), CurrentSettings().ConfidenceText);
+  const std::string level = FormatStr(GetStr(kLimitsHead), ConfidenceLabel(CurrentSettings()));
   std::vector<Column> cols;
   auto add = [&](std::string group, std::string head, bool left = false) -> std::vector<std::string>& {
     cols.push_back({std::move(group), std::move(head), {}, left});

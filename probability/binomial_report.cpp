@@ -81,7 +81,7 @@ ComputeOutcome BinomialReport(const AnalysisValues& values, ReportSink& report, 
     low = at_observed.low;
     high = at_observed.high;
   }
-  report.Write(settings.ConfidenceText + GetStr(530) + ": " + IntToStr(low) + "-" + IntToStr(high) + "\n");
+  report.Write(ConfidenceLabel(settings) + GetStr(530) + ": " + IntToStr(low) + "-" + IntToStr(high) + "\n");
   report.Number("range_low", low);
   report.Number("range_high", high);
   return ComputeOutcome::Reported;

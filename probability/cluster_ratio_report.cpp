@@ -43,7 +43,7 @@ ComputeOutcome ClusterRatioReport(const AnalysisValues& values, ReportSink& repo
 
   report.Write("\n" + GetStr(542) + "\n\n");
   report.Write(Line(GetStr(440), RealToStr(r.p * 100, 4, 4)));
-  report.Write(PadRight(settings.ConfidenceText + " CI", 30) + ":" +
+  report.Write(PadRight(ConfidenceLabel(settings) + " CI", 30) + ":" +
                NumberColumn(RealToStr(r.lower * 100, 4, 4) + LimitsSeparator() + RealToStr(r.upper * 100, 4, 4), 20) + "\n");
   report.Write(Line("N", RealToStr(r.total, 1, 0)));
   report.Write(Line(GetStr(545), RealToStr(r.clusters, 1, 0)) + "\n");

@@ -24,7 +24,7 @@ std::string Percent(long double fraction) { return RealToStr(fraction * 100, 5, 
 
 // "Exact 95% CI                [ 3.3275, 21.8135]"
 std::string LimitsLine(const std::string& method, const std::string& lower, const std::string& upper) {
-  return PadRight(method + " " + CurrentSettings().ConfidenceText + " CI", 28) + "[" + lower + LimitsSeparator() + upper + "]\n";
+  return PadRight(method + " " + ConfidenceLabel(CurrentSettings()) + " CI", 28) + "[" + lower + LimitsSeparator() + upper + "]\n";
 }
 
 void Record(ReportSink& report, const std::string& name, long double lower, long double upper) {

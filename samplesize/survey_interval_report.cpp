@@ -22,7 +22,7 @@ std::string AlphaText(const Settings& s) {
   return "Alpha=" + RealToStr(percent, 2, percent > 0.99L ? 0 : (percent > 0.099L ? 1 : 2)) + "%";
 }
 
-std::string IntervalLabel(const Settings& s) { return GetStr(518) + " (" + s.ConfidenceText + ")"; }
+std::string IntervalLabel(const Settings& s) { return GetStr(518) + " (" + ConfidenceLabel(s) + ")"; }
 
 std::string Pair(long double lower, long double upper) { return RealToStr(lower, 1, 2) + LimitsSeparator() + RealToStr(upper, 1, 2); }
 

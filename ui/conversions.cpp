@@ -99,6 +99,11 @@ std::string LimitsSeparator(bool spaced) {
   return spaced ? ", " : ",";
 }
 
+std::string WithDecimalMark(std::string text) {
+  if (DecimalMark() == ',') std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
 std::string RealToStr(long double value, int width, int decimals) {
   std::string text = RealToPointStr(value, width, decimals);
   // The C library is kept to its "C" numbers (the terminal sets LC_NUMERIC

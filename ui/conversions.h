@@ -20,6 +20,9 @@ char DecimalMark();
 // point, " ; " with a decimal comma, so that it never reads as a mark; ","
 // and ";" in a narrow column (`spaced` false).
 std::string LimitsSeparator(bool spaced = true);
+// `text` (a number or a label such as "99.9%", written with a point) with
+// the language's decimal mark.
+std::string WithDecimalMark(std::string text);
 
 // Decimal text of `value`, at most 10 characters (so the most negative value
 // loses its last digit).

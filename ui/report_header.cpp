@@ -25,7 +25,7 @@ std::string ReportHeader(const std::string& title, const std::string& confidence
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", &local);
   std::string header = "Kestravo " KESTRAVO_VERSION ", " + GetStr(kHeaderComputedKey) + " " + stamp + "\n";
   header += StripTilde(title) + "\n";
-  header += StripTilde(GetStr(446)) + ": " + confidence + "\n";
+  header += StripTilde(GetStr(446)) + ": " + WithDecimalMark(confidence) + "\n";
   if (!command.empty()) header += command + "\n";
   return header;
 }

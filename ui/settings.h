@@ -27,3 +27,7 @@ struct Settings {
 
 // The settings in force.
 Settings& CurrentSettings();
+// The confidence level as a report shows it: its label with the language's
+// decimal mark ("99,9%" in French and Spanish); the settings file and the
+// command lines keep the label as it is.
+std::string ConfidenceLabel(const Settings& settings);

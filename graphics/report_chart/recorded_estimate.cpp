@@ -56,7 +56,7 @@ std::string Trimmed(std::string s) {
 std::string LabelText(int key) { return Trimmed(StripTilde(GetStr(key))); }
 
 std::string ConfidenceSubtitle() {
-  return LabelText(529) + " " + CurrentSettings().ConfidenceText + " " + LabelText(530);
+  return LabelText(529) + " " + ConfidenceLabel(CurrentSettings()) + " " + LabelText(530);
 }
 
 std::string LogScaleCaption(const std::string& name) { return Trimmed(name) + " (" + GetStr(1656) + ")"; }

@@ -134,7 +134,9 @@ TEST_F(FilesOnScreen, ANameThatIsNotUtf8IsOpenedAndSavedUnderItsOwnBytes) {
     terminal.PushKey(kbEsc);  // closes the notepad
     app->Run();
     ASSERT_EQ(rows.size(), 2u);
-    if (way.nameLine != nullptr) EXPECT_EQ(rows[0], way.nameLine);
+    if (way.nameLine != nullptr) {
+      EXPECT_EQ(rows[0], way.nameLine);
+    }
     EXPECT_EQ(rows[1], "░░░░░╔═[■] File  Edit  Search  ══════════════ inv��.txt ══════════════[↑]═╗░░░░░");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
