@@ -15,7 +15,9 @@
 // build or the destructor. Nothing here shows anything: the results are the
 // error codes below, for the caller to word.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -99,10 +101,12 @@ class ExactOddsRatio {
   const std::vector<long double>& Dist() const { return dist_; }
 
  private:
-  // Solves numerator(psi)/Dist(psi) = target, bracketing upward from 0 and
-  // `start`.
-  int Solve(const std::vector<long double>& numerator, long double target, long double start,
-            long double& root) const;
+  // Solves sum weight(k) c(k) psi^k over k < count / Dist(psi) = target,
+  // bracketing upward from 0 and `start`.
+  int Solve(const std::function<long double(std::size_t)>& weight, std::size_t count, long double target,
+            long double start, long double& root) const;
+  // first_ and last_: where ln c(k) is finite.
+  void FindFiniteRange();
 
   int max_iter_ = kDefaultMaxIter;
   long double tol_ = kDefaultTol;
@@ -114,5 +118,6 @@ class ExactOddsRatio {
   bool checked_ = false;
   int boundary_ = kBoundaryNone;
   std::vector<long double> dist_;
-  std::vector<long double> log_dist_;  // ln c(k), -inf where c(k) underflowed to 0
+  std::vector<long double> log_dist_;  // ln c(k); -inf where a product's c(k) underflowed to 0
+  std::size_t first_ = 0, last_ = 0;
 };

@@ -229,6 +229,38 @@ TEST(ExactOddsRatio, BoundariesAnswerWithoutSolving) {
   }
 }
 
+// Found by fuzzing: a stratum of a hundred thousand and more a cell
+// observed at the end of its range, D = 0, has its observed coefficient
+// some 1e-60000 of the largest. Scaled to a largest of 1 it was 0, the
+// upper limits read undef. (no sign change), and each of the root finder's
+// steps summed all million coefficients, 10 s under the sanitizers. The
+// limits solve from the stratum's logarithms; references from
+// /usr/bin/python3 (scipy gammaln and brentq on the conditional
+// distribution, summed relative to its largest term).
+TEST(ExactOddsRatio, StratumObservedFarInTheTailOfItsRange) {
+  struct Case {
+    std::int32_t n;
+    long double upper, mid_upper;
+  };
+  const Case cases[] = {
+      {10, 0.6246724957742202L, 0.470253110165457L},
+      {999, 0.0037167161255732733L, 0.0030152170390607452L},
+      {99999, 3.689157353609311e-05L, 2.9959268073040273e-05L},
+      {999999, 3.688907245563133e-06L, 2.995751727572476e-06L},
+  };
+  for (const Case& c : cases) {
+    const std::vector<TExactStratum> strata{ExactStratumFromCells(c.n, c.n, c.n, 0)};
+    ExactOddsRatio exact;
+    ASSERT_EQ(exact.ExactCheck(strata), kExactChecked) << c.n;
+    exact.ExactBuild(strata);
+    long double upper = -1, mid_upper = -1;
+    ASSERT_EQ(exact.ExactLimit(false, true, 1, kConf, upper), 0) << c.n;
+    ASSERT_EQ(exact.ExactLimit(false, false, 1, kConf, mid_upper), 0) << c.n;
+    ExpectFourDigits(upper, c.upper, "upper, n = " + std::to_string(c.n));
+    ExpectFourDigits(mid_upper, c.mid_upper, "mid-p upper, n = " + std::to_string(c.n));
+  }
+}
+
 TEST(ExactOddsRatio, ConfidenceOutsideItsRangeAndCallsOutOfOrder) {
   const std::vector<TExactStratum> strata{ExactStratumFromCells(10, 20, 5, 40)};
   ExactOddsRatio exact;
