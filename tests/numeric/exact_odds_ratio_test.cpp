@@ -162,6 +162,15 @@ TEST(ExactOddsRatio, CheckErrors) {
   uninformative.Active = true;  // as a caller might leave it
   TExactStratum negative = small;
   negative.A = 6;  // more than its row total: B < 0
+  // Found by fuzzing: a column total below 0 left no value to A (hi < lo),
+  // and the range's size, negative, failed the vector's reserve.
+  TExactStratum no_range;
+  no_range.A = 32;
+  no_range.AB = 20;
+  no_range.AC = -1;
+  no_range.BD = 12;
+  no_range.Weight = 2;
+  no_range.Active = true;
   // A range of 999 999 values (TMax - TMin = 999 999) is the most that fits;
   // one more value does not. Two strata of 60 001 values cost 3.6e9
   // multiply-adds, three 1.08e10, past the bound.
@@ -175,6 +184,7 @@ TEST(ExactOddsRatio, CheckErrors) {
       {"cell of a billion", {ExactStratumFromCells(1000000000, 2, 3, 4)}, kExactChecked},
       {"totals past 32 bits", {ExactStratumFromCells(5, 2147483647, 1, 0)}, kExactBadCell},
       {"negative cell", {small, negative}, kExactBadCell},
+      {"margins with no table", {no_range}, kExactBadCell},
       {"no information", {uninformative, uninformative}, kExactNoInformation},
       {"only inactive strata", {ExactStratumFromCells(0, 0, 3, 4)}, kExactNoInformation},
       {"a million values", {widest}, kExactChecked},
