@@ -180,9 +180,9 @@ int ExactOddsRatio::ExactCheck(std::span<const TExactStratum> strata) {
     const std::int64_t lo = std::max<std::int64_t>(0, std::int64_t{s.AB} - s.BD);
     const std::int64_t hi = std::min(s.AC, s.AB);
     // No table has these margins (one is below 0 or below a cell it
-    // holds): a range of no values, which the cells' check below refuses
-    // too, is refused before it is sized.
-    if (hi < lo) return kExactBadCell;
+    // holds), or a weight below 0 turns the range round: refused, as the
+    // cells' check below refuses them too, before the range is sized.
+    if (hi < lo || s.Weight < 0) return kExactBadCell;
     for (int w = 0; w < s.Weight; ++w)
       work += static_cast<long double>(t_max_ - t_min_ + 1) * static_cast<long double>(std::max<std::int64_t>(hi - lo + 1, 1));
     t_obs_ += std::int64_t{s.Weight} * s.A;

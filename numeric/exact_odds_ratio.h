@@ -68,8 +68,8 @@ class ExactOddsRatio {
   // Validates the strata, computes TObs, TMin and TMax and the boundary
   // state. Returns kExactChecked or the first failing check, in the order
   // of the codes above (memory, range, count, cells, information), but for
-  // margins that no table has (A would have no value), refused as
-  // kExactBadCell before anything is sized.
+  // margins that no table has (A would have no value) and weights below 0,
+  // refused as kExactBadCell before anything is sized.
   int ExactCheck(std::span<const TExactStratum> strata);
 
   // Builds the distribution of T for the strata last checked; a stratum of

@@ -163,7 +163,8 @@ TEST(ExactOddsRatio, CheckErrors) {
   TExactStratum negative = small;
   negative.A = 6;  // more than its row total: B < 0
   // Found by fuzzing: a column total below 0 left no value to A (hi < lo),
-  // and the range's size, negative, failed the vector's reserve.
+  // and a weight below 0 turned the range round; its size, negative,
+  // failed the vector's reserve.
   TExactStratum no_range;
   no_range.A = 32;
   no_range.AB = 20;
@@ -171,6 +172,8 @@ TEST(ExactOddsRatio, CheckErrors) {
   no_range.BD = 12;
   no_range.Weight = 2;
   no_range.Active = true;
+  TExactStratum weighed_below_zero = ExactStratumFromCells(3, 9, 4, 1);
+  weighed_below_zero.Weight = -1;
   // A range of 999 999 values (TMax - TMin = 999 999) is the most that fits;
   // one more value does not. Two strata of 60 001 values cost 3.6e9
   // multiply-adds, three 1.08e10, past the bound.
@@ -185,6 +188,7 @@ TEST(ExactOddsRatio, CheckErrors) {
       {"totals past 32 bits", {ExactStratumFromCells(5, 2147483647, 1, 0)}, kExactBadCell},
       {"negative cell", {small, negative}, kExactBadCell},
       {"margins with no table", {no_range}, kExactBadCell},
+      {"weight below 0", {weighed_below_zero}, kExactBadCell},
       {"no information", {uninformative, uninformative}, kExactNoInformation},
       {"only inactive strata", {ExactStratumFromCells(0, 0, 3, 4)}, kExactNoInformation},
       {"a million values", {widest}, kExactChecked},
