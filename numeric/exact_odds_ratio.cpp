@@ -229,7 +229,7 @@ void ExactOddsRatio::ExactBuild(std::span<const TExactStratum> strata) {
   const TExactStratum* only = nullptr;
   int active = 0;
   for (const auto& s : strata)
-    if (s.Active) {
+    if (s.Active && s.Weight > 0) {
       active += s.Weight;
       only = &s;
     }

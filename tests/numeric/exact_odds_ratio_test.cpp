@@ -367,6 +367,18 @@ TEST(ExactOddsRatio, WeightCountsAStratumSeveralTimes) {
   for (std::size_t i = 0; i < a.Dist().size(); ++i) {
     EXPECT_NEAR(static_cast<double>(a.Dist()[i]), static_cast<double>(b.Dist()[i]), 1e-15) << i;
   }
+
+  // Found by fuzzing: a stratum of weight 0 after the one that counts was
+  // taken for the only stratum, and the distribution had its size.
+  TExactStratum none = ExactStratumFromCells(10, 20, 30, 40);
+  none.Weight = 0;
+  const std::vector<TExactStratum> alone{one}, with_none{one, none};
+  ExactOddsRatio c, d;
+  ASSERT_EQ(c.ExactCheck(alone), kExactChecked);
+  ASSERT_EQ(d.ExactCheck(with_none), kExactChecked);
+  c.ExactBuild(alone);
+  d.ExactBuild(with_none);
+  EXPECT_EQ(d.Dist(), c.Dist());
 }
 
 TEST(ExactOddsRatio, UnderflowedEndsOfLargeStrataStayInPlace) {
