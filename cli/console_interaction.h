@@ -1,6 +1,7 @@
 #pragma once
 // The runner's side of a computation's questions: every message goes to the
-// error stream, every box takes its default answer (the first button
+// error stream, a line for each line of its box (a first line that ends in
+// a colon, "Invalid data: ", heads each of the others), every box takes its default answer (the first button
 // offered, the one a window focuses), a descriptor's question (Ask) takes
 // the answer its option gave (--exact no) or its default, and nothing is
 // ever cancelled.

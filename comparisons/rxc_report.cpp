@@ -57,9 +57,17 @@ void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, 
   }
 }
 
-// The exact test on the ruler; a table too large for the enumeration's
-// budget reads GetStr(513) and why (and the function returns false), a
-// cancelled one GetStr(466).
+// Why the network stopped short of a p: too much work, its deadline, its
+// memory.
+int StoppedKey(NumericStatus status) {
+  if (status == kExactPastTime) return 2650;
+  if (status == kExactPastMemory) return 2651;
+  return 1951;
+}
+
+// The exact test on the ruler; a table past one of the network's bounds
+// reads GetStr(513) and why (and the function returns false), a cancelled
+// one GetStr(466).
 bool ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report, Interaction& ui,
                GraphText& graph) {
   long double p = 0;
@@ -72,7 +80,7 @@ bool ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, Repo
     return true;
   }
   if (status != kComputed) {
-    report.Write(label + Right(GetStr(513), 10) + " " + GetStr(1951) + "\n");
+    report.Write(label + Right(GetStr(513), 10) + " " + GetStr(StoppedKey(status)) + "\n");
     return false;
   }
   graph.SetPValue(kSlotExactP, p, 8, 6);
@@ -142,17 +150,20 @@ ComputeOutcome RxCReport(const AnalysisValues& values, ReportSink& report, Inter
   report.Write("\n" + GetStr(198) + "\n\n");
   const int df = (rows - 1) * (cols - 1);
   const ChiSquareTableResult result = ChiSquareTable(counts, rows, cols);
+  // An expected count below 1 leaves the chi-square invalid but not the
+  // report: a warning, said in the report (below), where an empty margin
+  // refuses the table.
   std::string lines;
-  const bool tested = ChiSquareTableLines(result, rows * cols, df, ui, report, lines);
+  const bool tested =
+      result.code != kChiSquareBelowOne && ChiSquareTableLines(result, rows * cols, df, ui, report, lines);
   if (result.code == kChiSquareEmptyMargin) return ComputeOutcome::DataError;
   if (tested) {
     SetResultSlots(result, rows * cols, df, graph);
     // A warning or a corrected statistic is set apart by a blank line.
     report.Write(lines + (result.code == kChiSquareNoSmallCells ? "" : "\n"));
   }
-  // An expected count below 1 leaves the chi-square invalid (the report
-  // says so beside the box); the exact test and the residuals still read
-  // the table.
+  // The exact test and the residuals still read a table whose chi-square
+  // is invalid.
   if (result.code == kChiSquareBelowOne) report.Write(StripTilde(GetStr(616)) + "\n\n");
   ResidualLines(counts, rows, cols, result, report);
   const bool exact = result.code == kChiSquareNoSmallCells || ExactLine(counts, rows, cols, report, ui, graph);

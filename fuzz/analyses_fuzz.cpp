@@ -13,6 +13,7 @@
 #include <string>
 
 #include "analyses/analysis_list.h"
+#include "fuzz/exact_limits.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/canvas/recording_canvas.h"
@@ -63,17 +64,21 @@ long double Draw(FuzzBytes& in, const FieldSpec& field) {
   }
 }
 
-bool LoadEnglish() {
+// English texts, and an exact r x c test bounded well within libFuzzer's
+// time-out and memory limit: a table past them reports why and goes on to
+// its Monte Carlo p, as it does past the program's own bounds.
+bool Prepare() {
   StringList english;
   if (english.Load(std::string(KESTRAVO_LANG_DIR) + "/KESTENG.RES", nullptr)) SetCurrentStrings(std::move(english));
+  SetExactLimits(kFuzzExactLimits);
   return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool loaded = LoadEnglish();
-  (void)loaded;
+  static const bool prepared = Prepare();
+  (void)prepared;
   const auto& list = AllAnalyses();
   FuzzBytes in(data, size);
   const AnalysisDescriptor& analysis = list[static_cast<std::size_t>(in.Int(0, static_cast<std::int64_t>(list.size()) - 1))];

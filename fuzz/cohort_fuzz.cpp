@@ -27,12 +27,16 @@ void CheckNumbers(const TextReport& report) {
     Check(!std::isnan(value));
     if (name.starts_with("fisher_") || name.ends_with("_p")) Check(value >= 0 && value <= 1);
     if (name.starts_with("attack_rate_")) Check(value >= 0 && value <= *scale);
+    // An infinite estimate or limit is left out, and the number needed to
+    // treat records its interval's pieces on their own (nnt_harm_lower
+    // with no nnt_harm beside it): each pair recorded must be in order.
     if (name.ends_with("_lower")) {
       const std::string estimate = name.substr(0, name.size() - 6);
       const long double* at = report.Find(estimate);
       const long double* upper = report.Find(estimate + "_upper");
-      Check(at != nullptr && upper != nullptr);
-      Check(NotAbove(value, *at) && NotAbove(*at, *upper));
+      if (at) Check(NotAbove(value, *at));
+      if (upper) Check(NotAbove(value, *upper));
+      if (at && upper) Check(NotAbove(*at, *upper));
     }
   }
 }

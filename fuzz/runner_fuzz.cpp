@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/runner.h"
+#include "fuzz/exact_limits.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -111,6 +112,10 @@ class JsonChecker {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // An exact r x c test bounded well within libFuzzer's time-out and memory
+  // limit, as the analyses' target has it.
+  static const bool bounded = (SetExactLimits(kFuzzExactLimits), true);
+  (void)bounded;
   std::string_view text(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> args;
   for (std::size_t pos = 0; pos <= text.size() && args.size() < 16;) {

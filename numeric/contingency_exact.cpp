@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -231,7 +233,7 @@ std::int64_t MostSum(const LogFactorials& lf, const Margins& m) {
 // An upper bound on the ways of splitting a column of total c over rows
 // that can take at most `caps`: the splits of c into as many parts, and the
 // choices of each part but the last. A column that alone splits past the
-// budget stops the test before any work.
+// work bound stops the test before any work.
 long double SplitsAtMost(std::int64_t c, const std::vector<std::int64_t>& caps) {
   long double product = 1, binomial = 1;
   for (std::size_t i = 0; i + 1 < caps.size(); ++i) {
@@ -362,22 +364,31 @@ struct Stage {
   NodeIndex index;
 };
 
-// The budget's units: one per split of a column and per path carried
-// along it; a new node costs its bounds, about as many splits as
-// kNodeWork; a new past at a node its merging, sort and weight, about
-// kPastWork. At most budget / kWorkPerStored nodes and pasts are kept at
-// once (about 40 bytes each, so a budget of 4e9 keeps at most 1.6 GB).
+// The work's units: one per split of a column and per path carried along
+// it; a new node costs its bounds, about as many splits as kNodeWork; a new
+// past at a node its merging, sort and weight, about kPastWork. A node or
+// past kept takes about kBytesPerStored of the tables (its entry, the
+// table's free slots, its share of the node index).
 constexpr std::size_t kNodeWork = 64;
 constexpr std::size_t kPastWork = 8;
-constexpr std::size_t kWorkPerStored = 100;
-// About 30 ms of work between two calls of `progress` within a node.
+constexpr std::size_t kBytesPerStored = 40;
+// About 30 ms of work (release build) between two calls of `progress`
+// within a node, and 2 ms between two looks at the clock.
 constexpr std::size_t kPollWork = std::size_t{1} << 20;
+constexpr std::size_t kClockWork = std::size_t{1} << 16;
 
 class Network {
  public:
   Network(const LogFactorials& lf, std::vector<std::int64_t> rows, std::vector<std::int64_t> cols,
-          std::int64_t observed, const std::function<bool(long double)>& progress, std::size_t budget)
-      : lf_(lf), rows_(std::move(rows)), cols_(std::move(cols)), progress_(progress), budget_(budget) {
+          std::int64_t observed, const std::function<bool(long double)>& progress, const ExactLimits& limits,
+          std::chrono::steady_clock::time_point deadline)
+      : lf_(lf),
+        rows_(std::move(rows)),
+        cols_(std::move(cols)),
+        progress_(progress),
+        work_(limits.work),
+        most_stored_(limits.bytes / kBytesPerStored),
+        deadline_(deadline) {
     nrows_ = static_cast<int>(rows_.size());
     std::int64_t n = 0;
     for (std::int64_t r : rows_) n += r;
@@ -416,7 +427,8 @@ class Network {
       for (std::size_t k = 0; k < stage.nodes.size(); ++k) {
         done_ = (static_cast<long double>(j) + static_cast<long double>(k) / stage.nodes.size()) / last;
         if (!progress_(done_)) return kExactCancelled;
-        if (!Expand(j, stage.nodes[k], next)) return cancelled_ ? kExactCancelled : kExactTooLarge;
+        if (std::chrono::steady_clock::now() >= deadline_) return kExactPastTime;
+        if (!Expand(j, stage.nodes[k], next)) return stopped_;
       }
       live_ -= std::min(live_, stage.nodes.size());
       stage = std::move(next);
@@ -454,16 +466,24 @@ class Network {
     node.all = lf_.Real(all);
   }
 
-  // Counts `work` in the budget; false when past it, or when `progress`,
-  // asked every kPollWork units so that a node of millions of splits can
-  // still be cancelled, says stop.
+  // Counts `work`; false, with the reason in stopped_, when past the work
+  // bound, at the deadline (looked at every kClockWork units) or when
+  // `progress`, asked every kPollWork units so that a node of millions of
+  // splits can still be cancelled, says stop.
   bool Charge(std::size_t work) {
     steps_ += work;
-    if (steps_ > budget_) return false;
+    if (steps_ > work_) return Stop(kExactTooLarge);
+    if (steps_ < next_clock_) return true;
+    next_clock_ = steps_ + kClockWork;
+    if (std::chrono::steady_clock::now() >= deadline_) return Stop(kExactPastTime);
     if (steps_ < next_poll_) return true;
     next_poll_ = steps_ + kPollWork;
-    cancelled_ = !progress_(done_);
-    return !cancelled_;
+    return progress_(done_) || Stop(kExactCancelled);
+  }
+
+  bool Stop(NumericStatus why) {
+    stopped_ = why;
+    return false;
   }
 
   // The paths of one node at column j: merged, then carried over every
@@ -664,25 +684,52 @@ class Network {
 
   bool Store(std::size_t items) {
     live_ += items;
-    return live_ <= budget_ / kWorkPerStored;
+    return live_ <= most_stored_ || Stop(kExactPastMemory);
   }
 
   const LogFactorials& lf_;
   std::vector<std::int64_t> rows_, cols_, left_;
   const std::function<bool(long double)>& progress_;
-  std::size_t budget_;
+  std::size_t work_, most_stored_;
+  std::chrono::steady_clock::time_point deadline_;
   int nrows_ = 0, bits_ = 0;
   std::int64_t threshold_ = 0, merge_ = 0;
   long double log_constant_ = 0, sum_ = 0;
-  std::size_t steps_ = 0, live_ = 0, next_poll_ = kPollWork;
+  std::size_t steps_ = 0, live_ = 0, next_poll_ = kPollWork, next_clock_ = kClockWork;
   long double done_ = 0;  // the share done, as `progress` last heard it
-  bool cancelled_ = false;
+  NumericStatus stopped_ = kExactTooLarge;  // why Charge or Store said stop
 };
+
+// The program's limits for calls that name none; the defaults until
+// SetExactLimits.
+struct SharedLimits {
+  std::atomic<std::size_t> work{ExactLimits{}.work};
+  std::atomic<std::chrono::milliseconds::rep> time{ExactLimits{}.time.count()};
+  std::atomic<std::size_t> bytes{ExactLimits{}.bytes};
+};
+
+SharedLimits& Shared() {
+  static SharedLimits limits;
+  return limits;
+}
 
 }  // namespace
 
+ExactLimits CurrentExactLimits() {
+  const SharedLimits& shared = Shared();
+  return {shared.work.load(), std::chrono::milliseconds(shared.time.load()), shared.bytes.load()};
+}
+
+void SetExactLimits(const ExactLimits& limits) {
+  SharedLimits& shared = Shared();
+  shared.work = limits.work;
+  shared.time = limits.time.count();
+  shared.bytes = limits.bytes;
+}
+
 NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows, int cols, long double& p,
-                                 const std::function<bool(long double)>& progress, std::size_t budget) {
+                                 const std::function<bool(long double)>& progress, const ExactLimits& limits) {
+  const auto deadline = std::chrono::steady_clock::now() + limits.time;
   // The network runs over the shorter side, so that its nodes are short.
   const bool transpose = rows > cols;
   const int r = transpose ? cols : rows, c = transpose ? rows : cols;
@@ -700,13 +747,13 @@ NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows,
   // search through the node's sorted pasts (about four times less work
   // than the other order on tables of 100 to 500).
   std::sort(col_totals.begin(), col_totals.end());
-  // A single column of millions splits in millions of ways: past the budget
+  // A single column of millions splits in millions of ways: past the work bound
   // at once, whatever the total.
-  if (SplitsAtMost(col_totals.back(), row_totals) > static_cast<long double>(budget)) return kExactTooLarge;
+  if (SplitsAtMost(col_totals.back(), row_totals) > static_cast<long double>(limits.work)) return kExactTooLarge;
   const LogFactorials lf(n);
   std::int64_t observed = 0;
   for (const std::int32_t x : counts.first(static_cast<std::size_t>(rows * cols))) observed += lf(x);
-  Network network(lf, std::move(row_totals), std::move(col_totals), observed, progress, budget);
+  Network network(lf, std::move(row_totals), std::move(col_totals), observed, progress, limits, deadline);
   if (!network.KeyFits()) return kExactTooLarge;
   return network.Run(p);
 }

@@ -4,6 +4,8 @@
 // the probabilities of every table with the observed margins that is no
 // more probable than the observed one.
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -11,8 +13,28 @@
 #include "numeric/status.h"
 
 // Status of FreemanHaltonExact, beside kComputed.
-inline constexpr NumericStatus kExactTooLarge = 200;  // the enumeration would pass its budget
-inline constexpr NumericStatus kExactCancelled = 201; // `progress` asked to stop
+inline constexpr NumericStatus kExactTooLarge = 200;   // the enumeration would pass its work bound
+inline constexpr NumericStatus kExactCancelled = 201;  // `progress` asked to stop
+inline constexpr NumericStatus kExactPastTime = 202;   // the enumeration ran to its deadline
+inline constexpr NumericStatus kExactPastMemory = 203; // its node tables would pass their memory bound
+
+// What one run of FreemanHaltonExact may spend. `work` in the network's
+// units (a unit per split of a column and per path carried; about 4e7 a
+// second in a release build, twenty times fewer under the sanitizers);
+// `time` from the call on, checked within the network's loop; `bytes` the
+// node tables' memory, as the nodes and merged paths kept at once (about
+// 40 bytes each). The defaults stop within about 100 s and 1.6 GB.
+struct ExactLimits {
+  std::size_t work = 4000000000;
+  std::chrono::milliseconds time{100000};
+  std::size_t bytes = 1600000000;
+};
+
+// The limits a test runs with when its caller names none: the defaults
+// above until SetExactLimits changes them for the whole program (a fuzz
+// target sets tight ones before its first input). Safe on several threads.
+ExactLimits CurrentExactLimits();
+void SetExactLimits(const ExactLimits& limits);
 
 // Tests `counts` (rows x cols, row by row, every count >= 0; 2 <= rows,
 // cols <= 6; no row or column total 0) into `p`.
@@ -35,14 +57,12 @@ inline constexpr NumericStatus kExactCancelled = 201; // `progress` asked to sto
 // ties.
 //
 // `progress` is called now and then with the share done (0 to 1); when it
-// returns false the enumeration stops with kExactCancelled. `budget` bounds
-// the work (a unit per split of a column and per path carried; about 4e7
-// units a second) and the memory (at most budget / 100 nodes and merged
-// paths kept at once, about 40 bytes each): when either would pass it, or
-// when the largest column alone could split in more ways than the budget,
-// the test stops with kExactTooLarge. The default, 4e9, stops within about
-// 100 s and 1.6 GB; the table's total is otherwise free. On any status but
+// returns false the enumeration stops with kExactCancelled. When the work
+// would pass `limits.work`, or the largest column alone could split in
+// more ways, the test stops with kExactTooLarge; at the deadline with
+// kExactPastTime; when its node tables would pass `limits.bytes` with
+// kExactPastMemory. The table's total is otherwise free. On any status but
 // kComputed `p` is left as it was.
 NumericStatus FreemanHaltonExact(std::span<const std::int32_t> counts, int rows, int cols, long double& p,
                                  const std::function<bool(long double)>& progress,
-                                 std::size_t budget = 4000000000);
+                                 const ExactLimits& limits = CurrentExactLimits());

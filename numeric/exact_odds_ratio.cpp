@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <new>
 #include <utility>
@@ -20,8 +21,8 @@ using Polynomial = std::vector<long double>;
 // cancels in every ratio the estimating equations form). The ratios are
 // summed in logarithms: the coefficients of a stratum of a hundred thousand
 // per cell reach 1e60000, past the range of extended precision, and only
-// their scaled values fit.
-Polynomial StratumPolynomial(const TExactStratum& s) {
+// their scaled values fit. Here in logarithms, 0 for the largest.
+Polynomial StratumLogPolynomial(const TExactStratum& s) {
   const long double r1 = s.AB, c1 = s.AC, c2 = s.BD;
   const std::int32_t lo = std::max<std::int32_t>(0, s.AB - s.BD);
   const std::int32_t hi = std::min(s.AC, s.AB);
@@ -34,7 +35,13 @@ Polynomial StratumPolynomial(const TExactStratum& s) {
     p[i] = p[i - 1] + std::log((c1 - k + 1) / k * (r1 - k + 1) / (c2 - r1 + k));
     largest = std::max(largest, p[i]);
   }
-  for (auto& v : p) v = std::exp(v - largest);
+  for (auto& v : p) v -= largest;
+  return p;
+}
+
+Polynomial StratumPolynomial(const TExactStratum& s) {
+  Polynomial p = StratumLogPolynomial(s);
+  for (auto& v : p) v = std::exp(v);
   return p;
 }
 
@@ -169,49 +176,48 @@ void MultiplyInto(Polynomial& product, const Polynomial& factor, Polynomial& wor
   product.swap(work);
 }
 
-// sum a(i) psi^i / sum b(i) psi^i, a no longer than b, psi >= 0, with
-// log_b(i) = ln b(i). Both sums are taken relative to the largest term of
-// the denominator, b(k) psi^k: the terms above k by Horner's rule in psi
-// from the top down to k, those below by Horner's rule in 1/psi from the
-// bottom up, so that no partial sum passes that largest term. The sums
-// themselves may be far below the smallest extended value (a thousand
-// counts in each of five strata give 1e-5000 at psi = 1/2) while their
-// ratio is an ordinary number. At psi = 0 the ratio is that of the first
-// coefficients that are not 0.
-long double EvaluateRatio(const Polynomial& a, const Polynomial& b, const Polynomial& log_b, long double psi) {
-  const std::size_t n = b.size();
-  const auto a_at = [&](std::size_t i) { return i < a.size() ? a[i] : 0.0L; };
-  if (psi == 0) {
-    std::size_t first = 0;
-    while (first + 1 < n && b[first] == 0) ++first;
-    return a_at(first) / b[first];
-  }
+// Terms further below the largest than this add less than 1e-35 of it
+// each, nothing a sum of a million of them can show.
+constexpr long double kNegligible = 80;
+
+// sum w(i) c(i) psi^i over i < count / sum c(i) psi^i, psi >= 0, from the
+// logarithms of the coefficients, finite from `first` to `last` and -inf
+// outside. The sums themselves may be far below the smallest extended
+// value (a thousand counts in each of five strata give 1e-5000 at psi =
+// 1/2), and a coefficient far in a tail below it (a stratum of a hundred
+// thousand a cell observed at its end) while their ratio is an ordinary
+// number: each term is taken relative to the largest, c(k) psi^k. The
+// coefficients are log-concave (those of one stratum, and so their
+// products), and so are the terms: the largest is found by bisection on
+// their steps, and the sum runs out from it only until the terms are
+// negligible, a few thousand of a million. At psi = 0 the ratio is that of
+// the first coefficients.
+long double EvaluateRatio(const Polynomial& log_c, std::size_t first, std::size_t last,
+                          const std::function<long double(std::size_t)>& w, std::size_t count, long double psi) {
+  if (psi == 0) return first < count ? w(first) : 0.0L;
   const long double log_psi = std::log(psi);
-  std::size_t k = 0;
-  long double largest = -std::numeric_limits<long double>::infinity();
-  for (std::size_t i = 0; i < n; ++i) {
-    const long double term = log_b[i] + static_cast<long double>(i) * log_psi;
-    if (term > largest) {
-      largest = term;
-      k = i;
-    }
+  const auto term = [&](std::size_t i) { return log_c[i] + static_cast<long double>(i) * log_psi; };
+  std::size_t lo = first, hi = last;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (term(mid + 1) > term(mid))
+      lo = mid + 1;
+    else
+      hi = mid;
   }
-  long double va = 0, vb = 0;
-  for (std::size_t i = n; i-- > k;) {
-    va = va * psi + a_at(i);
-    vb = vb * psi + b[i];
-  }
-  if (k > 0) {
-    const long double inverse = 1 / psi;
-    long double wa = 0, wb = 0;
-    for (std::size_t i = 0; i < k; ++i) {
-      wa = wa * inverse + a_at(i);
-      wb = wb * inverse + b[i];
-    }
-    va += wa * inverse;
-    vb += wb * inverse;
-  }
-  return va / vb;
+  const long double largest = term(lo);
+  long double sum = 0, part = 0;
+  const auto add = [&](std::size_t i) {
+    const long double t = term(i) - largest;
+    if (t < -kNegligible) return false;
+    const long double e = std::exp(t);
+    sum += e;
+    if (i < count) part += w(i) * e;
+    return true;
+  };
+  for (std::size_t i = lo; add(i) && i > first;) --i;
+  for (std::size_t i = lo + 1; i <= last && add(i);) ++i;
+  return part / sum;
 }
 
 // Drops the zeros at both ends of `p`, which are coefficients that underflowed
@@ -258,6 +264,10 @@ int ExactOddsRatio::ExactCheck(std::span<const TExactStratum> strata) {
     if (!s.Active) continue;
     const std::int64_t lo = std::max<std::int64_t>(0, std::int64_t{s.AB} - s.BD);
     const std::int64_t hi = std::min(s.AC, s.AB);
+    // No table has these margins (one is below 0 or below a cell it
+    // holds), or a weight below 0 turns the range round: refused, as the
+    // cells' check below refuses them too, before the range is sized.
+    if (hi < lo || s.Weight < 0) return kExactBadCell;
     for (int w = 0; w < s.Weight; ++w)
       work += static_cast<long double>(t_max_ - t_min_ + 1) * static_cast<long double>(std::max<std::int64_t>(hi - lo + 1, 1));
     t_obs_ += std::int64_t{s.Weight} * s.A;
@@ -299,6 +309,22 @@ int ExactOddsRatio::ExactCheck(std::span<const TExactStratum> strata) {
 
 void ExactOddsRatio::ExactBuild(std::span<const TExactStratum> strata) {
   if (!checked_) return;
+  // One stratum keeps the logarithms of its coefficients as they were
+  // summed, its far tails too, which its scaled values lose below 1e-4951.
+  const TExactStratum* only = nullptr;
+  int active = 0;
+  for (const auto& s : strata)
+    if (s.Active && s.Weight > 0) {
+      active += s.Weight;
+      only = &s;
+    }
+  if (active == 1) {
+    log_dist_ = StratumLogPolynomial(*only);
+    dist_.resize(log_dist_.size());
+    for (std::size_t i = 0; i < dist_.size(); ++i) dist_[i] = std::exp(log_dist_[i]);
+    FindFiniteRange();
+    return;
+  }
   Polynomial product{1.0L};
   Polynomial work;
   std::size_t lead = 0;  // zeros dropped before product[0]
@@ -318,6 +344,14 @@ void ExactOddsRatio::ExactBuild(std::span<const TExactStratum> strata) {
   std::copy(product.begin(), product.end(), dist_.begin() + static_cast<std::ptrdiff_t>(lead));
   log_dist_.resize(dist_.size());
   for (std::size_t i = 0; i < dist_.size(); ++i) log_dist_[i] = std::log(dist_[i]);
+  FindFiniteRange();
+}
+
+void ExactOddsRatio::FindFiniteRange() {
+  first_ = 0;
+  while (first_ + 1 < log_dist_.size() && !std::isfinite(log_dist_[first_])) ++first_;
+  last_ = log_dist_.size() - 1;
+  while (last_ > first_ && !std::isfinite(log_dist_[last_])) --last_;
 }
 
 void ExactOddsRatio::Release() {
@@ -325,9 +359,11 @@ void ExactOddsRatio::Release() {
   Polynomial().swap(log_dist_);
 }
 
-int ExactOddsRatio::Solve(const Polynomial& numerator, long double target, long double start,
-                          long double& root) const {
-  const auto g = [&](long double psi) { return EvaluateRatio(numerator, dist_, log_dist_, psi) - target; };
+int ExactOddsRatio::Solve(const std::function<long double(std::size_t)>& weight, std::size_t count,
+                          long double target, long double start, long double& root) const {
+  const auto g = [&](long double psi) {
+    return EvaluateRatio(log_dist_, first_, last_, weight, count, psi) - target;
+  };
 
   long double left = 0;
   long double g_left = g(left);
@@ -378,11 +414,8 @@ int ExactOddsRatio::ExactCMLE(long double start, long double& estimate) const {
     return 0;
   }
   // The conditional mean of T: sum (TMin + i) c(i) psi^i / sum c(i) psi^i.
-  Polynomial weighted(dist_.size());
-  for (std::size_t i = 0; i < dist_.size(); ++i) {
-    weighted[i] = (static_cast<long double>(t_min_) + static_cast<long double>(i)) * dist_[i];
-  }
-  return Solve(weighted, static_cast<long double>(t_obs_), start, estimate);
+  const auto value = [&](std::size_t i) { return static_cast<long double>(t_min_) + static_cast<long double>(i); };
+  return Solve(value, dist_.size(), static_cast<long double>(t_obs_), start, estimate);
 }
 
 int ExactOddsRatio::ExactLimit(bool lower, bool exact, long double start, long double conf,
@@ -404,9 +437,8 @@ int ExactOddsRatio::ExactLimit(bool lower, bool exact, long double start, long d
   // solves P(T >= TObs) = (1 - conf)/2, so it cuts one below TObs; mid-p
   // limits count the observed value half.
   const std::int64_t observed = t_obs_ - t_min_;
-  const std::int64_t m = lower && exact ? observed - 1 : observed;
-  Polynomial cut(dist_.begin(), dist_.begin() + m + 1);
-  if (!exact) cut.back() /= 2;
+  const auto m = static_cast<std::size_t>(lower && exact ? observed - 1 : observed);
+  const auto share = [&](std::size_t i) { return !exact && i == m ? 0.5L : 1.0L; };
   const long double target = lower ? (1 + conf) / 2 : (1 - conf) / 2;
-  return Solve(cut, target, start, limit);
+  return Solve(share, m + 1, target, start, limit);
 }

@@ -15,7 +15,9 @@
 // build or the destructor. Nothing here shows anything: the results are the
 // error codes below, for the caller to word.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -65,7 +67,9 @@ class ExactOddsRatio {
 
   // Validates the strata, computes TObs, TMin and TMax and the boundary
   // state. Returns kExactChecked or the first failing check, in the order
-  // of the codes above (memory, range, count, cells, information).
+  // of the codes above (memory, range, count, cells, information), but for
+  // margins that no table has (A would have no value) and weights below 0,
+  // refused as kExactBadCell before anything is sized.
   int ExactCheck(std::span<const TExactStratum> strata);
 
   // Builds the distribution of T for the strata last checked; a stratum of
@@ -99,10 +103,12 @@ class ExactOddsRatio {
   const std::vector<long double>& Dist() const { return dist_; }
 
  private:
-  // Solves numerator(psi)/Dist(psi) = target, bracketing upward from 0 and
-  // `start`.
-  int Solve(const std::vector<long double>& numerator, long double target, long double start,
-            long double& root) const;
+  // Solves sum weight(k) c(k) psi^k over k < count / Dist(psi) = target,
+  // bracketing upward from 0 and `start`.
+  int Solve(const std::function<long double(std::size_t)>& weight, std::size_t count, long double target,
+            long double start, long double& root) const;
+  // first_ and last_: where ln c(k) is finite.
+  void FindFiniteRange();
 
   int max_iter_ = kDefaultMaxIter;
   long double tol_ = kDefaultTol;
@@ -114,5 +120,6 @@ class ExactOddsRatio {
   bool checked_ = false;
   int boundary_ = kBoundaryNone;
   std::vector<long double> dist_;
-  std::vector<long double> log_dist_;  // ln c(k), -inf where c(k) underflowed to 0
+  std::vector<long double> log_dist_;  // ln c(k); -inf where a product's c(k) underflowed to 0
+  std::size_t first_ = 0, last_ = 0;
 };

@@ -26,7 +26,10 @@ struct RateStratum {
 // Terms below 1e-1000 of the largest are dropped from each stratum's
 // polynomial and from the product as it is formed: what they hold is far
 // below any probability a report prints, and without them the product of
-// strata of thousands of cases takes a fraction of the work. The most
+// strata of thousands of cases takes a fraction of the work. First the
+// terms far below the observed one (by the normal approximation) are
+// dropped too, and the product formed again with the 1e-1000 floor only
+// when the observed term does not stand clear of them. The most
 // multiply-adds the product may take (a few seconds): beyond it the test
 // is refused rather than left running.
 inline constexpr long double kExactRateLogFloor = -2302.585093L;  // ln 1e-1000

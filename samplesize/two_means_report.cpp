@@ -108,10 +108,9 @@ ComputeOutcome TwoMeansPowerReport(const AnalysisValues& values, ReportSink& rep
   report.Number("confidence", 100 * (1 - alpha));
 
   TwoMeans d = Design(values, 1);
-  // alpha is copied: clang before 16 cannot capture a structured binding.
-  const auto t_power = [&, alpha = alpha](long double& percent) {
+  const auto t_power = [&, level = alpha](long double& percent) {
     long double p = 0;
-    if (TwoMeansTPower(d, n, alpha, p) != kComputed) return false;
+    if (TwoMeansTPower(d, n, level, p) != kComputed) return false;
     percent = 100 * p;
     return true;
   };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour
-# sanitizers) in build-fuzz/ and runs them, a few at a time.
+# sanitizers, every library with the fuzzer's coverage counters) in
+# build-fuzz/ and runs them, a few at a time.
 #   scripts/fuzz.sh [SECONDS [JOBS [TARGET...]]]
 # SECONDS per target (default 180), JOBS targets at once (default 3), every
 # target when none is named; KESTRAVO_FUZZ_RUNS=N stops a target after N

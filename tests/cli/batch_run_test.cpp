@@ -73,8 +73,7 @@ TEST(BatchRun, JsonIsOneObjectPerLineWithItsLineNumberAndRefusedLinesInPlace) {
   EXPECT_EQ(r.err,
             "kestravo: line 2: fisher: c (second row, first column) must be a whole number from 0 to 999999, not "
             "\"x\"\n"
-            "kestravo: line 4: Invalid data: \n"
-            "kestravo: line 4: No row, column or group may be empty\n");
+            "kestravo: line 4: Invalid data: No row, column or group may be empty\n");
 }
 
 // The cells of CSV row `line` of `text`, quoted cells unquoted.

@@ -210,11 +210,42 @@ TEST(Runner, RefusesBadCommandLinesNamingTheProblem) {
   }
 }
 
+// A refusal is one line for each problem, naming the quantity and the
+// rule after the heading; exit code 2, nothing on the output.
 TEST(Runner, DataErrorGoesToStandardErrorWithExitCode2) {
-  Result r = Kestravo({"run", "fisher", "0", "0", "3", "4"});
-  EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "kestravo: Invalid data: \nkestravo: No row, column or group may be empty\n");
+  struct Case {
+    std::vector<std::string> args;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"run", "fisher", "0", "0", "3", "4"}, "kestravo: Invalid data: No row, column or group may be empty\n"},
+      {{"run", "mean-ci", "10", "0", "20", "100"},
+       "kestravo: Invalid data: Standard deviation, Sample size, Population size <> 0\n"},
+      {{"run", "means", "10,4,10", "12,4,10", "14,4,0"}, "kestravo: Invalid data: Sample sizes <>0\n"},
+      {{"run", "percentages", "10,10", "1,10", "5,10"},
+       "kestravo: Invalid data: An expected value is below 1: the test is not valid\n"},
+      {{"run", "fisher", "0", "0", "3", "4", "--lang", "fra"},
+       "kestravo: Données incorrectes : Aucune ligne, colonne ou groupe ne doit être vide\n"},
+  };
+  for (const Case& c : cases) {
+    Result r = Kestravo(c.args);
+    EXPECT_EQ(r.code, 2) << c.err;
+    EXPECT_EQ(r.out, "") << c.err;
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// A condition that leaves part of a report invalid but the rest standing is
+// a warning: the report says it, the run exits 0 and writes nothing on the
+// error stream. The same expected value below 1 that refuses the
+// percentages (whose one result is the chi-square) is a line of the r x c
+// report, whose exact test and residuals still hold.
+TEST(Runner, WarningIsSaidInTheReportAndExitsZero) {
+  Result r = Kestravo({"run", "rxc", "1,0", "0,30"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("\nAn expected value is below 1: the test is not valid\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Exact p (Freeman-Halton)"), std::string::npos) << r.out;
 }
 
 TEST(Runner, MissingLanguageFileIsAFailure) {

@@ -16,6 +16,7 @@
 //   variances: pf(4, 10, 20, lower.tail = FALSE) = 0.00403954113.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "comparisons/variances_chart.h"
 #include "comparisons/variances_report.h"
 #include "graphics/graphics.h"
+#include "numeric/contingency_exact.h"
 #include "platform/canvas/recording_canvas.h"
 #include "platform/canvas/terminal_canvas.h"
 #include "tests/comparisons/report_fixture.h"
@@ -99,6 +101,38 @@ TEST_F(GroupComparisonTest, ExactTestOfSmallTablesRunsOnTheRulerAndCanBeCancelle
   RunRows(RxCReport, {{10, 40}, {20, 30}});
   EXPECT_TRUE(ui.ruler_titles.empty());
   EXPECT_EQ(graph[kSlotExactP], "");
+}
+
+// A network stopped at one of its bounds says which, in each language, and
+// its Monte Carlo p takes over as past the work bound.
+TEST_F(GroupComparisonTest, ExactTestPastABoundSaysWhyAndGoesToMonteCarlo) {
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* language;
+    ExactLimits limits;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"KESTENG.RES", {.work = 10}, "Exact p (Freeman-Halton)      :    undef. (too many tables with these totals to enumerate)\n"},
+      {"KESTENG.RES", {.time = milliseconds(0)}, "Exact p (Freeman-Halton)      :    undef. (stopped at the time allowed for the enumeration)\n"},
+      {"KESTENG.RES", {.bytes = 0}, "Exact p (Freeman-Halton)      :    undef. (stopped at the memory allowed for the enumeration)\n"},
+      {"KESTFRA.RES", {.time = milliseconds(0)}, "p exact (Freeman-Halton)      :    indéf. (arrêtée au temps accordé à l'énumération)\n"},
+      {"KESTFRA.RES", {.bytes = 0}, "p exact (Freeman-Halton)      :    indéf. (arrêtée à la mémoire accordée à l'énumération)\n"},
+      {"KESTSPA.RES", {.time = milliseconds(0)}, "p exacta (Freeman-Halton)     :    indef. (detenida al agotarse el tiempo concedido a la enumeración)\n"},
+      {"KESTSPA.RES", {.bytes = 0}, "p exacta (Freeman-Halton)     :    indef. (detenida al agotarse la memoria concedida a la enumeración)\n"},
+  };
+  const ExactLimits program = CurrentExactLimits();
+  for (const Case& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(UseLanguage(c.language));
+    SetExactLimits(c.limits);
+    EXPECT_EQ(RunRows(RxCReport, {{20, 10, 5}, {15, 25, 4}, {10, 12, 3}}), ComputeOutcome::Reported);
+    SetExactLimits(program);
+    EXPECT_NE(report.Text().find(c.line), std::string::npos) << c.line << "\n" << report.Text();
+    EXPECT_EQ(report.Find("exact_p"), nullptr) << c.line;
+    // R fisher.test(simulate.p.value = TRUE, B = 1e6): 0.1545 (exact 0.1550432399);
+    // ours from 10 000 tables, standard error 0.0036.
+    EXPECT_CLOSE(Number("monte_carlo_p"), 0.155, 0.012) << c.line;
+  }
 }
 
 TEST_F(GroupComparisonTest, PercentagesRoundHalvesAwayFromZero) {

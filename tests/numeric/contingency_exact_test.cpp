@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <string>
@@ -206,7 +207,7 @@ TEST(FreemanHaltonExact, CancelAndBudgetLeaveP) {
   const std::vector<std::int32_t> big = {8, 2, 1, 0, 3, 1, 1, 6, 2, 3, 0, 1, 0, 1, 7, 2, 1, 0,
                                          2, 0, 1, 9, 1, 2, 1, 1, 0, 2, 6, 1, 0, 2, 1, 1, 1, 8};
   long double big_p = -1;
-  EXPECT_EQ(FreemanHaltonExact(big, 6, 6, big_p, Always, 2000000), kExactTooLarge);
+  EXPECT_EQ(FreemanHaltonExact(big, 6, 6, big_p, Always, {.work = 2000000}), kExactTooLarge);
   EXPECT_EQ(big_p, -1);
 
   const std::vector<std::int32_t> t = {3, 1, 0, 2, 0, 4, 1, 1, 2, 0, 3, 0, 1, 1, 0, 5};
@@ -215,20 +216,63 @@ TEST(FreemanHaltonExact, CancelAndBudgetLeaveP) {
   auto cancel_second = [&](long double) { return ++calls < 2; };
   EXPECT_EQ(FreemanHaltonExact(t, 4, 4, p, cancel_second), kExactCancelled);
   EXPECT_EQ(p, -1);
-  EXPECT_EQ(FreemanHaltonExact(t, 4, 4, p, Always, 10), kExactTooLarge);
+  EXPECT_EQ(FreemanHaltonExact(t, 4, 4, p, Always, {.work = 10}), kExactTooLarge);
   EXPECT_EQ(p, -1);
 
   // Found by fuzzing: a few huge counts among small ones ran for 15 s before
   // a budget of 8e6 stopped them; a column that alone splits past the
   // budget (here in 3e8 ways) stops the test at once.
   const std::vector<std::int32_t> huge = {6447710, 5, 5, 5, 5, 13, 5, 5, 5, 5, 3, 9999999, 5, 5, 5, 5, 5, 5};
-  EXPECT_EQ(FreemanHaltonExact(huge, 6, 3, p, Always, 8000000), kExactTooLarge);
+  EXPECT_EQ(FreemanHaltonExact(huge, 6, 3, p, Always, {.work = 8000000}), kExactTooLarge);
   EXPECT_EQ(p, -1);
   // Within a budget that lets it run, a node of millions of splits still
   // hears the cancel.
   int polls = 0;
   EXPECT_EQ(FreemanHaltonExact(huge, 6, 3, p, [&](long double) { return ++polls < 20; }), kExactCancelled);
   EXPECT_EQ(p, -1);
+}
+
+// Each bound stops the network with its own status and leaves p; the
+// memory at the first node kept. A bound that lets it finish changes
+// nothing. The program's limits serve a call that names none.
+TEST(FreemanHaltonExact, TimeAndMemoryBoundsSayWhichStopped) {
+  using std::chrono::milliseconds;
+  const std::vector<std::int32_t> t = {3, 1, 0, 2, 0, 4, 1, 1, 2, 0, 3, 0, 1, 1, 0, 5};
+  const std::vector<std::int32_t> huge = {6447710, 5, 5, 5, 5, 13, 5, 5, 5, 5, 3, 9999999, 5, 5, 5, 5, 5, 5};
+  struct Case {
+    const char* what;
+    const std::vector<std::int32_t>& counts;
+    int rows, cols;
+    ExactLimits limits;
+    NumericStatus status;
+  };
+  const Case cases[] = {
+      {"no time", t, 4, 4, {.time = milliseconds(0)}, kExactPastTime},
+      {"no time, a column of millions", huge, 6, 3, {.time = milliseconds(0)}, kExactPastTime},
+      {"no memory", t, 4, 4, {.bytes = 0}, kExactPastMemory},
+      {"memory for a few nodes", t, 4, 4, {.bytes = 200}, kExactPastMemory},
+      {"work before time and memory", t, 4, 4, {.work = 10, .time = milliseconds(0), .bytes = 0}, kExactTooLarge},
+  };
+  for (const Case& c : cases) {
+    long double p = -1;
+    EXPECT_EQ(FreemanHaltonExact(c.counts, c.rows, c.cols, p, Always, c.limits), c.status) << c.what;
+    EXPECT_EQ(p, -1) << c.what;
+  }
+  long double p = -1;
+  ASSERT_EQ(FreemanHaltonExact(t, 4, 4, p, Always, {.time = milliseconds(60000), .bytes = 1u << 20}), kComputed);
+  long double unbounded = -1;
+  ASSERT_EQ(FreemanHaltonExact(t, 4, 4, unbounded, Always), kComputed);
+  EXPECT_EQ(p, unbounded);
+
+  const ExactLimits before = CurrentExactLimits();
+  EXPECT_EQ(before.work, ExactLimits{}.work);
+  EXPECT_EQ(before.time, ExactLimits{}.time);
+  EXPECT_EQ(before.bytes, ExactLimits{}.bytes);
+  SetExactLimits({.bytes = 0});
+  p = -1;
+  EXPECT_EQ(FreemanHaltonExact(t, 4, 4, p, Always), kExactPastMemory);
+  SetExactLimits(before);
+  EXPECT_EQ(FreemanHaltonExact(t, 4, 4, p, Always), kComputed);
 }
 
 // The progress reported only grows, from 0 to 1.

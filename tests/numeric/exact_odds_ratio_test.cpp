@@ -162,6 +162,18 @@ TEST(ExactOddsRatio, CheckErrors) {
   uninformative.Active = true;  // as a caller might leave it
   TExactStratum negative = small;
   negative.A = 6;  // more than its row total: B < 0
+  // Found by fuzzing: a column total below 0 left no value to A (hi < lo),
+  // and a weight below 0 turned the range round; its size, negative,
+  // failed the vector's reserve.
+  TExactStratum no_range;
+  no_range.A = 32;
+  no_range.AB = 20;
+  no_range.AC = -1;
+  no_range.BD = 12;
+  no_range.Weight = 2;
+  no_range.Active = true;
+  TExactStratum weighed_below_zero = ExactStratumFromCells(3, 9, 4, 1);
+  weighed_below_zero.Weight = -1;
   // A range of 999 999 values (TMax - TMin = 999 999) is the most that fits;
   // one more value does not. Two strata of 60 001 values cost 3.6e9
   // multiply-adds, three 1.08e10, past the bound.
@@ -175,6 +187,8 @@ TEST(ExactOddsRatio, CheckErrors) {
       {"cell of a billion", {ExactStratumFromCells(1000000000, 2, 3, 4)}, kExactChecked},
       {"totals past 32 bits", {ExactStratumFromCells(5, 2147483647, 1, 0)}, kExactBadCell},
       {"negative cell", {small, negative}, kExactBadCell},
+      {"margins with no table", {no_range}, kExactBadCell},
+      {"weight below 0", {weighed_below_zero}, kExactBadCell},
       {"no information", {uninformative, uninformative}, kExactNoInformation},
       {"only inactive strata", {ExactStratumFromCells(0, 0, 3, 4)}, kExactNoInformation},
       {"a million values", {widest}, kExactChecked},
@@ -226,6 +240,38 @@ TEST(ExactOddsRatio, BoundariesAnswerWithoutSolving) {
       else EXPECT_LT(upper, 1e99L) << c.what;
       EXPECT_LT(lower, upper) << c.what;
     }
+  }
+}
+
+// Found by fuzzing: a stratum of a hundred thousand and more a cell
+// observed at the end of its range, D = 0, has its observed coefficient
+// some 1e-60000 of the largest. Scaled to a largest of 1 it was 0, the
+// upper limits read undef. (no sign change), and each of the root finder's
+// steps summed all million coefficients, 10 s under the sanitizers. The
+// limits solve from the stratum's logarithms; references from
+// /usr/bin/python3 (scipy gammaln and brentq on the conditional
+// distribution, summed relative to its largest term).
+TEST(ExactOddsRatio, StratumObservedFarInTheTailOfItsRange) {
+  struct Case {
+    std::int32_t n;
+    long double upper, mid_upper;
+  };
+  const Case cases[] = {
+      {10, 0.6246724957742202L, 0.470253110165457L},
+      {999, 0.0037167161255732733L, 0.0030152170390607452L},
+      {99999, 3.689157353609311e-05L, 2.9959268073040273e-05L},
+      {999999, 3.688907245563133e-06L, 2.995751727572476e-06L},
+  };
+  for (const Case& c : cases) {
+    const std::vector<TExactStratum> strata{ExactStratumFromCells(c.n, c.n, c.n, 0)};
+    ExactOddsRatio exact;
+    ASSERT_EQ(exact.ExactCheck(strata), kExactChecked) << c.n;
+    exact.ExactBuild(strata);
+    long double upper = -1, mid_upper = -1;
+    ASSERT_EQ(exact.ExactLimit(false, true, 1, kConf, upper), 0) << c.n;
+    ASSERT_EQ(exact.ExactLimit(false, false, 1, kConf, mid_upper), 0) << c.n;
+    ExpectFourDigits(upper, c.upper, "upper, n = " + std::to_string(c.n));
+    ExpectFourDigits(mid_upper, c.mid_upper, "mid-p upper, n = " + std::to_string(c.n));
   }
 }
 
@@ -321,6 +367,18 @@ TEST(ExactOddsRatio, WeightCountsAStratumSeveralTimes) {
   for (std::size_t i = 0; i < a.Dist().size(); ++i) {
     EXPECT_NEAR(static_cast<double>(a.Dist()[i]), static_cast<double>(b.Dist()[i]), 1e-15) << i;
   }
+
+  // Found by fuzzing: a stratum of weight 0 after the one that counts was
+  // taken for the only stratum, and the distribution had its size.
+  TExactStratum none = ExactStratumFromCells(10, 20, 30, 40);
+  none.Weight = 0;
+  const std::vector<TExactStratum> alone{one}, with_none{one, none};
+  ExactOddsRatio c, d;
+  ASSERT_EQ(c.ExactCheck(alone), kExactChecked);
+  ASSERT_EQ(d.ExactCheck(with_none), kExactChecked);
+  c.ExactBuild(alone);
+  d.ExactBuild(with_none);
+  EXPECT_EQ(d.Dist(), c.Dist());
 }
 
 TEST(ExactOddsRatio, UnderflowedEndsOfLargeStrataStayInPlace) {

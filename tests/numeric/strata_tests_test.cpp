@@ -92,6 +92,22 @@ TEST(ExactRateTest, OfOneStratumIsTheBinomialTest) {
   EXPECT_NEAR(static_cast<double>(test.less), 502.0 / 512, 1e-15);  // P(X <= 7) = 1 - P(X >= 8)
 }
 
+// Found by fuzzing: two strata of a hundred thousand cases, the observed
+// sum near the middle, multiplied their 21 000 terms each (4e8
+// multiply-adds, 3 s, 90 s under the sanitizers) though the p-values need
+// a few hundred. Reference: /usr/bin/python3, scipy binom.pmf of each
+// stratum and fftconvolve, summed as the test sums (accurate to about
+// 1e-15 at these sizes).
+TEST(ExactRateTest, LargeStrataNearTheMiddle) {
+  const RateStratum strata[] = {{2, 0.482261387045090409706L, 99999, 0.482352941176470588236L},
+                                {99999, 99999999.9L, 30, 99999999.9L}};
+  ExactConditionalTest test;
+  ASSERT_EQ(ExactRateTest(strata, test), kComputed);
+  EXPECT_NEAR(static_cast<double>(test.less), 0.48438638917208565, 1e-12);
+  EXPECT_NEAR(static_cast<double>(test.greater), 0.5173960719721933, 1e-12);
+  EXPECT_NEAR(static_cast<double>(test.two_sided), 0.9678968736335329, 1e-12);
+}
+
 TEST(ExactRateTest, RefusesWhatItCannotSum) {
   const std::vector<std::vector<RateStratum>> refused = {
       {},                                              // no stratum
