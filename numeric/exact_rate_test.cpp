@@ -1,5 +1,6 @@
 #include "numeric/exact_rate_test.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -61,8 +62,10 @@ bool Counted(std::span<const RateStratum> strata, std::vector<RateStratum>& coun
 }
 
 // The distribution of T with terms below e^floor dropped, and its observed
-// value; false past the work bound.
-bool Distribution(const std::vector<RateStratum>& strata, long double floor, Terms& dist, long& observed) {
+// value; false past the work bound or the deadline (looked at every 1024
+// terms of the product's left factor).
+bool Distribution(const std::vector<RateStratum>& strata, long double floor,
+                  std::chrono::steady_clock::time_point deadline, Terms& dist, long& observed) {
   dist = Terms{0, {1}};
   observed = 0;
   long double work = 0;
@@ -77,6 +80,7 @@ bool Distribution(const std::vector<RateStratum>& strata, long double floor, Ter
     const long double* f = factor.values.data();
     const std::size_t m = factor.values.size();
     for (std::size_t j = 0; j < dist.values.size(); ++j) {
+      if (j % 1024 == 0 && std::chrono::steady_clock::now() >= deadline) return false;
       const long double d = dist.values[j];
       for (std::size_t k = 0; k < m; ++k) out[j + k] += d * f[k];
     }
@@ -107,7 +111,9 @@ long double FloorNearObserved(const std::vector<RateStratum>& strata) {
 
 }  // namespace
 
-NumericStatus ExactRateTest(std::span<const RateStratum> strata, ExactConditionalTest& result) {
+NumericStatus ExactRateTest(std::span<const RateStratum> strata, ExactConditionalTest& result,
+                            const ExactLimits& limits) {
+  const auto deadline = std::chrono::steady_clock::now() + limits.time;
   std::vector<RateStratum> counted;
   if (!Counted(strata, counted) || counted.empty()) return kMainNotComputed;
   // First with the floor near the observed value; again with the lowest
@@ -118,7 +124,7 @@ NumericStatus ExactRateTest(std::span<const RateStratum> strata, ExactConditiona
   long observed = 0;
   long double floor = FloorNearObserved(counted);
   for (;;) {
-    if (!Distribution(counted, floor, dist, observed)) return kMainNotComputed;
+    if (!Distribution(counted, floor, deadline, dist, observed)) return kMainNotComputed;
     const long obs_index = observed - dist.first;
     const bool inside = obs_index >= 0 && obs_index < static_cast<long>(dist.values.size());
     const long double n = static_cast<long double>(dist.values.size());

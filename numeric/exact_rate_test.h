@@ -16,6 +16,7 @@
 
 #include <span>
 
+#include "numeric/contingency_exact.h"
 #include "numeric/exact_conditional_test.h"
 #include "numeric/status.h"
 
@@ -36,6 +37,9 @@ inline constexpr long double kExactRateLogFloor = -2302.585093L;  // ln 1e-1000
 inline constexpr long double kExactRateMostWork = 2e9L;
 
 // kMainNotComputed (result untouched) when no stratum is left, a count is
-// not whole, the work would pass kExactRateMostWork, or the observed sum
-// lies where the terms were dropped (a probability below about 1e-990).
-NumericStatus ExactRateTest(std::span<const RateStratum> strata, ExactConditionalTest& result);
+// not whole, the work would pass kExactRateMostWork, the product runs past
+// `limits.time` (the program's exact-test limits unless named: a fuzz
+// target's are tight), or the observed sum lies where the terms were
+// dropped (a probability below about 1e-990).
+NumericStatus ExactRateTest(std::span<const RateStratum> strata, ExactConditionalTest& result,
+                            const ExactLimits& limits = CurrentExactLimits());

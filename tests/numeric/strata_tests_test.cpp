@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "numeric/exact_conditional_test.h"
@@ -106,6 +107,18 @@ TEST(ExactRateTest, LargeStrataNearTheMiddle) {
   EXPECT_NEAR(static_cast<double>(test.less), 0.48438638917208565, 1e-12);
   EXPECT_NEAR(static_cast<double>(test.greater), 0.5173960719721933, 1e-12);
   EXPECT_NEAR(static_cast<double>(test.two_sided), 0.9678968736335329, 1e-12);
+}
+
+// The product runs to the deadline of the exact tests' limits and no
+// further: a deadline already passed refuses what the default computes.
+TEST(ExactRateTest, StopsAtItsDeadline) {
+  const RateStratum strata[] = {{5500, 1, 4500, 1}, {5500, 1, 4500, 1}};
+  ExactConditionalTest test{0.25, 0.5, 0.75};
+  ExactLimits passed;
+  passed.time = std::chrono::milliseconds(0);
+  EXPECT_EQ(ExactRateTest(strata, test, passed), kMainNotComputed);
+  EXPECT_EQ(test.two_sided, 0.75L);
+  EXPECT_EQ(ExactRateTest(strata, test), kComputed);
 }
 
 TEST(ExactRateTest, RefusesWhatItCannotSum) {
