@@ -13,6 +13,9 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kCalculatorKey = 547;  // "Calculator"
+
 // The input line's colours of the dialog palette.
 constexpr std::uint8_t kDisplayPalette[] = {19};
 
@@ -68,7 +71,7 @@ void TDeskCalcDisplay::HandleEvent(Event& ev) {
   DrawView();
 }
 
-TDeskCalc::TDeskCalc() : Dialog(Rect(5, 3, 29, 20), GetStr(547)) {
+TDeskCalc::TDeskCalc() : Dialog(Rect(5, 3, 29, 20), GetStr(kCalculatorKey)) {
   options |= ofFirstClick;
   for (int i = 0; i < 20; ++i) {
     const int x = (i % 4) * 5 + 2, y = (i / 4) * 2 + 4;

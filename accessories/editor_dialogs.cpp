@@ -18,6 +18,23 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kCancelKey = 320;                 // "Cancel"
+constexpr int kTextFindKey = 328;               // "~T~ext to find"
+constexpr int kCaseSensitiveKey = 329;          // "~C~ase sensitive"
+constexpr int kWholeWordsOnlyKey = 330;         // "~W~hole words only"
+constexpr int kNewTextKey = 331;                // "~N~ew text"
+constexpr int kPromptReplaceKey = 332;          // "~P~rompt on replace"
+constexpr int kReplaceAllKey = 333;             // "~R~eplace all"
+constexpr int kSearchStringNotFoundKey = 334;   // "Search string not found."
+constexpr int kReplaceThisOccurrenceKey = 335;  // "Replace this occurrence?"
+constexpr int kNotEnoughMemoryThisKey = 342;    // "Not enough memory for this operation."
+constexpr int kPercentSHasBeenKey = 346;        // "%s has been modified. Save?"
+constexpr int kSaveUntitledFileKey = 347;       // "Save untitled file?"
+constexpr int kPercentSAlreadyExistsKey = 747;  // "%s already exists. Replace it?"
+constexpr int kPercentSNotUTFKey = 1100;        // "%s is not UTF-8 text: it was read as Latin-1 and will be sav"
+constexpr int kPercentSHasChangedKey = 1202;    // "%s has changed on disk since it was opened. Save over it?"
+
 constexpr int kFindHistory = 10;
 constexpr int kTooBigToReopenKey = 2612;
 constexpr int kReplaceHistory = 11;
@@ -50,28 +67,28 @@ std::uint16_t RunSearchDialog(Desktop& desktop, EditorSearch* search, bool repla
   dialog.options |= ofCentered;
   dialog.helpCtx = replace ? hcReplace : hcFind;
   InputLine* find = dialog.Insert(std::make_unique<InputLine>(Rect(3, 3, right, 4), kSearchLength));
-  dialog.Insert(std::make_unique<Label>(Rect(2, 2, 19, 3), GetStr(328), find));
+  dialog.Insert(std::make_unique<Label>(Rect(2, 2, 19, 3), GetStr(kTextFindKey), find));
   History* findHistory =
       dialog.Insert(std::make_unique<History>(Rect(right, 3, right + 3, 4), find, kFindHistory));
   History* withHistory = nullptr;
   InputLine* with = nullptr;
   if (replace) {
     with = dialog.Insert(std::make_unique<InputLine>(Rect(3, 6, right, 7), kSearchLength));
-    dialog.Insert(std::make_unique<Label>(Rect(2, 5, 16, 6), GetStr(331), with));
+    dialog.Insert(std::make_unique<Label>(Rect(2, 5, 16, 6), GetStr(kNewTextKey), with));
     withHistory =
         dialog.Insert(std::make_unique<History>(Rect(right, 6, right + 3, 7), with, kReplaceHistory));
   }
-  std::vector<std::string> boxes = {GetStr(329), GetStr(330)};
+  std::vector<std::string> boxes = {GetStr(kCaseSensitiveKey), GetStr(kWholeWordsOnlyKey)};
   if (replace) {
-    boxes.push_back(GetStr(332));
-    boxes.push_back(GetStr(333));
+    boxes.push_back(GetStr(kPromptReplaceKey));
+    boxes.push_back(GetStr(kReplaceAllKey));
   }
   Rect boxBounds = replace ? Rect(3, 8, 37, 12) : Rect(3, 5, 35, 7);
   CheckBoxes* options = dialog.Insert(std::make_unique<CheckBoxes>(boxBounds, boxes));
   Rect ok = replace ? Rect(17, 13, 27, 15) : Rect(14, 9, 24, 11);
   Rect cancel = replace ? Rect(28, 13, 38, 15) : Rect(26, 9, 36, 11);
   dialog.Insert(std::make_unique<Button>(ok, "O~k~", cmOK, bfDefault));
-  dialog.Insert(std::make_unique<Button>(cancel, GetStr(320), cmCancel));
+  dialog.Insert(std::make_unique<Button>(cancel, GetStr(kCancelKey), cmCancel));
 
   find->SetText(search->find);
   if (with != nullptr) with->SetText(search->replace);
@@ -117,8 +134,7 @@ std::uint16_t RunSaveAs(Desktop& desktop, EditorDialogInfo& info) {
     fs::path chosen(dialog.FileName());
     bool other = info.fileName.empty() || !fs::equivalent(chosen, current, ec);
     if (!other || !fs::exists(chosen, ec) ||
-        MessageBox(FormatStr(GetStr(747),
-                              chosen.filename().string()),
+        MessageBox(FormatStr(GetStr(kPercentSAlreadyExistsKey), chosen.filename().string()),
                    mfConfirmation | mfYesButton | mfNoButton) == cmYes) {
       info.fileName = chosen.string();
       return cmOK;
@@ -140,30 +156,32 @@ Rect ReplacePromptBounds(Point desktopSize, int cursorRowOnDesktop) {
 std::uint16_t EditorDialogOnScreen(Desktop& desktop, EditorDialogKind kind, EditorDialogInfo& info) {
   using K = EditorDialogKind;
   switch (kind) {
-    case K::OutOfMemory: return MessageBox(GetStr(342), mfError | mfOKButton);
+    case K::OutOfMemory: return MessageBox(GetStr(kNotEnoughMemoryThisKey), mfError | mfOKButton);
     case K::ReadError: return FileError(343, info);
     case K::WriteError: return FileError(344, info);
     case K::CreateError: return FileError(345, info);
     case K::SaveModified:
-      return MessageBox(FormatStr(GetStr(346), std::filesystem::path(info.fileName).filename().string()),
-                        mfInformation | kYesNoCancel);
-    case K::SaveUntitled: return MessageBox(GetStr(347), mfInformation | kYesNoCancel);
+      return MessageBox(
+          FormatStr(GetStr(kPercentSHasBeenKey), std::filesystem::path(info.fileName).filename().string()),
+          mfInformation | kYesNoCancel);
+    case K::SaveUntitled: return MessageBox(GetStr(kSaveUntitledFileKey), mfInformation | kYesNoCancel);
     case K::SaveAs: return RunSaveAs(desktop, info);
     case K::Find: return RunSearchDialog(desktop, info.search, false);
     case K::Replace: return RunSearchDialog(desktop, info.search, true);
-    case K::SearchFailed: return MessageBox(GetStr(334), mfError | mfOKButton);
+    case K::SearchFailed: return MessageBox(GetStr(kSearchStringNotFoundKey), mfError | mfOKButton);
     case K::ChangedOnDisk:
-      return MessageBox(FormatStr(GetStr(1202), std::filesystem::path(info.fileName).filename().string()),
-                        mfConfirmation | mfYesButton | mfNoButton);
+      return MessageBox(
+          FormatStr(GetStr(kPercentSHasChangedKey), std::filesystem::path(info.fileName).filename().string()),
+          mfConfirmation | mfYesButton | mfNoButton);
     case K::ReadAsLatin1:
-      return MessageBox(FormatStr(GetStr(1100), std::filesystem::path(info.fileName).filename().string()),
+      return MessageBox(FormatStr(GetStr(kPercentSNotUTFKey), std::filesystem::path(info.fileName).filename().string()),
                         mfInformation | mfOKButton);
     case K::TooBigToReopen:
       return MessageBox(FormatStr(GetStr(kTooBigToReopenKey), std::filesystem::path(info.fileName).filename().string()),
                         mfConfirmation | mfYesButton | mfNoButton);
     case K::ReplacePrompt: {
       int row = info.cursorRow - desktop.MakeGlobal({0, 0}).y;
-      return MessageBoxRect(ReplacePromptBounds(desktop.Size(), row), GetStr(335),
+      return MessageBoxRect(ReplacePromptBounds(desktop.Size(), row), GetStr(kReplaceThisOccurrenceKey),
                             mfInformation | kYesNoCancel);
     }
   }

@@ -15,6 +15,10 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kHelpKey = 105;                  // "~H~elp"
+constexpr int kHelpFileCannotOpenedKey = 351;  // "The help file cannot be opened."
+
 bool helpInUse = false;
 
 // The help file is parsed once and kept while it stays the same file: a new
@@ -52,12 +56,12 @@ void ShowHelp(Application& app, std::uint16_t helpCtx) {
   HelpInUseGuard guard;
   const HelpTopics* topics = CurrentHelpTopics();
   if (topics == nullptr) {
-    MessageBox(GetStr(351), mfError | mfOKButton);
+    MessageBox(GetStr(kHelpFileCannotOpenedKey), mfError | mfOKButton);
     return;
   }
   Point desk = app.GetDesktop()->Size();
   Rect bounds(0, 0, std::min(desk.x - 2, 78), std::min(desk.y - 2, 20));
-  HelpWindow window(bounds, StripTilde(GetStr(105)), *topics, topics->TopicForContext(helpCtx),
+  HelpWindow window(bounds, StripTilde(GetStr(kHelpKey)), *topics, topics->TopicForContext(helpCtx),
                     [](const HelpTopic& topic) { PrintHelpTopic(topic, ScreenInteraction()); });
   app.GetDesktop()->ExecView(&window);
 }

@@ -10,31 +10,50 @@
 #include "ui/printer.h"
 #include "ui/window_interaction.h"
 
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kPrintKey = 215;        // "Pr~i~nt"
+constexpr int kFileKey = 303;         // "~F~ile"
+constexpr int kSaveKey = 305;         // "~S~ave"
+constexpr int kSaveItemKey = 306;     // "Save ~a~s..."
+constexpr int kCloseKey = 307;        // "~C~lose"
+constexpr int kEditKey = 308;         // "~E~dit"
+constexpr int kUndoKey = 309;         // "~U~ndo"
+constexpr int kCutKey = 310;          // "Cu~t~"
+constexpr int kCopyKey = 311;         // "~C~opy"
+constexpr int kPasteKey = 312;        // "~P~aste"
+constexpr int kClearKey = 313;        // "C~l~ear"
+constexpr int kSearchKey = 314;       // "~S~earch"
+constexpr int kFindKey = 315;         // "~F~ind..."
+constexpr int kReplaceKey = 316;      // "~R~eplace..."
+constexpr int kSearchAgainKey = 317;  // "Search ~a~gain"
+
+}  // namespace
+
 constexpr int kRedoKey = 1849;
 
 // F2 and F4 keep the meaning they have everywhere (open a file, zoom), so
 // the File menu names the keys that save and close here: Ctrl+S and Esc.
 std::vector<MenuItem> NoteMenus() {
   return {
-      MenuItem::Sub(GetStr(303),
-                    {MenuItem::Item(GetStr(305), cmSave, CtrlKey('s'), 0, "Ctrl-S"),
-                     MenuItem::Item(GetStr(306), cmSaveAs, 0, 105),
-                     MenuItem::Item(GetStr(307), cmClose, 0, 106, "Esc"),
-                     MenuItem::Item(GetStr(215), cmPrintResults, kbF5, 0, "F5")}),
-      MenuItem::Sub(GetStr(308),
-                    {MenuItem::Item(GetStr(309), cmUndo, 0, 108, "Ctrl-Z"),
+      MenuItem::Sub(GetStr(kFileKey), {MenuItem::Item(GetStr(kSaveKey), cmSave, CtrlKey('s'), 0, "Ctrl-S"),
+                                       MenuItem::Item(GetStr(kSaveItemKey), cmSaveAs, 0, 105),
+                                       MenuItem::Item(GetStr(kCloseKey), cmClose, 0, 106, "Esc"),
+                                       MenuItem::Item(GetStr(kPrintKey), cmPrintResults, kbF5, 0, "F5")}),
+      MenuItem::Sub(GetStr(kEditKey),
+                    {MenuItem::Item(GetStr(kUndoKey), cmUndo, 0, 108, "Ctrl-Z"),
                      MenuItem::Item(GetStr(kRedoKey), cmRedo, 0, 108, "Ctrl-R"), MenuItem::Separator(),
-                     MenuItem::Item(GetStr(310), cmCut, kbShiftDel, 109, "Shift-Del"),
-                     MenuItem::Item(GetStr(311), cmCopy, kbCtrlIns, 110, "Ctrl-Ins"),
-                     MenuItem::Item(GetStr(312), cmPaste, kbShiftIns, 111, "Shift-Ins"),
-                     MenuItem::Separator(),
-                     MenuItem::Item(GetStr(313), cmClear, kbCtrlDel, 112, "Ctrl-Del")},
+                     MenuItem::Item(GetStr(kCutKey), cmCut, kbShiftDel, 109, "Shift-Del"),
+                     MenuItem::Item(GetStr(kCopyKey), cmCopy, kbCtrlIns, 110, "Ctrl-Ins"),
+                     MenuItem::Item(GetStr(kPasteKey), cmPaste, kbShiftIns, 111, "Shift-Ins"), MenuItem::Separator(),
+                     MenuItem::Item(GetStr(kClearKey), cmClear, kbCtrlDel, 112, "Ctrl-Del")},
                     107),
-      MenuItem::Sub(GetStr(314),
-                    {MenuItem::Item(GetStr(315), cmFind, 0, 114),
-                     MenuItem::Item(GetStr(316), cmReplace, 0, 115),
-                     MenuItem::Item(GetStr(317), cmSearchAgain, 0, 116)},
-                    113),
+      MenuItem::Sub(
+          GetStr(kSearchKey),
+          {MenuItem::Item(GetStr(kFindKey), cmFind, 0, 114), MenuItem::Item(GetStr(kReplaceKey), cmReplace, 0, 115),
+           MenuItem::Item(GetStr(kSearchAgainKey), cmSearchAgain, 0, 116)},
+          113),
   };
 }
 

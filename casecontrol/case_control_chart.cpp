@@ -8,9 +8,13 @@
 #include "graphics/estimate_panel.h"
 #include "graphics/graphics.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 #include "ui/two_by_two_table.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kCaseControlStudyKey = 395;  // "Case-control study"
 
 class OddsChart {
  public:
@@ -26,13 +30,13 @@ class OddsChart {
   // The proportions exposed among cases and controls, per K: a bar of 1000
   // units is K per K.
   void Exposure() {
-    ScaledText(canvas_, 100, 130, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(520));
+    ScaledText(canvas_, 100, 130, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(kProportionExposedKey));
     const std::string row = GetStr(reading_ == Reading::Vaccine ? kVaccinatedHead : kExposedHead);
     const long double k = g_.Number(kSlotScale).value_or(100);
     auto bar = [&](int slot, long double top, int color, const char* sign) {
       RateBar(canvas_, colors_, g_.Number(slot), k, top, color);
       ScaledText(canvas_, 1110, top + 25, HorizontalAlign::Left, VerticalAlign::Center,
-                 row + "/" + GetStr(457) + sign + "= " + g_[slot] + "/" + g_[kSlotScale]);
+                 row + "/" + GetStr(kIllKey) + sign + "= " + g_[slot] + "/" + g_[kSlotScale]);
     };
     bar(kSlotExposureCases, 150, colors_.ChartMarkColor, "+");
     bar(kSlotExposureControls, 220, colors_.ChartAltColor, "-");
@@ -69,15 +73,15 @@ class OddsChart {
 
 void DrawCaseControlChart(const GraphText& graph, Reading reading, Canvas& canvas) {
   OddsChart chart(graph, reading, canvas);
-  chart.Title(GetStr(395));
+  chart.Title(GetStr(kCaseControlStudyKey));
   chart.Exposure();
-  chart.OddsRatio(GetStr(519) + ":");
+  chart.OddsRatio(GetStr(kOddsRatioKey) + ":");
   chart.Fraction();
 }
 
 void DrawMatchedChart(const GraphText& graph, Reading reading, const std::string& title, Canvas& canvas) {
   OddsChart chart(graph, reading, canvas);
   chart.Title(title);
-  chart.OddsRatio(GetStr(519));
+  chart.OddsRatio(GetStr(kOddsRatioKey));
   chart.Fraction();
 }

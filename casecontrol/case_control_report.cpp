@@ -13,18 +13,26 @@
 #include "ui/rate_scale.h"
 #include "ui/report_methods.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 #include "ui/settings.h"
 #include "ui/unconditional_lines.h"
 
 namespace {
 
-// Exposure among `exposed` of `total` per K into `slot`, or GetStr(513) for
+// The language texts used here (lang/KEST*.RES).
+constexpr int kCaseControlStudyKey = 395;    // "Case-control study"
+constexpr int kCasesVaccinatedKey = 531;     // "Cases vaccinated"
+constexpr int kControlsVaccinatedKey = 532;  // "Controls vaccinated"
+constexpr int kCasesExposedKey = 642;        // "Cases exposed"
+constexpr int kControlsExposedKey = 643;     // "Controls exposed"
+
+// Exposure among `exposed` of `total` per K into `slot`, or GetStr(kUndefKey) for
 // an empty column; returns the report's value column.
 std::string Exposure(int slot, long double exposed, long double total, long double k, const char* name,
                      ReportSink& report, GraphText& g) {
   if (total <= 0) {
-    g.Set(slot, GetStr(513));
-    return PadLeft(GetStr(513), 15);
+    g.Set(slot, GetStr(kUndefKey));
+    return PadLeft(GetStr(kUndefKey), 15);
   }
   g.SetReal(slot, exposed * k / total, 5, 2);
   report.Number(name, exposed * k / total);
@@ -34,7 +42,7 @@ std::string Exposure(int slot, long double exposed, long double total, long doub
 }  // namespace
 
 std::string VaccineEfficacy() {
-  std::string vaccine = GetStr(421);
+  std::string vaccine = GetStr(kVaccineEfficacyKey);
   while (!vaccine.empty() && vaccine.back() == ' ') vaccine.pop_back();
   return vaccine;
 }
@@ -42,25 +50,25 @@ std::string VaccineEfficacy() {
 std::string VaccineTitle(int key) { return VaccineEfficacy() + " " + GetStr(key); }
 
 std::string CaseControlTitle(Reading reading) {
-  return reading == Reading::Vaccine ? VaccineTitle(395) : GetStr(395);
+  return reading == Reading::Vaccine ? VaccineTitle(395) : GetStr(kCaseControlStudyKey);
 }
 
 ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32,
                                  Reading reading, ReportSink& report, Interaction& ui, GraphText& g) {
   const Settings& settings = CurrentSettings();
   const long double a = a32, b = b32, c = c32, d = d32;
-  report.Write("\n\n" + GetStr(395) + "\n\n");
+  report.Write("\n\n" + GetStr(kCaseControlStudyKey) + "\n\n");
 
   long double one = 0, two = 0;
-  const bool fisher = OnRuler(ui, GetStr(467), [&](const auto& progress) {
+  const bool fisher = OnRuler(ui, GetStr(kComputingKey), [&](const auto& progress) {
                         return FisherExact2x2(a32, b32, c32, d32, one, two, progress);
                       }) == kFisherComputed;
   if (fisher) {
     g.SetPValue(9, two, 1, 6);
     g.SetPValue(70, one, 1, 6);
   } else {
-    g.Set(9, GetStr(513));
-    g.Set(70, GetStr(513));
+    g.Set(9, GetStr(kUndefKey));
+    g.Set(70, GetStr(kUndefKey));
   }
 
   OddsRatioResult woolf;
@@ -75,21 +83,23 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   SetEstimateSlots(g, 1, odds, 4, 2);
   const OddsFraction fraction = FractionOfOddsRatio(odds, reading);
   SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
-  const std::string estimates =
-      PadRight(GetStr(519) + ":", 25) + ValueColumn(g, 1, odds, "", 12) + LimitsColumn(g, 1, odds, 15) + "\n" +
-      PadRight(GetStr(fraction.label_key), 25) + ValueColumn(g, 4, fraction.fraction, "%", 12) +
-      LimitsColumn(g, 4, fraction.fraction, 15) + "\n";
+  const std::string estimates = PadRight(GetStr(kOddsRatioKey) + ":", 25) + ValueColumn(g, 1, odds, "", 12) +
+                                LimitsColumn(g, 1, odds, 15) + "\n" + PadRight(GetStr(fraction.label_key), 25) +
+                                ValueColumn(g, 4, fraction.fraction, "%", 12) +
+                                LimitsColumn(g, 4, fraction.fraction, 15) + "\n";
 
   const bool vaccine = reading == Reading::Vaccine;
   const std::string cases_line = Exposure(7, a, a + c, k, "exposure_cases", report, g);
   const std::string controls_line = Exposure(8, b, b + d, k, "exposure_controls", report, g);
-  report.Write(PadRight(GetStr(520), 25) + "\n\n");
-  report.Write(PadRight(vaccine ? GetStr(531) : StripTilde(GetStr(642)), 28) + cases_line + "\n");
-  report.Write(PadRight(vaccine ? GetStr(532) : GetStr(643), 28) + controls_line + "\n\n");
+  report.Write(PadRight(GetStr(kProportionExposedKey), 25) + "\n\n");
+  report.Write(PadRight(vaccine ? GetStr(kCasesVaccinatedKey) : StripTilde(GetStr(kCasesExposedKey)), 28) + cases_line +
+               "\n");
+  report.Write(PadRight(vaccine ? GetStr(kControlsVaccinatedKey) : GetStr(kControlsExposedKey), 28) + controls_line +
+               "\n\n");
 
-  report.Write(GetStr(624) + "\n\n");
-  report.Write(PadRight(GetStr(464) + "(Fisher):", 35) + g[70] + "\n");
-  report.Write(PadRight(GetStr(465) + "(Fisher):", 35) + g[9] + "\n");
+  report.Write(GetStr(kStatisticalTestsKey) + "\n\n");
+  report.Write(PadRight(GetStr(kOneSidedTestKey) + "(Fisher):", 35) + g[70] + "\n");
+  report.Write(PadRight(GetStr(kTwoSidedTestKey) + "(Fisher):", 35) + g[9] + "\n");
   if (fisher) {
     report.Method(kMethodFisherExact);
     report.Number("fisher_one_sided", one);
@@ -102,7 +112,7 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   const NumericStatus yates_status = ChiSquareYates(a, b, c, d, yates);
   ChiSquareLine(yates_status, yates, 528, 15, "yates_chi_square", "yates_p", report, g);
   if (yates_status == kComputed) report.Method(kMethodYatesChiSquare);
-  report.Write("\n" + GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
+  report.Write("\n" + GetStr(kPointEstimatesKey) + ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
   report.Write(estimates);
   RecordEstimate(report, "odds_ratio", odds, &kMethodOddsRatioLogit);
   RecordEstimate(report, fraction.name, fraction.fraction, &kMethodFractionFromRatio);

@@ -5,10 +5,16 @@
 #include "numeric/exact_odds_ratio.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
-#include "ui/report_sink.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kExactConfidenceLimitsKey = 565;  // "Exact confidence limits"
+constexpr int kExactDistributionTheseStrataKey =
+    1950;  // "(the exact distribution of these strata is too long to compu"
 
 constexpr long double kInfinity = ExactOddsRatio::kDefaultInfinity;
 
@@ -20,7 +26,7 @@ long double LowerStart(long double estimate, long double upper, int upper_err) {
 }
 
 std::string LimitText(long double limit, int err, int width, int decimals) {
-  if (err != 0) return PadLeft(GetStr(513), 15);
+  if (err != 0) return PadLeft(GetStr(kUndefKey), 15);
   if (limit >= kInfinity) return PadLeft("inf.", 15);
   return NumberColumn(RealToStr(limit, width, decimals), 15);
 }
@@ -55,12 +61,13 @@ ExactLimitsResult SolveExactLimits(const ExactOddsRatio& exact, long double star
 }
 
 std::string ExactNotComputedLine(int check) {
-  if (check == kExactRangeTooWide) return GetStr(564) + " " + GetStr(1950) + "\n";
-  return GetStr(564) + "\n";
+  if (check == kExactRangeTooWide)
+    return GetStr(kExactLimitsNotComputedKey) + " " + GetStr(kExactDistributionTheseStrataKey) + "\n";
+  return GetStr(kExactLimitsNotComputedKey) + "\n";
 }
 
 void WriteExactLimits(const ExactLimitsResult& r, ReportSink& report) {
-  report.Write("\n" + GetStr(565) + "\n\n");
+  report.Write("\n" + GetStr(kExactConfidenceLimitsKey) + "\n\n");
   report.Write(PadRight("Fisher:", 22) + LimitText(r.exact_lower, r.exact_lower_err, 13, 4) +
                LimitText(r.exact_upper, r.exact_upper_err, 15, 4) + "\n");
   report.Write(PadRight("Mid-p:", 22) + LimitText(r.mid_p_lower, r.mid_p_lower_err, 13, 4) +

@@ -11,17 +11,24 @@
 #include "ui/estimate_slots.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kMatchedPairs11Key = 396;         // "Matched pairs (1:1)"
+constexpr int kMatchedSets1CaseKey = 397;       // "Matched sets, 1 case : 2 controls"
+constexpr int kMcnemarKey = 590;                // "McNemar "
+constexpr int kExactMcnemarBinomialPKey = 853;  // "Exact McNemar (binomial) p"
 
 std::int32_t Count(const AnalysisValues& values, std::size_t i) {
   return static_cast<std::int32_t>(values.fields.at(i));
 }
 
-// "value, [lower, upper]" or, for a value or limits not computed, GetStr(513)
+// "value, [lower, upper]" or, for a value or limits not computed, GetStr(kUndefKey)
 // in their place.
 // What stands between an estimate and its bracketed limits: ", [" with a
 // decimal point, " [" with a decimal comma ("2,00 [0,89 ; 4,57]").
@@ -51,10 +58,10 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
                                   Interaction& ui, GraphText& g) {
   const Settings& settings = CurrentSettings();
   const std::int32_t b = Count(values, 1), c = Count(values, 2);
-  report.Write("\n\n" + GetStr(396) + "\n\n");
+  report.Write("\n\n" + GetStr(kMatchedPairs11Key) + "\n\n");
   long double ratio = 0, chi = 0;
   if (MatchedPairsOR(b, c, ratio, chi) != kComputed) {
-    Refuse("\x03" + GetStr(350) + "b+c <> 0", {10, 5, 70, 13}, report, ui);
+    Refuse("\x03" + GetStr(kInvalidDataKey) + "b+c <> 0", {10, 5, 70, 13}, report, ui);
     return ComputeOutcome::DataError;
   }
   long double p = 1;
@@ -70,7 +77,7 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
   if (c == 0) {
     // An infinite ratio: the lower limit alone is finite.
     const long double lower = p_lower / (1 - p_lower);
-    g.Set(1, GetStr(513));
+    g.Set(1, GetStr(kUndefKey));
     g.SetReal(2, lower, 4, 2);
     g.Set(3, "∞");
     ratio_text = UndefinedText() + BeforeLimits() + g[2] + LimitsSeparator() + g[3] + "]";
@@ -86,12 +93,13 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
   const OddsFraction fraction = FractionOfOddsRatio(odds, reading);
   SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
 
-  report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 35) + NumberColumn(RealToStr(chi, 10, 2), 14) +
-               "\n" + PadRight(GetStr(623), 35) + NumberColumn(PValueToStr(p, 10, 8), 14) + "\n\n" + GetStr(529) +
-               ConfidenceLabel(settings) + GetStr(530) + "\n\n");
+  report.Write(GetStr(kStatisticalTestsKey) + "\n\n" + PadRight(GetStr(kMcnemarKey) + GetStr(kChiSquareKey), 35) +
+               NumberColumn(RealToStr(chi, 10, 2), 14) + "\n" + PadRight(GetStr(kProbabilityKey), 35) +
+               NumberColumn(PValueToStr(p, 10, 8), 14) + "\n\n" + GetStr(kPointEstimatesKey) +
+               ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
   // Without control-exposed pairs (C = 0) the ratio has no value, and so
   // no fraction: its line is left out rather than printed undefined.
-  report.Write(PadRight(GetStr(519), 25) + NumberColumn(ratio_text, 24) + "\n");
+  report.Write(PadRight(GetStr(kOddsRatioKey), 25) + NumberColumn(ratio_text, 24) + "\n");
   if (c != 0)
     report.Write(PadRight(GetStr(fraction.label_key), 25) + NumberColumn(Bracketed(g, 4, fraction.fraction, "%"), 24) +
                  "\n");
@@ -108,11 +116,12 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
   // 10.1.4).
   BinomialProbabilities exact;
   if (BinomialTerms(b + c, b, 0.05L, 0.5L, exact) == kComputed) {
-    report.Write(PadRight(GetStr(853), 35) + NumberColumn(PValueToStr(exact.two, 10, 8), 14) + "\n");
+    report.Write(PadRight(GetStr(kExactMcnemarBinomialPKey), 35) + NumberColumn(PValueToStr(exact.two, 10, 8), 14) +
+                 "\n");
     report.Method(kMethodExactMcNemar);
     report.Number("exact_mcnemar_p", exact.two);
   } else {
-    report.Write(PadRight(GetStr(853), 35) + PadLeft(UndefinedText(), 14) + "\n");
+    report.Write(PadRight(GetStr(kExactMcnemarBinomialPKey), 35) + PadLeft(UndefinedText(), 14) + "\n");
   }
   return ComputeOutcome::Reported;
 }
@@ -120,11 +129,11 @@ ComputeOutcome MatchedPairsReport(const AnalysisValues& values, Reading reading,
 ComputeOutcome Matched12Report(const AnalysisValues& values, Reading reading, ReportSink& report,
                                Interaction& ui, GraphText& g) {
   const Settings& settings = CurrentSettings();
-  report.Write("\n\n" + GetStr(397) + "\n\n");
+  report.Write("\n\n" + GetStr(kMatchedSets1CaseKey) + "\n\n");
   Matched12Result sets;
   if (Matched12OR(Count(values, 1), Count(values, 2), Count(values, 3), Count(values, 4), settings.ZValue, sets) !=
       kComputed) {
-    Refuse(GetStr(350) + "d + e <> 0", {10, 5, 70, 20}, report, ui);
+    Refuse(GetStr(kInvalidDataKey) + "d + e <> 0", {10, 5, 70, 20}, report, ui);
     return ComputeOutcome::DataError;
   }
   const long double chi = sets.ZStat * sets.ZStat;
@@ -137,9 +146,11 @@ ComputeOutcome Matched12Report(const AnalysisValues& values, Reading reading, Re
   const OddsFraction fraction = FractionOfOddsRatio(odds, reading);
   SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
 
-  report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(590) + GetStr(200), 24) + NumberColumn(RealToStr(chi, 10, 2), 10) +
-               "\n" + PadRight(GetStr(623), 24) + NumberColumn(PValueToStr(p, 10, 8), 10) + "\n\n");
-  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n" + Stacked(GetStr(519), g, 1, odds, "") +
+  report.Write(GetStr(kStatisticalTestsKey) + "\n\n" + PadRight(GetStr(kMcnemarKey) + GetStr(kChiSquareKey), 24) +
+               NumberColumn(RealToStr(chi, 10, 2), 10) + "\n" + PadRight(GetStr(kProbabilityKey), 24) +
+               NumberColumn(PValueToStr(p, 10, 8), 10) + "\n\n");
+  report.Write(GetStr(kPointEstimatesKey) + ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n" +
+               Stacked(GetStr(kOddsRatioKey), g, 1, odds, "") +
                Stacked(GetStr(fraction.label_key), g, 4, fraction.fraction, "%"));
   report.Method(kMethodMatchedSetsChiSquare);
   report.Number("chi_square", chi);

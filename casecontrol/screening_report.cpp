@@ -11,11 +11,16 @@
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kScreeningTestEvaluationKey = 398;     // "Screening test evaluation"
+constexpr int kPredictiveValuesPrevalenceKey = 858;  // "Predictive values at a prevalence of "
 
 struct Measure {
   int key;               // label
@@ -101,7 +106,8 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
   auto count = [&](std::size_t i) { return static_cast<std::int32_t>(values.fields.at(i)); };
   const std::int32_t a = count(0), b = count(1), c = count(2), d = count(3);
   const long double prevalence = values.fields.size() > 4 ? values.fields[4] : 0;
-  report.Write("\n\n" + GetStr(398) + "\n\n" + GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
+  report.Write("\n\n" + GetStr(kScreeningTestEvaluationKey) + "\n\n" + GetStr(kPointEstimatesKey) +
+               ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
 
   TestAccuracyResult accuracy;
   const NumericStatus flags = TestAccuracy(a, b, c, d, accuracy);
@@ -113,8 +119,8 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
   };
   for (const Measure& m : measures) {
     if ((flags & m.flag) != 0) {
-      for (int k = 0; k < 3; ++k) g.Set(m.slot + k, GetStr(513));
-      report.Write(GetStr(m.key) + GetStr(513) + "\n");
+      for (int k = 0; k < 3; ++k) g.Set(m.slot + k, GetStr(kUndefKey));
+      report.Write(GetStr(m.key) + GetStr(kUndefKey) + "\n");
       continue;
     }
     long double lower = 0, upper = 1;
@@ -169,7 +175,7 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
   // Predictive values at another prevalence, by Bayes' theorem.
   if (prevalence > 0) {
     const long double pi = prevalence / 100;
-    report.Write("\n" + GetStr(858) + RealToStr(prevalence, 1, 2) + "%\n\n");
+    report.Write("\n" + GetStr(kPredictiveValuesPrevalenceKey) + RealToStr(prevalence, 1, 2) + "%\n\n");
     const long double pos = both ? accuracy.Sens * pi + (1 - accuracy.Spec) * (1 - pi) : 0;
     const long double neg = both ? accuracy.Spec * (1 - pi) + (1 - accuracy.Sens) * pi : 0;
     const long double ppv = pos > 0 ? accuracy.Sens * pi / pos * 100 : 0;

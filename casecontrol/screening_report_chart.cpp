@@ -4,6 +4,15 @@
 #include "graphics/report_chart/recorded_estimate.h"
 #include "ui/chart_input.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kPositiveLikelihoodRatioKey = 1680;  // "Positive likelihood ratio"
+constexpr int kNegativeLikelihoodRatioKey = 1681;  // "Negative likelihood ratio"
+
+}  // namespace
 
 void ScreeningReportChart(const ChartInput& input, Canvas& canvas) {
   const TextReport& r = input.report;
@@ -21,10 +30,11 @@ void ScreeningReportChart(const ChartInput& input, Canvas& canvas) {
   ForestPanel ratios;
   ratios.logScale = true;
   ratios.reference = 1;
-  ratios.caption = "(" + GetStr(1656) + ")";
-  ratios.rows = {
-      EstimateRow(GetStr(1680), FindEstimate(r, "positive_likelihood_ratio"), ForestRow::Mark::Square, 2),
-      EstimateRow(GetStr(1681), FindEstimate(r, "negative_likelihood_ratio"), ForestRow::Mark::Square, 2)};
+  ratios.caption = "(" + GetStr(kLogScaleKey) + ")";
+  ratios.rows = {EstimateRow(GetStr(kPositiveLikelihoodRatioKey), FindEstimate(r, "positive_likelihood_ratio"),
+                             ForestRow::Mark::Square, 2),
+                 EstimateRow(GetStr(kNegativeLikelihoodRatioKey), FindEstimate(r, "negative_likelihood_ratio"),
+                             ForestRow::Mark::Square, 2)};
   DrawEffectChart(canvas, input.Title(), {percent, ratios});
 }
 

@@ -7,8 +7,14 @@
 #include "graphics/graphics.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kStratifiedCaseControlAnalysisKey = 494;  // "Stratified case-control analysis"
+constexpr int kTotalKey = 524;                          // "Total"
+constexpr int kCrudeOddsRatioKey = 525;                 // "Crude odds ratio"
 
 // The plane's layout: the percentage bars from L, the odds ratios from Rx,
 // W long; the first row at T.
@@ -43,15 +49,19 @@ class StrataChart {
     Ratio(SummaryTop(), 5 * n_ + 10, 5 * n_ + 11, 5 * n_ + 12);
     Axes();
     canvas_.SetColor(colors_.ChartLineColor);
-    ScaledText(canvas_, 750, 0, HorizontalAlign::Center, VerticalAlign::Top, GetStr(494));
-    ScaledText(canvas_, kLeft, kTop - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(520));
-    ScaledText(canvas_, kRatioLeft, kTop - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(519));
+    ScaledText(canvas_, 750, 0, HorizontalAlign::Center, VerticalAlign::Top, GetStr(kStratifiedCaseControlAnalysisKey));
+    ScaledText(canvas_, kLeft, kTop - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom,
+               GetStr(kProportionExposedKey));
+    ScaledText(canvas_, kRatioLeft, kTop - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom,
+               GetStr(kOddsRatioKey));
     for (int i = 0; i < n_; ++i)
       ScaledText(canvas_, 5, Top(i) + bar_, HorizontalAlign::Left, VerticalAlign::Center, "#" + IntToStr(i + 1));
-    ScaledText(canvas_, kLeft, TotalsTop() - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(524));
-    ScaledText(canvas_, kRatioLeft, TotalsTop() - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(525));
+    ScaledText(canvas_, kLeft, TotalsTop() - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom,
+               GetStr(kTotalKey));
+    ScaledText(canvas_, kRatioLeft, TotalsTop() - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom,
+               GetStr(kCrudeOddsRatioKey));
     ScaledText(canvas_, kRatioLeft, SummaryTop() - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom,
-               GetStr(526) + " " + GetStr(519));
+               GetStr(kMantelHaenszelKey) + " " + GetStr(kOddsRatioKey));
     ScaledText(canvas_, RatioX(1), Bottom() + 2, HorizontalAlign::Center, VerticalAlign::Top, "1");
   }
 

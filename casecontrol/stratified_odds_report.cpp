@@ -15,15 +15,29 @@
 #include "ui/estimate_slots.h"
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
 
-// A percentage of `part` in `total` into `slot`, GetStr(513) when total = 0.
+// The language texts used here (lang/KEST*.RES).
+constexpr int kStratifiedCaseControlAnalysisKey = 494;  // "Stratified case-control analysis"
+constexpr int kStratumIllIllIllKey = 499;               // "Stratum Ill+    Ill-    Ill+    Ill-"
+constexpr int kCrudeOddsRatioKey = 525;                 // "Crude odds ratio"
+constexpr int kConditionalMLEOddsRatioKey = 566;        // "Conditional MLE of odds ratio"
+constexpr int kExactComputationMayTakeKey = 598;        // "Exact computation (may take a while) ?"
+constexpr int kRobinsBreslowGreenlandLimitsKey = 850;   // "Robins-Breslow-Greenland limits"
+constexpr int kBreslowDayTaroneHomogeneityKey = 851;    // "Breslow-Day-Tarone homogeneity X²"
+constexpr int kDegreesFreedomKey = 852;                 // "Degrees of freedom"
+
+// A percentage of `part` in `total` into `slot`, GetStr(kUndefKey) when total = 0.
 void Percent(GraphText& g, int slot, long double part, long double total) {
-  if (total > 0) g.SetReal(slot, 100 * part / total, 1, 1); else g.Set(slot, GetStr(513));
+  if (total > 0)
+    g.SetReal(slot, 100 * part / total, 1, 1);
+  else
+    g.Set(slot, GetStr(kUndefKey));
 }
 
 // The odds ratio of one table with its logit limits, into `slot` (ratio),
@@ -34,13 +48,16 @@ Estimate TableOddsRatio(const OddsStratum& s, long double z, GraphText& g, int s
   Estimate e;
   if (status != kMainNotComputed) e = Estimate::Of(woolf.OR);
   if (status == kComputed) e = Estimate::With(woolf.OR, woolf.Lower, woolf.Upper);
-  if (e.computed) g.SetReal(slot, e.value, 1, 2); else g.Set(slot, GetStr(513));
+  if (e.computed)
+    g.SetReal(slot, e.value, 1, 2);
+  else
+    g.Set(slot, GetStr(kUndefKey));
   if (e.limits) {
     g.SetReal(slot + 1, e.upper, 1, 2);
     g.SetReal(slot + 2, e.lower, 1, 2);
   } else {
-    g.Set(slot + 1, GetStr(513));
-    g.Set(slot + 2, GetStr(513));
+    g.Set(slot + 1, GetStr(kUndefKey));
+    g.Set(slot + 2, GetStr(kUndefKey));
   }
   return e;
 }
@@ -53,14 +70,14 @@ std::string SummaryLine(const std::string& label, const std::string& value, cons
 }
 
 // The exact part: the conditional estimate and the exact and mid-p limits,
-// or GetStr(564) when the user declines or the strata cannot be handled.
+// or GetStr(kExactLimitsNotComputedKey) when the user declines or the strata cannot be handled.
 void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Interaction& ui,
                std::optional<ExactConditionalTest>& test) {
   std::vector<TExactStratum> exact_strata;
   for (const OddsStratum& s : strata)
     exact_strata.push_back(ExactStratumFromCells(static_cast<std::int32_t>(s.a), static_cast<std::int32_t>(s.b),
                                                  static_cast<std::int32_t>(s.c), static_cast<std::int32_t>(s.d)));
-  const bool wanted = ui.Ask("exact", GetStr(598), true);
+  const bool wanted = ui.Ask("exact", GetStr(kExactComputationMayTakeKey), true);
   ExactOddsRatio exact;
   SetUpExactForReport(exact);
   const int check = wanted ? exact.ExactCheck(exact_strata) : kExactChecked;
@@ -84,7 +101,7 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
   else if (cmle >= ExactOddsRatio::kDefaultInfinity) estimate = "inf.";
   else report.Number("cmle_odds_ratio", cmle);
   if (cmle_err == 0) report.Method(kMethodOddsRatioCmle);
-  report.Write(PadRight(GetStr(566), 35) + NumberColumn(estimate, 12) + "\n");
+  report.Write(PadRight(GetStr(kConditionalMLEOddsRatioKey), 35) + NumberColumn(estimate, 12) + "\n");
   WriteExactLimits(limits, report);
 }
 
@@ -93,8 +110,9 @@ void ExactPart(const std::vector<OddsStratum>& strata, ReportSink& report, Inter
 // strata's (5 a stratum from 1).
 OddsStratum StrataTable(const std::vector<OddsStratum>& strata, long double z, ReportSink& report, GraphText& g) {
   const int n = static_cast<int>(strata.size());
-  report.Write("\n" + GetStr(494) + "\n\n" + GetStr(498) + "\n" + GetStr(499) + "    OR " +
-               PadRight(ConfidenceLabel(CurrentSettings()) + " CI", 10) + "\n" + Replicate("-", 57) + "\n");
+  report.Write("\n" + GetStr(kStratifiedCaseControlAnalysisKey) + "\n\n" + GetStr(kExposedUnexposedKey) + "\n" +
+               GetStr(kStratumIllIllIllKey) + "    OR " + PadRight(ConfidenceLabel(CurrentSettings()) + " CI", 10) +
+               "\n" + Replicate("-", 57) + "\n");
   g.Set(kSlotStrata, IntToStr(n));
   OddsStratum total;
   for (int i = 0; i < n; ++i) {
@@ -140,28 +158,34 @@ void SummaryLines(const MantelHaenszelOddsSums& sums, const Estimate& crude, lon
   if (tested) ChiSquareProb(chi, 1, p);
   Estimate mh;
   if (sums.S > 0) mh = tested ? TestBasedLimits(sums.R / sums.S, chi, z) : Estimate::Of(sums.R / sums.S);
-  if (mh.computed) g.SetReal(t + 10, mh.value, 4, 2); else g.Set(t + 10, GetStr(513));
+  if (mh.computed)
+    g.SetReal(t + 10, mh.value, 4, 2);
+  else
+    g.Set(t + 10, GetStr(kUndefKey));
   if (mh.limits) {
     g.SetReal(t + 11, mh.lower, 4, 2);
     g.SetReal(t + 12, mh.upper, 4, 2);
   } else {
-    g.Set(t + 11, GetStr(513));
-    g.Set(t + 12, GetStr(513));
+    g.Set(t + 11, GetStr(kUndefKey));
+    g.Set(t + 12, GetStr(kUndefKey));
   }
   if (!tested && !mh.computed && !crude.computed)
-    report.Write(GetStr(350) + (sums.S > 0 ? "Var(Σ a) = 0" : "Σ b·c = 0") + "\n\n");
+    report.Write(GetStr(kInvalidDataKey) + (sums.S > 0 ? "Var(Σ a) = 0" : "Σ b·c = 0") + "\n\n");
   if (tested) {
-    report.Write(GetStr(624) + "\n\n" + PadRight(GetStr(526) + " " + GetStr(200), 35) +
-                 NumberColumn(RealToStr(chi, 6, 6), 14) + "\n" + PadRight(GetStr(623), 35) +
+    report.Write(GetStr(kStatisticalTestsKey) + "\n\n" +
+                 PadRight(GetStr(kMantelHaenszelKey) + " " + GetStr(kChiSquareKey), 35) +
+                 NumberColumn(RealToStr(chi, 6, 6), 14) + "\n" + PadRight(GetStr(kProbabilityKey), 35) +
                  NumberColumn(PValueToStr(p, 6, 6), 14) + "\n\n");
     report.Method(kMethodMantelHaenszelChiSquare);
     report.Number("mh_chi_square", chi);
     report.Number("mh_chi_square_p", p);
   }
   if (crude.computed || mh.computed) {
-    report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
-    if (crude.computed) report.Write(SummaryLine(GetStr(525), g[t + 3], crude, g[t + 5], g[t + 4]));
-    if (mh.computed) report.Write(SummaryLine(GetStr(526) + " " + GetStr(519), g[t + 10], mh, g[t + 11], g[t + 12]));
+    report.Write(GetStr(kPointEstimatesKey) + ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
+    if (crude.computed) report.Write(SummaryLine(GetStr(kCrudeOddsRatioKey), g[t + 3], crude, g[t + 5], g[t + 4]));
+    if (mh.computed)
+      report.Write(
+          SummaryLine(GetStr(kMantelHaenszelKey) + " " + GetStr(kOddsRatioKey), g[t + 10], mh, g[t + 11], g[t + 12]));
     report.Write("\n");
     RecordEstimate(report, "crude_odds_ratio", crude, &kMethodOddsRatioLogit);
     RecordEstimate(report, "mh_odds_ratio", mh, &kMethodSummaryTestBased);
@@ -174,8 +198,11 @@ void SummaryLines(const MantelHaenszelOddsSums& sums, const Estimate& crude, lon
 void VarianceAndHomogeneityLines(const std::vector<OddsStratum>& strata, const MantelHaenszelOddsSums& sums,
                                  long double z, ReportSink& report) {
   const Estimate rbg = RobinsBreslowGreenland(sums, z);
-  report.Write("\n" + PadRight(GetStr(850), 35) + NumberColumnLeft(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
-               (rbg.limits ? RealToStr(rbg.lower, 4, 2) + LimitsSeparator() + RealToStr(rbg.upper, 4, 2) : UndefinedText()) + "\n");
+  report.Write(
+      "\n" + PadRight(GetStr(kRobinsBreslowGreenlandLimitsKey), 35) +
+      NumberColumnLeft(rbg.computed ? RealToStr(rbg.value, 4, 2) : UndefinedText(), 12) +
+      (rbg.limits ? RealToStr(rbg.lower, 4, 2) + LimitsSeparator() + RealToStr(rbg.upper, 4, 2) : UndefinedText()) +
+      "\n");
   if (rbg.limits) {
     report.Method(kMethodOddsRatioRbg);
     report.Number("rbg_odds_ratio_lower", rbg.lower);
@@ -183,15 +210,16 @@ void VarianceAndHomogeneityLines(const std::vector<OddsStratum>& strata, const M
   }
   HomogeneityTest homogeneity;
   if (rbg.computed && BreslowDayTarone(strata, rbg.value, homogeneity) == kComputed) {
-    report.Write(PadRight(GetStr(851), 35) + NumberColumn(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" +
-                 PadRight(GetStr(852), 35) + NumberColumn(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
-                 PadRight(GetStr(623), 35) + NumberColumn(PValueToStr(homogeneity.p, 6, 6), 14) + "\n");
+    report.Write(PadRight(GetStr(kBreslowDayTaroneHomogeneityKey), 35) +
+                 NumberColumn(RealToStr(homogeneity.chi, 6, 6), 14) + "\n" + PadRight(GetStr(kDegreesFreedomKey), 35) +
+                 NumberColumn(IntToStr(static_cast<std::int32_t>(homogeneity.df)), 14) + "\n" +
+                 PadRight(GetStr(kProbabilityKey), 35) + NumberColumn(PValueToStr(homogeneity.p, 6, 6), 14) + "\n");
     report.Method(kMethodBreslowDayTarone);
     report.Number("homogeneity_chi_square", homogeneity.chi);
     report.Number("homogeneity_df", static_cast<long double>(homogeneity.df));
     report.Number("homogeneity_p", homogeneity.p);
   } else {
-    report.Write(PadRight(GetStr(851), 35) + PadLeft(UndefinedText(), 14) + "\n");
+    report.Write(PadRight(GetStr(kBreslowDayTaroneHomogeneityKey), 35) + PadLeft(UndefinedText(), 14) + "\n");
   }
 }
 

@@ -8,8 +8,13 @@
 #include "platform/utf8.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kPercentVaccinatedPopulationPPVKey = 422;  // "% ~v~accinated in population (PPV)"
+constexpr int kPercentVaccinatedAmongCasesKey = 423;     // "% vaccinated among cases (PCV)"
 
 // The plot: 8 units per percent, PPV across from x = 550, PCV upwards from
 // y = 900.
@@ -30,16 +35,16 @@ struct Curve {
 void DrawVaccineScreeningChart(const GraphText& g, Canvas& canvas) {
   const ChartColors colors = ChartColorsFor(canvas);
   canvas.SetColor(colors.ChartLineColor);
-  ScaledText(canvas, 750, 20, HorizontalAlign::Left, VerticalAlign::Top, StripTilde(GetStr(421)));
+  ScaledText(canvas, 750, 20, HorizontalAlign::Left, VerticalAlign::Top, StripTilde(GetStr(kVaccineEfficacyKey)));
   // The caption of PPV under the axis's numbers; where no row of text is
   // left there (a terminal of 25 rows), above the plot.
   const int text = canvas.TextHeight("M");
   const bool room_under_axis = ScaleY(canvas, 950) + text <= canvas.MaxY() - text - 5;
   ScaledText(canvas, 950, room_under_axis ? 950 : 60, HorizontalAlign::Center, VerticalAlign::Top,
-             StripTilde(GetStr(422)));
+             StripTilde(GetStr(kPercentVaccinatedPopulationPPVKey)));
   // The vertical caption in two pieces, side by side, left of the axis's
   // numbers (which end at x = 490) and right of the PPV, PCV and VE texts.
-  const std::string caption = StripTilde(GetStr(423));
+  const std::string caption = StripTilde(GetStr(kPercentVaccinatedAmongCasesKey));
   const std::size_t cut = Utf8Offset(caption, 19);
   canvas.SetTextDirection(TextDirection::Vertical);
   ScaledText(canvas, 340, 500, HorizontalAlign::Center, VerticalAlign::Center, caption.substr(0, cut));

@@ -2,8 +2,17 @@
 
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
-#include "ui/report_sink.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kPercentVaccinatedPopulationPPVKey = 422;  // "% ~v~accinated in population (PPV)"
+constexpr int kPercentVaccinatedAmongCasesKey = 423;     // "% vaccinated among cases (PCV)"
+
+}  // namespace
 
 ComputeOutcome VaccineScreeningReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
                                       GraphText& g) {
@@ -11,19 +20,21 @@ ComputeOutcome VaccineScreeningReport(const AnalysisValues& values, ReportSink& 
   const long double ppv = values.fields.at(0), pcv = values.fields.at(1);
   g.SetReal(1, ppv, 1, 2);
   g.SetReal(2, pcv, 1, 2);
-  std::string out = "\n" + GetStr(421) + "\n\n" + PadRight(StripTilde(GetStr(422)) + ":", 35) +
-                    NumberColumn(RealToStr(ppv, 5, 2), 10) + "\n" + PadRight(StripTilde(GetStr(423)) + ":", 35) +
+  std::string out = "\n" + GetStr(kVaccineEfficacyKey) + "\n\n" +
+                    PadRight(StripTilde(GetStr(kPercentVaccinatedPopulationPPVKey)) + ":", 35) +
+                    NumberColumn(RealToStr(ppv, 5, 2), 10) + "\n" +
+                    PadRight(StripTilde(GetStr(kPercentVaccinatedAmongCasesKey)) + ":", 35) +
                     NumberColumn(RealToStr(pcv, 5, 2), 10) + "\n";
   // 100 itself is refused too: the odds of a share of 1 are infinite.
   if (!(ppv > 0 && ppv < 100 && pcv > 0 && pcv <= ppv)) {
-    g.Set(3, GetStr(513));
-    report.Write(out + GetStr(350) + "0 < PCV <= PPV < 100\n");
+    g.Set(3, GetStr(kUndefKey));
+    report.Write(out + GetStr(kInvalidDataKey) + "0 < PCV <= PPV < 100\n");
     return ComputeOutcome::Reported;
   }
   const long double p = ppv / 100, c = pcv / 100;
   const long double ve = (1 - c / (1 - c) * ((1 - p) / p)) * 100;
   g.SetReal(3, ve, 1, 2);
-  report.Write(out + PadRight(GetStr(421), 35) + NumberColumn(RealToStr(ve, 5, 2) + "%", 10) + "\n");
+  report.Write(out + PadRight(GetStr(kVaccineEfficacyKey), 35) + NumberColumn(RealToStr(ve, 5, 2) + "%", 10) + "\n");
   report.Number("vaccine_efficacy", ve);
   report.Method(kMethodScreeningEfficacy);
   return ComputeOutcome::Reported;

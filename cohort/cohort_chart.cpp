@@ -10,9 +10,15 @@
 #include "graphics/estimate_panel.h"
 #include "graphics/graphics.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 #include "ui/two_by_two_table.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kCohortStudyTwoTwoKey = 393;      // "Cohort study, two-by-two table"
+constexpr int kCohortStudyPersonTimeKey = 394;  // "Cohort study, person-time"
+constexpr int kAttributableFractionKey = 517;   // "Attributable fraction "
 
 // What tells the charts of the cohort table and of the person-time table
 // apart: their titles, the ratio's caption and the rows' name.
@@ -44,7 +50,7 @@ class CohortChart {
     auto rate = [&](int slot, long double top, int color, const char* sign) {
       RateBar(canvas_, colors_, g_.Number(slot), k, top, color);
       ScaledText(canvas_, 1110, top + 25, HorizontalAlign::Left, VerticalAlign::Center,
-                 GetStr(457) + "+/" + texts_.row + sign + "= " + g_[slot] + "/" + g_[10]);
+                 GetStr(kIllKey) + "+/" + texts_.row + sign + "= " + g_[slot] + "/" + g_[10]);
     };
     rate(7, 100, colors_.ChartMarkColor, "+");
     rate(8, 170, colors_.ChartAltColor, "-");
@@ -70,12 +76,13 @@ class CohortChart {
   // Differences are per K, on a scale that holds 0.
   void RiskDifference() {
     const std::string per = "/" + g_[10];
-    Panel(525, GetStr(515) + WithUnit(4, per), 4, 5, 6, WithUnit(5, per), WithUnit(6, per), {{0, false, "0"}});
+    Panel(525, GetStr(kRiskDifferenceKey) + WithUnit(4, per), 4, 5, 6, WithUnit(5, per), WithUnit(6, per),
+          {{0, false, "0"}});
   }
 
   void Fraction() {
     const auto rr = g_.Number(1);
-    const std::string label = rr && *rr < 1 ? GetStr(texts_.preventive_key) : GetStr(517);
+    const std::string label = rr && *rr < 1 ? GetStr(texts_.preventive_key) : GetStr(kAttributableFractionKey);
     Panel(765, label + WithUnit(11, "%"), 11, 12, 13, WithUnit(12, "%"), WithUnit(13, "%"),
           {{0, false, "0"}, {100, false, "100%"}});
   }
@@ -90,11 +97,17 @@ class CohortChart {
 
 void DrawCohortChart(const GraphText& graph, char Mode, Canvas& canvas) {
   const bool ordinary = Mode == kOrdinaryMode;
-  CohortChart(graph, {GetStr(393), GetStr(521), GetStr(514) + ":", GetStr(ordinary ? kExposedHead : kVaccinatedHead), ordinary ? 516 : 421},
+  CohortChart(graph,
+              {GetStr(kCohortStudyTwoTwoKey), GetStr(kAttackRatesKey), GetStr(kRelativeRiskKey) + ":",
+               GetStr(ordinary ? kExposedHead : kVaccinatedHead), ordinary ? 516 : 421},
               canvas)
       .Draw();
 }
 
 void DrawPersonTimeChart(const GraphText& graph, Canvas& canvas) {
-  CohortChart(graph, {GetStr(394), GetStr(536), GetStr(514), GetStr(kExposedHead), 516}, canvas).Draw();
+  CohortChart(graph,
+              {GetStr(kCohortStudyPersonTimeKey), GetStr(kIncidenceRatesKey), GetStr(kRelativeRiskKey),
+               GetStr(kExposedHead), 516},
+              canvas)
+      .Draw();
 }

@@ -14,12 +14,23 @@
 #include "ui/rate_scale.h"
 #include "ui/report_methods.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 #include "ui/settings.h"
 #include "ui/unconditional_lines.h"
 
 namespace {
 
-const std::string& NotComputed() { return GetStr(513); }
+// The language texts used here (lang/KEST*.RES).
+constexpr int kCohortStudyTwoTwoKey = 393;     // "Cohort study, two-by-two table"
+constexpr int kCohortStudyKey = 459;           // "cohort study"
+constexpr int kPreventiveFractionKey = 516;    // "Preventive fraction "
+constexpr int kAttributableFractionKey = 517;  // "Attributable fraction "
+constexpr int kPopAttributableRiskKey = 594;   // "Pop. attributable risk"
+constexpr int kPopAttributableFractKey = 595;  // "Pop. attributable fract."
+constexpr int kPopPreventedFractionKey = 596;  // "Pop. prevented fraction"
+constexpr int kVaccinePreventedPopKey = 597;   // "Vaccine-prevented (pop.)"
+
+const std::string& NotComputed() { return GetStr(kUndefKey); }
 
 // The table as every section reads it: the counts, their total and the
 // scale K of rates and differences.
@@ -57,7 +68,7 @@ Estimate Scaled(const Estimate& e, long double factor) {
 
 // Attack rates: of the exposed, the unexposed and the whole table, per K.
 void AttackRates(const CohortTable& t, ReportSink& report, GraphText& g) {
-  // The rate of an empty row reads GetStr(513) alone in the report (not
+  // The rate of an empty row reads GetStr(kUndefKey) alone in the report (not
   // ":  undef./100"); its chart slot keeps the ": " the chart caption needs.
   auto attack_rate = [&](int slot, long double ill, long double total, const char* name) {
     if (total == 0) {
@@ -71,10 +82,10 @@ void AttackRates(const CohortTable& t, ReportSink& report, GraphText& g) {
   const std::string exposed = attack_rate(kSlotAttackRateExposed, t.a, t.a + t.b, "attack_rate_exposed");
   const std::string unexposed = attack_rate(kSlotAttackRateUnexposed, t.c, t.c + t.d, "attack_rate_unexposed");
 
-  report.Write(GetStr(521) + "\n\n");
-  report.Write(PadRight(StripTilde(GetStr(462)), 25) + exposed + "\n");
-  report.Write(PadRight(StripTilde(GetStr(571)), 25) + unexposed + "\n\n");
-  // An empty table has no overall rate: the line shows GetStr(513) alone.
+  report.Write(GetStr(kAttackRatesKey) + "\n\n");
+  report.Write(PadRight(StripTilde(GetStr(kExposedKey)), 25) + exposed + "\n");
+  report.Write(PadRight(StripTilde(GetStr(kUnexposedKey)), 25) + unexposed + "\n\n");
+  // An empty table has no overall rate: the line shows GetStr(kUndefKey) alone.
   std::string total = PadLeft(NotComputed(), 15);
   if (t.n > 0) {
     total = PerScale(RealToStr((t.a + t.c) * t.k / t.n, 5, 2), g, 15);
@@ -91,7 +102,7 @@ struct ExactTest {
 
 ExactTest RunExactTest(const CohortTable& t, Interaction& ui, GraphText& g) {
   ExactTest exact;
-  exact.computed = OnRuler(ui, GetStr(467), [&](const auto& progress) {
+  exact.computed = OnRuler(ui, GetStr(kComputingKey), [&](const auto& progress) {
                      return FisherExact2x2(t.a32, t.b32, t.c32, t.d32, exact.one_sided, exact.two_sided, progress);
                    }) == kFisherComputed;
   if (exact.computed) {
@@ -107,9 +118,9 @@ ExactTest RunExactTest(const CohortTable& t, Interaction& ui, GraphText& g) {
 // Statistical tests: the exact test's two probabilities, the uncorrected
 // and the Yates chi-square.
 void Tests(const CohortTable& t, const ExactTest& exact, ReportSink& report, GraphText& g) {
-  report.Write(GetStr(624) + "\n\n");
-  report.Write(PadRight(GetStr(464) + "(Fisher):", 33) + "p:" + g[kSlotFisherOneSided] + "\n");
-  report.Write(PadRight(GetStr(465) + "(Fisher):", 33) + "p:" + g[kSlotFisherTwoSided] + "\n");
+  report.Write(GetStr(kStatisticalTestsKey) + "\n\n");
+  report.Write(PadRight(GetStr(kOneSidedTestKey) + "(Fisher):", 33) + "p:" + g[kSlotFisherOneSided] + "\n");
+  report.Write(PadRight(GetStr(kTwoSidedTestKey) + "(Fisher):", 33) + "p:" + g[kSlotFisherTwoSided] + "\n");
   if (exact.computed) {
     report.Method(kMethodFisherExact);
     report.Number("fisher_one_sided", exact.one_sided);
@@ -142,21 +153,23 @@ void FractionLine(const std::string& label, const std::string& name, const Estim
 void HarmfulLines(const CohortTable& t, const Estimate& rr, const Estimate& rd, ReportSink& report, GraphText& g) {
   const long double share_of_ill_exposed = t.a + t.c > 0 ? t.a / (t.a + t.c) : 0;  // Pc
   const long double share_exposed = t.n > 0 ? (t.a + t.b) / t.n : 0;                // Pe
-  report.Write(PadRight(GetStr(515), 25) + PerScale(g[kSlotRiskDifference], g, 12) +
+  report.Write(PadRight(GetStr(kRiskDifferenceKey), 25) + PerScale(g[kSlotRiskDifference], g, 12) +
                Limits(g[kSlotRiskDifferenceLower], g[kSlotRiskDifferenceUpper], 15) + "\n");
   RecordEstimate(report, "risk_difference", rd, &kMethodRiskDifferenceWald);
   // 1 - 1/RR formed exactly as (AD - BC)/(A (C + D)), which keeps its
   // digits near the null where 1 - 1/RR of a rounded ratio does not.
   const long double af_value = t.a > 0 ? (t.a * t.d - t.b * t.c) / (t.a * (t.c + t.d)) * 100 : Attributable(rr.value);
   const Estimate af{af_value, Attributable(rr.lower), Attributable(rr.upper), rr.computed, rr.limits};
-  FractionLine(GetStr(517), "attributable_fraction", af, g, kSlotFraction, report, kMethodFractionFromRatio);
+  FractionLine(GetStr(kAttributableFractionKey), "attributable_fraction", af, g, kSlotFraction, report,
+               kMethodFractionFromRatio);
   const Estimate prd = Scaled(rd, share_exposed);
-  report.Write(PadRight(GetStr(594), 25) + NumberColumn(RealToStr(prd.value, 4, 1) + "/" + g[kSlotScale], 12) +
+  report.Write(PadRight(GetStr(kPopAttributableRiskKey), 25) +
+               NumberColumn(RealToStr(prd.value, 4, 1) + "/" + g[kSlotScale], 12) +
                Limits(RealToStr(prd.lower, 4, 1), RealToStr(prd.upper, 4, 1), 15) + "\n");
   RecordEstimate(report, "population_risk_difference", prd, &kMethodPopulationFixedPrevalence);
   GraphText population;
-  FractionLine(GetStr(595), "population_attributable_fraction", Scaled(af, share_of_ill_exposed), population, 1,
-               report, kMethodPopulationFixedPrevalence);
+  FractionLine(GetStr(kPopAttributableFractKey), "population_attributable_fraction", Scaled(af, share_of_ill_exposed),
+               population, 1, report, kMethodPopulationFixedPrevalence);
 }
 
 // Protective exposure or vaccine: the prevented fraction among the exposed
@@ -167,20 +180,22 @@ void PreventedLines(const CohortTable& t, const Estimate& rr, ReportSink& report
   // 1 - RR formed exactly as (BC - AD)/(C (A + B)).
   const long double pf_value = t.c > 0 ? (t.b * t.c - t.a * t.d) / (t.c * (t.a + t.b)) * 100 : (1 - rr.value) * 100;
   const Estimate pf{pf_value, (1 - rr.upper) * 100, (1 - rr.lower) * 100, rr.computed, rr.limits};
-  FractionLine(t.vaccine ? GetStr(421) : GetStr(516), t.vaccine ? "vaccine_efficacy" : "preventive_fraction", pf,
-               g, kSlotFraction, report, kMethodFractionFromRatio);
+  FractionLine(t.vaccine ? GetStr(kVaccineEfficacyKey) : GetStr(kPreventiveFractionKey),
+               t.vaccine ? "vaccine_efficacy" : "preventive_fraction", pf, g, kSlotFraction, report,
+               kMethodFractionFromRatio);
   GraphText population;
-  FractionLine(t.vaccine ? GetStr(597) : GetStr(596), "population_preventive_fraction", Scaled(pf, share_exposed),
-               population, 1, report, kMethodPopulationFixedPrevalence);
+  FractionLine(t.vaccine ? GetStr(kVaccinePreventedPopKey) : GetStr(kPopPreventedFractionKey),
+               "population_preventive_fraction", Scaled(pf, share_exposed), population, 1, report,
+               kMethodPopulationFixedPrevalence);
 }
 
 // Point estimates: the risk ratio (Katz limits), the risk difference and
 // the fractions it leads to, the odds ratio (logit limits).
 void Estimates(const CohortTable& t, ReportSink& report, GraphText& g) {
   const Settings& settings = CurrentSettings();
-  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
+  report.Write(GetStr(kPointEstimatesKey) + ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
 
-  // A ratio that was not computed, or its limits, read GetStr(513) in the
+  // A ratio that was not computed, or its limits, read GetStr(kUndefKey) in the
   // slots as in the report, and so do the fractions made from them.
   RiskRatioDiffResult risk;
   const NumericStatus flags = RiskRatioDiff(t.a32, t.b32, t.c32, t.d32, settings.ZValue, risk);
@@ -192,12 +207,12 @@ void Estimates(const CohortTable& t, ReportSink& report, GraphText& g) {
   g.SetReal(kSlotRiskDifferenceLower, rd.lower, 4, 2);
   g.SetReal(kSlotRiskDifferenceUpper, rd.upper, 4, 2);
 
-  report.Write(EstimateLine(GetStr(514), g, kSlotRiskRatio, rr, ""));
+  report.Write(EstimateLine(GetStr(kRelativeRiskKey), g, kSlotRiskRatio, rr, ""));
   RecordEstimate(report, "risk_ratio", rr, &kMethodRiskRatioTaylor);
   if ((flags & kNoRiskDifference) != 0 || risk.RD == 0) {
     // No fraction either: its slots must not keep an earlier table's.
     SetEstimateSlots(g, kSlotFraction, Estimate(), 4, 1);
-    report.Write(PadRight(GetStr(515), 25) + PadLeft(NotComputed(), 15) + "\n");
+    report.Write(PadRight(GetStr(kRiskDifferenceKey), 25) + PadLeft(NotComputed(), 15) + "\n");
   } else if (risk.RD > 0) {
     HarmfulLines(t, rr, rd, report, g);
   } else {
@@ -208,20 +223,22 @@ void Estimates(const CohortTable& t, ReportSink& report, GraphText& g) {
   const NumericStatus or_status = OddsRatioCI(t.a, t.b, t.c, t.d, settings.ZValue, odds);
   const Estimate oddsratio{odds.OR, odds.Lower, odds.Upper, or_status != kMainNotComputed, or_status == kComputed};
   SetEstimateSlots(g, kSlotOddsRatio, oddsratio, 4, 2);
-  report.Write(EstimateLine(GetStr(519), g, kSlotOddsRatio, oddsratio, ""));
+  report.Write(EstimateLine(GetStr(kOddsRatioKey), g, kSlotOddsRatio, oddsratio, ""));
   RecordEstimate(report, "odds_ratio", oddsratio, &kMethodOddsRatioLogit);
 }
 
 }  // namespace
 
-std::string CohortTitle(char Mode) { return Mode == kOrdinaryMode ? GetStr(393) : GetStr(421) + GetStr(459); }
+std::string CohortTitle(char Mode) {
+  return Mode == kOrdinaryMode ? GetStr(kCohortStudyTwoTwoKey) : GetStr(kVaccineEfficacyKey) + GetStr(kCohortStudyKey);
+}
 
 ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32, std::int32_t d32, char Mode,
                             ReportSink& report, Interaction& ui, GraphText& g) {
   const long double a = a32, b = b32, c = c32, d = d32;
   const CohortTable t{a32, b32, c32, d32, a, b, c, d, a + b + c + d, RateScale(a, a + b, c, c + d),
                       Mode != kOrdinaryMode};
-  report.Write("\n" + GetStr(393) + "\n\n");
+  report.Write("\n" + GetStr(kCohortStudyTwoTwoKey) + "\n\n");
   const ExactTest exact = RunExactTest(t, ui, g);
   g.SetReal(kSlotScale, t.k, 1, 0);
   report.Number("scale", t.k);

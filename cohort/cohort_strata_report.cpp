@@ -13,13 +13,21 @@
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
 
-const std::string& NotComputed() { return GetStr(513); }
+// The language texts used here (lang/KEST*.RES).
+constexpr int kStratifiedCohortAnalysisKey = 492;         // "Stratified cohort analysis"
+constexpr int kStratumIllIllIllKey = 499;                 // "Stratum Ill+    Ill-    Ill+    Ill-"
+constexpr int kGreenlandRobinsLimitsKey = 804;            // "Greenland-Robins limits"
+constexpr int kHomogeneityRelativeRisksInverseKey = 805;  // "Homogeneity of relative risks (inverse variance)"
+constexpr int kDFKey = 806;                               // "d.f."
+
+const std::string& NotComputed() { return GetStr(kUndefKey); }
 
 // The risk ratio of one row, with the rates and the ratio in its five
 // texts. The ratio's limits are not computed when a cell a or c is 0.
@@ -49,8 +57,9 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   g.Clear();
   g.SetReal(kStrataCountSlot, k, 1, 0);
 
-  report.Write("\n" + GetStr(492) + "\n\n" + GetStr(498) + "\n" + GetStr(499) + "    RR      " +
-               ConfidenceLabel(settings) + " CI\n" + Replicate("-", 56) + "\n");
+  report.Write("\n" + GetStr(kStratifiedCohortAnalysisKey) + "\n\n" + GetStr(kExposedUnexposedKey) + "\n" +
+               GetStr(kStratumIllIllIllKey) + "    RR      " + ConfidenceLabel(settings) + " CI\n" +
+               Replicate("-", 56) + "\n");
 
   MantelHaenszelRisk mh;
   RatioHomogeneity homogeneity;
@@ -92,28 +101,30 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   const bool tested = mh.ChiSquare(chi) && ChiSquareProb(chi, 1, p) == kComputed;
   SetSummarySlots(g, ratio);
   if (!tested && !ratio.computed && !crude_ratio.computed) {
-    report.Write(GetStr(350) + "\n");
+    report.Write(GetStr(kInvalidDataKey) + "\n");
     return ComputeOutcome::Reported;
   }
 
   if (tested) {
-    report.Write(GetStr(624) + "\n\n");
-    report.Write(PadRight(GetStr(526) + " " + GetStr(200), 35) + Value(chi) + "\n");
-    report.Write(PadRight(GetStr(623), 35) + Prob(p) + "\n\n");
+    report.Write(GetStr(kStatisticalTestsKey) + "\n\n");
+    report.Write(PadRight(GetStr(kMantelHaenszelKey) + " " + GetStr(kChiSquareKey), 35) + Value(chi) + "\n");
+    report.Write(PadRight(GetStr(kProbabilityKey), 35) + Prob(p) + "\n\n");
     report.Method(kMethodMantelHaenszelChiSquare);
     report.Number("chi_square", chi);
     report.Number("chi_square_p", p);
   }
 
-  if (crude_ratio.computed || ratio.computed) report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
+  if (crude_ratio.computed || ratio.computed)
+    report.Write(GetStr(kPointEstimatesKey) + ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
   if (crude_ratio.computed) {
-    report.Write(PadRight(GetStr(523), 35) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 7) +
+    report.Write(PadRight(GetStr(kCrudeRelativeRiskKey), 35) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 7) +
                  NumberColumn(StratumLimits(g, pooled, crude_ratio, LimitsSeparator()), 14) + "\n");
     RecordEstimate(report, "crude_risk_ratio", crude_ratio, &kMethodRiskRatioTaylor);
   }
   if (ratio.computed) {
-    report.Write(PadRight(GetStr(526) + " " + GetStr(514), 35) + NumberColumn(g[kSummarySlot], 7) +
-                 NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], LimitsSeparator()), 14) + "\n");
+    report.Write(
+        PadRight(GetStr(kMantelHaenszelKey) + " " + GetStr(kRelativeRiskKey), 35) + NumberColumn(g[kSummarySlot], 7) +
+        NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], LimitsSeparator()), 14) + "\n");
     RecordEstimate(report, "mh_risk_ratio", ratio, &kMethodSummaryTestBased);
   }
 
@@ -122,7 +133,8 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
   // risk ratio at all (inverse-variance chi-square on ln RR).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
   const std::string gr_limits = LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), LimitsSeparator());
-  if (ratio.computed) report.Write(PadRight(GetStr(804), 35) + NumberColumn(gr_limits, 21) + "\n");
+  if (ratio.computed)
+    report.Write(PadRight(GetStr(kGreenlandRobinsLimitsKey), 35) + NumberColumn(gr_limits, 21) + "\n");
   if (crude_ratio.computed || ratio.computed) report.Write("\n");
   if (ratio.computed && gr.limits) {
     report.Method(kMethodRatioGreenlandRobins);
@@ -130,19 +142,20 @@ ComputeOutcome CohortStrataReport(const AnalysisValues& values, ReportSink& repo
     report.Number("mh_risk_ratio_gr_upper", gr.upper);
   }
 
-  report.Write(GetStr(805) + "\n");
+  report.Write(GetStr(kHomogeneityRelativeRisksInverseKey) + "\n");
   long double q = 0, q_p = 1;
   int df = 0;
   if (homogeneity.ChiSquare(q, df) && ChiSquareProb(q, df, q_p) == kComputed) {
-    report.Write(PadRight("  " + GetStr(200) + " (" + IntToStr(df) + " " + GetStr(806) + ")", 35) + Value(q) + "\n");
-    report.Write(PadRight("  " + GetStr(623), 35) + Prob(q_p) + "\n");
+    report.Write(PadRight("  " + GetStr(kChiSquareKey) + " (" + IntToStr(df) + " " + GetStr(kDFKey) + ")", 35) +
+                 Value(q) + "\n");
+    report.Write(PadRight("  " + GetStr(kProbabilityKey), 35) + Prob(q_p) + "\n");
     report.Method(kMethodInverseVarianceHomogeneity);
     report.Number("homogeneity_chi_square", q);
     report.Number("homogeneity_df", df);
     report.Number("homogeneity_p", q_p);
   } else {
     // Fewer than two strata with the limits of their ratio.
-    report.Write(PadRight("  " + GetStr(200), 35) + PadLeft(NotComputed(), 14) + "\n");
+    report.Write(PadRight("  " + GetStr(kChiSquareKey), 35) + PadLeft(NotComputed(), 14) + "\n");
   }
   WriteStrataSummariesBlock(values.rows, crude_ratio, ratio, report);
   return ComputeOutcome::Reported;

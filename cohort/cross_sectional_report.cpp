@@ -14,6 +14,7 @@
 #include "ui/rate_scale.h"
 #include "ui/report_methods.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 #include "ui/settings.h"
 
 namespace {
@@ -54,7 +55,7 @@ void PrevalenceLine(const std::string& label, const char* name, std::int32_t x, 
   GraphText local;
   GraphText& slots = slot > 0 ? g : local;
   const int at = slot > 0 ? slot : 1;
-  slots.Set(at, e.computed ? RealToStr(e.value, 5, 2) : GetStr(513));
+  slots.Set(at, e.computed ? RealToStr(e.value, 5, 2) : GetStr(kUndefKey));
   std::string line = PadRight(label, kLabelWidth);
   if (!e.computed) {
     report.Write(line + PadLeft(UndefinedText(), kValueWidth) + "\n");
@@ -70,19 +71,19 @@ void PrevalenceLine(const std::string& label, const char* name, std::int32_t x, 
 void Tests(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report, Interaction& ui,
            GraphText& g) {
   long double one_sided = 0, two_sided = 0;
-  const bool exact = OnRuler(ui, GetStr(467), [&](const auto& progress) {
+  const bool exact = OnRuler(ui, GetStr(kComputingKey), [&](const auto& progress) {
                        return FisherExact2x2(a, b, c, d, one_sided, two_sided, progress);
                      }) == kFisherComputed;
   if (exact) {
     g.SetPValue(kSlotPrevalenceFisherOneSided, one_sided, 1, 6);
     g.SetPValue(kSlotPrevalenceFisherTwoSided, two_sided, 1, 6);
   } else {
-    g.Set(kSlotPrevalenceFisherOneSided, GetStr(513));
-    g.Set(kSlotPrevalenceFisherTwoSided, GetStr(513));
+    g.Set(kSlotPrevalenceFisherOneSided, GetStr(kUndefKey));
+    g.Set(kSlotPrevalenceFisherTwoSided, GetStr(kUndefKey));
   }
-  report.Write(GetStr(624) + "\n\n");
-  report.Write(PadRight(GetStr(464) + "(Fisher):", 33) + "p:" + g[kSlotPrevalenceFisherOneSided] + "\n");
-  report.Write(PadRight(GetStr(465) + "(Fisher):", 33) + "p:" + g[kSlotPrevalenceFisherTwoSided] + "\n");
+  report.Write(GetStr(kStatisticalTestsKey) + "\n\n");
+  report.Write(PadRight(GetStr(kOneSidedTestKey) + "(Fisher):", 33) + "p:" + g[kSlotPrevalenceFisherOneSided] + "\n");
+  report.Write(PadRight(GetStr(kTwoSidedTestKey) + "(Fisher):", 33) + "p:" + g[kSlotPrevalenceFisherTwoSided] + "\n");
   if (exact) {
     report.Method(kMethodFisherExact);
     report.Number("fisher_one_sided", one_sided);
@@ -108,7 +109,7 @@ void EstimateLine(int label, const GraphText& g, int slot, const Estimate& e, Re
 // the prevalence odds ratio its odds ratio.
 void Estimates(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, ReportSink& report, GraphText& g) {
   const Settings& settings = CurrentSettings();
-  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
+  report.Write(GetStr(kPointEstimatesKey) + ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
 
   RiskRatioDiffResult risk;
   const NumericStatus flags = RiskRatioDiff(a, b, c, d, settings.ZValue, risk);
@@ -139,8 +140,9 @@ ComputeOutcome CrossSectionalReport(std::int32_t a, std::int32_t b, std::int32_t
   report.Number("scale", k);
 
   report.Write(GetStr(kPrevalenceHeading) + ConfidenceLabel(settings) + "\n\n");
-  PrevalenceLine(StripTilde(GetStr(462)), "prevalence_exposed", a, a + b, k, kSlotPrevalenceExposed, report, g);
-  PrevalenceLine(StripTilde(GetStr(571)), "prevalence_unexposed", c, c + d, k, kSlotPrevalenceUnexposed, report, g);
+  PrevalenceLine(StripTilde(GetStr(kExposedKey)), "prevalence_exposed", a, a + b, k, kSlotPrevalenceExposed, report, g);
+  PrevalenceLine(StripTilde(GetStr(kUnexposedKey)), "prevalence_unexposed", c, c + d, k, kSlotPrevalenceUnexposed,
+                 report, g);
   PrevalenceLine("Global", "prevalence_total", a + c, a + b + c + d, k, 0, report, g);
   report.Write("\n");
 

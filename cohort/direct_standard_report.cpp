@@ -14,6 +14,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 #include "ui/settings.h"
 
 namespace {
@@ -90,12 +91,12 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
                        DirectStandardRate(first, settings.AlphaRisk, rate1) != kComputed ||
                        (two_groups && DirectStandardRate(second, settings.AlphaRisk, rate2) != kComputed);
   if (refused) {
-    report.Write(GetStr(350) + "\n");
+    report.Write(GetStr(kInvalidDataKey) + "\n");
     ShowDataError(ui, "\n" + GetStr(totals[4] == 0 ? kNoStandard : kNoTimeInStratum));
     return ComputeOutcome::DataError;
   }
 
-  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
+  report.Write(GetStr(kPointEstimatesKey) + ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
   GroupLines(1, first, rate1, k, settings.AlphaRisk, report);
   SetEstimateSlots(g, kDirectRate1, Scaled(rate1.gamma, k), 1, 2);
   if (!two_groups) return ComputeOutcome::Reported;

@@ -13,6 +13,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 #include "ui/settings.h"
 
 namespace {
@@ -58,7 +59,7 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
 
   SmrResult smr;
   if (Smr(static_cast<std::int32_t>(observed), expected, settings.AlphaRisk, settings.ZValue, smr) != kComputed) {
-    report.Write(GetStr(350) + "\n");
+    report.Write(GetStr(kInvalidDataKey) + "\n");
     ShowDataError(ui, "\n" + GetStr(kNoExpected));
     return ComputeOutcome::DataError;
   }
@@ -66,7 +67,7 @@ ComputeOutcome IndirectStandardReport(const AnalysisValues& values, ReportSink& 
   g.SetReal(kSmrExpected, expected, 1, 2);
 
   // The crude rate with the exact Poisson limits of the observed count.
-  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
+  report.Write(GetStr(kPointEstimatesKey) + ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
   long double lower = 0, upper = 0;
   if (time > 0 && PoissonLimits(static_cast<std::int32_t>(observed), settings.AlphaRisk, lower, upper) == kComputed) {
     const Estimate crude = Estimate::With(observed * k / time, lower * k / time, upper * k / time);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/rate_scale.h"
 #include "cohort/rate_difference_line.h"
 #include "numeric/binomial.h"
 #include "numeric/distributions.h"
@@ -14,21 +13,27 @@
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
+#include "ui/rate_scale.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kCohortStudyPersonTimeKey = 394;  // "Cohort study, person-time"
+constexpr int kUncorrectedKey = 527;            // "Uncorrected"
 
 // Heads of the table echo.
 constexpr int kExposedKey = 462, kUnexposedKey = 571, kTotalKey = 522, kCasesKey = 1505, kPersonTimeKey = 1526;
 
-const std::string& NotComputed() { return GetStr(513); }
+const std::string& NotComputed() { return GetStr(kUndefKey); }
 
 std::string Bracket(const std::string& lower, const std::string& upper) { return "[" + lower + LimitsSeparator() + upper + "]"; }
 
 // The fraction line: the fraction in percent and its limits, each reading
-// GetStr(513) when the ratio behind it was not computed.
+// GetStr(kUndefKey) when the ratio behind it was not computed.
 std::string FractionLine(int label, const GraphText& g, const Estimate& e, int limits_width) {
   const std::string value = e.computed ? g[kPtFraction] + "%" : NotComputed();
   const std::string limits = e.limits ? Bracket(g[kPtFractionLower], g[kPtFractionUpper]) : NotComputed();
@@ -114,7 +119,7 @@ std::string TableEcho(const PersonTime& t) {
 
 // The rate of each row and of both.
 void RateLines(const PersonTime& t, ReportSink& report, GraphText& g) {
-  report.Write(GetStr(536) + "\n\n");
+  report.Write(GetStr(kIncidenceRatesKey) + "\n\n");
   auto rate_line = [&](long double cases, long double pt, int label, int missing_label, int slot, const char* name) {
     if (pt == 0) {
       g.Set(slot, ": " + NotComputed());
@@ -145,8 +150,8 @@ void ExactTestLines(const PersonTime& t, long double alpha, ReportSink& report) 
   const long double one_sided = exact.ge < exact.le ? exact.ge : exact.le;  // the smaller tail
   const std::string one_text = has_exact ? PValueText(one_sided, 6) : "p=" + NotComputed();
   const std::string two_text = has_exact ? PValueText(exact.two, 6) : "p=" + NotComputed();
-  report.Write(PadRight(TrimRight(GetStr(464)) + ", exact", 29) + one_text + "\n");
-  report.Write(PadRight(TrimRight(GetStr(465)) + ", exact", 29) + two_text + "\n");
+  report.Write(PadRight(TrimRight(GetStr(kOneSidedTestKey)) + ", exact", 29) + one_text + "\n");
+  report.Write(PadRight(TrimRight(GetStr(kTwoSidedTestKey)) + ", exact", 29) + two_text + "\n");
   if (has_exact) {
     report.Method(kMethodRateExactTest);
     report.Number("exact_one_sided", one_sided);
@@ -166,7 +171,8 @@ void ChiSquareLine(const RateRatioDiffResult& rate, NumericStatus flags, ReportS
     report.Number("chi_square", rate.ZStat * rate.ZStat);
     report.Number("chi_square_p", p);
   }
-  report.Write(PadRight(GetStr(527), 20) + NumberColumnLeft(" X²=" + chi_text, 8) + NumberColumn(p_text, 11) + "\n\n");
+  report.Write(PadRight(GetStr(kUncorrectedKey), 20) + NumberColumnLeft(" X²=" + chi_text, 8) +
+               NumberColumn(p_text, 11) + "\n\n");
 }
 
 // The rate ratio and the rate difference with their limits.
@@ -176,17 +182,18 @@ void RatioAndDifferenceLines(const PersonTime& t, const RateRatioDiffResult& rat
   g.SetReal(kPtDifferenceLower, rate.RDLower * t.k, 1, 2);
   g.SetReal(kPtDifferenceUpper, rate.RDUpper * t.k, 1, 2);
   if (!ratio.computed) {
-    report.Write(GetStr(514) + NotComputed() + "\n");
+    report.Write(GetStr(kRelativeRiskKey) + NotComputed() + "\n");
   } else {
-    report.Write(PadRight(GetStr(514), 25) + PadRight(g[kPtRatio], 12) +
-                 (ratio.limits ? NumberColumnLeft(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) + "\n");
+    report.Write(PadRight(GetStr(kRelativeRiskKey), 25) + PadRight(g[kPtRatio], 12) +
+                 (ratio.limits ? NumberColumnLeft(Bracket(g[kPtRatioLower], g[kPtRatioUpper]), 15) : NotComputed()) +
+                 "\n");
     RecordEstimate(report, "rate_ratio", ratio, &kMethodRateRatioLog);
   }
   if (rate.RD == 0) {
-    report.Write(GetStr(515) + NotComputed() + "\n");
+    report.Write(GetStr(kRiskDifferenceKey) + NotComputed() + "\n");
     return;
   }
-  report.Write(PadRight(GetStr(515), 25) + NumberColumnLeft(g[kPtDifference] + t.per, 12) +
+  report.Write(PadRight(GetStr(kRiskDifferenceKey), 25) + NumberColumnLeft(g[kPtDifference] + t.per, 12) +
                NumberColumnLeft(Bracket(g[kPtDifferenceLower], g[kPtDifferenceUpper]), 15) + "\n");
   const bool diff_limits = (flags & kNoRateDifferenceLimits) == 0;
   RecordEstimate(report, "rate_difference",
@@ -227,7 +234,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   t.pt1 = values.fields.at(1);
   t.c = values.fields.at(2);
   t.pt0 = values.fields.at(3);
-  report.Write(TableEcho(t) + "\n\n" + GetStr(394) + "\n\n");
+  report.Write(TableEcho(t) + "\n\n" + GetStr(kCohortStudyPersonTimeKey) + "\n\n");
 
   t.k = t.pt0 * t.a * t.c * t.pt1 != 0 ? RateScale(t.a / t.pt1, t.c / t.pt0) : 100;
   g.SetReal(kPtScale, t.k, 1, 0);
@@ -235,7 +242,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   t.per = "/" + g[kPtScale];
   RateLines(t, report, g);
 
-  report.Write(GetStr(624) + "\n\n");
+  report.Write(GetStr(kStatisticalTestsKey) + "\n\n");
   ExactTestLines(t, settings.AlphaRisk, report);
   RateRatioDiffResult rate;
   const NumericStatus flags = RateRatioDiff(t.a, t.pt1, t.c, t.pt0, settings.ZValue, rate);
@@ -247,7 +254,7 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   SetEstimateSlots(g, kPtRatio, ratio, 1, 2);
   ChiSquareLine(rate, flags, report);
 
-  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
+  report.Write(GetStr(kPointEstimatesKey) + ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
   RatioAndDifferenceLines(t, rate, flags, ratio, report, g);
   FractionLines(rate, ratio, report, g);
   ExactRatioLines(t.a, t.pt1, t.c, t.pt0, settings.AlphaRisk, report);

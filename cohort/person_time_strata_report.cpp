@@ -4,19 +4,24 @@
 #include <cstdint>
 #include <string>
 
-#include "cohort/strata_row.h"
 #include "cohort/rate_strata_tests_block.h"
+#include "cohort/strata_row.h"
 #include "cohort/strata_slots.h"
 #include "numeric/mantel_haenszel_rate.h"
 #include "numeric/two_by_two.h"
 #include "ui/conversions.h"
 #include "ui/estimate_slots.h"
 #include "ui/language_strings.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kStratifiedPersonTimeAnalysisKey = 493;  // "Stratified person-time analysis"
+constexpr int kGreenlandRobinsLimitsKey = 804;         // "Greenland-Robins limits"
 
 // The summary lines' labels: with the value (12) and the limits (15) a line
 // is 57 characters, the width of the window's output pane.
@@ -50,9 +55,9 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   g.Clear();
   g.SetReal(kStrataCountSlot, k, 1, 0);
 
-  report.Write("\n\n" + GetStr(493) + "\n\n" + GetStr(498) + "\n" + PadLeft(GetStr(457) + "+", 11) + "      P/T" +
-               PadLeft(GetStr(457) + "-", 6) + "      P/T    RR" + PadLeft(ConfidenceLabel(settings) + " CI", 12) +
-               "\n" + Replicate("-", 54) + "\n");
+  report.Write("\n\n" + GetStr(kStratifiedPersonTimeAnalysisKey) + "\n\n" + GetStr(kExposedUnexposedKey) + "\n" +
+               PadLeft(GetStr(kIllKey) + "+", 11) + "      P/T" + PadLeft(GetStr(kIllKey) + "-", 6) +
+               "      P/T    RR" + PadLeft(ConfidenceLabel(settings) + " CI", 12) + "\n" + Replicate("-", 54) + "\n");
 
   MantelHaenszelRate mh;
   long double ta = 0, tpt1 = 0, tc = 0, tpt0 = 0;
@@ -60,7 +65,7 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
     const auto& row = values.rows[static_cast<std::size_t>(i - 1)];
     const long double a = row.at(0), pt1 = row.at(1), c = row.at(2), pt0 = row.at(3);
     if (pt1 * c == 0) {
-      report.Write(GetStr(350) + "\n");
+      report.Write(GetStr(kInvalidDataKey) + "\n");
       return ComputeOutcome::Reported;
     }
     const Estimate ratio = SetRow(g, i, a, pt1, c, pt0, settings.ZValue);
@@ -86,19 +91,22 @@ ComputeOutcome PersonTimeStrataReport(const AnalysisValues& values, ReportSink& 
   const Estimate ratio = mh.TestBased(settings.ZValue);
   SetSummarySlots(g, ratio);
 
-  report.Write(GetStr(529) + ConfidenceLabel(settings) + GetStr(530) + "\n\n");
-  report.Write(PadRight(GetStr(523), kSummaryLabelWidth) + NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 12) +
+  report.Write(GetStr(kPointEstimatesKey) + ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + "\n\n");
+  report.Write(PadRight(GetStr(kCrudeRelativeRiskKey), kSummaryLabelWidth) +
+               NumberColumn(g[StrataSlot(pooled, kStrataRatio)], 12) +
                NumberColumn(StratumLimits(g, pooled, crude, LimitsSeparator()), 15) + "\n");
   RecordEstimate(report, "crude_rate_ratio", crude, &kMethodRateRatioLog);
-  report.Write(PadRight(GetStr(526), kSummaryLabelWidth) + NumberColumn(g[kSummarySlot], 12) +
-               NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], LimitsSeparator()), 15) + "\n");
+  report.Write(PadRight(GetStr(kMantelHaenszelKey), kSummaryLabelWidth) + NumberColumn(g[kSummarySlot], 12) +
+               NumberColumn(LimitsText(ratio, g[kSummaryLowerSlot], g[kSummaryUpperSlot], LimitsSeparator()), 15) +
+               "\n");
   RecordEstimate(report, "mh_rate_ratio", ratio, &kMethodSummaryTestBased);
 
   // Beyond the summary: limits from the variance of ln IRmh, which need no
   // chi-square (Greenland and Robins 1985).
   const Estimate gr = mh.GreenlandRobins(settings.ZValue);
-  report.Write(PadRight(GetStr(804), kSummaryLabelWidth) + PadLeft("", 12) +
-               NumberColumn(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), LimitsSeparator()), 15) + "\n");
+  report.Write(
+      PadRight(GetStr(kGreenlandRobinsLimitsKey), kSummaryLabelWidth) + PadLeft("", 12) +
+      NumberColumn(LimitsText(gr, RealToStr(gr.lower, 4, 2), RealToStr(gr.upper, 4, 2), LimitsSeparator()), 15) + "\n");
   if (gr.limits) {
     report.Method(kMethodRatioGreenlandRobins);
     report.Number("mh_rate_ratio_gr_lower", gr.lower);

@@ -12,6 +12,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_method.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 #include "ui/settings.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::string Infinity() { return GetStr(kInfinityWord); }
 // number needed's interval spells the word out.
 std::string Number(long double x) { return x >= kInfinite ? "inf." : RealToStr(x, 4, 2); }
 
-// A line: the label, the value (with `unit`), the limits; GetStr(513) in
+// A line: the label, the value (with `unit`), the limits; GetStr(kUndefKey) in
 // place of what was not computed.
 void Line(const std::string& label, const Estimate& e, const std::string& unit, ReportSink& report) {
   std::string line = PadRight(label, kLabelWidth);

@@ -6,12 +6,15 @@
 #include "ui/graph_text.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 #include "ui/settings.h"
 
 std::string ProbabilityText(long double p) { return PValueText(p, 6); }
 
 void WriteSmrLines(const SmrResult& smr, ReportSink& report, GraphText& g, bool head) {
-  if (head) report.Write(GetStr(529) + ConfidenceLabel(CurrentSettings()) + GetStr(530) + "\n\n");
+  if (head)
+    report.Write(GetStr(kPointEstimatesKey) + ConfidenceLabel(CurrentSettings()) + GetStr(kConfidenceLimitsKey) +
+                 "\n\n");
   report.Number("smr", smr.smr);
   const struct {
     int label, slot;
@@ -32,7 +35,7 @@ void WriteSmrLines(const SmrResult& smr, ReportSink& report, GraphText& g, bool 
     }
   }
 
-  report.Write("\n" + GetStr(624) + "\n\n");
+  report.Write("\n" + GetStr(kStatisticalTestsKey) + "\n\n");
   report.Method(kMethodSmrTests);
   auto p_line = [&](int label, long double p, const char* name) {
     report.Write(NumberColumnLeft(GetStr(label), 29) + ProbabilityText(p) + "\n");

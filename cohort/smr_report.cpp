@@ -9,6 +9,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 #include "ui/settings.h"
 
 ComputeOutcome SmrReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& g) {
@@ -20,7 +21,7 @@ ComputeOutcome SmrReport(const AnalysisValues& values, ReportSink& report, Inter
   report.Write(PadRight(StripTilde(GetStr(kExpectedLabel)), 25) + NumberColumn(RealToStr(expected, 1, 3), 12) + "\n\n");
   SmrResult smr;
   if (Smr(static_cast<std::int32_t>(observed), expected, settings.AlphaRisk, settings.ZValue, smr) != kComputed) {
-    report.Write(GetStr(350) + "\n");
+    report.Write(GetStr(kInvalidDataKey) + "\n");
     ShowDataError(ui, "\n" + GetStr(kNoExpected));
     return ComputeOutcome::DataError;
   }

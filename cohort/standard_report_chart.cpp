@@ -8,6 +8,7 @@
 #include "graphics/report_chart/forest_panel.h"
 #include "graphics/report_chart/recorded_estimate.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ ForestPanel SmrPanel(const TextReport& report) {
 
 ForestPanel RatesPanel(const TextReport& report, const std::vector<std::pair<std::string, std::string>>& rows) {
   ForestPanel panel;
-  panel.heading = GetStr(536) + " " + PerText(FindNumber(report, "scale").value_or(100000));
+  panel.heading = GetStr(kIncidenceRatesKey) + " " + PerText(FindNumber(report, "scale").value_or(100000));
   for (const auto& [label, name] : rows)
     panel.rows.push_back(EstimateRow(label, FindEstimate(report, name), ForestRow::Mark::Bar, 2));
   return panel;
@@ -60,7 +61,7 @@ void DirectStandardReportChart(const ChartInput& input, Canvas& canvas) {
   const TextReport& report = input.report;
   const std::string per = PerText(FindNumber(report, "scale").value_or(100000));
   ForestPanel rates;
-  rates.heading = GetStr(536) + " " + per;
+  rates.heading = GetStr(kIncidenceRatesKey) + " " + per;
   const bool two = FindNumber(report, "standard_rate_2").has_value();
   for (int group = 1; group <= (two ? 2 : 1); ++group) {
     const std::string n = "_" + std::to_string(group), head = LabelText(group == 1 ? kGroupOne : kGroupTwo) + ", ";

@@ -6,8 +6,14 @@
 #include "graphics/graphics.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kStratifiedCohortAnalysisKey = 492;      // "Stratified cohort analysis"
+constexpr int kStratifiedPersonTimeAnalysisKey = 493;  // "Stratified person-time analysis"
+constexpr int kTotalKey = 522;                         // "Total"
 
 // Left edge, ratio edge, top and bar length.
 constexpr long double kL = 100, kRx = 800, kT = 100, kW = 650;
@@ -47,13 +53,14 @@ class StrataChart {
     canvas_.SetColor(colors_.ChartLineColor);
     ScaledText(canvas_, 750, 0, HorizontalAlign::Center, VerticalAlign::Top, title);
     ScaledText(canvas_, kL, kT - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, rates);
-    ScaledText(canvas_, kRx, kT - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(514));
+    ScaledText(canvas_, kRx, kT - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(kRelativeRiskKey));
     for (int i = 1; i <= k_; ++i) {
       ScaledText(canvas_, 5, kT + (i - 1) * pitch_ + bar_, HorizontalAlign::Left, VerticalAlign::Center,
                  "#" + IntToStr(i));
     }
-    ScaledText(canvas_, kL, y_pooled - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(522));
-    ScaledText(canvas_, kRx, y_pooled - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(523));
+    ScaledText(canvas_, kL, y_pooled - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(kTotalKey));
+    ScaledText(canvas_, kRx, y_pooled - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom,
+               GetStr(kCrudeRelativeRiskKey));
     ScaledText(canvas_, kRx, y_summary - kHeadingLift, HorizontalAlign::Left, VerticalAlign::Bottom, summary);
     ScaledText(canvas_, X(1), kT + 112 + (k_ + 2) * pitch_, HorizontalAlign::Center, VerticalAlign::Top, "1");
   }
@@ -114,9 +121,12 @@ class StrataChart {
 }  // namespace
 
 void DrawCohortStrataChart(const GraphText& graph, Canvas& canvas) {
-  StrataChart(graph, canvas).Draw(GetStr(492), GetStr(521), GetStr(526) + " " + GetStr(514));
+  StrataChart(graph, canvas)
+      .Draw(GetStr(kStratifiedCohortAnalysisKey), GetStr(kAttackRatesKey),
+            GetStr(kMantelHaenszelKey) + " " + GetStr(kRelativeRiskKey));
 }
 
 void DrawPersonTimeStrataChart(const GraphText& graph, Canvas& canvas) {
-  StrataChart(graph, canvas).Draw(GetStr(493), GetStr(536), GetStr(526));
+  StrataChart(graph, canvas)
+      .Draw(GetStr(kStratifiedPersonTimeAnalysisKey), GetStr(kIncidenceRatesKey), GetStr(kMantelHaenszelKey));
 }

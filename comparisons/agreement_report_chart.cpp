@@ -7,20 +7,43 @@
 #include "graphics/report_chart/report_page.h"
 #include "ui/chart_input.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kLinearWeightsKey = 959;          // "Linear weights"
+constexpr int kQuadraticWeightsKey = 960;       // "Quadratic weights"
+constexpr int kGroupKey = 1661;                 // "Group"
+constexpr int kFittedLineKey = 1667;            // "Fitted line"
+constexpr int kExposureScoreKey = 1668;         // "Exposure score"
+constexpr int kObservedKey = 1670;              // "Observed"
+constexpr int kProportionOutcomeKey = 1673;     // "Proportion with the outcome"
+constexpr int kEstimatedNumberCasesKey = 1675;  // "Estimated number of cases"
+constexpr int kCompletenessPercentKey = 1676;   // "Completeness (%)"
+constexpr int kSource1Key = 1677;               // "Source 1"
+constexpr int kSource2Key = 1678;               // "Source 2"
+constexpr int kBothSourcesKey = 1679;           // "Both sources"
+
+}  // namespace
 
 void KappaReportChart(const ChartInput& input, Canvas& canvas) {
   const TextReport& r = input.report;
   ForestPanel agreement;
-  agreement.rows = {EstimateRow(GetStr(629), {FindNumber(r, "observed_agreement"), {}, {}}, ForestRow::Mark::Bar, 3),
-                    EstimateRow(GetStr(628), {FindNumber(r, "expected_agreement"), {}, {}}, ForestRow::Mark::Bar, 3)};
+  agreement.rows = {EstimateRow(GetStr(kObservedAgreementKey), {FindNumber(r, "observed_agreement"), {}, {}},
+                                ForestRow::Mark::Bar, 3),
+                    EstimateRow(GetStr(kExpectedAgreementKey), {FindNumber(r, "expected_agreement"), {}, {}},
+                                ForestRow::Mark::Bar, 3)};
   ForestPanel kappas;
   kappas.reference = 0;
-  kappas.caption = GetStr(630);
-  kappas.rows = {EstimateRow(GetStr(630), FindEstimate(r, "kappa"), ForestRow::Mark::Dot, 3)};
+  kappas.caption = GetStr(kKappaKey);
+  kappas.rows = {EstimateRow(GetStr(kKappaKey), FindEstimate(r, "kappa"), ForestRow::Mark::Dot, 3)};
   if (FindNumber(r, "linear_kappa"))
-    kappas.rows.push_back(EstimateRow(GetStr(959), FindEstimate(r, "linear_kappa"), ForestRow::Mark::Dot, 3));
+    kappas.rows.push_back(
+        EstimateRow(GetStr(kLinearWeightsKey), FindEstimate(r, "linear_kappa"), ForestRow::Mark::Dot, 3));
   if (FindNumber(r, "quadratic_kappa"))
-    kappas.rows.push_back(EstimateRow(GetStr(960), FindEstimate(r, "quadratic_kappa"), ForestRow::Mark::Dot, 3));
+    kappas.rows.push_back(
+        EstimateRow(GetStr(kQuadraticWeightsKey), FindEstimate(r, "quadratic_kappa"), ForestRow::Mark::Dot, 3));
   if (const auto z = FindNumber(r, "z"), p = FindNumber(r, "p_one_sided"); z && p)
     kappas.note = "z = " + FixedText(*z, 2) + ", " + PValueText(*p);
   DrawEffectChart(canvas, input.Title(), {agreement, kappas});
@@ -32,8 +55,8 @@ void VariancesReportChart(const ChartInput& input, Canvas& canvas) {
   panel.heading = LabelText(486);
   for (int i = 1; i <= 2; ++i) {
     const std::string n = std::to_string(i);
-    ForestRow row = EstimateRow(GetStr(1661) + " " + n, {FindNumber(r, "variance_" + n), {}, {}},
-                                ForestRow::Mark::Bar, 2);
+    ForestRow row =
+        EstimateRow(GetStr(kGroupKey) + " " + n, {FindNumber(r, "variance_" + n), {}, {}}, ForestRow::Mark::Bar, 2);
     if (const auto size = FindNumber(r, "n_" + n)) row.text += "  (n = " + FixedText(*size, 0) + ")";
     panel.rows.push_back(row);
   }
@@ -46,22 +69,22 @@ void VariancesReportChart(const ChartInput& input, Canvas& canvas) {
 void CaptureReportChart(const ChartInput& input, Canvas& canvas) {
   const TextReport& r = input.report;
   ForestPanel estimate;
-  estimate.rows = {EstimateRow(GetStr(1675), FindEstimate(r, "estimate"), ForestRow::Mark::Square, 0)};
-  if (const auto seen = FindNumber(r, "seen"))
-    estimate.note = GetStr(1670) + ": " + FixedText(*seen, 0);
+  estimate.rows = {
+      EstimateRow(GetStr(kEstimatedNumberCasesKey), FindEstimate(r, "estimate"), ForestRow::Mark::Square, 0)};
+  if (const auto seen = FindNumber(r, "seen")) estimate.note = GetStr(kObservedKey) + ": " + FixedText(*seen, 0);
   ForestPanel completeness;
-  completeness.heading = GetStr(1676);
+  completeness.heading = GetStr(kCompletenessPercentKey);
   completeness.rows = {
-      EstimateRow(GetStr(1677), FindEstimate(r, "completeness_1"), ForestRow::Mark::Bar, 1, "%"),
-      EstimateRow(GetStr(1678), FindEstimate(r, "completeness_2"), ForestRow::Mark::Bar, 1, "%"),
-      EstimateRow(GetStr(1679), FindEstimate(r, "completeness_both"), ForestRow::Mark::Bar, 1, "%")};
+      EstimateRow(GetStr(kSource1Key), FindEstimate(r, "completeness_1"), ForestRow::Mark::Bar, 1, "%"),
+      EstimateRow(GetStr(kSource2Key), FindEstimate(r, "completeness_2"), ForestRow::Mark::Bar, 1, "%"),
+      EstimateRow(GetStr(kBothSourcesKey), FindEstimate(r, "completeness_both"), ForestRow::Mark::Bar, 1, "%")};
   DrawEffectChart(canvas, input.Title(), {estimate, completeness});
 }
 
 void TrendReportChart(const ChartInput& input, Canvas& canvas) {
   CurvePlot plot;
-  plot.xCaption = GetStr(1668);
-  plot.yCaption = GetStr(1673);
+  plot.xCaption = GetStr(kExposureScoreKey);
+  plot.yCaption = GetStr(kProportionOutcomeKey);
   plot.yLow = 0;
   CurveSeries observed{{}, false, Blue};
   double people = 0, scores = 0, ill = 0;
@@ -73,13 +96,13 @@ void TrendReportChart(const ChartInput& input, Canvas& canvas) {
     people += n, scores += score * n, ill += cases;
   }
   plot.series.push_back(observed);
-  plot.legend.push_back(GetStr(1670));
+  plot.legend.push_back(GetStr(kObservedKey));
   if (const auto slope = FindNumber(input.report, "slope"); slope && people > 0 && observed.points.size() >= 2) {
     const double mean = scores / people, overall = ill / people;
     double low = observed.points.front().x, high = low;
     for (const CurvePoint& p : observed.points) low = std::min(low, p.x), high = std::max(high, p.x);
     plot.series.push_back({{{low, overall + *slope * (low - mean)}, {high, overall + *slope * (high - mean)}}, true, Red});
-    plot.legend.push_back(GetStr(1667));
+    plot.legend.push_back(GetStr(kFittedLineKey));
   }
   std::vector<std::string> notes;
   if (const auto chi = FindNumber(input.report, "trend_chi_square"), p = FindNumber(input.report, "trend_p"); chi && p)

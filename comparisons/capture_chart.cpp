@@ -10,6 +10,10 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kCaptureRecaptureTwoSourcesKey = 557;  // "Capture-recapture, two sources"
+constexpr int kEstimatedTotalKey = 637;              // "Estimated total"
+
 // Estimates across from x = 250 (0) to 1000, their texts after it; one row
 // per stratum and one for the pooled strata, from y = 130 down to 750 at
 // most, so that the axis and its texts stay above y = 880, past which an
@@ -21,7 +25,7 @@ constexpr long double kLeft = 250, kRight = 1000, kFirstRow = 130, kLastRow = 75
 void DrawCaptureChart(const GraphText& g, Canvas& canvas) {
   const ChartColors colors = ChartColorsFor(canvas);
   canvas.SetColor(colors.ChartLineColor);
-  ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(557));
+  ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(kCaptureRecaptureTwoSourcesKey));
   const auto strata = g.Number(kCaptureStrataSlot);
   if (!strata || !g.Number(kCapturePooledUpperSlot)) return;
   const int n = static_cast<int>(*strata);
@@ -56,5 +60,5 @@ void DrawCaptureChart(const GraphText& g, Canvas& canvas) {
   ScaledLine(canvas, kLeft, axis, kRight, axis);
   ScaledText(canvas, kLeft, axis + 10, HorizontalAlign::Center, VerticalAlign::Top, "0");
   ScaledText(canvas, kRight, axis + 10, HorizontalAlign::Center, VerticalAlign::Top, RealToStr(top, 1, 0));
-  ScaledText(canvas, 750, axis + 60, HorizontalAlign::Center, VerticalAlign::Top, GetStr(637));
+  ScaledText(canvas, 750, axis + 60, HorizontalAlign::Center, VerticalAlign::Top, GetStr(kEstimatedTotalKey));
 }

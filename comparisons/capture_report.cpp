@@ -11,11 +11,25 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kCaptureRecaptureTwoSourcesKey = 557;  // "Capture-recapture, two sources"
+constexpr int kCorrelationCompletenessKey = 559;     // "Correlation of completeness"
+constexpr int kCompletenessBothSourcesKey = 561;     // "Completeness of both sources"
+constexpr int kHeterogeneityBetweenStrataKey = 591;  // "Heterogeneity between strata"
+constexpr int kChapmanEstimateKey = 592;             // "Chapman estimate"
+constexpr int kDistinctSubjectsObservedKey = 636;    // "Distinct subjects observed"
+constexpr int kEstimatedTotalKey = 637;              // "Estimated total"
+constexpr int kCompletenessSourceKey = 638;          // "Completeness of source "
+constexpr int kStrS1S2BothKey = 639;                 // " Str.    S1    S2  Both  Seen   Est  % Source 1  % Source 2\"
+constexpr int kAllStrataTogetherKey = 640;           // "All strata together:  "
+constexpr int kFoundBothMust0Key = 641;              // "found by both must be > 0 and not above either source"
 
 struct Stratum {
   std::int64_t n1 = 0, n2 = 0, m = 0;
@@ -24,11 +38,11 @@ struct Stratum {
 std::string Count(long double v) { return RealToStr(v, 1, 0); }
 
 // `text` right-justified in `width`, or whole when it is wider: a limit
-// that reads GetStr(513) is never cut.
+// that reads GetStr(kUndefKey) is never cut.
 std::string Fit(const std::string& text, int width) { return PadLeftNoCut(text, width); }
 
 std::string NotComputed() {
-  std::string text = GetStr(513);
+  std::string text = GetStr(kUndefKey);
   while (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return text;
 }
@@ -49,7 +63,7 @@ struct Estimated {
     const long double low = r.Estimate - s;
     return 100 * count / (low > r.Seen ? low : r.Seen);
   }
-  // "lower-upper" with `decimals`, the upper end GetStr(513) when N - S <= 0.
+  // "lower-upper" with `decimals`, the upper end GetStr(kUndefKey) when N - S <= 0.
   std::string Completeness(long double count, int width, int decimals) const {
     return RealToStr(LowerCompleteness(count), width, decimals) + "-" +
            (HasUpperCompleteness() ? RealToStr(UpperCompleteness(count), width, decimals) : NotComputed());
@@ -77,8 +91,9 @@ void SetEstimate(GraphText& graph, int slot, const Estimated& e) {
 void WritePooled(const Estimated& e, long double t1, long double t2, ReportSink& report) {
   const std::string estimate = Count(e.r.Estimate);
   const int digits = static_cast<int>(estimate.size());
-  report.Write(GetStr(592) + " (" + ConfidenceLabel(CurrentSettings()) + " CI)\n\n" + PadRight(GetStr(636), 40) +
-               NumberColumn(Count(e.r.Seen), 15) + "\n" + PadRight(GetStr(637), 38) + NumberColumn(estimate, digits + 4) +
+  report.Write(GetStr(kChapmanEstimateKey) + " (" + ConfidenceLabel(CurrentSettings()) + " CI)\n\n" +
+               PadRight(GetStr(kDistinctSubjectsObservedKey), 40) + NumberColumn(Count(e.r.Seen), 15) + "\n" +
+               PadRight(GetStr(kEstimatedTotalKey), 38) + NumberColumn(estimate, digits + 4) +
                NumberColumn(Count(e.LowerEstimate()) + "-" + Count(e.UpperEstimate()), 2 * digits + 4) + "\n");
   report.Method(kMethodChapman);
   report.Number("seen", e.r.Seen);
@@ -90,9 +105,9 @@ void WritePooled(const Estimated& e, long double t1, long double t2, ReportSink&
                  " " + Fit(e.Completeness(count, 3, 1), 9) + "\n");  // "100.0%" never touches "60.6-100.0"
     RecordCompleteness(report, name, e, count);
   };
-  line(GetStr(638) + "1", t1, "completeness_1");
-  line(GetStr(638) + "2", t2, "completeness_2");
-  line(GetStr(561), e.r.Seen, "completeness_both");
+  line(GetStr(kCompletenessSourceKey) + "1", t1, "completeness_1");
+  line(GetStr(kCompletenessSourceKey) + "2", t2, "completeness_2");
+  line(GetStr(kCompletenessBothSourcesKey), e.r.Seen, "completeness_both");
   report.Write("\n");
 }
 
@@ -100,7 +115,7 @@ void WritePooled(const Estimated& e, long double t1, long double t2, ReportSink&
 // correlation across strata of the two sources' completeness, each stratum
 // weighted by its estimate, around the pooled completeness.
 void WriteHeterogeneity(const std::vector<Estimated>& strata, const Estimated& pooled, ReportSink& report) {
-  report.Write(GetStr(591) + "\n\n");
+  report.Write(GetStr(kHeterogeneityBetweenStrataKey) + "\n\n");
   long double sum = 0, sxy = 0, sxx = 0, syy = 0;
   for (const Estimated& e : strata) {
     const long double dx = e.r.C1 - pooled.r.C1, dy = e.r.C2 - pooled.r.C2;
@@ -109,14 +124,14 @@ void WriteHeterogeneity(const std::vector<Estimated>& strata, const Estimated& p
     sxx += e.r.Estimate * dx * dx;
     syy += e.r.Estimate * dy * dy;
   }
-  report.Write(PadRight(GetStr(637) + " (ΣN)", 40) + NumberColumn(Count(sum), 15) + "\n\n");
+  report.Write(PadRight(GetStr(kEstimatedTotalKey) + " (ΣN)", 40) + NumberColumn(Count(sum), 15) + "\n\n");
   report.Number("sum_of_estimates", sum);
   if (strata.size() < 3) return;
 
   const long g = static_cast<long>(strata.size()) - 2;
   // Strata of equal completeness for a source leave r undefined; |r| = 1
   // leaves t infinite, and its probability is not given.
-  std::string r_text = GetStr(513), p_text = GetStr(513);
+  std::string r_text = GetStr(kUndefKey), p_text = GetStr(kUndefKey);
   if (sxx * syy > 0) {
     const long double r = sxy / std::sqrt(sxx * syy);
     r_text = RealToStr(r, 6, 2);
@@ -131,8 +146,9 @@ void WriteHeterogeneity(const std::vector<Estimated>& strata, const Estimated& p
     }
   }
   report.Number("correlation_df", static_cast<long double>(g));
-  report.Write(PadRight(GetStr(559), 40) + NumberColumn(r_text, 15) + "\n" + PadRight(StripTilde(GetStr(192)), 40) +
-               NumberColumn(Count(static_cast<long double>(g)), 15) + "\n" + PadRight(GetStr(623), 40) +
+  report.Write(PadRight(GetStr(kCorrelationCompletenessKey), 40) + NumberColumn(r_text, 15) + "\n" +
+               PadRight(StripTilde(GetStr(kDegreesFreedomKey)), 40) +
+               NumberColumn(Count(static_cast<long double>(g)), 15) + "\n" + PadRight(GetStr(kProbabilityKey), 40) +
                NumberColumn(p_text, 15) + "\n\n\n");
 }
 
@@ -140,7 +156,7 @@ void WriteHeterogeneity(const std::vector<Estimated>& strata, const Estimated& p
 
 ComputeOutcome CaptureReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph) {
   graph.Clear();
-  report.Write("\n" + GetStr(557) + "\n\n" + GetStr(639));
+  report.Write("\n" + GetStr(kCaptureRecaptureTwoSourcesKey) + "\n\n" + GetStr(kStrS1S2BothKey));
   Stratum total;
   std::vector<Estimated> strata;
   for (std::size_t i = 0; i < values.rows.size(); ++i) {
@@ -153,7 +169,7 @@ ComputeOutcome CaptureReport(const AnalysisValues& values, ReportSink& report, I
     Estimated e;
     if (!Estimate(s, e)) {
       report.Write("\n");
-      ShowDataError(ui, GetStr(641));
+      ShowDataError(ui, GetStr(kFoundBothMust0Key));
       return ComputeOutcome::DataError;
     }
     report.Write(NumberColumn(Count(e.r.Seen), 6) + NumberColumn(Count(e.r.Estimate), 6) + " " +
@@ -170,7 +186,7 @@ ComputeOutcome CaptureReport(const AnalysisValues& values, ReportSink& report, I
   std::string rule;
   for (int i = 0; i < 59; ++i) rule += "─";
   report.Write(rule + "\nTotal" + NumberColumn(Count(total.n1), 6) + NumberColumn(Count(total.n2), 6) +
-               NumberColumn(Count(total.m), 6) + "\n\n" + GetStr(640));
+               NumberColumn(Count(total.m), 6) + "\n\n" + GetStr(kAllStrataTogetherKey));
 
   Estimated pooled;
   Estimate(total, pooled);  // every stratum passed, so the totals do

@@ -7,8 +7,16 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kChiSquareYatesCorrectedKey = 195;  // "Chi-square, Yates corrected: "
+
+}  // namespace
 
 bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, Interaction& ui, ReportSink& report,
                          std::string& lines) {
@@ -22,20 +30,20 @@ bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, 
   report.Number(corrected ? "yates_chi_square" : "chi_square", result.chi_square);
   report.Method(corrected ? kMethodYatesChiSquare : kMethodPearsonTable);
   report.Number("p", p);
-  const std::string p_line = LabelLine(GetStr(623), 20, PValueToStr(p, 8, 6));
+  const std::string p_line = LabelLine(GetStr(kProbabilityKey), 20, PValueToStr(p, 8, 6));
   if (corrected) {
-    lines = GetStr(195) + NumberColumn(RealToStr(result.chi_square, 4, 2), 9) + "\n" + p_line;
+    lines = GetStr(kChiSquareYatesCorrectedKey) + NumberColumn(RealToStr(result.chi_square, 4, 2), 9) + "\n" + p_line;
     return true;
   }
   report.Number("df", df);
   lines.clear();
   if (result.code > 0) {
     const long double share = 100.0L * result.code / cells;
-    lines = RealToStr(share, 1, 1) + GetStr(196) + "\n";
+    lines = RealToStr(share, 1, 1) + GetStr(kPercentCellsHaveExpectedKey) + "\n";
     report.Number("small_expected_percent", share);
   }
   lines += LabelLine("Chi²", 20, RealToStr(result.chi_square, 4, 2)) +
-           LabelLine(StripTilde(GetStr(192)), 20, IntToStr(df)) + p_line;
+           LabelLine(StripTilde(GetStr(kDegreesFreedomKey)), 20, IntToStr(df)) + p_line;
   return true;
 }
 

@@ -11,9 +11,19 @@
 #include "numeric/exact_limits.h"
 #include "ui/chart_input.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 #include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kGroupKey = 1661;                    // "Group"
+constexpr int kMeanKey = 1662;                     // "Mean"
+constexpr int kCountKey = 1663;                    // "Count"
+constexpr int kRowKey = 1664;                      // "Row"
+constexpr int kLimitsRatesExactPoissonKey = 1671;  // "Limits of the rates: exact (Poisson)"
+constexpr int kLimitsMeansStudentTKey = 1672;      // "Limits of the means: Student t"
+constexpr int kColumnKey = 1684;                   // "Column:"
 
 // The t of Student's distribution with `df` degrees of freedom whose two
 // tails hold what the normal's hold beyond +/- z, by bisection on the tail
@@ -41,9 +51,9 @@ std::string ChiSquareNote(const TextReport& report) {
 
 void MeansReportChart(const ChartInput& input, Canvas& canvas) {
   ForestPanel panel;
-  panel.heading = GetStr(1661);
-  panel.textHead = GetStr(1662);
-  panel.caption = GetStr(1662);
+  panel.heading = GetStr(kGroupKey);
+  panel.textHead = GetStr(kMeanKey);
+  panel.caption = GetStr(kMeanKey);
   for (std::size_t g = 0; g < input.values.rows.size(); ++g) {
     const auto& row = input.values.rows[g];
     if (row.size() < 3) continue;
@@ -56,11 +66,11 @@ void MeansReportChart(const ChartInput& input, Canvas& canvas) {
       e.lower = mean - half;
       e.upper = mean + half;
     }
-    panel.rows.push_back(EstimateRow(GetStr(1661) + " " + std::to_string(g + 1), e, ForestRow::Mark::Dot, 2));
+    panel.rows.push_back(EstimateRow(GetStr(kGroupKey) + " " + std::to_string(g + 1), e, ForestRow::Mark::Dot, 2));
   }
   const auto f = FindNumber(input.report, "f"), p = FindNumber(input.report, "p");
   if (f && p) panel.note = "F = " + FixedText(*f, 2) + ", " + PValueText(*p);
-  const ReportPage page(canvas, input.Title(), ConfidenceSubtitle(), {GetStr(1672)});
+  const ReportPage page(canvas, input.Title(), ConfidenceSubtitle(), {GetStr(kLimitsMeansStudentTKey)});
   panel.Draw(canvas, page.Area());
 }
 
@@ -69,12 +79,12 @@ void RxCReportChart(const ChartInput& input, Canvas& canvas) {
   const int rows = static_cast<int>(g.Number(kSlotRows).value_or(0));
   const int cols = static_cast<int>(g.Number(kSlotCols).value_or(0));
   GroupedBars bars;
-  bars.valueCaption = GetStr(1663);
-  bars.legendHead = GetStr(1684);
+  bars.valueCaption = GetStr(kCountKey);
+  bars.legendHead = GetStr(kColumnKey);
   if (rows >= 1 && rows <= 6 && cols >= 1 && cols <= 6) {
     for (int c = 1; c <= cols; ++c) bars.series.push_back(std::to_string(c));
     for (int r = 0; r < rows; ++r) {
-      bars.groups.push_back(GetStr(1664) + " " + std::to_string(r + 1));
+      bars.groups.push_back(GetStr(kRowKey) + " " + std::to_string(r + 1));
       std::vector<double> counts;
       for (int c = 0; c < cols; ++c)
         counts.push_back(static_cast<double>(g.Number(kSlotFirstCount + r * cols + c).value_or(0)));
@@ -89,19 +99,19 @@ void RxCReportChart(const ChartInput& input, Canvas& canvas) {
 
 void PercentagesReportChart(const ChartInput& input, Canvas& canvas) {
   ForestPanel panel;
-  panel.heading = GetStr(1661);
+  panel.heading = GetStr(kGroupKey);
   panel.caption = "%";
   for (std::size_t g = 0; g < input.values.rows.size(); ++g) {
     const auto& row = input.values.rows[g];
     if (row.size() < 2) continue;
     const long double n = row[1], x = std::nearbyint(row[0] * n / 100);
-    ForestRow r = WilsonRow(GetStr(1661) + " " + std::to_string(g + 1), x, n, 100);
+    ForestRow r = WilsonRow(GetStr(kGroupKey) + " " + std::to_string(g + 1), x, n, 100);
     r.mark = ForestRow::Mark::Dot;
     r.text = EstimateText(r.value, r.lower, r.upper, 1, "%");
     panel.rows.push_back(r);
   }
   panel.note = ChiSquareNote(input.report);
-  const ReportPage page(canvas, input.Title(), ConfidenceSubtitle(), {GetStr(1666)});
+  const ReportPage page(canvas, input.Title(), ConfidenceSubtitle(), {GetStr(kLimitsRatesProportionsWilsonKey)});
   panel.Draw(canvas, page.Area());
 }
 
@@ -113,7 +123,7 @@ void RatesReportChart(const ChartInput& input, Canvas& canvas) {
   while (highest > 0 && highest * scale < 1 && scale < 1e9) scale *= 10;
   const long double alpha = std::erfc(CurrentSettings().ZValue / std::sqrt(2.0L));
   ForestPanel panel;
-  panel.heading = GetStr(536) + " " + PerText(scale);
+  panel.heading = GetStr(kIncidenceRatesKey) + " " + PerText(scale);
   for (std::size_t g = 0; g < input.values.rows.size(); ++g) {
     const auto& row = input.values.rows[g];
     if (row.size() < 2) continue;
@@ -124,9 +134,9 @@ void RatesReportChart(const ChartInput& input, Canvas& canvas) {
       if (PoissonLimits(static_cast<std::int32_t>(row[0]), alpha, lower, upper) == kComputed)
         e.lower = static_cast<double>(lower / row[1]) * scale, e.upper = static_cast<double>(upper / row[1]) * scale;
     }
-    panel.rows.push_back(EstimateRow(GetStr(1661) + " " + std::to_string(g + 1), e, ForestRow::Mark::Dot, 2));
+    panel.rows.push_back(EstimateRow(GetStr(kGroupKey) + " " + std::to_string(g + 1), e, ForestRow::Mark::Dot, 2));
   }
   panel.note = ChiSquareNote(input.report);
-  const ReportPage page(canvas, input.Title(), ConfidenceSubtitle(), {GetStr(1671)});
+  const ReportPage page(canvas, input.Title(), ConfidenceSubtitle(), {GetStr(kLimitsRatesExactPoissonKey)});
   panel.Draw(canvas, page.Area());
 }

@@ -11,6 +11,7 @@
 #include "numeric/densities.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
 
@@ -70,8 +71,9 @@ void DrawCurve(const GraphText& g, Canvas& canvas, int title, const Curve& curve
   const long double at = std::clamp(x(*value), kLeft, kRight);
   ScaledLine(canvas, at, kBottom, at, kTop);
   ScaledText(canvas, at, kBottom + 60, HorizontalAlign::Center, VerticalAlign::Top, g[kDistributionValueSlot]);
-  ScaledText(canvas, 750, 90, HorizontalAlign::Center, VerticalAlign::Top,
-             StripTilde(GetStr(192)) + ": " + g[kDistributionDfSlot] + "   p = " + g[kDistributionTailSlot]);
+  ScaledText(
+      canvas, 750, 90, HorizontalAlign::Center, VerticalAlign::Top,
+      StripTilde(GetStr(kDegreesFreedomKey)) + ": " + g[kDistributionDfSlot] + "   p = " + g[kDistributionTailSlot]);
 }
 
 }  // namespace

@@ -14,6 +14,13 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kOneSidedProbabilityKey = 487;     // "One-sided probability"
+constexpr int kTwoSidedProb2pKey = 488;          // "Two-sided prob. (2p)"
+constexpr int kDFKey = 806;                      // "d.f."
+constexpr int kDensityKey = 1674;                // "Density"
+constexpr int kShadedUpperTailBeyondKey = 1682;  // "Shaded: the upper tail beyond the value"
+
 constexpr int kSteps = 200;
 
 // The density from `from` to `to` in kSteps steps, and the part beyond
@@ -35,10 +42,10 @@ void Curve(CurvePlot& plot, const std::function<double(double)>& density, double
 }
 
 void Draw(const ChartInput& input, Canvas& canvas, CurvePlot& plot, const std::vector<std::string>& notes) {
-  plot.yCaption = GetStr(1674);
+  plot.yCaption = GetStr(kDensityKey);
   plot.yLow = 0;
   std::vector<std::string> all = notes;
-  all.push_back(GetStr(1682));
+  all.push_back(GetStr(kShadedUpperTailBeyondKey));
   const ReportPage page(canvas, input.Title(), "", all);
   plot.Draw(canvas, page.Area());
 }
@@ -55,7 +62,7 @@ void ChiSquareReportChart(const ChartInput& input, Canvas& canvas) {
   const double peak = static_cast<double>(ChiSquareDensity(df > 2 ? degrees - 2 : to / 50, df));
   CurvePlot plot;
   Curve(plot, [df](double v) { return static_cast<double>(ChiSquareDensity(v, df)); }, 0, to, x, peak * 1.1);
-  plot.xCaption = "χ² (" + FixedText(static_cast<double>(df), 0) + " " + GetStr(806) + ")";
+  plot.xCaption = "χ² (" + FixedText(static_cast<double>(df), 0) + " " + GetStr(kDFKey) + ")";
   plot.markers.push_back({x, "χ² = " + FixedText(x, 2), Red});
   std::vector<std::string> notes;
   if (const auto p = FindNumber(input.report, "p")) notes.push_back(PValueText(*p));
@@ -69,10 +76,12 @@ void StudentTReportChart(const ChartInput& input, Canvas& canvas) {
   const double reach = std::max(4.0, std::fabs(t) * 1.25);
   CurvePlot plot;
   Curve(plot, [df](double v) { return static_cast<double>(StudentTDensity(v, df)); }, -reach, reach, t, 1.0);
-  plot.xCaption = "t (" + FixedText(static_cast<double>(df), 0) + " " + GetStr(806) + ")";
+  plot.xCaption = "t (" + FixedText(static_cast<double>(df), 0) + " " + GetStr(kDFKey) + ")";
   plot.markers.push_back({t, "t = " + FixedText(t, 2), Red});
   std::vector<std::string> notes;
   const auto two = FindNumber(input.report, "p_two_sided"), upper = FindNumber(input.report, "p_upper");
-  if (two && upper) notes.push_back(GetStr(488) + ": " + PValueText(*two) + "; " + GetStr(487) + ": " + PValueText(*upper));
+  if (two && upper)
+    notes.push_back(GetStr(kTwoSidedProb2pKey) + ": " + PValueText(*two) + "; " + GetStr(kOneSidedProbabilityKey) +
+                    ": " + PValueText(*upper));
   Draw(input, canvas, plot, notes);
 }

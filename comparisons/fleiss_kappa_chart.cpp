@@ -11,6 +11,7 @@
 #include "ui/chart_input.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 void FleissKappaReportChart(const ChartInput& input, Canvas& canvas) {
   GroupedBars bars;
@@ -27,7 +28,7 @@ void FleissKappaReportChart(const ChartInput& input, Canvas& canvas) {
   const auto kappa = FindNumber(input.report, "kappa"), z = FindNumber(input.report, "z"),
              p = FindNumber(input.report, "p_two_sided");
   if (kappa && z && p)
-    notes.push_back(StripTilde(GetStr(630)) + " = " + FixedText(*kappa, 4) + ", Z = " + FixedText(*z, 2) + ", " +
+    notes.push_back(StripTilde(GetStr(kKappaKey)) + " = " + FixedText(*kappa, 4) + ", Z = " + FixedText(*z, 2) + ", " +
                     PValueText(*p));
   const ReportPage page(canvas, input.Title(), "", notes);
   bars.Draw(canvas, page.Area());

@@ -10,6 +10,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ ComputeOutcome FleissKappaReport(const AnalysisValues& values, ReportSink& repor
     report.Number("proportion_" + letter, share);
   }
   report.Write("\n");
-  report.Write(Line(GetStr(629), RealToStr(k.observed, 1, 6)));
-  report.Write(Line(GetStr(628), RealToStr(k.expected, 1, 6)));
-  report.Write(Line(GetStr(630), RealToStr(k.kappa, 1, 6)));
+  report.Write(Line(GetStr(kObservedAgreementKey), RealToStr(k.observed, 1, 6)));
+  report.Write(Line(GetStr(kExpectedAgreementKey), RealToStr(k.expected, 1, 6)));
+  report.Write(Line(GetStr(kKappaKey), RealToStr(k.kappa, 1, 6)));
   report.Write(Line(GetStr(kFleissSeKey), RealToStr(k.se0, 1, 6)));
   report.Write(Line("Z", RealToStr(k.z, 1, 3)));
   report.Write(Line(GetStr(kFleissTwoSidedKey), Probability(k.p_two_sided)));

@@ -3,8 +3,14 @@
 #include "comparisons/kappa_report.h"
 #include "graphics/graphics.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kAgreementBetweenTwoObserversKey = 548;  // "Agreement between two observers (kappa)"
+constexpr int kLinearWeightsKey = 959;                 // "Linear weights"
+constexpr int kQuadraticWeightsKey = 960;              // "Quadratic weights"
 
 // Both scales run from x = 500 to 1300.
 constexpr long double kLeft = 500, kRight = 1300;
@@ -18,14 +24,14 @@ class KappaChart {
 
   void Draw() {
     canvas_.SetColor(colors_.ChartLineColor);
-    ScaledText(canvas_, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(548));
+    ScaledText(canvas_, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(kAgreementBetweenTwoObserversKey));
     if (!g_.Number(kKappaObservedSlot)) return;
-    Agreement(150, kKappaObservedSlot, GetStr(629), colors_.ChartMarkColor);
-    Agreement(230, kKappaExpectedSlot, GetStr(628), colors_.ChartAltColor);
+    Agreement(150, kKappaObservedSlot, GetStr(kObservedAgreementKey), colors_.ChartMarkColor);
+    Agreement(230, kKappaExpectedSlot, GetStr(kExpectedAgreementKey), colors_.ChartAltColor);
     Scale(300, 0, 1, {"0", "0.5", "1"});
-    Estimate(450, kKappaValueSlot, GetStr(630));
-    Estimate(550, kKappaLinearSlot, GetStr(959));
-    Estimate(650, kKappaQuadraticSlot, GetStr(960));
+    Estimate(450, kKappaValueSlot, GetStr(kKappaKey));
+    Estimate(550, kKappaLinearSlot, GetStr(kLinearWeightsKey));
+    Estimate(650, kKappaQuadraticSlot, GetStr(kQuadraticWeightsKey));
     Scale(730, -1, 1, {"-1", "0", "1"});
     canvas_.SetLine(LineStyle::Dotted, LineThickness::Normal);
     ScaledLine(canvas_, X(0, -1, 1), 400, X(0, -1, 1), 730);

@@ -13,27 +13,38 @@
 #include "ui/count_table.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kAgreementBetweenTwoObserversKey = 548;  // "Agreement between two observers (kappa)"
+constexpr int kStandardErrorKey = 631;                 // "Standard error"
+constexpr int kSEAroundEstimateKey = 953;              // "SE around the estimate"
+constexpr int kLowerLimitKey = 954;                    // "lower limit"
+constexpr int kUpperLimitKey = 961;                    // "upper limit"
+constexpr int kPabakKey = 1969;                        // "PABAK"
+constexpr int kPrevalenceIndexKey = 1970;              // "Prevalence index"
+constexpr int kBiasIndexKey = 1971;                    // "Bias index"
 
 // "Label                    :0.600000"
 std::string Line(const std::string& label, const std::string& value) { return PadRight(label, 25) + ":" + PadLeftNoCut(value, 8); }
 
 // Z and its one-sided probability from P(chi-square 1 df >= Z^2): P/2 for
-// Z >= 0, 1 - P/2 below. A standard error of 0 leaves both GetStr(513).
+// Z >= 0, 1 - P/2 below. A standard error of 0 leaves both GetStr(kUndefKey).
 void WriteTest(long double kappa, long double se, const std::string& prefix, ReportSink& report) {
   if (se <= 0) {
-    report.Write(Line("Z ", GetStr(513)) + "\n" + Line(GetStr(464), GetStr(513)));
+    report.Write(Line("Z ", GetStr(kUndefKey)) + "\n" + Line(GetStr(kOneSidedTestKey), GetStr(kUndefKey)));
     return;
   }
   const long double z = kappa / se;
   long double p = 0;
   ChiSquareProb(z * z, 1, p);
   const long double one_sided = z >= 0 ? p / 2 : 1 - p / 2;
-  report.Write(Line("Z ", RealToStr(z, 4, 2)) + "\n" + Line(GetStr(464), PValueToStr(one_sided, 8, 6)));
+  report.Write(Line("Z ", RealToStr(z, 4, 2)) + "\n" + Line(GetStr(kOneSidedTestKey), PValueToStr(one_sided, 8, 6)));
   report.Number(prefix + "z", z);
   report.Number(prefix + "p_one_sided", one_sided);
 }
@@ -44,9 +55,9 @@ void WriteInterval(long double kappa, long double se, const std::string& prefix,
                    GraphText& graph) {
   const Settings& settings = CurrentSettings();
   const long double lower = kappa - settings.ZValue * se, upper = kappa + settings.ZValue * se;
-  report.Write(Line(GetStr(953), RealToStr(se, 4, 6)) + "\n" +
-               Line(ConfidenceLabel(settings) + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
-               Line(ConfidenceLabel(settings) + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n");
+  report.Write(Line(GetStr(kSEAroundEstimateKey), RealToStr(se, 4, 6)) + "\n" +
+               Line(ConfidenceLabel(settings) + " " + GetStr(kLowerLimitKey), RealToStr(lower, 4, 6)) + "\n" +
+               Line(ConfidenceLabel(settings) + " " + GetStr(kUpperLimitKey), RealToStr(upper, 4, 6)) + "\n");
   report.Method(kMethodKappa);
   report.Number(prefix + "se_nonnull", se);
   report.Number(prefix + "lower", lower);
@@ -61,8 +72,8 @@ void WriteWeighted(std::span<const long double> counts, int k, KappaWeights weig
   WeightedKappaResult w;
   if (WeightedKappa(counts, k, weights, w) != kComputed) return;
   const std::string prefix = std::string(name) + "_";
-  report.Write("\n" + GetStr(heading) + "\n\n" + Line(GetStr(630), RealToStr(w.Kappa, 4, 6)) + "\n" +
-               Line(GetStr(631), RealToStr(w.NullSE, 4, 6)) + "\n");
+  report.Write("\n" + GetStr(heading) + "\n\n" + Line(GetStr(kKappaKey), RealToStr(w.Kappa, 4, 6)) + "\n" +
+               Line(GetStr(kStandardErrorKey), RealToStr(w.NullSE, 4, 6)) + "\n");
   report.Number(name, w.Kappa);
   report.Number(prefix + "se", w.NullSE);
   WriteTest(w.Kappa, w.NullSE, prefix, report);
@@ -83,11 +94,11 @@ void WritePrevalenceBias(std::span<const long double> counts, ReportSink& report
   for (int side = 0; side < 2; ++side)
     BinomialLimit(side == 0, false, agreed, n, settings.AlphaRisk, [] { return true; }, limits[side]);
   const long double lower = 2 * limits[0] - 1, upper = 2 * limits[1] - 1;
-  report.Write("\n" + Line(GetStr(1969), RealToStr(r.Pabak, 4, 6)) + "\n" +
-               Line(ConfidenceLabel(settings) + " " + GetStr(954), RealToStr(lower, 4, 6)) + "\n" +
-               Line(ConfidenceLabel(settings) + " " + GetStr(961), RealToStr(upper, 4, 6)) + "\n" +
-               Line(GetStr(1970), RealToStr(r.PrevalenceIndex, 4, 6)) + "\n" +
-               Line(GetStr(1971), RealToStr(r.BiasIndex, 4, 6)) + "\n");
+  report.Write("\n" + Line(GetStr(kPabakKey), RealToStr(r.Pabak, 4, 6)) + "\n" +
+               Line(ConfidenceLabel(settings) + " " + GetStr(kLowerLimitKey), RealToStr(lower, 4, 6)) + "\n" +
+               Line(ConfidenceLabel(settings) + " " + GetStr(kUpperLimitKey), RealToStr(upper, 4, 6)) + "\n" +
+               Line(GetStr(kPrevalenceIndexKey), RealToStr(r.PrevalenceIndex, 4, 6)) + "\n" +
+               Line(GetStr(kBiasIndexKey), RealToStr(r.BiasIndex, 4, 6)) + "\n");
   report.Number("pabak", r.Pabak);
   report.Method(kMethodPabak);
   report.Number("pabak_lower", lower);
@@ -118,17 +129,18 @@ ComputeOutcome KappaReport(const AnalysisValues& values, ReportSink& report, Int
     heads.columns.push_back("Nº1 " + letter);
   }
   WriteCountTable(cells, k, k, heads, report);
-  report.Write("\n" + GetStr(548) + "\n\n");
+  report.Write("\n" + GetStr(kAgreementBetweenTwoObserversKey) + "\n\n");
 
   KappaResult kappa;
   const NumericStatus status = KappaStat(counts, k, kappa);
   if (status == kMainNotComputed) {
-    ShowDataError(ui, "\n" + GetStr(194));
+    ShowDataError(ui, "\n" + GetStr(kNoRowColumnGroupKey));
     return ComputeOutcome::DataError;
   }
-  report.Write(Line(GetStr(629), RealToStr(kappa.Po, 4, 6)) + "\n" + Line(GetStr(628), RealToStr(kappa.Pe, 4, 6)) +
-               "\n" + Line(GetStr(630), RealToStr(kappa.Kappa, 4, 6)) + "\n" +
-               Line(GetStr(631), RealToStr(kappa.SE, 4, 6)) + "\n");
+  report.Write(Line(GetStr(kObservedAgreementKey), RealToStr(kappa.Po, 4, 6)) + "\n" +
+               Line(GetStr(kExpectedAgreementKey), RealToStr(kappa.Pe, 4, 6)) + "\n" +
+               Line(GetStr(kKappaKey), RealToStr(kappa.Kappa, 4, 6)) + "\n" +
+               Line(GetStr(kStandardErrorKey), RealToStr(kappa.SE, 4, 6)) + "\n");
   report.Number("observed_agreement", kappa.Po);
   report.Number("expected_agreement", kappa.Pe);
   report.Number("kappa", kappa.Kappa);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kComparisonMeansAnovaKey = 399;  // "Comparison of means (ANOVA)"
+
 struct Curve {
   int group;
   long double mean, sd;
@@ -40,7 +43,7 @@ void MeansChart(const GraphText& graph, Canvas& canvas) {
   canvas.SetColor(colors.ChartLineColor);
   canvas.SetLine(LineStyle::Solid, LineThickness::Normal);
   ScaledLine(canvas, 100, 900, 1400, 900);
-  ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(399));
+  ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(kComparisonMeansAnovaKey));
   // The scale's ends under the axis, in the last row an 80 x 25 terminal
   // has above its bottom bar, clear of the curves' tails.
   ScaledText(canvas, 100, 910, HorizontalAlign::Left, VerticalAlign::Top, RealToStr(low, 1, 2));

@@ -11,16 +11,32 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kComparisonMeansAnovaKey = 399;     // "Comparison of means (ANOVA)"
+constexpr int kBetweenGroupsMeanSquareKey = 479;  // "Between-groups mean square"
+constexpr int kWithinGroupsMeanSquareKey = 480;   // "Within-groups mean square"
+constexpr int kTestStatisticKey = 481;            // "Test statistic"
+constexpr int kGroupMeanVarianceNKey = 482;       // "Group    Mean        Variance           N"
+constexpr int kAlphaRiskKey = 483;                // "Alpha risk"
+constexpr int kVariancesDifferComparisonMeansKey =
+    484;                                              // "Variances differ: comparison of means with unequal variances"
+constexpr int kSampleSizeKey = 582;                   // "Sample si~z~e"
+constexpr int kDegreesFreedom852Key = 852;            // "Degrees of freedom"
+constexpr int kBartlettSTestVariancesKey = 903;       // "Bartlett's test (variances)"
+constexpr int kVariancesDifferReadAnalysisKey = 904;  // "Variances differ: read the analysis of variance with caution"
+constexpr int kProbabilityRealDfKey = 1964;           // "Probability (real df)"
 
 // The message line of a refused group count, for one group or for both of
 // two: "Sample sizes <>0", "Sample sizes 1 & 2 > 1".
 std::string SizeMessage(bool none, const std::string& which) {
-  return StripTilde(GetStr(582)) + "s" + which + (none ? " <>0" : " > 1");
+  return StripTilde(GetStr(kSampleSizeKey)) + "s" + which + (none ? " <>0" : " > 1");
 }
 
 // A group of no observation, or of one (whose variance is not defined), is
@@ -40,18 +56,18 @@ void SetGroupSlot(const GroupSummary& g, int group, GraphText& graph) {
 // of variance.
 void WelchLines(const WelchResult& w, ReportSink& report) {
   const long double alpha = CurrentSettings().AlphaRisk;
-  report.Write("\n" + GetStr(484) + "\n");
-  report.Write(PadRight(GetStr(483), 25) + ":" + AlphaPercent(alpha) + "%\n");
-  report.Write(PadRight(StripTilde(GetStr(192)), 25) + ":" + RealToStr(w.df, 10, 2) + PadRight(GetStr(481), 25) +
-               ":" + RealToStr(w.t, 10, 2) + "\n");
-  report.Write(PadRight(GetStr(623), 25) + ":" + PValueToStr(w.p, 10, 6) + "\n");
+  report.Write("\n" + GetStr(kVariancesDifferComparisonMeansKey) + "\n");
+  report.Write(PadRight(GetStr(kAlphaRiskKey), 25) + ":" + AlphaPercent(alpha) + "%\n");
+  report.Write(PadRight(StripTilde(GetStr(kDegreesFreedomKey)), 25) + ":" + RealToStr(w.df, 10, 2) +
+               PadRight(GetStr(kTestStatisticKey), 25) + ":" + RealToStr(w.t, 10, 2) + "\n");
+  report.Write(PadRight(GetStr(kProbabilityKey), 25) + ":" + PValueToStr(w.p, 10, 6) + "\n");
   report.Number("alpha_percent", alpha * 100);
   report.Number("welch_df", w.df);
   report.Number("welch_t", w.t);
   report.Number("welch_p", w.p);
   // The probability on the fractional df, as Welch (1947) and R's t.test
   // have it; the line above truncates the df.
-  report.Write(PadRight(GetStr(1964), 25) + ":" + PValueToStr(w.p_fractional, 10, 6) + "\n");
+  report.Write(PadRight(GetStr(kProbabilityRealDfKey), 25) + ":" + PValueToStr(w.p_fractional, 10, 6) + "\n");
   report.Number("welch_p_fractional_df", w.p_fractional);
   report.Method(kMethodWelchRealDf);
   report.Method(kMethodWelch);
@@ -62,17 +78,17 @@ void BartlettLines(const std::vector<GroupSummary>& groups, ReportSink& report) 
   BartlettResult b;
   report.Write("\n");
   if (BartlettTest(groups, b) != kComputed) {
-    report.Write(LabelLine(GetStr(903), 30, GetStr(513)));
+    report.Write(LabelLine(GetStr(kBartlettSTestVariancesKey), 30, GetStr(kUndefKey)));
     return;
   }
-  report.Write(LabelLine(GetStr(903), 30, RealToStr(b.chi_square, 4, 2)));
-  report.Write(LabelLine(StripTilde(GetStr(192)), 30, IntToStr(static_cast<std::int32_t>(b.df))));
-  report.Write(LabelLine(GetStr(623), 30, PValueToStr(b.p, 8, 6)));
+  report.Write(LabelLine(GetStr(kBartlettSTestVariancesKey), 30, RealToStr(b.chi_square, 4, 2)));
+  report.Write(LabelLine(StripTilde(GetStr(kDegreesFreedomKey)), 30, IntToStr(static_cast<std::int32_t>(b.df))));
+  report.Write(LabelLine(GetStr(kProbabilityKey), 30, PValueToStr(b.p, 8, 6)));
   report.Number("bartlett_chi_square", b.chi_square);
   report.Number("bartlett_df", b.df);
   report.Number("bartlett_p", b.p);
   report.Method(kMethodBartlett);
-  if (b.p < CurrentSettings().AlphaRisk) report.Write(GetStr(904) + "\n");
+  if (b.p < CurrentSettings().AlphaRisk) report.Write(GetStr(kVariancesDifferReadAnalysisKey) + "\n");
 }
 
 }  // namespace
@@ -82,7 +98,8 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
   std::vector<GroupSummary> groups;
   for (const auto& row : values.rows) groups.push_back({row.at(0), row.at(1), std::floor(row.at(2))});
   const int k = static_cast<int>(groups.size());
-  report.Write("\n" + GetStr(399) + "\n\n" + GetStr(482) + "\n" + Replicate("-", 43) + "\n");
+  report.Write("\n" + GetStr(kComparisonMeansAnovaKey) + "\n\n" + GetStr(kGroupMeanVarianceNKey) + "\n" +
+               Replicate("-", 43) + "\n");
 
   if (k == 2) {
     // The variance ratio needs two groups of two or more with variances
@@ -90,7 +107,7 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
     const GroupSummary& g1 = groups[0];
     const GroupSummary& g2 = groups[1];
     std::string message;
-    if (g1.variance == 0 || g2.variance == 0) message += "\n" + StripTilde(GetStr(486)) + "s 1 & 2 <>0";
+    if (g1.variance == 0 || g2.variance == 0) message += "\n" + StripTilde(GetStr(kVarianceKey)) + "s 1 & 2 <>0";
     if (g1.n == 0 || g2.n == 0)
       message += "\n" + SizeMessage(true, " 1 & 2");
     else if (g1.n == 1 || g2.n == 1)
@@ -135,16 +152,16 @@ ComputeOutcome MeansReport(const AnalysisValues& values, ReportSink& report, Int
   if (OneWayAnova(groups, anova) != kComputed) {
     // Every group of two or more leaves N - k > 0: only variances that are
     // all 0 get here.
-    ShowDataError(ui, "\n" + StripTilde(GetStr(486)) + "s <>0");
+    ShowDataError(ui, "\n" + StripTilde(GetStr(kVarianceKey)) + "s <>0");
     return ComputeOutcome::DataError;
   }
-  report.Write("\n" + LabelLine(GetStr(479), 30, RealToStr(anova.between, 8, 2)) +
-               LabelLine(GetStr(480), 30, RealToStr(anova.within, 8, 2)) +
-               LabelLine(GetStr(481), 30, RealToStr(anova.f, 4, 2)) +
-               LabelLine(GetStr(852), 30,
+  report.Write("\n" + LabelLine(GetStr(kBetweenGroupsMeanSquareKey), 30, RealToStr(anova.between, 8, 2)) +
+               LabelLine(GetStr(kWithinGroupsMeanSquareKey), 30, RealToStr(anova.within, 8, 2)) +
+               LabelLine(GetStr(kTestStatisticKey), 30, RealToStr(anova.f, 4, 2)) +
+               LabelLine(GetStr(kDegreesFreedom852Key), 30,
                          IntToStr(static_cast<std::int32_t>(anova.df1)) + ", " +
                              IntToStr(static_cast<std::int32_t>(anova.df2))) +
-               LabelLine(GetStr(623), 30, PValueToStr(anova.p, 8, 6)));
+               LabelLine(GetStr(kProbabilityKey), 30, PValueToStr(anova.p, 8, 6)));
   report.Number("between_mean_square", anova.between);
   report.Number("within_mean_square", anova.within);
   report.Number("f", anova.f);

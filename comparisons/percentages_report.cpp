@@ -8,8 +8,17 @@
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
 
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kComparisonPercentagesKey = 503;    // "Comparison of percentages"
+constexpr int kGroupPercentDenominatorKey = 504;  // "Group   Percent  Denominator"
+
+}  // namespace
+
 ComputeOutcome PercentagesReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText&) {
-  report.Write("\n\n" + GetStr(503) + "\n\n" + GetStr(504) + "\n" + Replicate("-", 33) + "\n");
+  report.Write("\n\n" + GetStr(kComparisonPercentagesKey) + "\n\n" + GetStr(kGroupPercentDenominatorKey) + "\n" +
+               Replicate("-", 33) + "\n");
   const int k = static_cast<int>(values.rows.size());
   std::vector<std::int32_t> table;
   for (int i = 0; i < k; ++i) {

@@ -5,11 +5,21 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kComparisonRatesKey = 154;          // "Comparison of ~r~ates"
+constexpr int kGroupEventsTimeExpectedKey = 505;  // "Group     Events      Time     Expected"
+
+}  // namespace
 
 ComputeOutcome RatesReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText&) {
-  report.Write("\n" + StripTilde(GetStr(154)) + "\n\n" + GetStr(505) + "\n" + Replicate("-", 41) + "\n");
+  report.Write("\n" + StripTilde(GetStr(kComparisonRatesKey)) + "\n\n" + GetStr(kGroupEventsTimeExpectedKey) + "\n" +
+               Replicate("-", 41) + "\n");
   const int k = static_cast<int>(values.rows.size());
   long double events = 0, time = 0;
   bool empty_group = false;
@@ -22,8 +32,8 @@ ComputeOutcome RatesReport(const AnalysisValues& values, ReportSink& report, Int
   // beside others, where an expected count is 0 and its term has no value:
   // the report says the data are invalid, and the box why.
   if (time == 0 || events == 0 || empty_group) {
-    report.Write("\n" + GetStr(350) + "\n");
-    ShowDataError(ui, "\n" + StripTilde(GetStr(194)));
+    report.Write("\n" + GetStr(kInvalidDataKey) + "\n");
+    ShowDataError(ui, "\n" + StripTilde(GetStr(kNoRowColumnGroupKey)));
     return ComputeOutcome::DataError;
   }
   long double chi_square = 0;
@@ -44,11 +54,11 @@ ComputeOutcome RatesReport(const AnalysisValues& values, ReportSink& report, Int
   };
   std::string lines;
   if (small > 0) {
-    lines = RealToStr(100.0L * small / k, 5, 1) + GetStr(196) + "\n";
+    lines = RealToStr(100.0L * small / k, 5, 1) + GetStr(kPercentCellsHaveExpectedKey) + "\n";
     report.Number("small_expected_percent", 100.0L * small / k);
   }
-  lines += line("Chi²", RealToStr(chi_square, 4, 2)) + line(StripTilde(GetStr(192)), IntToStr(k - 1)) +
-           line(GetStr(623), PValueToStr(p, 8, 6));
+  lines += line("Chi²", RealToStr(chi_square, 4, 2)) + line(StripTilde(GetStr(kDegreesFreedomKey)), IntToStr(k - 1)) +
+           line(GetStr(kProbabilityKey), PValueToStr(p, 8, 6));
   report.Write("\n" + lines + "\n");
   report.Method(kMethodPearsonGroups);
   report.Number("chi_square", chi_square);

@@ -7,13 +7,24 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kRiditAnalysisOrderedCategoriesKey = 551;  // "Ridit analysis of ordered categories"
+constexpr int kMeanRiditComparedKey = 553;               // "Mean ridit, compared"
+constexpr int kCategoryReferenceComparedRiditKey = 554;  // "Category   Reference  Compared        Ridit"
+
+}  // namespace
 
 std::string CategoryLetter(int i) { return std::string(1, static_cast<char>('A' + i)); }
 
 ComputeOutcome RiditReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText&) {
-  report.Write("\n\n" + GetStr(551) + "\n\n" + GetStr(554) + "\n" + Replicate("-", 43) + "\n");
+  report.Write("\n\n" + GetStr(kRiditAnalysisOrderedCategoriesKey) + "\n\n" +
+               GetStr(kCategoryReferenceComparedRiditKey) + "\n" + Replicate("-", 43) + "\n");
   std::vector<std::int32_t> reference, compared;
   for (const auto& row : values.rows) {
     reference.push_back(static_cast<std::int32_t>(row.at(0)));
@@ -24,7 +35,7 @@ ComputeOutcome RiditReport(const AnalysisValues& values, ReportSink& report, Int
   // No subject in a group, or all of them in one category (the standard
   // error is then 0 and z has no value): nothing to compare.
   if (status != kComputed) {
-    ShowDataError(ui, "\n" + StripTilde(GetStr(194)));
+    ShowDataError(ui, "\n" + StripTilde(GetStr(kNoRowColumnGroupKey)));
     report.Write("\n");
     return ComputeOutcome::DataError;
   }
@@ -36,8 +47,9 @@ ComputeOutcome RiditReport(const AnalysisValues& values, ReportSink& report, Int
   }
   // The probability with 6 decimals: with 3 a strong difference would read
   // 0.000.
-  report.Write("\n" + LabelLine(GetStr(553), 20, RealToStr(r.mean_ridit, 4, 3)) +
-               LabelLine("z ", 20, RealToStr(r.z, 4, 3)) + LabelLine(GetStr(623), 20, PValueToStr(r.p, 8, 6)));
+  report.Write("\n" + LabelLine(GetStr(kMeanRiditComparedKey), 20, RealToStr(r.mean_ridit, 4, 3)) +
+               LabelLine("z ", 20, RealToStr(r.z, 4, 3)) +
+               LabelLine(GetStr(kProbabilityKey), 20, PValueToStr(r.p, 8, 6)));
   report.Method(kMethodRidit);
   report.Number("mean_ridit", r.mean_ridit);
   report.Number("z", r.z);

@@ -7,8 +7,13 @@
 #include "graphics/graphics.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kChiSquareYatesCorrectedKey = 195;  // "Chi-square, Yates corrected: "
+constexpr int kChiSquareTestRKey = 198;           // "Chi-square test, r x c table"
 
 // The result line: "Chi² 4.76  Degrees of freedom 1  Probability 0.029096",
 // or the Yates-corrected statistic and its probability.
@@ -19,9 +24,9 @@ std::string ResultLine(const GraphText& graph) {
     return t.substr(std::min(t.find_first_not_of(' '), t.size()));
   };
   std::string line = graph[kSlotCorrected].empty() ? "Chi² " + trimmed(kSlotChiSquare) + "  " +
-                                                         StripTilde(GetStr(192)) + " " + trimmed(kSlotDf)
-                                                   : GetStr(195) + trimmed(kSlotChiSquare);
-  return line + "  " + GetStr(623) + " " + trimmed(kSlotP);
+                                                         StripTilde(GetStr(kDegreesFreedomKey)) + " " + trimmed(kSlotDf)
+                                                   : GetStr(kChiSquareYatesCorrectedKey) + trimmed(kSlotChiSquare);
+  return line + "  " + GetStr(kProbabilityKey) + " " + trimmed(kSlotP);
 }
 
 }  // namespace
@@ -29,10 +34,11 @@ std::string ResultLine(const GraphText& graph) {
 void RxCChart(const GraphText& graph, Canvas& canvas) {
   const ChartColors colors = ChartColorsFor(canvas);
   canvas.SetColor(colors.ChartLineColor);
-  ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(198));
+  ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(kChiSquareTestRKey));
   ScaledText(canvas, 750, 50, HorizontalAlign::Center, VerticalAlign::Top, ResultLine(graph));
   if (!graph[kSlotSmallPercent].empty())
-    ScaledText(canvas, 750, 90, HorizontalAlign::Center, VerticalAlign::Top, graph[kSlotSmallPercent] + GetStr(196));
+    ScaledText(canvas, 750, 90, HorizontalAlign::Center, VerticalAlign::Top,
+               graph[kSlotSmallPercent] + GetStr(kPercentCellsHaveExpectedKey));
 
   const auto rows = graph.Number(kSlotRows), cols = graph.Number(kSlotCols);
   if (!rows || !cols || *rows < 1 || *cols < 1 || *rows > 6 || *cols > 6) return;

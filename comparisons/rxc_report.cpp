@@ -15,8 +15,20 @@
 #include "ui/language_strings.h"
 #include "ui/report_methods.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kChiSquareTestRKey = 198;                   // "Chi-square test, r x c table"
+constexpr int kComputationStoppedUserKey = 466;           // "Computation stopped by the user."
+constexpr int kExpectedValueBelow1Key = 616;              // "An expected value is below 1: the test is not valid"
+constexpr int kCramerSVKey = 900;                         // "Cramér's V"
+constexpr int kAdjustedStandardisedResidualsKey = 901;    // "Adjusted standardised residuals:"
+constexpr int kExactPFreemanHaltonKey = 902;              // "Exact p (Freeman-Halton)"
+constexpr int kNotComputedMoreSubjectsKey = 1975;         // "not computed: more subjects than"
+constexpr int kExactPMonteCarloKey = 1984;                // "Exact p, Monte Carlo"
+constexpr int kLinearLinearAssociationOrderedKey = 1988;  // "Linear-by-linear association (ordered, scores 1, 2...)"
 
 constexpr int kCellWidth = 10;
 
@@ -41,9 +53,9 @@ void ResidualLines(const std::vector<std::int32_t>& counts, int rows, int cols, 
   const long double v = CramersV(result.pearson, total, rows, cols);
   // Set apart from the chi-square's lines unless they end with a blank line.
   if (result.code == kChiSquareNoSmallCells) report.Write("\n");
-  report.Write(PadRight(GetStr(900), 30) + ":" + Right(RealToStr(v, 6, 4), 10) + "\n");
+  report.Write(PadRight(GetStr(kCramerSVKey), 30) + ":" + Right(RealToStr(v, 6, 4), 10) + "\n");
   report.Number("cramers_v", v);
-  report.Write(GetStr(901) + "\n");
+  report.Write(GetStr(kAdjustedStandardisedResidualsKey) + "\n");
   report.Method(kMethodAdjustedResiduals);
   const std::vector<long double> residuals = AdjustedResiduals(counts, rows, cols);
   for (int r = 0; r < rows; ++r) {
@@ -66,21 +78,21 @@ int StoppedKey(NumericStatus status) {
 }
 
 // The exact test on the ruler; a table past one of the network's bounds
-// reads GetStr(513) and why (and the function returns false), a cancelled
-// one GetStr(466).
+// reads GetStr(kUndefKey) and why (and the function returns false), a cancelled
+// one GetStr(kComputationStoppedUserKey).
 bool ExactLine(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report, Interaction& ui,
                GraphText& graph) {
   long double p = 0;
-  const NumericStatus status = OnRuler(ui, GetStr(467), [&](const auto& progress) {
+  const NumericStatus status = OnRuler(ui, GetStr(kComputingKey), [&](const auto& progress) {
     return FreemanHaltonExact(counts, rows, cols, p, progress);
   });
-  const std::string label = PadRight(GetStr(902), 30) + ":";
+  const std::string label = PadRight(GetStr(kExactPFreemanHaltonKey), 30) + ":";
   if (status == kExactCancelled) {
-    report.Write(label + " " + StripTilde(GetStr(466)) + "\n");
+    report.Write(label + " " + StripTilde(GetStr(kComputationStoppedUserKey)) + "\n");
     return true;
   }
   if (status != kComputed) {
-    report.Write(label + Right(GetStr(513), 10) + " " + GetStr(StoppedKey(status)) + "\n");
+    report.Write(label + Right(GetStr(kUndefKey), 10) + " " + GetStr(StoppedKey(status)) + "\n");
     return false;
   }
   graph.SetPValue(kSlotExactP, p, 8, 6);
@@ -98,16 +110,17 @@ std::string ValueOf(int key, const std::string& value) { return PadRight(GetStr(
 void MonteCarloLines(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report,
                      Interaction& ui) {
   MonteCarloResult mc;
-  const NumericStatus status = OnRuler(ui, GetStr(467), [&](const auto& progress) {
+  const NumericStatus status = OnRuler(ui, GetStr(kComputingKey), [&](const auto& progress) {
     return MonteCarloExact(counts, rows, cols, kMonteCarloSeed, kMonteCarloReplicates, progress, mc);
   });
   report.Write("\n");
   if (status != kComputed) {
     long double total = 0;
     for (std::int32_t x : counts) total += x;
-    report.Write(PadRight(GetStr(1984), 30) + ": " +
-                 (total > kMonteCarloMaxTotal ? GetStr(1975) + " " + std::to_string(kMonteCarloMaxTotal)
-                                              : StripTilde(GetStr(466))) +
+    report.Write(PadRight(GetStr(kExactPMonteCarloKey), 30) + ": " +
+                 (total > kMonteCarloMaxTotal
+                      ? GetStr(kNotComputedMoreSubjectsKey) + " " + std::to_string(kMonteCarloMaxTotal)
+                      : StripTilde(GetStr(kComputationStoppedUserKey))) +
                  "\n");
     return;
   }
@@ -125,7 +138,7 @@ void MonteCarloLines(const std::vector<std::int32_t>& counts, int rows, int cols
 void LinearByLinearLines(const std::vector<std::int32_t>& counts, int rows, int cols, ReportSink& report) {
   LinearAssociationResult r;
   if (LinearByLinear(counts, rows, cols, r) != kComputed) return;
-  report.Write("\n" + GetStr(1988) + "\n" + ValueOf(1989, RealToStr(r.m2, 4, 2)) +
+  report.Write("\n" + GetStr(kLinearLinearAssociationOrderedKey) + "\n" + ValueOf(1989, RealToStr(r.m2, 4, 2)) +
                ValueOf(623, PValueToStr(r.p, 8, 6)));
   report.Number("linear_by_linear_m2", r.m2);
   report.Number("linear_by_linear_p", r.p);
@@ -147,7 +160,7 @@ ComputeOutcome RxCReport(const AnalysisValues& values, ReportSink& report, Inter
   graph.Set(kSlotRows, IntToStr(rows));
   graph.Set(kSlotCols, IntToStr(cols));
 
-  report.Write("\n" + GetStr(198) + "\n\n");
+  report.Write("\n" + GetStr(kChiSquareTestRKey) + "\n\n");
   const int df = (rows - 1) * (cols - 1);
   const ChiSquareTableResult result = ChiSquareTable(counts, rows, cols);
   // An expected count below 1 leaves the chi-square invalid but not the
@@ -164,7 +177,7 @@ ComputeOutcome RxCReport(const AnalysisValues& values, ReportSink& report, Inter
   }
   // The exact test and the residuals still read a table whose chi-square
   // is invalid.
-  if (result.code == kChiSquareBelowOne) report.Write(StripTilde(GetStr(616)) + "\n\n");
+  if (result.code == kChiSquareBelowOne) report.Write(StripTilde(GetStr(kExpectedValueBelow1Key)) + "\n\n");
   ResidualLines(counts, rows, cols, result, report);
   const bool exact = result.code == kChiSquareNoSmallCells || ExactLine(counts, rows, cols, report, ui, graph);
   // Beyond the report's own lines: a Monte Carlo p where the exact network

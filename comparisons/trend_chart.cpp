@@ -8,8 +8,14 @@
 #include "graphics/graphics.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kSlopeKey = 180;                      // "Slope"
+constexpr int kTrendAcrossExposureLevelsKey = 202;  // "Trend across exposure levels"
+constexpr int kScoreKey = 203;                      // "Score"
 
 // The plot area: scores across from x = 200 to 1300, proportions up from
 // y = 780 (0) to 220 (the top of the scale). Texts stay above y = 880,
@@ -25,7 +31,7 @@ struct Point {
 void DrawTrendChart(const GraphText& g, Canvas& canvas) {
   const ChartColors colors = ChartColorsFor(canvas);
   canvas.SetColor(colors.ChartLineColor);
-  ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(202));
+  ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(kTrendAcrossExposureLevelsKey));
 
   const auto count = g.Number(kTrendLevelCountSlot);
   const auto slope = g.Number(kTrendSlopeSlot), mean = g.Number(kTrendMeanScoreSlot),
@@ -51,10 +57,10 @@ void DrawTrendChart(const GraphText& g, Canvas& canvas) {
   ScaledLine(canvas, kLeft, kBottom, kRight, kBottom);
   ScaledText(canvas, kLeft - 10, kBottom, HorizontalAlign::Right, VerticalAlign::Center, "0");
   ScaledText(canvas, kLeft - 10, kTop, HorizontalAlign::Right, VerticalAlign::Center, RealToStr(top, 1, 1));
-  ScaledText(canvas, kLeft, kTop - 60, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(457) + "+ / N");
+  ScaledText(canvas, kLeft, kTop - 60, HorizontalAlign::Left, VerticalAlign::Bottom, GetStr(kIllKey) + "+ / N");
   ScaledText(canvas, kRight, kTop - 60, HorizontalAlign::Right, VerticalAlign::Bottom,
-             GetStr(180) + ": " + g[kTrendSlopeSlot]);
-  ScaledText(canvas, 750, kBottom + 70, HorizontalAlign::Center, VerticalAlign::Top, GetStr(203));
+             GetStr(kSlopeKey) + ": " + g[kTrendSlopeSlot]);
+  ScaledText(canvas, 750, kBottom + 70, HorizontalAlign::Center, VerticalAlign::Top, GetStr(kScoreKey));
 
   // The fitted line across the range of the scores.
   canvas.SetColor(colors.ChartAltColor);

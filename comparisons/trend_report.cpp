@@ -11,11 +11,23 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kSlopeKey = 180;                      // "Slope"
+constexpr int kTrendAcrossExposureLevelsKey = 202;  // "Trend across exposure levels"
+constexpr int kScoreKey = 203;                      // "Score"
+constexpr int kDfKey = 420;                         // "df"
+constexpr int kDepartureKey = 614;                  // " (departure)"
+constexpr int kTrendKey = 615;                      // " (trend)"
+constexpr int kSomeSubjectsMustIllKey = 950;        // "Some subjects must be ill and some not ill"
+constexpr int kChi2TrendArmitageSKey = 951;         // "Chi² (trend) is Armitage's test (variance over N). Mantel's"
+constexpr int kMantelKey = 952;                     // " (Mantel)"
 
 struct Level {
   long double score = 0;
@@ -43,8 +55,9 @@ void RecordLimits(ReportSink& report, const std::string& name, long double value
 }
 
 void WriteTable(const std::vector<Level>& levels, ReportSink& report) {
-  report.Write(GetStr(202) + "\n\n" + PadRight(GetStr(203), 11) + PadLeft(GetStr(457) + "+", 8) +
-               PadLeft(GetStr(457) + "-", 8) + "|" + PadLeft("Total", 10) + "\n" + Rule());
+  report.Write(GetStr(kTrendAcrossExposureLevelsKey) + "\n\n" + PadRight(GetStr(kScoreKey), 11) +
+               PadLeft(GetStr(kIllKey) + "+", 8) + PadLeft(GetStr(kIllKey) + "-", 8) + "|" + PadLeft("Total", 10) +
+               "\n" + Rule());
   long double plus = 0, minus = 0;
   for (const Level& l : levels) {
     report.Write(NumberColumn(RealToStr(l.score, 8, 2), 10) + NumberColumn(IntToStr(l.plus), 8) + NumberColumn(IntToStr(l.minus), 8) +
@@ -57,12 +70,12 @@ void WriteTable(const std::vector<Level>& levels, ReportSink& report) {
 }
 
 // Each level against the first: the relative risk and the odds ratio with
-// their limits. A ratio or limits that cannot be computed read GetStr(513).
+// their limits. A ratio or limits that cannot be computed read GetStr(kUndefKey).
 void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
   const Settings& settings = CurrentSettings();
   const std::string ci = PadRight(ConfidenceLabel(settings) + " CI", 15);
-  report.Write(GetStr(514) + " & " + GetStr(519) + ":\n\n" + PadRight(GetStr(203), 10) + " RR  " + ci + "  OR  " +
-               ci + "\n\n");
+  report.Write(GetStr(kRelativeRiskKey) + " & " + GetStr(kOddsRatioKey) + ":\n\n" + PadRight(GetStr(kScoreKey), 10) +
+               " RR  " + ci + "  OR  " + ci + "\n\n");
   const Level& ref = levels.front();
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const Level& l = levels[i];
@@ -75,9 +88,9 @@ void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
     RiskRatioDiffResult risk;
     const NumericStatus flags = RiskRatioDiff(l.plus, l.minus, ref.plus, ref.minus, settings.ZValue, risk);
     if ((flags & kNoRiskRatio) != 0) {
-      row += PadRight(GetStr(513), 20);
+      row += PadRight(GetStr(kUndefKey), 20);
     } else if ((flags & kNoRiskRatioLimits) != 0) {
-      row += NumberColumnLeft(RealToStr(risk.RR, 1, 2) + " ", 5) + PadRight(GetStr(513), 15);
+      row += NumberColumnLeft(RealToStr(risk.RR, 1, 2) + " ", 5) + PadRight(GetStr(kUndefKey), 15);
       if (!first) report.Number("risk_ratio_" + level, risk.RR);
     } else {
       row += NumberColumnLeft(RealToStr(risk.RR, 1, 2) + " ", 5) +
@@ -88,7 +101,7 @@ void WriteRatios(const std::vector<Level>& levels, ReportSink& report) {
 
     OddsRatioResult odds;
     if (OddsRatioCI(l.plus, l.minus, ref.plus, ref.minus, settings.ZValue, odds) != kComputed) {
-      row += " " + GetStr(513);
+      row += " " + GetStr(kUndefKey);
     } else {
       row += NumberColumnLeft(RealToStr(odds.OR, 1, 2) + " ", 5) +
              NumberColumnLeft((first ? std::string("Reference") : Interval(odds.Lower, odds.Upper)) + " ", 15);
@@ -105,7 +118,7 @@ void WriteChiSquare(const std::string& label, long double chi, long df, const ch
   long double p = 0;
   ChiSquareProb(chi, df, p);
   report.Write(PadRight("Chi²" + label, 20) + ":" + PadLeftNoCut(RealToStr(chi, 4, 2), 10) + ", " + PValueText(p, 6) +
-               ", " + GetStr(420) + ": " + IntToStr(static_cast<std::int32_t>(df)) + "\n");
+               ", " + GetStr(kDfKey) + ": " + IntToStr(static_cast<std::int32_t>(df)) + "\n");
   report.Number(name, chi);
   report.Number(p_name, p);
 }
@@ -145,13 +158,11 @@ ComputeOutcome TrendReport(const AnalysisValues& values, ReportSink& report, Int
   LinearTrendResult trend;
   switch (LinearTrend(scores, cases, totals, trend)) {
     case kTrendEmptyLevel:
-      ShowDataError(ui, "\n" + StripTilde(GetStr(194)));
+      ShowDataError(ui, "\n" + StripTilde(GetStr(kNoRowColumnGroupKey)));
       return ComputeOutcome::DataError;
-    case kTrendNoVariation:
-      ShowDataError(ui, "\n" + GetStr(950));
-      return ComputeOutcome::DataError;
+    case kTrendNoVariation: ShowDataError(ui, "\n" + GetStr(kSomeSubjectsMustIllKey)); return ComputeOutcome::DataError;
     case kTrendEqualScores:
-      ShowDataError(ui, "\n" + StripTilde(GetStr(203)) + " <>");
+      ShowDataError(ui, "\n" + StripTilde(GetStr(kScoreKey)) + " <>");
       return ComputeOutcome::DataError;
     default:
       break;
@@ -162,15 +173,15 @@ ComputeOutcome TrendReport(const AnalysisValues& values, ReportSink& report, Int
   WriteChiSquare("", trend.Association, k - 1, "chi_square", "chi_square_p", report);
   report.Method(kMethodPearsonTable);
   if (k > 2) {
-    WriteChiSquare(GetStr(614), trend.Departure, k - 2, "departure_chi_square", "departure_p", report);
-    WriteChiSquare(GetStr(615), trend.Trend, 1, "trend_chi_square", "trend_p", report);
+    WriteChiSquare(GetStr(kDepartureKey), trend.Departure, k - 2, "departure_chi_square", "departure_p", report);
+    WriteChiSquare(GetStr(kTrendKey), trend.Trend, 1, "trend_chi_square", "trend_p", report);
     report.Method(kMethodTrend);
-    report.Write(PadRight(GetStr(180), 20) + ":" + PadLeftNoCut(RealToStr(trend.Slope, 4, 2), 10) + "\n");
+    report.Write(PadRight(GetStr(kSlopeKey), 20) + ":" + PadLeftNoCut(RealToStr(trend.Slope, 4, 2), 10) + "\n");
     report.Number("slope", trend.Slope);
     // The trend chi-square above divides by N (Armitage); Mantel's
     // extension of the Mantel-Haenszel test divides by N - 1.
-    report.Write("\n" + GetStr(951) + "\n");
-    WriteChiSquare(GetStr(952), trend.MantelTrend, 1, "mantel_trend_chi_square", "mantel_trend_p", report);
+    report.Write("\n" + GetStr(kChi2TrendArmitageSKey) + "\n");
+    WriteChiSquare(GetStr(kMantelKey), trend.MantelTrend, 1, "mantel_trend_chi_square", "mantel_trend_p", report);
   }
   FillGraph(levels, trend, graph);
   return ComputeOutcome::Reported;

@@ -8,8 +8,12 @@
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kComparisonTwoVariancesKey = 485;  // "Comparison of two variances"
 
 constexpr int kSegments = 100;
 
@@ -27,11 +31,11 @@ void VariancesChart(const GraphText& graph, Canvas& canvas) {
   ScaledLine(canvas, 100, 900, 1400, 900);
   canvas.SetLine(LineStyle::Dotted, LineThickness::Normal);
   ScaledLine(canvas, 750, 900, 750, 100);
-  ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(485));
+  ScaledText(canvas, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, GetStr(kComparisonTwoVariancesKey));
   // Under the axis, clear of the curves' tails (as in the means chart).
   ScaledText(canvas, 750, 910, HorizontalAlign::Center, VerticalAlign::Top, "0");
 
-  const std::string variance = StripTilde(GetStr(486));
+  const std::string variance = StripTilde(GetStr(kVarianceKey));
   auto curve = [&](long double sigma, int color, const std::string& text, long double caption_y) {
     canvas.SetColor(color);
     canvas.SetLine(LineStyle::Solid, LineThickness::Thick);

@@ -1,21 +1,30 @@
 #include "comparisons/variances_report.h"
 
-
 #include "comparisons/comparison_lines.h"
 #include "numeric/distributions.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kComparisonTwoVariancesKey = 485;  // "Comparison of two variances"
+constexpr int kOneSidedProbabilityKey = 487;     // "One-sided probability"
+constexpr int kTwoSidedProb2pKey = 488;          // "Two-sided prob. (2p)"
+
+}  // namespace
 
 ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph) {
   graph.Clear();  // a chart shows only this computation's texts
-  report.Write("\n" + GetStr(485) + "\n\n");
+  report.Write("\n" + GetStr(kComparisonTwoVariancesKey) + "\n\n");
   const long double v1 = values.fields.at(0), n1 = values.fields.at(1);
   const long double v2 = values.fields.at(2), n2 = values.fields.at(3);
   const bool first_larger = v1 > v2;  // equal variances: sample 2 is the larger
-  const std::string variance = StripTilde(GetStr(486)), size = StripTilde(GetStr(235));
+  const std::string variance = StripTilde(GetStr(kVarianceKey)), size = StripTilde(GetStr(kSampleSizeKey));
   for (int sample = 1; sample <= 2; ++sample) {
     const std::string nr = " Nº" + IntToStr(sample);
     const long double v = sample == 1 ? v1 : v2, n = sample == 1 ? n1 : n2;
@@ -42,9 +51,9 @@ ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report,
   const long df_larger = static_cast<long>(n_larger) - 1, df_smaller = static_cast<long>(n_smaller) - 1;
   const long double p = FProb(f, df_larger, df_smaller);
   const long double two_sided = FTwoSided(f, df_larger, df_smaller);
-  report.Write("\n" + PadRight("F", 25) + Right(RealToStr(f, 6, 2), 10) + "\n" + PadRight(GetStr(487), 25) +
-               Right(PValueToStr(p, 1, 6), 10) + "\n" + PadRight(GetStr(488), 25) +
-               Right(PValueToStr(two_sided, 1, 6), 10) + "\n");
+  report.Write("\n" + PadRight("F", 25) + Right(RealToStr(f, 6, 2), 10) + "\n" +
+               PadRight(GetStr(kOneSidedProbabilityKey), 25) + Right(PValueToStr(p, 1, 6), 10) + "\n" +
+               PadRight(GetStr(kTwoSidedProb2pKey), 25) + Right(PValueToStr(two_sided, 1, 6), 10) + "\n");
   report.Number("f", f);
   report.Number("p_one_sided", p);
   report.Number("p_two_sided", two_sided);

@@ -10,6 +10,12 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kPressEnterReturnKey = 533;    // "Press Enter to return"
+constexpr int kSF2SavePNGKey = 700;          // "S or F2: save as PNG and SVG"
+constexpr int kSavedPercentSKey = 701;       // "Saved as %s"
+constexpr int kChartCouldNotSavedKey = 702;  // "The chart could not be saved: %s"
+
 // "F1: help", the last of the bar's key hints.
 constexpr int kChartHelpKey = 2730;
 
@@ -75,7 +81,7 @@ bool ChartScreen::Show(const std::string& title, const ChartDrawing& drawing, co
   if (!Enter()) return false;
   // Two spaces between the hints keep all three on an 80-column bar in
   // every language.
-  std::string bar = GetStr(533) + "  " + GetStr(700) + "  " + GetStr(kChartHelpKey);
+  std::string bar = GetStr(kPressEnterReturnKey) + "  " + GetStr(kSF2SavePNGKey) + "  " + GetStr(kChartHelpKey);
   // The beeps a drawing asks for sound as the chart first appears, not
   // again when it is drawn anew for a resize or after a save or the help.
   bool first_showing = true;
@@ -126,9 +132,9 @@ std::string ChartScreen::Save(const std::string& title, const ChartDrawing& draw
   if (!ExportPicture(picture, style, png.string(), 0, 0, &error) ||
       !ExportPicture(picture, style, svg.string(), 0, 0, &error)) {
     if (failed) *failed = true;
-    return WithParameter(GetStr(702), error);
+    return WithParameter(GetStr(kChartCouldNotSavedKey), error);
   }
-  return WithParameter(GetStr(701), png.string() + ", " + svg.filename().string());
+  return WithParameter(GetStr(kSavedPercentSKey), png.string() + ", " + svg.filename().string());
 }
 
 namespace {

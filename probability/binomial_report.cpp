@@ -10,11 +10,19 @@
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kBinomialProbabilitiesKey = 156;     // "~B~inomial probabilities"
+constexpr int kExpectedPercentageKey = 442;        // "E~x~pected percentage"
+constexpr int kBinomialProbabilities444Key = 444;  // "Binomial probabilities:"
+constexpr int kObservedPercentageKey = 445;        // "Observed percentage"
+constexpr int kDenominatorKey = 606;               // "~D~enominator"
 
 // A probability rounded at 7 decimals, 9 wide.
 std::string Probability(long double p) { return ProbToStr(p, 9, 7); }
@@ -22,10 +30,11 @@ std::string Probability(long double p) { return ProbToStr(p, 9, 7); }
 // The problems of refused data, one per flag.
 std::vector<std::string> Problems(NumericStatus status) {
   std::vector<std::string> list;
-  if (status & kBinomialBadAlpha) list.push_back(StripTilde(GetStr(446)) + " >0%, <100%");
-  if (status & kBinomialAboveTrials) list.push_back(StripTilde(GetStr(441)) + " ≤ " + StripTilde(GetStr(606)));
-  if (status & kBinomialBadProportion) list.push_back(StripTilde(GetStr(442)) + " >0.0, <100.0");
-  if (status & kBinomialNoTrials) list.push_back(StripTilde(GetStr(606)) + " >0");
+  if (status & kBinomialBadAlpha) list.push_back(StripTilde(GetStr(kConfidenceLevelKey)) + " >0%, <100%");
+  if (status & kBinomialAboveTrials)
+    list.push_back(StripTilde(GetStr(kNumeratorKey)) + " ≤ " + StripTilde(GetStr(kDenominatorKey)));
+  if (status & kBinomialBadProportion) list.push_back(StripTilde(GetStr(kExpectedPercentageKey)) + " >0.0, <100.0");
+  if (status & kBinomialNoTrials) list.push_back(StripTilde(GetStr(kDenominatorKey)) + " >0");
   return list;
 }
 
@@ -44,12 +53,12 @@ ComputeOutcome BinomialReport(const AnalysisValues& values, ReportSink& report, 
     return ComputeOutcome::DataError;
   }
 
-  report.Write("\n\n" + StripTilde(GetStr(156)) + "\n\n");
-  report.Write(ValueLine(GetStr(606), IntToStr(n), 30, 10));
-  report.Write(ValueLine(GetStr(441), IntToStr(k), 30, 10));
-  report.Write(ValueLine(GetStr(442), RealToStr(percent, 1, 2), 30, 10));
+  report.Write("\n\n" + StripTilde(GetStr(kBinomialProbabilitiesKey)) + "\n\n");
+  report.Write(ValueLine(GetStr(kDenominatorKey), IntToStr(n), 30, 10));
+  report.Write(ValueLine(GetStr(kNumeratorKey), IntToStr(k), 30, 10));
+  report.Write(ValueLine(GetStr(kExpectedPercentageKey), RealToStr(percent, 1, 2), 30, 10));
   const long double observed = static_cast<long double>(k) * 100 / n;
-  report.Write(ValueLine(GetStr(445), RealToStr(observed, 1, 2), 30, 10) + "\n");
+  report.Write(ValueLine(GetStr(kObservedPercentageKey), RealToStr(observed, 1, 2), 30, 10) + "\n");
   report.Number("trials", n);
   report.Number("successes", k);
   report.Number("expected_percent", percent);
@@ -64,12 +73,12 @@ ComputeOutcome BinomialReport(const AnalysisValues& values, ReportSink& report, 
     const char* name;
   } lines[] = {{"<", less, "p_less"},      {"≤", b.le, "p_at_most"}, {"=", b.eq, "p_equal"},
                {"≥", b.ge, "p_at_least"}, {">", more, "p_more"}};
-  report.Write(GetStr(444) + "\n");
+  report.Write(GetStr(kBinomialProbabilities444Key) + "\n");
   for (const auto& line : lines) {
     report.Write(std::string("  ") + line.sign + " " + count + " = " + Probability(line.p) + "\n");
     report.Number(line.name, line.p);
   }
-  report.Write("\n" + TrimRight(GetStr(465)) + ": " + PValueToStr(b.two, 1, 8) + "\n");
+  report.Write("\n" + TrimRight(GetStr(kTwoSidedTestKey)) + ": " + PValueToStr(b.two, 1, 8) + "\n");
   report.Number("p_two_sided", b.two);
   report.Method(kMethodBinomialRange);
 
@@ -81,7 +90,8 @@ ComputeOutcome BinomialReport(const AnalysisValues& values, ReportSink& report, 
     low = at_observed.low;
     high = at_observed.high;
   }
-  report.Write(ConfidenceLabel(settings) + GetStr(530) + ": " + IntToStr(low) + "-" + IntToStr(high) + "\n");
+  report.Write(ConfidenceLabel(settings) + GetStr(kConfidenceLimitsKey) + ": " + IntToStr(low) + "-" + IntToStr(high) +
+               "\n");
   report.Number("range_low", low);
   report.Number("range_high", high);
   return ComputeOutcome::Reported;

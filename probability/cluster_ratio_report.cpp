@@ -9,11 +9,20 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kProportionKey = 440;                  // "Proportion"
+constexpr int kClusterSurveyRatioEstimateKey = 542;  // "Cluster survey, ratio estimate"
+constexpr int kVarianceSimpleRandomSampleKey = 543;  // "Variance, simple random sample"
+constexpr int kVarianceClusterSampleKey = 544;       // "Variance, cluster sample"
+constexpr int kClustersKey = 545;                    // "Clusters"
+constexpr int kClusterKey = 1007;                    // "cluster"
 
 std::string Line(const std::string& label, const std::string& value) { return ValueLine(label, value, 30, 10); }
 
@@ -29,27 +38,27 @@ ComputeOutcome ClusterRatioReport(const AnalysisValues& values, ReportSink& repo
   const NumericStatus status = ClusterRatio(clusters, settings.ZValue, r);
   if (status != kComputed) {
     std::vector<std::string> problems;
-    if (status & kClusterFewerThanTwo) problems.push_back(GetStr(545) + " >1");
-    if (status & kClusterNoNumerator) problems.push_back(StripTilde(GetStr(441)) + " >0");
+    if (status & kClusterFewerThanTwo) problems.push_back(GetStr(kClustersKey) + " >1");
+    if (status & kClusterNoNumerator) problems.push_back(StripTilde(GetStr(kNumeratorKey)) + " >0");
     if (status & kClusterAboveDenominator)
     {
       const auto& [numerator, denominator] = clusters.at(static_cast<std::size_t>(r.first_above - 1));
-      problems.push_back(NumeratorAboveDenominator(numerator, denominator) + " (" + GetStr(1007) + " " +
+      problems.push_back(NumeratorAboveDenominator(numerator, denominator) + " (" + GetStr(kClusterKey) + " " +
                          std::to_string(r.first_above) + ")");
     }
     ShowDataErrors(ui, problems);
     return ComputeOutcome::DataError;
   }
 
-  report.Write("\n" + GetStr(542) + "\n\n");
-  report.Write(Line(GetStr(440), RealToStr(r.p * 100, 4, 4)));
+  report.Write("\n" + GetStr(kClusterSurveyRatioEstimateKey) + "\n\n");
+  report.Write(Line(GetStr(kProportionKey), RealToStr(r.p * 100, 4, 4)));
   report.Write(PadRight(ConfidenceLabel(settings) + " CI", 30) + ":" +
                NumberColumn(RealToStr(r.lower * 100, 4, 4) + LimitsSeparator() + RealToStr(r.upper * 100, 4, 4), 20) + "\n");
   report.Write(Line("N", RealToStr(r.total, 1, 0)));
-  report.Write(Line(GetStr(545), RealToStr(r.clusters, 1, 0)) + "\n");
-  report.Write(Line(GetStr(543), RealToStr(r.var_srs, 10, 6)));
-  report.Write(Line(GetStr(544), RealToStr(r.var_cluster, 10, 6)));
-  report.Write(Line(GetStr(419), r.has_deff ? RealToStr(r.deff, 4, 2) : GetStr(513)));
+  report.Write(Line(GetStr(kClustersKey), RealToStr(r.clusters, 1, 0)) + "\n");
+  report.Write(Line(GetStr(kVarianceSimpleRandomSampleKey), RealToStr(r.var_srs, 10, 6)));
+  report.Write(Line(GetStr(kVarianceClusterSampleKey), RealToStr(r.var_cluster, 10, 6)));
+  report.Write(Line(GetStr(kDesignEffectKey), r.has_deff ? RealToStr(r.deff, 4, 2) : GetStr(kUndefKey)));
   report.Method(kMethodClusterRatio);
   report.Method(kMethodLimitsClipped);
   report.Number("proportion", r.p * 100);

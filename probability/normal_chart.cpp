@@ -8,11 +8,16 @@
 #include "graphics/graphics.h"
 #include "numeric/distributions.h"
 #include "probability/normal_report.h"
-#include "ui/graph_text.h"
 #include "ui/conversions.h"
+#include "ui/graph_text.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kNormalDistributionKey = 158;  // "~N~ormal distribution"
+constexpr int kMeanKey = 452;                // "Mea~n~"
 
 constexpr int kSteps = 100;
 constexpr long double kAxisY = 900, kHeight = 800, kLeft = 100, kStepWidth = 13;
@@ -31,10 +36,11 @@ class Curve {
 
   void Draw() {
     canvas_.SetColor(colors_.ChartLineColor);
-    ScaledText(canvas_, 750, 10, HorizontalAlign::Center, VerticalAlign::Top, StripTilde(GetStr(158)));
+    ScaledText(canvas_, 750, 10, HorizontalAlign::Center, VerticalAlign::Top,
+               StripTilde(GetStr(kNormalDistributionKey)));
     ScaledText(canvas_, kLeft, 60, HorizontalAlign::Left, VerticalAlign::Top,
-               StripTilde(GetStr(452)) + " " + g_[kNormalMean] + "   " + StripTilde(GetStr(453)) + " " +
-                   g_[kNormalSd]);
+               StripTilde(GetStr(kMeanKey)) + " " + g_[kNormalMean] + "   " +
+                   StripTilde(GetStr(kStandardDeviationKey)) + " " + g_[kNormalSd]);
     ScaledLine(canvas_, kLeft, kAxisY, kLeft + kSteps * kStepWidth, kAxisY);
     ScaledLine(canvas_, 750, kAxisY, 750, 100);
     for (int i = 1; i <= kSteps; ++i) ScaledLine(canvas_, X(i - 1), Y(i - 1), X(i), Y(i));

@@ -8,8 +8,15 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kNormalDistributionKey = 158;     // "~N~ormal distribution"
+constexpr int kValueX1Key = 454;                // "Value x~1~"
+constexpr int kValueX2Key = 455;                // "Value x~2~"
+constexpr int kAreasUnderNormalCurveKey = 456;  // "Areas under the normal curve:"
 
 std::string NoSpaces(std::string text) {
   RemoveSpaces(text);
@@ -22,14 +29,14 @@ ComputeOutcome NormalReport(const AnalysisValues& values, ReportSink& report, In
   const long double mean = values.fields.at(0), sd = values.fields.at(1);
   const long double x1 = values.fields.at(2), x2 = values.fields.at(3);
   std::string problems;
-  if (x2 < x1) problems += "\n" + StripTilde(GetStr(454)) + " <= " + StripTilde(GetStr(455));
-  if (!(sd > 0)) problems += "\n" + StripTilde(GetStr(453)) + " >0";
+  if (x2 < x1) problems += "\n" + StripTilde(GetStr(kValueX1Key)) + " <= " + StripTilde(GetStr(kValueX2Key));
+  if (!(sd > 0)) problems += "\n" + StripTilde(GetStr(kStandardDeviationKey)) + " >0";
   if (!problems.empty()) {
     ShowDataError(ui, problems);
     return ComputeOutcome::DataError;
   }
 
-  report.Write("\n\n" + StripTilde(GetStr(158)) + "\n\n");
+  report.Write("\n\n" + StripTilde(GetStr(kNormalDistributionKey)) + "\n\n");
   const int labels[] = {452, 453, 454, 455};
   for (int i = 0; i < 4; ++i)
     report.Write(PadRight(StripTilde(GetStr(labels[i])), 30) + NumberColumn(RealToStr(values.fields[i], 6, 2), 10) + "\n");
@@ -42,7 +49,7 @@ ComputeOutcome NormalReport(const AnalysisValues& values, ReportSink& report, In
     report.Write(NumberColumnLeft(label, 25) + "= " + NumberColumn(ProbToStr(area, 6, 5), 10) + "\n");
     report.Number(name, area);
   };
-  report.Write(GetStr(456) + "\n\n");
+  report.Write(GetStr(kAreasUnderNormalCurveKey) + "\n\n");
   line(" ≤ " + x1Text, areas.below, "area_below");
   if (x1 != x2) line(" > " + x1Text + " & ≤ " + x2Text, areas.middle, "area_between");
   line(" > " + x2Text, areas.above, "area_above");

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kDensityKey = 1674;             // "Density"
+constexpr int kShadedAreasBelowX1Key = 1683;  // "Shaded: the areas below x1 and above x2"
+
 constexpr int kSteps = 200;
 
 }  // namespace
@@ -41,7 +45,7 @@ void NormalReportChart(const ChartInput& input, Canvas& canvas) {
   plot.xLow = from;
   plot.xHigh = to;
   plot.yLow = 0;
-  plot.yCaption = GetStr(1674);
+  plot.yCaption = GetStr(kDensityKey);
   if (x1 >= from && x1 <= to) plot.markers.push_back({x1, "x1 = " + FixedText(x1, 2), Red});
   if (x2 >= from && x2 <= to) plot.markers.push_back({x2, "x2 = " + FixedText(x2, 2), Red});
   std::vector<std::string> notes;
@@ -50,7 +54,7 @@ void NormalReportChart(const ChartInput& input, Canvas& canvas) {
   if (a && b && c)
     notes.push_back("P(X < x1) = " + FixedText(*a, 4) + "   P(x1 < X < x2) = " + FixedText(*b, 4) +
                     "   P(X > x2) = " + FixedText(*c, 4));
-  notes.push_back(GetStr(1683));
+  notes.push_back(GetStr(kShadedAreasBelowX1Key));
   const ReportPage page(canvas, input.Title(), "", notes);
   plot.Draw(canvas, page.Area());
 }

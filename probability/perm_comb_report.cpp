@@ -11,6 +11,13 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kPermutationsCombinationsKey = 473;  // "Permutations and combinations"
+constexpr int kPermutationsKey = 474;              // "Permutations           "
+constexpr int kCombinationsKey = 475;              // "Combinations           "
+constexpr int kNumberItemsNKey = 477;              // "Number of items (~N~)"
+constexpr int kItemsChosenXKey = 478;              // "Items chosen (~X~)"
+
 // The JSON output keeps a count as a number only while a double holds it.
 constexpr long double kLargestRecorded = 1e308L;
 
@@ -45,18 +52,18 @@ std::string CountText(const LargeCount& count) {
 ComputeOutcome PermCombReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText&) {
   const auto n = static_cast<std::int64_t>(values.fields.at(0));
   const auto x = static_cast<std::int64_t>(values.fields.at(1));
-  const std::string nLabel = StripTilde(GetStr(477)), xLabel = StripTilde(GetStr(478));
+  const std::string nLabel = StripTilde(GetStr(kNumberItemsNKey)), xLabel = StripTilde(GetStr(kItemsChosenXKey));
   if (n < x) {
     ShowDataErrors(ui, {nLabel + " > " + xLabel});
     return ComputeOutcome::DataError;
   }
-  report.Write("\n\n" + GetStr(473) + "\n\n");
+  report.Write("\n\n" + GetStr(kPermutationsCombinationsKey) + "\n\n");
   report.Write(PadRight(nLabel, 25) + NumberColumn(RealToStr(static_cast<long double>(n), 0, 0), 10) + "\n");
   report.Write(PadRight(xLabel, 25) + NumberColumn(RealToStr(static_cast<long double>(x), 0, 0), 10) + "\n");
   const LargeCount permutations = Permutations(n, x), combinations = Combinations(n, x);
-  report.Write(GetStr(474) + CountColumn(permutations) + "\n");
+  report.Write(GetStr(kPermutationsKey) + CountColumn(permutations) + "\n");
   Record(report, "permutations", permutations);
-  report.Write(GetStr(475) + CountColumn(combinations) + "\n");
+  report.Write(GetStr(kCombinationsKey) + CountColumn(combinations) + "\n");
   Record(report, "combinations", combinations);
   return ComputeOutcome::Reported;
 }

@@ -14,11 +14,23 @@
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
-#include "ui/settings.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
+#include "ui/settings.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kProportionKey = 440;               // "Proportion"
+constexpr int kWilsonScoreKey = 490;              // "Wilson score"
+constexpr int kExactComputationMayTakeKey = 598;  // "Exact computation (may take a while) ?"
+constexpr int kDenominatorKey = 606;              // "~D~enominator"
+constexpr int kEffectiveSampleSizeKey = 618;      // "Effective sample size"
+constexpr int kBlakerKey = 1965;                  // "Blaker"
+constexpr int kExpectedPercentTestKey = 1966;     // "E~x~pected % to test"
+constexpr int kExactBinomialTestPKey = 1967;      // "Exact binomial test, p"
+constexpr int kMidPTestKey = 1968;                // "Mid-p of the test"
 
 std::string Percent(long double fraction) { return RealToStr(fraction * 100, 5, 4); }
 
@@ -50,11 +62,11 @@ class RulerSteps {
   int marker_ = 1;
 };
 
-// The exact and mid-p lines, or GetStr(564) when the user stopped a search
+// The exact and mid-p lines, or GetStr(kExactLimitsNotComputedKey) when the user stopped a search
 // (and false).
 bool ExactLines(std::int32_t x, std::int32_t n, ReportSink& report, Interaction& ui) {
   const Settings& settings = CurrentSettings();
-  std::string title = GetStr(598);
+  std::string title = GetStr(kExactComputationMayTakeKey);
   if (title.size() >= 2) title.erase(title.size() - 2);
   const std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(title);
   RulerSteps steps(*ruler);
@@ -66,13 +78,13 @@ bool ExactLines(std::int32_t x, std::int32_t n, ReportSink& report, Interaction&
     for (int side = 0; side < 2; ++side) {
       const int status = BinomialLimit(side == 0, mid_p, x, n, settings.AlphaRisk, go_on, limits[side]);
       if (status == kLimitStopped) {
-        report.Write("\n" + GetStr(564) + "\n");
+        report.Write("\n" + GetStr(kExactLimitsNotComputedKey) + "\n");
         return false;
       }
       found[side] = status == kLimitFound;
     }
-    text += LimitsLine(GetStr(mid_p ? 569 : 570), found[0] ? Percent(limits[0]) : GetStr(513),
-                       found[1] ? Percent(limits[1]) : GetStr(513));
+    text += LimitsLine(GetStr(mid_p ? 569 : 570), found[0] ? Percent(limits[0]) : GetStr(kUndefKey),
+                       found[1] ? Percent(limits[1]) : GetStr(kUndefKey));
     const std::string name = mid_p ? "mid_p" : "exact";
     if (found[0]) report.Number(name + "_lower", limits[0] * 100);
     if (found[1]) report.Number(name + "_upper", limits[1] * 100);
@@ -86,9 +98,9 @@ bool ExactLines(std::int32_t x, std::int32_t n, ReportSink& report, Interaction&
 std::string Probability(long double p) { return PValueToStr(p, 10, 6); }
 
 // Blaker's limits, searched under their own ruler (the exact and mid-p
-// searches have closed theirs); GetStr(564) when the user stops them.
+// searches have closed theirs); GetStr(kExactLimitsNotComputedKey) when the user stops them.
 void BlakerLine(std::int32_t x, std::int32_t n, ReportSink& report, Interaction& ui) {
-  std::string title = GetStr(598);
+  std::string title = GetStr(kExactComputationMayTakeKey);
   if (title.size() >= 2) title.erase(title.size() - 2);
   const std::unique_ptr<ProgressRuler> ruler = ui.OpenRuler(title);
   RulerSteps steps(*ruler);
@@ -100,11 +112,11 @@ void BlakerLine(std::int32_t x, std::int32_t n, ReportSink& report, Interaction&
   long double limits[2] = {0, 0};
   for (int side = 0; side < 2; ++side) {
     if (BlakerLimit(side == 0, x, n, CurrentSettings().AlphaRisk, go_on, limits[side]) != kLimitFound) {
-      report.Write("\n" + GetStr(564) + "\n");
+      report.Write("\n" + GetStr(kExactLimitsNotComputedKey) + "\n");
       return;
     }
   }
-  report.Write(LimitsLine(GetStr(1965), Percent(limits[0]), Percent(limits[1])));
+  report.Write(LimitsLine(GetStr(kBlakerKey), Percent(limits[0]), Percent(limits[1])));
   Record(report, "blaker", limits[0], limits[1]);
   report.Method(kMethodBlaker);
 }
@@ -116,9 +128,10 @@ void ExpectedLines(std::int32_t x, std::int32_t n, long double expected_percent,
   BinomialProbabilities b;
   if (BinomialTerms(n, x, 0.05L, expected_percent / 100, b) != kComputed) return;
   const long double mid_p = b.two_mid;
-  report.Write("\n" + PadRight(StripTilde(GetStr(1966)), 30) + ":" + PadLeft(Percent(expected_percent / 100), 9) + "%\n");
-  report.Write(PadRight(GetStr(1967), 30) + ":" + Probability(b.two) + "\n");
-  report.Write(PadRight(GetStr(1968), 30) + ":" + Probability(mid_p) + "\n");
+  report.Write("\n" + PadRight(StripTilde(GetStr(kExpectedPercentTestKey)), 30) + ":" +
+               PadLeft(Percent(expected_percent / 100), 9) + "%\n");
+  report.Write(PadRight(GetStr(kExactBinomialTestPKey), 30) + ":" + Probability(b.two) + "\n");
+  report.Write(PadRight(GetStr(kMidPTestKey), 30) + ":" + Probability(mid_p) + "\n");
   report.Number("expected_percent", expected_percent);
   report.Number("binomial_test_p", b.two);
   report.Method(kMethodBinomialTest);
@@ -128,7 +141,7 @@ void ExpectedLines(std::int32_t x, std::int32_t n, long double expected_percent,
 }  // namespace
 
 std::string ProportionTitle(SurveySampling sampling) {
-  return GetStr(440) + ", " + StripTilde(GetStr(sampling == SurveySampling::Simple ? 496 : 497));
+  return GetStr(kProportionKey) + ", " + StripTilde(GetStr(sampling == SurveySampling::Simple ? 496 : 497));
 }
 
 ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& values, ReportSink& report,
@@ -143,33 +156,33 @@ ComputeOutcome ProportionReport(SurveySampling sampling, const AnalysisValues& v
   const long double expected = cluster || values.fields.size() < 3 ? 0 : values.fields.at(2);
 
   std::vector<std::string> problems;
-  if (n <= 0) problems.push_back(StripTilde(GetStr(606)) + " >0");
+  if (n <= 0) problems.push_back(StripTilde(GetStr(kDenominatorKey)) + " >0");
   if (n < x) problems.push_back(NumeratorAboveDenominator(x, n));
-  if (deff <= 0) problems.push_back(StripTilde(GetStr(419)) + " >0");
+  if (deff <= 0) problems.push_back(StripTilde(GetStr(kDesignEffectKey)) + " >0");
   if (!problems.empty()) {
     ShowDataErrors(ui, problems);
     return ComputeOutcome::DataError;
   }
 
-  report.Write("\n" + GetStr(440) + "," + GetStr(530) + "\n" +
+  report.Write("\n" + GetStr(kProportionKey) + "," + GetStr(kConfidenceLimitsKey) + "\n" +
                StripTilde(GetStr(cluster ? 497 : 496)) + "\n\n");
-  report.Write(ValueLine(GetStr(441), RealToStr(x, 1, 0), 30, 10));
-  report.Write(ValueLine(GetStr(606), RealToStr(n, 1, 0), 30, 10));
+  report.Write(ValueLine(GetStr(kNumeratorKey), RealToStr(x, 1, 0), 30, 10));
+  report.Write(ValueLine(GetStr(kDenominatorKey), RealToStr(n, 1, 0), 30, 10));
   report.Number("numerator", x);
   report.Number("denominator", n);
   if (cluster) {
-    report.Write(ValueLine(GetStr(419), RealToStr(deff, 1, 2), 30, 10));
-    report.Write(ValueLine(GetStr(618), RealToStr(std::round(n / deff), 1, 0), 30, 10));
+    report.Write(ValueLine(GetStr(kDesignEffectKey), RealToStr(deff, 1, 2), 30, 10));
+    report.Write(ValueLine(GetStr(kEffectiveSampleSizeKey), RealToStr(std::round(n / deff), 1, 0), 30, 10));
     report.Number("design_effect", deff);
     report.Number("effective_size", std::round(n / deff));
   }
   const long double p = static_cast<long double>(x) / n;
-  report.Write(PadRight(GetStr(440), 30) + ":" + PadLeftNoCut(Percent(p), 9) + "%\n");
+  report.Write(PadRight(GetStr(kProportionKey), 30) + ":" + PadLeftNoCut(Percent(p), 9) + "%\n");
   report.Number("proportion", p * 100);
 
   long double lower = 0, upper = 0;
   ProportionCI(x, n, deff, settings.ZValue, lower, upper);
-  report.Write("\n" + LimitsLine(GetStr(490), Percent(lower), Percent(upper)));
+  report.Write("\n" + LimitsLine(GetStr(kWilsonScoreKey), Percent(lower), Percent(upper)));
   Record(report, "score", lower, upper);
   report.Method(kMethodProportionWilsonCorrected);
   if (cluster) return ComputeOutcome::Reported;

@@ -9,14 +9,21 @@
 #include "ui/interaction.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kLowestValueKey = 610;            // "Lo~w~est value"
+constexpr int kHighestValueKey = 611;           // "~H~ighest value"
+constexpr int kRangeHoldsFewerValuesKey = 617;  // "The range holds fewer values than the sample without repetit"
+constexpr int kSeedThisDrawKey = 1050;          // "Seed of this draw:"
 
 // Numbers per line of the table, by number of digits.
 constexpr int kPerLine[] = {30, 20, 15, 12, 10, 8, 7, 6, 6};
 
 void WriteSeed(ReportSink& report, std::uint32_t seed) {
-  report.Write(GetStr(1050) + " " + IntToStr(static_cast<std::int32_t>(seed)) + "\n");
+  report.Write(GetStr(kSeedThisDrawKey) + " " + IntToStr(static_cast<std::int32_t>(seed)) + "\n");
   report.Number("seed", seed);
 }
 
@@ -54,12 +61,13 @@ ComputeOutcome RandomSampleReport(const AnalysisValues& values, ReportSink& repo
   const auto highest = static_cast<std::int64_t>(values.fields.at(2));
   const bool repeat = values.checks.at(0);
   if (highest < lowest) {
-    ui.MessageBox(GetStr(350) + "\n" + StripTilde(GetStr(610)) + " <= " + StripTilde(GetStr(611)),
+    ui.MessageBox(GetStr(kInvalidDataKey) + "\n" + StripTilde(GetStr(kLowestValueKey)) +
+                      " <= " + StripTilde(GetStr(kHighestValueKey)),
                   mfError | mfOKButton);
     return ComputeOutcome::DataError;
   }
   if (!repeat && count > highest - lowest + 1) {
-    ui.MessageBox(GetStr(617), mfError | mfOKButton);
+    ui.MessageBox(GetStr(kRangeHoldsFewerValuesKey), mfError | mfOKButton);
     return ComputeOutcome::DataError;
   }
   const std::uint32_t seed = SeedOf(values.fields.at(3));

@@ -11,6 +11,7 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 
 std::string ClusterDesignTitle(ClusterOutcome outcome) {
   return GetStr(outcome == ClusterOutcome::Means ? kClusterMeansTitleKey : kClusterPercentsTitleKey);
@@ -61,8 +62,8 @@ ComputeOutcome ClusterDesignReport(ClusterOutcome outcome, const AnalysisValues&
     report.Write(SizeLine(GetStr(kClusterPercent1LabelKey), TypedValue(v1)));
     report.Write(SizeLine(GetStr(kClusterPercent2LabelKey), TypedValue(v2)));
   }
-  report.Write(SizeLine(GetStr(405), power));
-  report.Write(SizeLine(GetStr(446), confidence));
+  report.Write(SizeLine(GetStr(kPowerKey), power));
+  report.Write(SizeLine(GetStr(kConfidenceLevelKey), confidence));
   report.Write(SizeLine(GetStr(kClusterDesignEffectKey), RealToStr(sizes.design_effect, 1, 3)));
   report.Write(SizeLine(GetStr(kClusterUnclusteredKey), RealToStr(unclustered, 1, 0)));
   report.Write("\n" + SizeLine(GetStr(kClusterClustersPerGroupKey), RealToStr(clusters, 1, 0)));

@@ -10,6 +10,14 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kRatioGroup2GroupKey = 633;  // "Ratio gro~u~p 2 : group 1"
+
+}  // namespace
 
 std::string MarginSizeTitle() { return GetStr(kMarginTitleKey); }
 
@@ -41,12 +49,12 @@ ComputeOutcome MarginSizeReport(const AnalysisValues& values, ReportSink& report
 
   const std::string test = StripTilde(GetStr(equivalence ? kMarginEquivalenceKey : kMarginNonInferiorityKey));
   report.Write("\n\n" + MarginSizeTitle() + "\n" + test + "\n\n");
-  report.Write(SizeLine(GetStr(633), TypedValue(r)));
+  report.Write(SizeLine(GetStr(kRatioGroup2GroupKey), TypedValue(r)));
   report.Write(SizeLine(GetStr(kMarginNewLabelKey), TypedValue(percent1)));
   report.Write(SizeLine(GetStr(kMarginReferenceLabelKey), TypedValue(percent2)));
   report.Write(SizeLine(GetStr(kMarginLabelKey), TypedValue(margin)));
-  report.Write(SizeLine(GetStr(405), power));
-  report.Write(SizeLine(GetStr(446), confidence));
+  report.Write(SizeLine(GetStr(kPowerKey), power));
+  report.Write(SizeLine(GetStr(kConfidenceLevelKey), confidence));
   report.Write(SizeLine(GetStr(kMarginGroup1Key), RealToStr(group1, 1, 0)));
   report.Write(SizeLine(GetStr(kMarginGroup2Key), RealToStr(group2, 1, 0)));
   report.Write(SizeLine("Total #", RealToStr(group1 + group2, 1, 0)));

@@ -11,6 +11,14 @@
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kTooStrongThisExposureKey = 2209;  // "too strong for this exposure"
+
+}  // namespace
 
 std::string MatchedSetsTitle() { return GetStr(kMatchedSetsTitleKey); }
 
@@ -37,7 +45,7 @@ ComputeOutcome MatchedSetsReport(const AnalysisValues& values, ReportSink& repor
   if (DupontMatchedSets(design, za, zb, n) != kComputed) {
     // The correlation is too strong for this exposure: a control would be
     // exposed with a probability past 0 or 1.
-    ShowDataErrors(ui, {label(kMatchedCorrelationLabelKey) + " " + GetStr(2209)});
+    ShowDataErrors(ui, {label(kMatchedCorrelationLabelKey) + " " + GetStr(kTooStrongThisExposureKey)});
     return ComputeOutcome::DataError;
   }
   const long double sets = std::ceil(n), matched_controls = sets * controls;
@@ -47,8 +55,8 @@ ComputeOutcome MatchedSetsReport(const AnalysisValues& values, ReportSink& repor
   report.Write(SizeLine(GetStr(kMatchedOddsRatioLabelKey), TypedValue(odds_ratio)));
   report.Write(SizeLine(GetStr(kMatchedExposedLabelKey), TypedValue(percent)));
   report.Write(SizeLine(GetStr(kMatchedCorrelationLabelKey), RealToStr(phi, 1, 2)));
-  report.Write(SizeLine(GetStr(405), power));
-  report.Write(SizeLine(GetStr(446), confidence));
+  report.Write(SizeLine(GetStr(kPowerKey), power));
+  report.Write(SizeLine(GetStr(kConfidenceLevelKey), confidence));
   report.Write(SizeLine(GetStr(kMatchedCasesKey), RealToStr(sets, 1, 0)));
   report.Write(SizeLine(GetStr(kMatchedControlsKey), RealToStr(matched_controls, 1, 0)));
   report.Write(SizeLine("Total #", RealToStr(sets + matched_controls, 1, 0)));

@@ -8,10 +8,15 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kGroupRatioKey = 460;                 // "Group ratio "
+constexpr int kRelativeRiskPercentAmongKey = 1000;  // "Relative risk × % among the unexposed <100%"
 
 // The power of n subjects in group 1 at ratio r, into `percent`; false
 // when the study is too small for the continuity correction. The
@@ -35,7 +40,7 @@ bool Power(PowerDesign design, long double n, long double r, long double effect,
 }  // namespace
 
 std::string PowerTitle(PowerDesign design) {
-  return StripTilde(GetStr(405)) + ", " + GetStr(design == PowerDesign::Cohort ? 459 : 395);
+  return StripTilde(GetStr(kPowerKey)) + ", " + GetStr(design == PowerDesign::Cohort ? 459 : 395);
 }
 
 int PowerLabelKey(PowerDesign design, int line) {
@@ -58,7 +63,7 @@ ComputeOutcome PowerReport(PowerDesign design, const AnalysisValues& values, Rep
   if (effect == 1 || effect < 0.05L || effect > 50) problems.push_back(label(3) + " >0.05, <>1.0, <50.0");
   if (r < 0.1L || r > 10) problems.push_back(label(2) + (cohort ? " >0.1, <10.0" : " >0.1, <10.0 "));
   if (p0 <= 0 || p0 >= 1) problems.push_back(label(4) + " >0.0%, <100.0%");
-  if (cohort && problems.empty() && effect * p0 >= 1) problems.push_back(GetStr(1000));
+  if (cohort && problems.empty() && effect * p0 >= 1) problems.push_back(GetStr(kRelativeRiskPercentAmongKey));
   if (!problems.empty()) {
     ShowDataErrors(ui, problems);
     return ComputeOutcome::DataError;
@@ -66,7 +71,7 @@ ComputeOutcome PowerReport(PowerDesign design, const AnalysisValues& values, Rep
 
   const auto [alpha, za, confidence] = ChosenLevelOf(values);
   const auto power_text = [](bool computed, long double power) {
-    return computed ? RealToStr(power, 4, 1) + "%" : GetStr(513);
+    return computed ? RealToStr(power, 4, 1) + "%" : GetStr(kUndefKey);
   };
 
   report.Write("\n" + PowerTitle(design) + "\n\n\n");
@@ -74,7 +79,7 @@ ComputeOutcome PowerReport(PowerDesign design, const AnalysisValues& values, Rep
   report.Write(SizeLine(label(2), TypedValue(r)));
   report.Write(SizeLine(label(3), TypedValue(effect)));
   report.Write(SizeLine(label(4), TypedValue(percent)));
-  report.Write(SizeLine(GetStr(446), confidence));
+  report.Write(SizeLine(GetStr(kConfidenceLevelKey), confidence));
   report.Number("group_1", n);
   report.Number("ratio", r);
   report.Number(cohort ? "relative_risk" : "odds_ratio", effect);
@@ -83,12 +88,13 @@ ComputeOutcome PowerReport(PowerDesign design, const AnalysisValues& values, Rep
 
   long double power = 0;
   const bool computed = Power(design, n, r, effect, p0, za, power);
-  report.Write(SizeLine(GetStr(405), power_text(computed, power)) + "\n");
+  report.Write(SizeLine(GetStr(kPowerKey), power_text(computed, power)) + "\n");
   if (computed) report.Number("power", power);
   if (computed) report.Method(design == PowerDesign::CaseControl ? kMethodPowerFleissInverse : kMethodPowerFleiss);
   for (int j = 1; j <= 5; ++j) {
     const bool at_ratio = Power(design, n, j, effect, p0, za, power);
-    report.Write(SizeLine(GetStr(460) + std::to_string(j) + ", " + StripTilde(GetStr(405)), power_text(at_ratio, power)));
+    report.Write(SizeLine(GetStr(kGroupRatioKey) + std::to_string(j) + ", " + StripTilde(GetStr(kPowerKey)),
+                          power_text(at_ratio, power)));
     if (at_ratio) report.Number("power_ratio_" + std::to_string(j), power);
   }
   return ComputeOutcome::Reported;

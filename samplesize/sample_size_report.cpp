@@ -9,10 +9,18 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_lines.h"
-#include "ui/report_sink.h"
 #include "ui/report_methods.h"
+#include "ui/report_sink.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kPercentageGroupKey = 230;            // "Percentage in group "
+constexpr int kGroupKey = 634;                      // "Group "
+constexpr int kTwoPercentagesKey = 635;             // "~T~wo percentages"
+constexpr int kRelativeRiskPercentAmongKey = 1000;  // "Relative risk × % among the unexposed <100%"
+constexpr int kPercentage2Percentage1Key = 1001;    // "Percentage 2 : percentage 1 >0.05, <>1.0, <50.0"
 
 struct DesignTexts {
   int title;
@@ -38,14 +46,14 @@ const DesignTexts& Texts(SizeDesign design) {
 }
 
 std::string GroupLabel(SizeDesign design, int group) {
-  if (design == SizeDesign::Percentages) return GetStr(634) + std::to_string(group);
+  if (design == SizeDesign::Percentages) return GetStr(kGroupKey) + std::to_string(group);
   return GetStr(Texts(design).outputs[group - 1]);
 }
 
 }  // namespace
 
 std::string SampleSizeTitle(SizeDesign design) {
-  if (design == SizeDesign::Percentages) return StripTilde(GetStr(235) + ", " + GetStr(635));
+  if (design == SizeDesign::Percentages) return StripTilde(GetStr(kSampleSizeKey) + ", " + GetStr(kTwoPercentagesKey));
   return GetStr(Texts(design).title);
 }
 
@@ -66,14 +74,16 @@ ComputeOutcome SampleSizeReport(SizeDesign design, const AnalysisValues& values,
   std::vector<std::string> problems;
   const auto label = [&](int line) { return StripTilde(SampleSizeLabel(design, line)); };
   if (has_effect && (effect == 1 || effect < 0.05L || effect > 50))
-    problems.push_back(percentages ? GetStr(1001) : label(2) + texts.effect_range);
+    problems.push_back(percentages ? GetStr(kPercentage2Percentage1Key) : label(2) + texts.effect_range);
   if (r < 0.1L || r > 10) problems.push_back(label(1) + texts.ratio_range);
   const bool p0_valid = p0 > 0 && p0 < 1;
   if (!p0_valid || (percentages && (f3 <= 0 || f3 >= 100)))
-    problems.push_back(percentages ? StripTilde(GetStr(230)) + "1 & 2 >0.0%, <100.0%" : label(3) + " >0.0%, <100.0%");
+    problems.push_back(percentages ? StripTilde(GetStr(kPercentageGroupKey)) + "1 & 2 >0.0%, <100.0%"
+                                   : label(3) + " >0.0%, <100.0%");
   // A relative risk that takes the risk of the exposed to 100% or past it
   // leaves no design to size.
-  if (design == SizeDesign::Cohort && problems.empty() && effect * p0 >= 1) problems.push_back(GetStr(1000));
+  if (design == SizeDesign::Cohort && problems.empty() && effect * p0 >= 1)
+    problems.push_back(GetStr(kRelativeRiskPercentAmongKey));
   if (!problems.empty()) {
     ShowDataErrors(ui, problems);
     return ComputeOutcome::DataError;
@@ -103,8 +113,8 @@ ComputeOutcome SampleSizeReport(SizeDesign design, const AnalysisValues& values,
     report.Write(SizeLine(SampleSizeLabel(design, line), TypedValue(inputs[line - 1]) + unit));
     report.Number(texts.names[line - 1], inputs[line - 1]);
   }
-  report.Write(SizeLine(GetStr(405), power));
-  report.Write(SizeLine(GetStr(446), confidence));
+  report.Write(SizeLine(GetStr(kPowerKey), power));
+  report.Write(SizeLine(GetStr(kConfidenceLevelKey), confidence));
   report.Write(SizeLine(GroupLabel(design, 1), RealToStr(sizes.group1, 1, 0)));
   report.Write(SizeLine(GroupLabel(design, 2), RealToStr(sizes.group2, 1, 0)));
   report.Write(SizeLine("Total #", RealToStr(sizes.total, 1, 0)));

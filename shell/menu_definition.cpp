@@ -12,6 +12,16 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kHelpKey = 105;        // "~H~elp"
+constexpr int kExitKey = 108;        // "E~x~it"
+constexpr int kF3MoveKey = 182;      // "~F3~-Move"
+constexpr int kF4ZoomKey = 183;      // "~F4~-Zoom"
+constexpr int kF5PrintKey = 184;     // "~F5~-Print"
+constexpr int kF6NextKey = 185;      // "~F6~-Next"
+constexpr int kF9SettingsKey = 188;  // "~F9~-Settings"
+constexpr int kEscCloseKey = 613;    // "~Esc~-Close"
+
 MenuItem Item(int key, std::uint16_t command, std::uint16_t context, const char* key_text = "",
               std::uint16_t hot_key = kbNoKey) {
   return MenuItem::Item(GetStr(key), command, hot_key, context, key_text);
@@ -200,22 +210,24 @@ std::vector<StatusDef> StatusLineDefinitions() {
   auto hint = [](int key) { return StatusItem{GetStr(key), kbNoKey, 0}; };
   return {
       {hcDragging, hcDragging, {hint(619), hint(620), hint(621), hint(622)}},
-      {3, 4,
+      {3,
+       4,
        {
-           {GetStr(182), kbF3, cmResize},
-           {GetStr(183), kbF4, cmZoom},
-           {GetStr(184), kbF5, cmPrintResults},
-           {GetStr(613), kbNoKey, cmClose},
+           {GetStr(kF3MoveKey), kbF3, cmResize},
+           {GetStr(kF4ZoomKey), kbF4, cmZoom},
+           {GetStr(kF5PrintKey), kbF5, cmPrintResults},
+           {GetStr(kEscCloseKey), kbNoKey, cmClose},
        }},
-      {0, 0xFFFF,
+      {0,
+       0xFFFF,
        {
-           {"~F1~-" + StripTilde(GetStr(105)), kbF1, cmHelp},
-           {GetStr(182), kbF3, cmResize},
-           {GetStr(183), kbF4, cmZoom},
-           {GetStr(184), kbF5, cmPrintResults},
-           {GetStr(185), kbF6, cmNext},
-           {GetStr(188), kbF9, cmSettings},
-           {"~F10~-" + StripTilde(GetStr(108)), kbF10, cmSaveAndExit},
+           {"~F1~-" + StripTilde(GetStr(kHelpKey)), kbF1, cmHelp},
+           {GetStr(kF3MoveKey), kbF3, cmResize},
+           {GetStr(kF4ZoomKey), kbF4, cmZoom},
+           {GetStr(kF5PrintKey), kbF5, cmPrintResults},
+           {GetStr(kF6NextKey), kbF6, cmNext},
+           {GetStr(kF9SettingsKey), kbF9, cmSettings},
+           {"~F10~-" + StripTilde(GetStr(kExitKey)), kbF10, cmSaveAndExit},
            {"", kbF2, cmOpenFile},
            {"", kbF8, cmMenu},
            {"", kbAltX, cmSaveAndExit},

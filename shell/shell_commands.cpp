@@ -18,6 +18,17 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kTypeExitReturnKestravoKey = 581;  // "Type exit to return to Kestravo."
+constexpr int kX03statisticalCalculatorFieldEpidemiologyKey =
+    593;                                          // "\x03Statistical calculator for field epidemiology"
+constexpr int kSettingsCouldNotSavedKey = 703;    // "The settings could not be saved:"
+constexpr int kQuitWithoutSavingThemKey = 704;    // "Quit without saving them?"
+constexpr int kShellPercentSCouldKey = 705;       // "The shell %s could not be started."
+constexpr int kSettingsFilePercentSKey = 1203;    // "The settings file %s. Kestravo starts with the default setti"
+constexpr int kLanguageFileWasRefusedKey = 1204;  // "A language file was refused, and another one is used: %s"
+constexpr int kGiveNameFileThatKey = 1209;        // "Give the name of the file that printouts are appended to."
+
 constexpr std::uint16_t kPaletteCount = 3;
 // "This terminal does not change its size on request: ..."
 constexpr int kNoResizeKey = 1302;
@@ -180,7 +191,7 @@ void ShellCommands::OpenPrinterSetup() {
     while (!path.empty() && path.back() == ' ') path.pop_back();
     while (!path.empty() && path.front() == ' ') path.erase(0, 1);
     if (!path.empty()) break;
-    screen_.ShowMessage(GetStr(1209), mfError | mfOKButton, nullptr);
+    screen_.ShowMessage(GetStr(kGiveNameFileThatKey), mfError | mfOKButton, nullptr);
   }
   if (port == kPrinterFileChoice) {
     // A name without a folder is taken in the current one, so that the port
@@ -211,22 +222,22 @@ void ShellCommands::ShowAbout() {
   // Laid exactly over the banner's frame on the 80 x 23 desktop, so that
   // the two borders fall on the same cells instead of side by side.
   BoxBounds bounds{9, 5, 70, 17};
-  screen_.ShowMessage("\x03Kestravo " KESTRAVO_VERSION ", written by the Kestravo developers\n" + GetStr(593),
-                          mfInformation | mfOKButton, &bounds);
+  screen_.ShowMessage("\x03Kestravo " KESTRAVO_VERSION ", written by the Kestravo developers\n" +
+                          GetStr(kX03statisticalCalculatorFieldEpidemiologyKey),
+                      mfInformation | mfOKButton, &bounds);
 }
 
 void ShellCommands::RunShell() {
   int status = 0;
   screen_.RunOutsideScreen([&status] {
-    std::printf("%s\n", GetStr(581).c_str());
+    std::printf("%s\n", GetStr(kTypeExitReturnKestravoKey).c_str());
     std::fflush(stdout);
     status = RunUserShell();
   });
   if (status < 0) {
     const char* shell = std::getenv("SHELL");
-    screen_.ShowMessage(FormatStr(GetStr(705),
-                                   shell && *shell ? shell : "/bin/sh"),
-                            mfError | mfOKButton);
+    screen_.ShowMessage(FormatStr(GetStr(kShellPercentSCouldKey), shell && *shell ? shell : "/bin/sh"),
+                        mfError | mfOKButton);
   }
 }
 
@@ -235,9 +246,11 @@ void ShellCommands::CloseAll() { screen_.CloseAllWindows(); }
 void ShellCommands::ReportStartupProblems() {
   BoxBounds bounds{5, 5, 75, 16};
   if (!files_.language_problem.empty())
-    screen_.ShowMessage(FormatStr(GetStr(1204), files_.language_problem), mfWarning | mfOKButton, &bounds);
+    screen_.ShowMessage(FormatStr(GetStr(kLanguageFileWasRefusedKey), files_.language_problem), mfWarning | mfOKButton,
+                        &bounds);
   if (!files_.config_problem.empty())
-    screen_.ShowMessage(FormatStr(GetStr(1203), files_.config_problem), mfWarning | mfOKButton, &bounds);
+    screen_.ShowMessage(FormatStr(GetStr(kSettingsFilePercentSKey), files_.config_problem), mfWarning | mfOKButton,
+                        &bounds);
   if (const std::string unread = UnreadConfigurationText(files_, settings_); !unread.empty())
     screen_.ShowMessage(unread, mfWarning | mfOKButton, &bounds);
 }
@@ -266,6 +279,6 @@ void ShellCommands::SaveAndExit() {
   }
   // The reason names the file, a long path: the wider box shows both the
   // reason and the question.
-  std::string msg = GetStr(703) + "\n" + error + "\n\n" + GetStr(704);
+  std::string msg = GetStr(kSettingsCouldNotSavedKey) + "\n" + error + "\n\n" + GetStr(kQuitWithoutSavingThemKey);
   if (screen_.ShowMessage(msg, mfError | mfYesButton | mfNoButton, &wide) == cmYes) screen_.EndProgram(1);
 }

@@ -24,8 +24,18 @@
 #include "ui/analysis_window.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kYesKey = 217;                         // "~Y~es"
+constexpr int kNoKey = 218;                          // "~N~o"
+constexpr int kWarningKey = 219;                     // "Warning"
+constexpr int kErrorKey = 220;                       // "Error"
+constexpr int kConfirmKey = 221;                     // "Confirm"
+constexpr int kPleaseEnlargeTerminalLeastKey = 750;  // "Please enlarge the terminal to at least %w x %h characters. "
+constexpr int kInformationKey = 1751;                // "Information"
 
 // Idle runs once before each wait for input, so the indicator is brought
 // up to date whenever the user acts, reading the system's figure at most
@@ -43,15 +53,15 @@ constexpr int kKeptLanguageKey = 1845;
 
 std::string FrameworkTextOf(FrameworkText which) {
   switch (which) {
-    case FrameworkText::kWarning: return GetStr(219);
-    case FrameworkText::kError: return GetStr(220);
-    case FrameworkText::kInformation: return GetStr(1751);
-    case FrameworkText::kConfirmation: return GetStr(221);
-    case FrameworkText::kYes: return GetStr(217);
-    case FrameworkText::kNo: return GetStr(218);
+    case FrameworkText::kWarning: return GetStr(kWarningKey);
+    case FrameworkText::kError: return GetStr(kErrorKey);
+    case FrameworkText::kInformation: return GetStr(kInformationKey);
+    case FrameworkText::kConfirmation: return GetStr(kConfirmKey);
+    case FrameworkText::kYes: return GetStr(kYesKey);
+    case FrameworkText::kNo: return GetStr(kNoKey);
     case FrameworkText::kOK: return "O~K~";
-    case FrameworkText::kCancel: return GetStr(213);
-    case FrameworkText::kScreenTooSmall: return GetStr(750);
+    case FrameworkText::kCancel: return GetStr(kCancelKey);
+    case FrameworkText::kScreenTooSmall: return GetStr(kPleaseEnlargeTerminalLeastKey);
   }
   return {};
 }

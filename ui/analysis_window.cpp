@@ -28,6 +28,9 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kNoGraphicsDriverCouldKey = 352;  // "No graphics driver could be loaded: charts are not available"
+
 constexpr int kButtonWidth = 14;
 
 // "The report was neither printed nor copied to the notepad. Discard it?"
@@ -250,7 +253,7 @@ void TAnalysisWindow::ClearAll() {
 bool TAnalysisWindow::Graph() {
   const ChartHook& show = GetChartHook();
   if (!show) {
-    UI().MessageBox("\x03" + GetStr(352), mfError | mfOKButton);
+    UI().MessageBox("\x03" + GetStr(kNoGraphicsDriverCouldKey), mfError | mfOKButton);
     return false;
   }
   // A descriptor without a chart shows the chart screen's placeholder.

@@ -10,6 +10,7 @@
 #include "platform/views/label.h"
 #include "platform/views/static_text.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::optional<int> AskGroupCount(Group& desktop, const GroupCountDialog& ask) {
     dialog->Insert(std::make_unique<Label>(Rect(ask.label_x, 2, ask.label_end, 3), ask.label, counts));
   const int buttons_end = 27 + ask.button_width;
   dialog->Insert(std::make_unique<Button>(Rect(27, 4, buttons_end, 6), "~O~K", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<Button>(Rect(27, 6, buttons_end, 8), GetStr(213), cmCancel));
+  dialog->Insert(std::make_unique<Button>(Rect(27, 6, buttons_end, 8), GetStr(kCancelKey), cmCancel));
   dialog->SelectFirst();
   std::uint16_t index = 0;
   counts->SetData(&index);
@@ -56,7 +57,7 @@ std::optional<TableSize> AskTableSize(Group& desktop, const TableSizeDialog& ask
   auto* cols = dialog->Insert(std::make_unique<RadioButtons>(Rect(15, 3, 25, 3 + counts), items));
   dialog->Insert(std::make_unique<StaticText>(Rect(6, 2, 35, 3), ask.heading));
   dialog->Insert(std::make_unique<Button>(Rect(27, 4, 39, 6), "~O~K", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<Button>(Rect(27, 6, 39, 8), GetStr(213), cmCancel));
+  dialog->Insert(std::make_unique<Button>(Rect(27, 6, 39, 8), GetStr(kCancelKey), cmCancel));
   dialog->SelectFirst();
   std::uint16_t row_index = 0, col_index = 0;
   rows->SetData(&row_index);

@@ -5,6 +5,7 @@
 #include "ui/graph_text.h"
 #include "ui/language_strings.h"
 #include "ui/report_sink.h"
+#include "ui/report_texts.h"
 
 void ChiSquareLine(NumericStatus status, long double chi, int label, int slot, const char* name,
                    const char* p_name, ReportSink& report, GraphText& g) {
@@ -15,8 +16,8 @@ void ChiSquareLine(NumericStatus status, long double chi, int label, int slot, c
     report.Number(name, chi);
     report.Number(p_name, p);
   } else {
-    g.Set(slot, GetStr(513));
-    g.Set(slot + 1, GetStr(513));
+    g.Set(slot, GetStr(kUndefKey));
+    g.Set(slot + 1, GetStr(kUndefKey));
   }
   report.Write(PadRight(GetStr(label), 20) + NumberColumnLeft(" X²:" + g[slot], 11) + NumberColumn("p:" + g[slot + 1], 12) +
                "\n");

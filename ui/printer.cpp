@@ -9,6 +9,10 @@
 
 namespace {
 
+// The language texts used here (lang/KEST*.RES).
+constexpr int kPrinterPercentSOffKey = 577;     // "The printer on %s is off line."
+constexpr int kNoPrintSpoolerInstallKey = 751;  // "No print spooler: install lp (package cups-client), or give"
+
 }  // namespace
 
 bool IsFilePort(std::string_view port) { return port.find('/') != std::string_view::npos; }
@@ -67,7 +71,7 @@ bool CheckPrinter(Interaction& ui) {
   if (code == psReady) return true;
   if (IsSpoolerPort(port)) {
     // The port is fine; what is missing is the program that prints.
-    ui.MessageBox(GetStr(751), mfError | mfOKButton);
+    ui.MessageBox(GetStr(kNoPrintSpoolerInstallKey), mfError | mfOKButton);
     return false;
   }
   ui.MessageBox("\x03" + FormatStr(GetStr(MessageKeyFor(code)), port), mfError | mfOKButton);
@@ -99,6 +103,6 @@ bool PrintText(std::string_view text, Interaction& ui) {
     ui.MessageBox("\x03" + FormatStr(GetStr(IsFilePort(port) ? 1210 : 1211), port), mfInformation | mfOKButton);
     return true;
   }
-  ui.MessageBox("\x03" + FormatStr(GetStr(577), port) + "\n\x03" + error, mfError | mfOKButton);
+  ui.MessageBox("\x03" + FormatStr(GetStr(kPrinterPercentSOffKey), port) + "\n\x03" + error, mfError | mfOKButton);
   return false;
 }

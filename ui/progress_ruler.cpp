@@ -4,6 +4,7 @@
 #include "platform/views/button.h"
 #include "platform/views/desktop.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class DesktopRuler : public ProgressRuler {
 
 TProgressRuler::TProgressRuler(const Rect& bounds, std::string heading) : Dialog(bounds, std::move(heading)) {
   flags = wfMove;  // no close icon: cancel is the way out
-  Insert(std::make_unique<Button>(Rect(57, 2, 67, 4), GetStr(213), cmCancel, bfNormal));
+  Insert(std::make_unique<Button>(Rect(57, 2, 67, 4), GetStr(kCancelKey), cmCancel, bfNormal));
 }
 
 void TProgressRuler::MoveMarker(int column) {

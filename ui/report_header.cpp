@@ -3,6 +3,7 @@
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
 #include "ui/report_methods.h"
+#include "ui/report_texts.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string ReportHeader(const std::string& title, const std::string& confidence
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", &local);
   std::string header = "Kestravo " KESTRAVO_VERSION ", " + GetStr(kHeaderComputedKey) + " " + stamp + "\n";
   header += StripTilde(title) + "\n";
-  header += StripTilde(GetStr(446)) + ": " + WithDecimalMark(confidence) + "\n";
+  header += StripTilde(GetStr(kConfidenceLevelKey)) + ": " + WithDecimalMark(confidence) + "\n";
   if (!command.empty()) header += command + "\n";
   return header;
 }

@@ -5,6 +5,14 @@
 #include "platform/message_box_option.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kNumeratorPercentNExceedsKey = 1752;  // "The numerator (%n) exceeds the denominator (%d)"
+
+}  // namespace
 
 std::string ValueLine(std::string_view label, std::string_view value, int label_width, int value_width) {
   return PadRight(StripTilde(label), label_width) + ":" + NumberColumn(value, value_width) + "\n";
@@ -21,7 +29,7 @@ std::string TypedValue(long double value) {
 }
 
 std::string NumeratorAboveDenominator(long long numerator, long long denominator) {
-  std::string text = GetStr(1752);
+  std::string text = GetStr(kNumeratorPercentNExceedsKey);
   const auto put = [&text](const std::string& mark, long long value) {
     const std::size_t at = text.find(mark);
     if (at != std::string::npos) text.replace(at, mark.size(), std::to_string(value));
@@ -38,5 +46,5 @@ void ShowDataErrors(Interaction& ui, const std::vector<std::string>& problems) {
 }
 
 void ShowDataError(Interaction& ui, const std::string& lines) {
-  ui.MessageBox(GetStr(350) + lines, mfError | mfOKButton, &kDataErrorBox);
+  ui.MessageBox(GetStr(kInvalidDataKey) + lines, mfError | mfOKButton, &kDataErrorBox);
 }

@@ -3,12 +3,13 @@
 #include "graphics/report_chart/recorded_estimate.h"
 #include "graphics/report_chart/report_page.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 
 ForestPanel RatioPanel(const TextReport& report, const std::string& name, const std::string& label) {
   ForestPanel panel;
   panel.logScale = true;
   panel.reference = 1;
-  panel.caption = "(" + GetStr(1656) + ")";
+  panel.caption = "(" + GetStr(kLogScaleKey) + ")";
   panel.rows = {EstimateRow(label, FindEstimate(report, name), ForestRow::Mark::Square, 2)};
   return panel;
 }

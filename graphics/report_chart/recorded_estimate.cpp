@@ -5,7 +5,15 @@
 #include "numeric/binomial_limits.h"
 #include "ui/conversions.h"
 #include "ui/language_strings.h"
+#include "ui/report_texts.h"
 #include "ui/settings.h"
+
+namespace {
+
+// The language texts used here (lang/KEST*.RES).
+constexpr int kPercentSKey = 1655;  // "per %s"
+
+}  // namespace
 
 std::optional<double> FindNumber(const TextReport& report, std::string_view name) {
   const long double* v = report.Find(name);
@@ -59,8 +67,8 @@ std::string ConfidenceSubtitle() {
   return LabelText(529) + " " + ConfidenceLabel(CurrentSettings()) + " " + LabelText(530);
 }
 
-std::string LogScaleCaption(const std::string& name) { return Trimmed(name) + " (" + GetStr(1656) + ")"; }
+std::string LogScaleCaption(const std::string& name) { return Trimmed(name) + " (" + GetStr(kLogScaleKey) + ")"; }
 
 std::string PValueText(double p) { return p < 0.001 ? "p < 0.001" : "p = " + FixedText(p, 3); }
 
-std::string PerText(double scale) { return FormatStr(GetStr(1655), FixedText(scale, 0)); }
+std::string PerText(double scale) { return FormatStr(GetStr(kPercentSKey), FixedText(scale, 0)); }
