@@ -1,22 +1,18 @@
 #include "ui/conversions.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "platform/utf8.h"
+#include "ui/services.h"
 
 namespace {
 
 constexpr std::size_t kMaxChars = 255;
 // Longest number RealToStr writes.
 constexpr int kMaxNumberChars = 80;
-
-// Read by the runner's worker threads while they format reports; set
-// before they start.
-std::atomic<char> decimal_mark{'.'};
 
 std::function<void()>& BeepHandler() {
   static std::function<void()> handler;
@@ -90,9 +86,11 @@ std::string IntToStr(std::int32_t value) {
   return s;
 }
 
-void SetDecimalMark(char mark) { decimal_mark.store(mark == ',' ? ',' : '.', std::memory_order_relaxed); }
+void SetDecimalMark(char mark) {
+  CurrentServices().decimal_mark.store(mark == ',' ? ',' : '.', std::memory_order_relaxed);
+}
 
-char DecimalMark() { return decimal_mark.load(std::memory_order_relaxed); }
+char DecimalMark() { return CurrentServices().decimal_mark.load(std::memory_order_relaxed); }
 
 std::string LimitsSeparator(bool spaced) {
   if (DecimalMark() == ',') return spaced ? " ; " : ";";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/os/bounded_read.h"
+#include "ui/services.h"
 #include "ui/conversions.h"
 
 namespace {
@@ -44,10 +45,7 @@ bool Unescape(std::string_view raw, std::string& out) {
   return true;
 }
 
-StringList& Current() {
-  static StringList list;
-  return list;
-}
+StringList& Current() { return CurrentServices().strings; }
 
 }  // namespace
 

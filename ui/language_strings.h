@@ -48,9 +48,10 @@ void RequireLanguageKeys(std::vector<int> keys);
 // The text that names a language's decimal mark: "." or ",".
 inline constexpr int kDecimalMarkKey = 2695;
 
-// Replaces the string list in force (the language switch), and the decimal
-// mark of the numbers (DecimalMark) with the one the list names; a list
-// that names none gives ".".
+// Replaces the string list in force on this thread (the program's, unless
+// a ServicesScope of ui/services.h is open: the language switch), and the
+// decimal mark of the numbers (DecimalMark) with the one the list names; a
+// list that names none gives ".".
 void SetCurrentStrings(StringList list);
 // Text number `key` of the string list in force; empty when absent.
 const std::string& GetStr(int key);

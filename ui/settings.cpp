@@ -1,10 +1,8 @@
 #include "ui/settings.h"
 
 #include "ui/conversions.h"
+#include "ui/services.h"
 
-Settings& CurrentSettings() {
-  static Settings settings;
-  return settings;
-}
+Settings& CurrentSettings() { return CurrentServices().settings; }
 
 std::string ConfidenceLabel(const Settings& settings) { return WithDecimalMark(settings.ConfidenceText); }

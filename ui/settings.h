@@ -1,7 +1,8 @@
 #pragma once
-// The user's settings: one instance for the whole run, read from the
-// configuration file at start-up, changed by the options commands and read by
-// every computation (confidence level, alpha risk) and by printing.
+// The user's settings: the program's, read from the configuration file at
+// start-up, changed by the options commands and read by every computation
+// (confidence level, alpha risk) and by printing; a thread may hold its own
+// for a while (ui/services.h).
 
 #include <cstdint>
 #include <string>
@@ -25,7 +26,7 @@ struct Settings {
   std::string ResourceDir;
 };
 
-// The settings in force.
+// The settings in force on this thread (CurrentServices().settings).
 Settings& CurrentSettings();
 // The confidence level as a report shows it: its label with the language's
 // decimal mark ("99,9%" in French and Spanish); the settings file and the
