@@ -25,6 +25,7 @@
 #include "cli/json_writer.h"
 #include "cli/line_list_run.h"
 #include "cli/outbreak_run.h"
+#include "cli/run_options.h"
 #include "cli/run_schema.h"
 #include "cli/terminal_safe_output.h"
 #include "numeric/conf_level.h"
@@ -122,109 +123,6 @@ const char kSchemaUsage[] =
     "writes: the report object, or the error object of a refusal; kestravo\n"
     "schema outbreak that of kestravo outbreak --json.\n";
 
-struct Options {
-  std::vector<std::string> positional;
-  std::vector<std::pair<std::string, std::string>> analysis_options;  // --choice value, --check, --question yes|no
-  std::string language = "eng";
-  std::string confidence;  // empty: the level in force
-  std::string out_file;
-  std::string style;  // --style, empty when not given
-  std::string size;   // --size, empty when not given
-  std::string input;  // --input FILE, or "-" for standard input
-  std::string jobs;        // --jobs N, empty: one thread
-  std::string first_line;  // --first-line N, empty: 1
-  bool json = false;
-  bool csv = false;
-  bool header = false;
-};
-
-// The analyses a command line may name: a list the caller gives, or the
-// program's own, of which a run builds only the descriptor it names.
-class Analyses {
- public:
-  explicit Analyses(const std::vector<AnalysisDescriptor>* given) : given_(given) {}
-
-  const AnalysisDescriptor* Find(std::string_view name) const {
-    if (!given_) return FindAnalysis(name);
-    for (const AnalysisDescriptor& d : *given_)
-      if (d.name == name) return &d;
-    return nullptr;
-  }
-  const std::vector<AnalysisDescriptor>& All() const { return given_ ? *given_ : AllAnalyses(); }
-
- private:
-  const std::vector<AnalysisDescriptor>* given_;  // nullptr: the program's list
-};
-
-// The analysis named on the command line: the first word after the command
-// that is neither an option nor the value of one of the runner's own.
-
-const AnalysisDescriptor* NamedAnalysis(const std::vector<std::string>& args, const Analyses& analyses) {
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--lang" || args[i] == "--conf" || args[i] == "--out" || args[i] == "--input" ||
-        args[i] == "--jobs" || args[i] == "--first-line" || args[i] == "--style" || args[i] == "--size") {
-      ++i;
-    } else if (!args[i].starts_with("--")) {
-      return analyses.Find(args[i]);
-    }
-  }
-  return nullptr;
-}
-
-// Splits the arguments after the command word; false (with a message) on an
-// unknown option or an option without its value. The options of `analysis`
-// (its choices, check boxes and questions) are known too.
-bool ParseOptions(const std::vector<std::string>& args, const AnalysisDescriptor* analysis, Options& options,
-                  std::ostream& err) {
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= args.size()) {
-        err << "kestravo: " << arg << " needs a value\n";
-        return false;
-      }
-      into = args[++i];
-      return true;
-    };
-    if (arg == "--json") {
-      options.json = true;
-    } else if (arg == "--csv") {
-      options.csv = true;
-    } else if (arg == "--header") {
-      options.header = true;
-    } else if (arg == "--input") {
-      if (!value(options.input)) return false;
-    } else if (arg == "--jobs") {
-      if (!value(options.jobs)) return false;
-    } else if (arg == "--first-line") {
-      if (!value(options.first_line)) return false;
-    } else if (arg == "--lang") {
-      if (!value(options.language)) return false;
-    } else if (arg == "--conf") {
-      if (!value(options.confidence)) return false;
-    } else if (arg == "--out") {
-      if (!value(options.out_file)) return false;
-    } else if (arg == "--style") {
-      if (!value(options.style)) return false;
-    } else if (arg == "--size") {
-      if (!value(options.size)) return false;
-    } else if (arg.size() > 2 && arg.starts_with("--")) {
-      const std::string name = arg.substr(2);
-      const OptionKind kind = analysis ? OptionKindOf(*analysis, name) : OptionKind::None;
-      std::string option_value;
-      if (kind == OptionKind::None) {
-        err << "kestravo: unknown option " << arg << "\n" << kUsage;
-        return false;
-      }
-      if (kind != OptionKind::Check && !value(option_value)) return false;
-      options.analysis_options.emplace_back(name, option_value);
-    } else {
-      options.positional.push_back(arg);
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 bool LoadLanguage(const std::string& name, const SearchPath& search, std::ostream& err) {
@@ -281,7 +179,7 @@ namespace {
 // The heading of the menu an analysis sits in: "Surveys / Proportions".
 // Sets the confidence level and loads the language file of `options`; the
 // exit code of a failure, or kDone.
-int Prepare(const Options& options, std::ostream& err, const SearchPath& search) {
+int Prepare(const RunOptions& options, std::ostream& err, const SearchPath& search) {
   if (!SetConfidence(options.confidence, err)) return kRefused;
   bool known_language = false;
   for (const auto& language : kLanguages) known_language |= options.language == language.name;
@@ -303,7 +201,7 @@ bool ReadJobs(const std::string& text, unsigned& jobs, std::ostream& err) {
 }
 
 // run NAME --input FILE|-: one analysis per line.
-int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::ostream& out, std::ostream& err,
+int RunInput(const AnalysisDescriptor& analysis, const RunOptions& options, std::ostream& out, std::ostream& err,
              const SearchPath& search) {
   if (options.positional.size() > 1) {
     err << "kestravo: with --input the values come from the input, not from the command line\n";
@@ -362,7 +260,7 @@ int RunInput(const AnalysisDescriptor& analysis, const Options& options, std::os
   return refused == 0 ? kDone : kRefused;
 }
 
-int RunAnalysis(const std::string& command, const Analyses& analyses, const Options& options,
+int RunAnalysis(const std::string& command, const CommandAnalyses& analyses, const RunOptions& options,
                 std::ostream& out, std::ostream& err, const SearchPath& search) {
   if (options.positional.empty()) {
     err << "kestravo: " << command << " needs the name of an analysis (kestravo list shows them)\n";
@@ -457,7 +355,7 @@ int RunAnalysis(const std::string& command, const Analyses& analyses, const Opti
 }
 
 // help NAME [--lang L]: the help topic of analysis NAME, as plain text.
-int Help(const std::vector<std::string>& args, const Analyses& analyses, std::ostream& out,
+int Help(const std::vector<std::string>& args, const CommandAnalyses& analyses, std::ostream& out,
          std::ostream& err, const SearchPath& search) {
   std::string name, language = "eng";
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -511,7 +409,7 @@ int Help(const std::vector<std::string>& args, const Analyses& analyses, std::os
 
 // The command line `args` over `analyses`.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const SearchPath& search,
-        const Analyses& analyses) {
+        const CommandAnalyses& analyses) {
   if (args.empty()) {
     err << kUsage;
     return kRefused;
@@ -531,7 +429,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     const Settings saved = CurrentSettings();
     const int code = RunEpidemicCurve({args.begin() + (command == "chart" ? 2 : 1), args.end()}, out, err,
                                       [&](const std::string& language, const std::string& level) {
-                                        Options options;
+                                        RunOptions options;
                                         options.language = language;
                                         options.confidence = level;
                                         return Prepare(options, err, search);
@@ -589,8 +487,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << "kestravo: unknown command \"" << command << "\"\n" << kUsage;
     return kRefused;
   }
-  Options options;
-  if (!ParseOptions(args, NamedAnalysis(args, analyses), options, err)) return kRefused;
+  RunOptions options;
+  if (!ParseOptions(args, NamedAnalysis(args, analyses), options, err, kUsage)) return kRefused;
   if (command == "run" && !options.out_file.empty()) {
     err << "kestravo: --out belongs to chart\n";
     return kRefused;
@@ -618,14 +516,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   // The program's runner knows the desk calculator beside the analyses.
   if (args.size() > 1 && args[0] == "run" && args[1] == "calc")
     return RunCalculator({args.begin() + 2, args.end()}, out, err);
-  const int code = Run(args, out, err, search, Analyses(nullptr));
+  const int code = Run(args, out, err, search, CommandAnalyses(nullptr));
   if (code == kDone && args.size() == 1 && args[0] == "list") out << kCalculatorListing;
   return code;
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const SearchPath& search, const std::vector<AnalysisDescriptor>& analyses) {
-  return Run(args, out, err, search, Analyses(&analyses));
+  return Run(args, out, err, search, CommandAnalyses(&analyses));
 }
 
 int RunCommandLine(int argc, char** argv) {
