@@ -14,7 +14,7 @@ bool HelpInUse();
 
 // Opens the help file named by the settings and runs the help window on the
 // topic of `helpCtx` until the user closes it. A help file that cannot be
-// read gives the GetStr(351) error box instead.
+// read gives the "The help file cannot be opened." error box instead.
 void ShowHelp(Application& app, std::uint16_t helpCtx);
 
 // Prints a help topic as every printout is printed (PrintText): the

@@ -9,7 +9,7 @@
 //
 // Cells: a exposed (vaccinated) cases, b exposed controls, c unexposed cases,
 // d unexposed controls; the odds ratio is ad/bc. Nothing is refused: with
-// b = 0 or c = 0 the odds ratio and its fraction read GetStr(513), and
+// b = 0 or c = 0 the odds ratio and its fraction read GetStr(kUndefKey), and
 // Fisher's test and the exact limits (an infinite one reads "inf.") are
 // reported as for any table.
 //
@@ -21,7 +21,7 @@
 //   10    K (1, 0)
 //   13,14 uncorrected chi-square (1, 2) and its probability (1, 6)
 //   15,16 Yates chi-square and its probability
-// A value that cannot be computed holds GetStr(513).
+// A value that cannot be computed holds GetStr(kUndefKey).
 //
 // Numbers recorded: scale, exposure_cases, exposure_controls,
 // fisher_one_sided, fisher_two_sided, chi_square, chi_square_p,
@@ -51,11 +51,11 @@ enum CaseControlSlot : int {
   kSlotScale = 10,
 };
 
-// The window's title: GetStr(395), or read as vaccine efficacy GetStr(421)
-// and GetStr(395).
+// The window's title: "Case-control study", or read as vaccine efficacy GetStr(kVaccineEfficacyKey)
+// and "Case-control study".
 std::string CaseControlTitle(Reading reading);
 
-// GetStr(421), "Vaccine efficacy", without its trailing space.
+// GetStr(kVaccineEfficacyKey), "Vaccine efficacy", without its trailing space.
 std::string VaccineEfficacy();
 // A title of the vaccine reading: VaccineEfficacy(), a space and GetStr(key).
 std::string VaccineTitle(int key);

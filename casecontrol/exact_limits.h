@@ -9,7 +9,7 @@
 //   Mid-p:                       1.1872        14.2700
 //
 // An infinite upper limit reads "inf.", a limit whose solve failed
-// GetStr(513) (never the solver's last trial point).
+// GetStr(kUndefKey) (never the solver's last trial point).
 
 #include <functional>
 #include <string>
@@ -37,7 +37,7 @@ ExactLimitsResult SolveExactLimits(const ExactOddsRatio& exact, long double star
                                    const std::function<void()>& step);
 
 // The line that stands in place of the exact part when ExactCheck refused
-// the strata with `check`: GetStr(564), and for strata whose exact
+// the strata with `check`: GetStr(kExactLimitsNotComputedKey), and for strata whose exact
 // distribution is too long to compute, why.
 std::string ExactNotComputedLine(int check);
 

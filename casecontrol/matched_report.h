@@ -7,14 +7,14 @@
 // McNemar's chi-square with continuity correction, the attributable or
 // preventive fraction, and after them the exact McNemar probability (the
 // two-sided binomial test of b among b + c at one half). b + c = 0 is
-// refused. With c = 0 the ratio reads GetStr(513) and its upper limit "∞";
+// refused. With c = 0 the ratio reads GetStr(kUndefKey) and its upper limit "∞";
 // with b = 0 the ratio is 0 and its lower limit 0.
 //
 // 1:2 sets (counts a..f: the case exposed with both, one or neither control
 // exposed, then the case unexposed likewise): the odds ratio
 // (b + 2c)/(e + 2d) with test-based limits, its chi-square and the
 // fraction. d + e = 0 is refused; without a test (T = 0) or with a ratio of
-// 0 the limits read GetStr(513).
+// 0 the limits read GetStr(kUndefKey).
 //
 // Graph texts filled: 1-3 odds ratio, lower, upper limit (4, 2); 4-6
 // fraction in percent, lower, upper limit (4, 1).

@@ -20,7 +20,7 @@
 class ReportSink;
 
 // The estimate line. `err` is ExactCMLE's result, or -1 when the exact
-// distribution was not built (then the line reads GetStr(513)); an
+// distribution was not built (then the line reads GetStr(kUndefKey)); an
 // infinite estimate reads "inf.".
 void WriteConditionalEstimate(int err, long double cmle, ReportSink& report);
 

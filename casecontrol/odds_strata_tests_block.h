@@ -18,7 +18,7 @@
 // The correction takes 1/2 from |sum a - sum E(a)| when that is at least
 // 1/2, as R's mantelhaen.test does, and nothing otherwise. The exact test is
 // the one the report's exact part built its limits on: without that part
-// (declined, or strata it cannot handle) its lines read GetStr(513).
+// (declined, or strata it cannot handle) its lines read GetStr(kUndefKey).
 //
 // Numbers recorded: mh_chi_square_corrected, mh_chi_square_corrected_p,
 // exact_test_one_sided, exact_test_two_sided, woolf_chi_square, woolf_df,

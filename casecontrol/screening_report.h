@@ -8,10 +8,10 @@
 //
 // Cells: a test positive and diseased, b positive and not diseased, c
 // negative and diseased, d negative and not diseased. A measure whose
-// denominator is 0 reads GetStr(513).
+// denominator is 0 reads GetStr(kUndefKey).
 //
 // Graph texts: 1, 4, 7, 10 the four measures in percent (4, 1); 2, 3 / 5, 6 /
-// 8, 9 / 11, 12 their lower and upper limits (1, 1); GetStr(513) for one
+// 8, 9 / 11, 12 their lower and upper limits (1, 1); GetStr(kUndefKey) for one
 // not computed.
 //
 // Numbers recorded: sensitivity, specificity, positive_predictive_value,

@@ -11,8 +11,8 @@
 //
 // Cells of stratum i: a exposed cases, b exposed controls, c unexposed
 // cases, d unexposed controls. A stratum whose own odds ratio or limits
-// cannot be computed shows GetStr(513) for them and stays in the sums; the
-// summary section is replaced by GetStr(350) only when the Mantel-Haenszel
+// cannot be computed shows GetStr(kUndefKey) for them and stays in the sums; the
+// summary section is replaced by GetStr(kInvalidDataKey) only when the Mantel-Haenszel
 // odds ratio or its chi-square is undefined: "Σ b·c = 0" (no stratum with
 // b c > 0) or "Var(Σ a) = 0" (no stratum with a variance).
 //
@@ -25,7 +25,7 @@
 //   5n+6..5n+9    the four totals
 //   5n+10..5n+12  Mantel-Haenszel odds ratio, lower, upper test-based limit (4, 2)
 //   70            n, the number of strata
-// A value that cannot be computed holds GetStr(513).
+// A value that cannot be computed holds GetStr(kUndefKey).
 //
 // Numbers recorded: mh_chi_square, mh_chi_square_p, crude_odds_ratio,
 // mh_odds_ratio (with _lower and _upper), cmle_odds_ratio, exact_lower,

@@ -3,10 +3,10 @@
 // population vaccinated (PPV) and of the cases vaccinated (PCV):
 // VE = (1 - PCV/(1 - PCV) (1 - PPV)/PPV) 100, one minus the odds of
 // vaccination among cases over the odds in the population. The data are
-// refused (GetStr(350) and the condition after the two inputs) unless
+// refused (GetStr(kInvalidDataKey) and the condition after the two inputs) unless
 // 0 < PCV <= PPV < 100.
 //
-// Graph texts: 1 PPV, 2 PCV (1, 2), 3 VE (1, 2) or GetStr(513). Number
+// Graph texts: 1 PPV, 2 PCV (1, 2), 3 VE (1, 2) or GetStr(kUndefKey). Number
 // recorded: vaccine_efficacy.
 
 #include "ui/analysis_descriptor.h"

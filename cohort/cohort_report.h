@@ -20,7 +20,7 @@
 //   14,15 uncorrected chi-square (1, 2) and its probability (1, 6)
 //   16,17 Yates chi-square and its probability
 //   20-22 odds ratio, lower, upper limit (4, 2)
-// A value that cannot be computed holds GetStr(513), the text the report
+// A value that cannot be computed holds GetStr(kUndefKey), the text the report
 // prints in its place.
 //
 // Numbers recorded, as the report shows them: attack_rate_exposed,
@@ -73,13 +73,13 @@ enum CohortSlot : int {
 inline constexpr char kOrdinaryMode = 'O';
 inline constexpr char kVaccineMode = ' ';
 
-// The window's title of the reading: GetStr(393), or GetStr(421) +
-// GetStr(459) read as vaccine efficacy.
+// The window's title of the reading: "Cohort study, two-by-two table", or GetStr(kVaccineEfficacyKey) +
+// "cohort study" read as vaccine efficacy.
 std::string CohortTitle(char Mode);
 
 // Writes the report (after the window's table echo; the window ends it
 // with its end mark) and fills `graph`.
 // Counts are >= 0. Nothing is refused: a value that cannot be computed
-// shows GetStr(513) in its place.
+// shows GetStr(kUndefKey) in its place.
 ComputeOutcome CohortReport(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, char Mode,
                             ReportSink& report, Interaction& ui, GraphText& graph);

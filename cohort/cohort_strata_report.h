@@ -7,10 +7,10 @@
 // then the Greenland-Robins limits of the summary and the inverse-variance
 // test of homogeneity of the stratum risk ratios.
 //
-// A stratum whose own ratio or limits cannot be computed shows GetStr(513)
+// A stratum whose own ratio or limits cannot be computed shows GetStr(kUndefKey)
 // for them and stays in the sums. Only a summary that is not defined (no ill
 // unexposed in any exposed stratum, or a chi-square without variance) ends
-// the report with GetStr(350).
+// the report with GetStr(kInvalidDataKey).
 //
 // Numbers recorded: chi_square, chi_square_p, crude_risk_ratio,
 // mh_risk_ratio (each with _lower and _upper when computed),

@@ -18,7 +18,7 @@
 //   14,15 uncorrected chi-square (1, 2) and its probability (1, 6)
 //   16,17 Yates chi-square and its probability
 //   20-22 prevalence odds ratio, lower, upper limit (4, 2)
-// A value that cannot be computed holds GetStr(513).
+// A value that cannot be computed holds GetStr(kUndefKey).
 //
 // Numbers recorded, as the report shows them: scale, prevalence_exposed,
 // prevalence_unexposed, prevalence_total (per K, each with _lower and
@@ -52,7 +52,7 @@ enum CrossSectionalSlot : int {
   kSlotPrevalenceFisherOneSided = 70,
 };
 
-// The window's title: GetStr(2301).
+// The window's title: "Cross-sectional study, two-by-two table".
 std::string CrossSectionalTitle();
 
 // Writes the report after the window's table echo and fills `graph`.

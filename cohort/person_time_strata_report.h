@@ -7,7 +7,7 @@
 // test-based limits, then its Greenland-Robins limits.
 //
 // A stratum without exposed person-time or without unexposed cases ends the
-// report with GetStr(350) after the rows written before it.
+// report with GetStr(kInvalidDataKey) after the rows written before it.
 //
 // Numbers recorded: crude_rate_ratio, mh_rate_ratio (each with _lower and
 // _upper when computed), mh_rate_ratio_gr_lower, mh_rate_ratio_gr_upper;

@@ -7,7 +7,7 @@
 //   Rate diff., Wald         10.00/1000  [1.23, 18.77]
 //
 // Recorded as rate_difference_wald (per K, with _lower and _upper); without
-// person-time on either side the line reads GetStr(513).
+// person-time on either side the line reads GetStr(kUndefKey).
 
 class ReportSink;
 

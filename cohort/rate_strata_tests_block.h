@@ -15,7 +15,7 @@
 //
 // Numbers recorded: mh_rate_difference (per 100, with _lower and _upper),
 // mh_chi_square, mh_chi_square_p, exact_test_one_sided,
-// exact_test_two_sided. What cannot be computed reads GetStr(513) and is
+// exact_test_two_sided. What cannot be computed reads GetStr(kUndefKey) and is
 // not recorded.
 
 #include <vector>

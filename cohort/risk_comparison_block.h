@@ -36,6 +36,6 @@
 class ReportSink;
 
 // Counts >= 0; `k` the report's scale. A group without subjects leaves its
-// lines and the comparisons GetStr(513).
+// lines and the comparisons GetStr(kUndefKey).
 void WriteRiskComparisonBlock(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, long double k,
                               ReportSink& report);

@@ -2,7 +2,7 @@
 // The texts the stratified cohort and person-time reports share: a row's
 // rates and ratio and the summary ratio in their graph texts
 // (strata_slots.h), and limits as the report lines show them. What was not
-// computed reads GetStr(513).
+// computed reads GetStr(kUndefKey).
 
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@ void SetStratumRow(GraphText& g, int row, long double exposed, long double expos
 // The summary ratio and its limits (4, 2).
 void SetSummarySlots(GraphText& g, const Estimate& ratio);
 
-// lower + separator + upper, or GetStr(513) alone when `e` has no limits.
+// lower + separator + upper, or GetStr(kUndefKey) alone when `e` has no limits.
 std::string LimitsText(const Estimate& e, const std::string& lower, const std::string& upper, std::string_view separator);
 
 // The limits of `row` from its texts, as LimitsText.

@@ -7,7 +7,7 @@
 
 // Text j of row r: j = 1 the exposed and 2 the unexposed rate (percent or
 // per 100 units of person-time, RealToStr(x, 1, 1)), 3 the ratio, 4 its upper
-// and 5 its lower limit (1, 2). A value not computed holds GetStr(513) (a
+// and 5 its lower limit (1, 2). A value not computed holds GetStr(kUndefKey) (a
 // rate of an empty row stays empty).
 constexpr int StrataSlot(int row, int j) { return 5 * (row - 1) + j; }
 enum StrataText { kStrataExposed = 1, kStrataUnexposed = 2, kStrataRatio = 3, kStrataUpper = 4, kStrataLower = 5 };

@@ -25,7 +25,7 @@
 // (per 100; limits mh_risk_difference_gr_lower, _gr_upper, _sato_lower,
 // _sato_upper), risk_ratio_change_percent, odds_ratio_change_percent,
 // woolf_chi_square, woolf_df, woolf_p; the ratios' limits under _lower and
-// _upper. What cannot be computed reads GetStr(513) and is not recorded.
+// _upper. What cannot be computed reads GetStr(kUndefKey) and is not recorded.
 
 #include <vector>
 

@@ -15,7 +15,7 @@
 //
 // A completeness interval is X / (N + S) to X / (N - S), S = Z sqrt(V), X
 // the source's count; its upper end divides by no less than the number
-// seen, so it never passes 100%, and reads GetStr(513) when N - S <= 0.
+// seen, so it never passes 100%, and reads GetStr(kUndefKey) when N - S <= 0.
 //
 // Numbers recorded: estimate_I and seen_I per stratum I; seen, estimate,
 // estimate_lower, estimate_upper, completeness_1, completeness_2,
@@ -36,7 +36,8 @@ enum CaptureSlot : int {
   kCaptureStrataSlot = 34,
 };
 
-// Refuses (GetStr(350) and GetStr(641) in an error box) a stratum where
+// Refuses (GetStr(kInvalidDataKey) and the rule of the counts in an error
+// box) a stratum where
 // source 1 or both found no one, or where both found more than a source;
 // the stratum lines before it stay written.
 ComputeOutcome CaptureReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph);

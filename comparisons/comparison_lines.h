@@ -17,7 +17,7 @@ class ReportSink;
 // cells expected below 5; from 200 (a corrected 2 x 2 table): the Yates
 // statistic and the probability. Records chi_square (yates_chi_square),
 // df, p and small_expected_percent. For codes 100 and 101 the data-error box tells
-// why (GetStr(194), GetStr(616)) and the result is false.
+// why (GetStr(kNoRowColumnGroupKey), "An expected value is below 1: the test is not valid") and the result is false.
 bool ChiSquareTableLines(const ChiSquareTableResult& result, int cells, int df, Interaction& ui, ReportSink& report,
                          std::string& lines);
 

@@ -20,7 +20,7 @@ enum DistributionProbabilitySlot : int {
   kDistributionTailSlot = 3,
 };
 
-// Refuse degrees of freedom below 1 (GetStr(350) and the field's range in
+// Refuse degrees of freedom below 1 (GetStr(kInvalidDataKey) and the field's range in
 // an error box, nothing written).
 ComputeOutcome ChiSquareProbabilityReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
                                           GraphText& graph);

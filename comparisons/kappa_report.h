@@ -35,8 +35,8 @@ enum KappaSlot : int {
   kKappaQuadraticUpperSlot = 11,
 };
 
-// Refuses (GetStr(350) and GetStr(194) in an error box) an empty table and
+// Refuses (GetStr(kInvalidDataKey) and GetStr(kNoRowColumnGroupKey) in an error box) an empty table and
 // one whose subjects all lie in one row and one column (expected agreement
 // 1, kappa 0 / 0). A standard error of 0 leaves Z and its probability
-// GetStr(513).
+// GetStr(kUndefKey).
 ComputeOutcome KappaReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph);

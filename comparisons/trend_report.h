@@ -29,7 +29,7 @@ enum TrendSlot : int {
   kTrendLevelCountSlot = 24,
 };
 
-// Refuses (GetStr(350) in an error box) a level with no subjects, a table
+// Refuses (GetStr(kInvalidDataKey) in an error box) a level with no subjects, a table
 // where no one or everyone has the outcome, and equal scores; the level
 // table is written first in every case.
 ComputeOutcome TrendReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph);

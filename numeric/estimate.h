@@ -2,7 +2,7 @@
 // An estimate with its confidence limits, the one shape every analysis
 // shares (ratios, differences, fractions, proportions). A value or its limits
 // that could not be computed are flagged, never left as a stale or made-up
-// number: the report prints GetStr(513) in their place.
+// number: the report prints "undef." in their place.
 
 struct Estimate {
   long double value = 0;

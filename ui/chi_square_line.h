@@ -4,7 +4,7 @@
 //   "Uncorrected         X²:1.80      p:0.179712"
 // The statistic (1, 2) and probability (1, 6) go to graph slots `slot` and
 // `slot` + 1, and are recorded under `name` and `p_name`; a chi-square that
-// was not computed (status not kComputed) reads GetStr(513) in both.
+// was not computed (status not kComputed) reads GetStr(kUndefKey) in both.
 
 #include "numeric/status.h"
 

@@ -26,7 +26,7 @@ class GraphText {
   // The text of `slot`; empty when unset or outside 1..70.
   const std::string& operator[](int slot) const;
   // The number the text of `slot` holds (spaces ignored), or nothing for an
-  // empty slot or a text such as GetStr(513). Read without StrToReal, whose
+  // empty slot or a text such as GetStr(kUndefKey). Read without StrToReal, whose
   // beep belongs to typed input.
   std::optional<long double> Number(int slot) const;
   // Every slot emptied.

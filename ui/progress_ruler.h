@@ -14,7 +14,7 @@
 class TProgressRuler : public Dialog {
  public:
   // The scale is drawn from column 4 of rows 1 to 3; the cancel button,
-  // labelled GetStr(213), at (57, 2)-(67, 4). 70 x 5 fits both.
+  // labelled GetStr(kCancelKey), at (57, 2)-(67, 4). 70 x 5 fits both.
   TProgressRuler(const Rect& bounds, std::string heading);
 
   void MoveMarker(int column);

@@ -23,9 +23,9 @@ std::string NumeratorAboveDenominator(long long numerator, long long denominator
 // Where the data-error box stands.
 inline constexpr BoxBounds kDataErrorBox{10, 5, 70, 20};
 
-// The error box at kDataErrorBox: GetStr(350), then each problem after a
+// The error box at kDataErrorBox: GetStr(kInvalidDataKey), then each problem after a
 // line break (a problem names the input and its valid range).
 void ShowDataErrors(Interaction& ui, const std::vector<std::string>& problems);
-// The same with the text after GetStr(350) as it stands ("\n" before each
+// The same with the text after GetStr(kInvalidDataKey) as it stands ("\n" before each
 // line it holds).
 void ShowDataError(Interaction& ui, const std::string& lines);

@@ -9,7 +9,7 @@
 //
 // Recorded as barnard_p and boschloo_p. A table of more than
 // kUnconditionalMaxTotal subjects says so in place of the p's; a table with
-// an empty group reads GetStr(513).
+// an empty group reads GetStr(kUndefKey).
 
 #include <cstdint>
 

@@ -19,7 +19,7 @@ ForestPanel RatioPanel(const TextReport& report, const std::string& name, const 
 ForestPanel DifferencePanel(const TextReport& report, const std::string& name, const std::string& label,
                             const std::string& caption);
 // The fraction the report recorded, in per cent: attributable_fraction,
-// preventive_fraction or vaccine_efficacy, whichever it holds (GetStr(517),
+// preventive_fraction or vaccine_efficacy, whichever it holds ("Attributable fraction",
 // 516 or 421 its label); no panel when it holds none.
 std::vector<ForestPanel> FractionPanel(const TextReport& report);
 
