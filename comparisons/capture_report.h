@@ -37,7 +37,6 @@ enum CaptureSlot : int {
 };
 
 // Refuses (GetStr(kInvalidDataKey) and the rule of the counts in an error
-// box) a stratum where
-// source 1 or both found no one, or where both found more than a source;
-// the stratum lines before it stay written.
+// box) a stratum where source 1 or both found no one, or where both found
+// more than a source; the stratum lines before it stay written.
 ComputeOutcome CaptureReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph);
