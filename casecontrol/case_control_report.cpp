@@ -64,11 +64,11 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
                         return FisherExact2x2(a32, b32, c32, d32, one, two, progress);
                       }) == kFisherComputed;
   if (fisher) {
-    g.SetPValue(9, two, 1, 6);
-    g.SetPValue(70, one, 1, 6);
+    g.SetPValue(kSlotFisherTwoSided, two, 1, 6);
+    g.SetPValue(kSlotFisherOneSided, one, 1, 6);
   } else {
-    g.Set(9, GetStr(kUndefKey));
-    g.Set(70, GetStr(kUndefKey));
+    g.Set(kSlotFisherTwoSided, GetStr(kUndefKey));
+    g.Set(kSlotFisherOneSided, GetStr(kUndefKey));
   }
 
   OddsRatioResult woolf;
@@ -80,9 +80,9 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   const long double k = RateScale(a, a + c, b, b + d);
   g.SetReal(10, k, 1, 0);
   report.Number("scale", k);
-  SetEstimateSlots(g, 1, odds, 4, 2);
+  SetEstimateSlots(g, kSlotOddsRatio, odds, 4, 2);
   const OddsFraction fraction = FractionOfOddsRatio(odds, reading);
-  SetEstimateSlots(g, 4, fraction.fraction, 4, 1);
+  SetEstimateSlots(g, kSlotFraction, fraction.fraction, 4, 1);
   const std::string estimates = PadRight(GetStr(kOddsRatioKey) + ":", 25) + ValueColumn(g, 1, odds, "", 12) +
                                 LimitsColumn(g, 1, odds, 15) + "\n" + PadRight(GetStr(fraction.label_key), 25) +
                                 ValueColumn(g, 4, fraction.fraction, "%", 12) +
@@ -98,7 +98,7 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
                "\n\n");
 
   report.Write(GetStr(kStatisticalTestsKey) + "\n\n");
-  report.Write(PadRight(GetStr(kOneSidedTestKey) + "(Fisher):", 35) + g[70] + "\n");
+  report.Write(PadRight(GetStr(kOneSidedTestKey) + "(Fisher):", 35) + g[kSlotFisherOneSided] + "\n");
   report.Write(PadRight(GetStr(kTwoSidedTestKey) + "(Fisher):", 35) + g[9] + "\n");
   if (fisher) {
     report.Method(kMethodFisherExact);
@@ -107,7 +107,7 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   }
   long double chi = 0, yates = 0;
   const NumericStatus chi_status = ChiSquareUncorrected(a, b, c, d, chi);
-  ChiSquareLine(chi_status, chi, 527, 13, "chi_square", "chi_square_p", report, g);
+  ChiSquareLine(chi_status, chi, 527, kSlotChiSquare, "chi_square", "chi_square_p", report, g);
   if (chi_status == kComputed) report.Method(kMethodPearsonChiSquare);
   const NumericStatus yates_status = ChiSquareYates(a, b, c, d, yates);
   ChiSquareLine(yates_status, yates, 528, 15, "yates_chi_square", "yates_p", report, g);
@@ -146,4 +146,33 @@ ComputeOutcome CaseControlReport(std::int32_t a32, std::int32_t b32, std::int32_
   WriteMidPTest(a32, b32, c32, d32, report);
   unconditional();
   return ComputeOutcome::Reported;
+}
+
+namespace {
+
+// An estimate's slot and its limits' (the two after it), named.
+std::vector<ChartSlot> EstimateSlots(const std::string& name, int slot) {
+  return {{name, slot}, {name + "_lower", slot + 1}, {name + "_upper", slot + 2}};
+}
+
+}  // namespace
+
+std::vector<ChartSlot> OddsAndFractionChartSlots() {
+  std::vector<ChartSlot> slots = EstimateSlots("odds_ratio", kSlotOddsRatio);
+  for (const ChartSlot& s : EstimateSlots("fraction", kSlotFraction)) slots.push_back(s);
+  return slots;
+}
+
+std::vector<ChartSlot> CaseControlChartSlots() {
+  std::vector<ChartSlot> slots = OddsAndFractionChartSlots();
+  slots.insert(slots.end(), {{"exposure_cases", kSlotExposureCases},
+                             {"exposure_controls", kSlotExposureControls},
+                             {"fisher_two_sided", kSlotFisherTwoSided},
+                             {"scale", kSlotScale},
+                             {"chi_square", kSlotChiSquare},
+                             {"chi_square_p", kSlotChiSquareP},
+                             {"yates_chi_square", kSlotYatesChiSquare},
+                             {"yates_p", kSlotYatesP},
+                             {"fisher_one_sided", kSlotFisherOneSided}});
+  return slots;
 }

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "casecontrol/odds_fraction.h"
 #include "ui/analysis_descriptor.h"
@@ -48,8 +49,20 @@ enum CaseControlSlot : int {
   kSlotFractionUpper = 6,
   kSlotExposureCases = 7,
   kSlotExposureControls = 8,
+  kSlotFisherTwoSided = 9,
   kSlotScale = 10,
+  kSlotChiSquare = 13,  // then its p, the Yates chi-square and its p
+  kSlotChiSquareP = 14,
+  kSlotYatesChiSquare = 15,
+  kSlotYatesP = 16,
+  kSlotFisherOneSided = 70,
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots): the odds ratio and its fraction (as the matched analyses
+// have them too) and the table's own.
+std::vector<ChartSlot> OddsAndFractionChartSlots();
+std::vector<ChartSlot> CaseControlChartSlots();
 
 // The window's title: "Case-control study", or read as vaccine efficacy GetStr(kVaccineEfficacyKey)
 // and "Case-control study".

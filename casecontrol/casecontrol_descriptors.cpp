@@ -64,16 +64,6 @@ void TwoByTwoForm(AnalysisDescriptor& d, std::array<std::string, 4> cells, std::
   d.form.height = 20;
 }
 
-std::vector<ChartSlot> EstimateSlots(const std::string& name, int slot) {
-  return {{name, slot}, {name + "_lower", slot + 1}, {name + "_upper", slot + 2}};
-}
-
-std::vector<ChartSlot> OddsAndFractionSlots() {
-  std::vector<ChartSlot> slots = EstimateSlots("odds_ratio", kSlotOddsRatio);
-  for (const ChartSlot& s : EstimateSlots("fraction", kSlotFraction)) slots.push_back(s);
-  return slots;
-}
-
 // Heads of the table echoes, in each analysis's own words.
 constexpr int kExposedKey = 462, kUnexposedKey = 571, kVaccinatedKey = 1506, kUnvaccinatedKey = 1507;
 constexpr int kCasesKey = 1505, kControlsKey = 412;
@@ -120,16 +110,7 @@ AnalysisDescriptor CaseControl(Reading reading) {
   };
   d.chart = [reading](const GraphText& graph, Canvas& canvas) { DrawCaseControlChart(graph, reading, canvas); };
   d.report_chart = CaseControlReportChart;
-  d.chart_slots = OddsAndFractionSlots();
-  d.chart_slots.insert(d.chart_slots.end(), {{"exposure_cases", kSlotExposureCases},
-                                             {"exposure_controls", kSlotExposureControls},
-                                             {"fisher_two_sided", 9},
-                                             {"scale", kSlotScale},
-                                             {"chi_square", 13},
-                                             {"chi_square_p", 14},
-                                             {"yates_chi_square", 15},
-                                             {"yates_p", 16},
-                                             {"fisher_one_sided", 70}});
+  d.chart_slots = CaseControlChartSlots();
   return d;
 }
 
@@ -156,7 +137,7 @@ AnalysisDescriptor MatchedPairs(Reading reading) {
     DrawMatchedChart(graph, reading, GetStr(kMatchedPairsTitleKey), canvas);
   };
   d.report_chart = MatchedReportChart;
-  d.chart_slots = OddsAndFractionSlots();
+  d.chart_slots = OddsAndFractionChartSlots();
   return d;
 }
 
@@ -216,7 +197,7 @@ AnalysisDescriptor Matched12(Reading reading) {
     DrawMatchedChart(graph, reading, GetStr(kMatched12TitleKey), canvas);
   };
   d.report_chart = MatchedReportChart;
-  d.chart_slots = OddsAndFractionSlots();
+  d.chart_slots = OddsAndFractionChartSlots();
   return d;
 }
 

@@ -52,27 +52,7 @@ AnalysisDescriptor Cohort(const char* name, const char* summary, std::uint16_t c
   };
   d.chart = [mode](const GraphText& graph, Canvas& canvas) { DrawCohortChart(graph, mode, canvas); };
   d.report_chart = [mode](const ChartInput& input, Canvas& canvas) { CohortReportChart(input, mode, canvas); };
-  d.chart_slots = {{"risk_ratio", kSlotRiskRatio},
-                   {"risk_ratio_lower", kSlotRiskRatioLower},
-                   {"risk_ratio_upper", kSlotRiskRatioUpper},
-                   {"risk_difference", kSlotRiskDifference},
-                   {"risk_difference_lower", kSlotRiskDifferenceLower},
-                   {"risk_difference_upper", kSlotRiskDifferenceUpper},
-                   {"attack_rate_exposed", kSlotAttackRateExposed},
-                   {"attack_rate_unexposed", kSlotAttackRateUnexposed},
-                   {"fisher_two_sided", kSlotFisherTwoSided},
-                   {"scale", kSlotScale},
-                   {"fraction", kSlotFraction},
-                   {"fraction_lower", kSlotFractionLower},
-                   {"fraction_upper", kSlotFractionUpper},
-                   {"chi_square", kSlotChiSquare},
-                   {"chi_square_p", kSlotChiSquareP},
-                   {"yates_chi_square", kSlotYatesChiSquare},
-                   {"yates_p", kSlotYatesP},
-                   {"odds_ratio", kSlotOddsRatio},
-                   {"odds_ratio_lower", kSlotOddsRatioLower},
-                   {"odds_ratio_upper", kSlotOddsRatioUpper},
-                   {"fisher_one_sided", kSlotFisherOneSided}};
+  d.chart_slots = CohortChartSlots();
   return d;
 }
 

@@ -251,3 +251,27 @@ ComputeOutcome CohortReport(std::int32_t a32, std::int32_t b32, std::int32_t c32
   UnconditionalLines(a32, a32 + b32, c32, c32 + d32, report);
   return ComputeOutcome::Reported;
 }
+
+std::vector<ChartSlot> CohortChartSlots() {
+  return {{"risk_ratio", kSlotRiskRatio},
+          {"risk_ratio_lower", kSlotRiskRatioLower},
+          {"risk_ratio_upper", kSlotRiskRatioUpper},
+          {"risk_difference", kSlotRiskDifference},
+          {"risk_difference_lower", kSlotRiskDifferenceLower},
+          {"risk_difference_upper", kSlotRiskDifferenceUpper},
+          {"attack_rate_exposed", kSlotAttackRateExposed},
+          {"attack_rate_unexposed", kSlotAttackRateUnexposed},
+          {"fisher_two_sided", kSlotFisherTwoSided},
+          {"scale", kSlotScale},
+          {"fraction", kSlotFraction},
+          {"fraction_lower", kSlotFractionLower},
+          {"fraction_upper", kSlotFractionUpper},
+          {"chi_square", kSlotChiSquare},
+          {"chi_square_p", kSlotChiSquareP},
+          {"yates_chi_square", kSlotYatesChiSquare},
+          {"yates_p", kSlotYatesP},
+          {"odds_ratio", kSlotOddsRatio},
+          {"odds_ratio_lower", kSlotOddsRatioLower},
+          {"odds_ratio_upper", kSlotOddsRatioUpper},
+          {"fisher_one_sided", kSlotFisherOneSided}};
+}

@@ -36,6 +36,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/analysis_descriptor.h"
 
@@ -66,6 +67,10 @@ enum CohortSlot : int {
   kSlotOddsRatioUpper = 22,
   kSlotFisherOneSided = 70,
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> CohortChartSlots();
 
 // The two readings of the table: exposure and illness, or vaccination and
 // illness (which changes the row labels and names the preventive fraction

@@ -43,20 +43,6 @@ AnalysisDescriptor CrossSectionalDescriptor() {
     return CrossSectionalReport(count(0), count(1), count(2), count(3), report, ui, graph);
   };
   d.report_chart = [](const ChartInput& input, Canvas& canvas) { CrossSectionalReportChart(input, canvas); };
-  d.chart_slots = {{"prevalence_ratio", kSlotPrevalenceRatio},
-                   {"prevalence_ratio_lower", kSlotPrevalenceRatioLower},
-                   {"prevalence_ratio_upper", kSlotPrevalenceRatioUpper},
-                   {"prevalence_exposed", kSlotPrevalenceExposed},
-                   {"prevalence_unexposed", kSlotPrevalenceUnexposed},
-                   {"fisher_two_sided", kSlotPrevalenceFisherTwoSided},
-                   {"scale", kSlotPrevalenceScale},
-                   {"chi_square", kSlotPrevalenceChiSquare},
-                   {"chi_square_p", kSlotPrevalenceChiSquareP},
-                   {"yates_chi_square", kSlotPrevalenceYates},
-                   {"yates_p", kSlotPrevalenceYatesP},
-                   {"prevalence_odds_ratio", kSlotPrevalenceOddsRatio},
-                   {"prevalence_odds_ratio_lower", kSlotPrevalenceOddsRatioLower},
-                   {"prevalence_odds_ratio_upper", kSlotPrevalenceOddsRatioUpper},
-                   {"fisher_one_sided", kSlotPrevalenceFisherOneSided}};
+  d.chart_slots = CrossSectionalChartSlots();
   return d;
 }

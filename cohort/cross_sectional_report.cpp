@@ -150,3 +150,21 @@ ComputeOutcome CrossSectionalReport(std::int32_t a, std::int32_t b, std::int32_t
   Estimates(a, b, c, d, report, g);
   return ComputeOutcome::Reported;
 }
+
+std::vector<ChartSlot> CrossSectionalChartSlots() {
+  return {{"prevalence_ratio", kSlotPrevalenceRatio},
+          {"prevalence_ratio_lower", kSlotPrevalenceRatioLower},
+          {"prevalence_ratio_upper", kSlotPrevalenceRatioUpper},
+          {"prevalence_exposed", kSlotPrevalenceExposed},
+          {"prevalence_unexposed", kSlotPrevalenceUnexposed},
+          {"fisher_two_sided", kSlotPrevalenceFisherTwoSided},
+          {"scale", kSlotPrevalenceScale},
+          {"chi_square", kSlotPrevalenceChiSquare},
+          {"chi_square_p", kSlotPrevalenceChiSquareP},
+          {"yates_chi_square", kSlotPrevalenceYates},
+          {"yates_p", kSlotPrevalenceYatesP},
+          {"prevalence_odds_ratio", kSlotPrevalenceOddsRatio},
+          {"prevalence_odds_ratio_lower", kSlotPrevalenceOddsRatioLower},
+          {"prevalence_odds_ratio_upper", kSlotPrevalenceOddsRatioUpper},
+          {"fisher_one_sided", kSlotPrevalenceFisherOneSided}};
+}

@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/analysis_descriptor.h"
 
@@ -51,6 +52,10 @@ enum CrossSectionalSlot : int {
   kSlotPrevalenceOddsRatioUpper = 22,
   kSlotPrevalenceFisherOneSided = 70,
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> CrossSectionalChartSlots();
 
 // The window's title: "Cross-sectional study, two-by-two table".
 std::string CrossSectionalTitle();

@@ -123,3 +123,16 @@ ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& re
   RecordEstimate(report, "rate_difference", Scaled(cmp.difference, k), &kMethodDirectComparison);
   return ComputeOutcome::Reported;
 }
+
+std::vector<ChartSlot> DirectStandardChartSlots() {
+  return {{"standard_rate_1", kDirectRate1},
+          {"standard_rate_1_lower", kDirectRate1 + 1},
+          {"standard_rate_1_upper", kDirectRate1 + 2},
+          {"standard_rate_2", kDirectRate2},
+          {"standard_rate_2_lower", kDirectRate2 + 1},
+          {"standard_rate_2_upper", kDirectRate2 + 2},
+          {"rate_ratio", kDirectRatio},
+          {"rate_ratio_lower", kDirectRatio + 1},
+          {"rate_ratio_upper", kDirectRatio + 2},
+          {"scale", kDirectScale}};
+}

@@ -17,6 +17,8 @@
 // _lower and _upper; the same with _2; rate_ratio with _lower and _upper,
 // rate_ratio_z, rate_ratio_p; rate_difference with _lower and _upper.
 
+#include <vector>
+
 #include "ui/analysis_descriptor.h"
 
 enum DirectStandardSlot {
@@ -25,6 +27,10 @@ enum DirectStandardSlot {
   kDirectRatio = 7,   // the ratio of the two, lower, upper
   kDirectScale = 10,  // K
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> DirectStandardChartSlots();
 
 ComputeOutcome DirectStandardReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
                                     GraphText& graph);

@@ -51,17 +51,6 @@ AnalysisDescriptor PersonTimeDescriptor() {
   d.compute = PersonTimeReport;
   d.chart = DrawPersonTimeChart;
   d.report_chart = PersonTimeReportChart;
-  d.chart_slots = {{"rate_ratio", kPtRatio},
-                   {"rate_ratio_lower", kPtRatioLower},
-                   {"rate_ratio_upper", kPtRatioUpper},
-                   {"rate_difference", kPtDifference},
-                   {"rate_difference_lower", kPtDifferenceLower},
-                   {"rate_difference_upper", kPtDifferenceUpper},
-                   {"rate_exposed", kPtExposedRate},
-                   {"rate_unexposed", kPtUnexposedRate},
-                   {"scale", kPtScale},
-                   {"fraction", kPtFraction},
-                   {"fraction_lower", kPtFractionLower},
-                   {"fraction_upper", kPtFractionUpper}};
+  d.chart_slots = PersonTimeChartSlots();
   return d;
 }

@@ -263,3 +263,18 @@ ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report
   WriteRateDifferenceLine(t.a, t.pt1, t.c, t.pt0, t.k, t.per.c_str(), report);
   return ComputeOutcome::Reported;
 }
+
+std::vector<ChartSlot> PersonTimeChartSlots() {
+  return {{"rate_ratio", kPtRatio},
+          {"rate_ratio_lower", kPtRatioLower},
+          {"rate_ratio_upper", kPtRatioUpper},
+          {"rate_difference", kPtDifference},
+          {"rate_difference_lower", kPtDifferenceLower},
+          {"rate_difference_upper", kPtDifferenceUpper},
+          {"rate_exposed", kPtExposedRate},
+          {"rate_unexposed", kPtUnexposedRate},
+          {"scale", kPtScale},
+          {"fraction", kPtFraction},
+          {"fraction_lower", kPtFractionLower},
+          {"fraction_upper", kPtFractionUpper}};
+}

@@ -19,6 +19,8 @@
 // rate_ratio_mid_p_lower, _upper. A value not computed (or an infinite
 // upper limit) is not recorded.
 
+#include <vector>
+
 #include "ui/analysis_descriptor.h"
 
 // Chart slots (the chart of the cohort table reads the same ones).
@@ -29,5 +31,9 @@ enum PersonTimeSlot {
   kPtScale = 10,                                                      // K (1, 0)
   kPtFraction = 11, kPtFractionLower = 12, kPtFractionUpper = 13,     // percent (1, 2)
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> PersonTimeChartSlots();
 
 ComputeOutcome PersonTimeReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph);

@@ -158,10 +158,6 @@ AnalysisDescriptor DirectStandardDescriptor() {
   d.compute = DirectStandardReport;
   d.chart = DrawDirectStandardChart;
   d.report_chart = DirectStandardReportChart;
-  d.chart_slots = {{"standard_rate_1", kDirectRate1},       {"standard_rate_1_lower", kDirectRate1 + 1},
-                   {"standard_rate_1_upper", kDirectRate1 + 2}, {"standard_rate_2", kDirectRate2},
-                   {"standard_rate_2_lower", kDirectRate2 + 1}, {"standard_rate_2_upper", kDirectRate2 + 2},
-                   {"rate_ratio", kDirectRatio},            {"rate_ratio_lower", kDirectRatio + 1},
-                   {"rate_ratio_upper", kDirectRatio + 2},  {"scale", kDirectScale}};
+  d.chart_slots = DirectStandardChartSlots();
   return d;
 }

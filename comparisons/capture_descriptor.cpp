@@ -46,10 +46,7 @@ AnalysisDescriptor CaptureDescriptor() {
   d.compute = CaptureReport;
   d.chart = DrawCaptureChart;
   d.report_chart = CaptureReportChart;
-  d.chart_slots = {{"estimate", kCapturePooledSlot},
-                   {"estimate_lower", kCapturePooledLowerSlot},
-                   {"estimate_upper", kCapturePooledUpperSlot},
-                   {"strata", kCaptureStrataSlot}};
+  d.chart_slots = CaptureChartSlots();
   for (int i = 1; i <= 10; ++i) {
     const std::string n = std::to_string(i);
     const int slot = kCaptureFirstStratumSlot + 3 * (i - 1);

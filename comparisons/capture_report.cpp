@@ -196,3 +196,10 @@ ComputeOutcome CaptureReport(const AnalysisValues& values, ReportSink& report, I
   if (strata.size() >= 2) WriteHeterogeneity(strata, pooled, report);
   return ComputeOutcome::Reported;
 }
+
+std::vector<ChartSlot> CaptureChartSlots() {
+  return {{"estimate", kCapturePooledSlot},
+          {"estimate_lower", kCapturePooledLowerSlot},
+          {"estimate_upper", kCapturePooledUpperSlot},
+          {"strata", kCaptureStrataSlot}};
+}

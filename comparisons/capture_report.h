@@ -23,6 +23,8 @@
 // with two strata sum_of_estimates; with three correlation (when defined),
 // correlation_df and correlation_p (when defined).
 
+#include <vector>
+
 #include "ui/analysis_descriptor.h"
 
 // The chart's graph texts: stratum I (1..10) has its estimate and limits in
@@ -35,6 +37,10 @@ enum CaptureSlot : int {
   kCapturePooledUpperSlot = 33,
   kCaptureStrataSlot = 34,
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> CaptureChartSlots();
 
 // Refuses (GetStr(kInvalidDataKey) and the rule of the counts in an error
 // box) a stratum where source 1 or both found no one, or where both found

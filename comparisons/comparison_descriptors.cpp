@@ -164,7 +164,7 @@ AnalysisDescriptor VariancesDescriptor() {
   d.compute = VariancesReport;
   d.chart = VariancesChart;
   d.report_chart = VariancesReportChart;
-  d.chart_slots = {{"larger_variance", kSlotLargerVariance}, {"smaller_variance", kSlotSmallerVariance}};
+  d.chart_slots = VariancesChartSlots();
   return d;
 }
 

@@ -24,9 +24,7 @@ AnalysisDescriptor StatisticWindow(int title, int value_label, const char* value
   d.form.width = 65;
   d.form.height = 15;
   d.form.output_y = 6;
-  d.chart_slots = {{"value", kDistributionValueSlot},
-                   {"df", kDistributionDfSlot},
-                   {"upper_tail", kDistributionTailSlot}};
+  d.chart_slots = DistributionProbabilityChartSlots();
   return d;
 }
 

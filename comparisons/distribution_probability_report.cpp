@@ -61,3 +61,7 @@ ComputeOutcome StudentTProbabilityReport(const AnalysisValues& values, ReportSin
   graph.SetPValue(kDistributionTailSlot, upper, 1, 6);
   return ComputeOutcome::Reported;
 }
+
+std::vector<ChartSlot> DistributionProbabilityChartSlots() {
+  return {{"value", kDistributionValueSlot}, {"df", kDistributionDfSlot}, {"upper_tail", kDistributionTailSlot}};
+}

@@ -10,6 +10,8 @@
 //
 // Numbers recorded: chi-square p; t p_two_sided and p_upper.
 
+#include <vector>
+
 #include "ui/analysis_descriptor.h"
 
 // The chart's graph texts: the statistic, the degrees of freedom and the
@@ -19,6 +21,10 @@ enum DistributionProbabilitySlot : int {
   kDistributionDfSlot = 2,
   kDistributionTailSlot = 3,
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> DistributionProbabilityChartSlots();
 
 // Refuse degrees of freedom below 1 (GetStr(kInvalidDataKey) and the field's range in
 // an error box, nothing written).

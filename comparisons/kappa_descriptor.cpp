@@ -54,16 +54,6 @@ AnalysisDescriptor KappaDescriptor() {
   d.compute = KappaReport;
   d.chart = DrawKappaChart;
   d.report_chart = KappaReportChart;
-  d.chart_slots = {{"kappa", kKappaValueSlot},
-                   {"kappa_lower", kKappaLowerSlot},
-                   {"kappa_upper", kKappaUpperSlot},
-                   {"observed_agreement", kKappaObservedSlot},
-                   {"expected_agreement", kKappaExpectedSlot},
-                   {"linear_kappa", kKappaLinearSlot},
-                   {"linear_kappa_lower", kKappaLinearLowerSlot},
-                   {"linear_kappa_upper", kKappaLinearUpperSlot},
-                   {"quadratic_kappa", kKappaQuadraticSlot},
-                   {"quadratic_kappa_lower", kKappaQuadraticLowerSlot},
-                   {"quadratic_kappa_upper", kKappaQuadraticUpperSlot}};
+  d.chart_slots = KappaChartSlots();
   return d;
 }

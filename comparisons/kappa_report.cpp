@@ -164,3 +164,17 @@ ComputeOutcome KappaReport(const AnalysisValues& values, ReportSink& report, Int
   if (k == 2) WritePrevalenceBias(counts, report);
   return ComputeOutcome::Reported;
 }
+
+std::vector<ChartSlot> KappaChartSlots() {
+  return {{"kappa", kKappaValueSlot},
+          {"kappa_lower", kKappaLowerSlot},
+          {"kappa_upper", kKappaUpperSlot},
+          {"observed_agreement", kKappaObservedSlot},
+          {"expected_agreement", kKappaExpectedSlot},
+          {"linear_kappa", kKappaLinearSlot},
+          {"linear_kappa_lower", kKappaLinearLowerSlot},
+          {"linear_kappa_upper", kKappaLinearUpperSlot},
+          {"quadratic_kappa", kKappaQuadraticSlot},
+          {"quadratic_kappa_lower", kKappaQuadraticLowerSlot},
+          {"quadratic_kappa_upper", kKappaQuadraticUpperSlot}};
+}

@@ -16,6 +16,8 @@
 // _se, _z, _p_one_sided, _se_nonnull, _lower and _upper; with two, after
 // them, pabak, pabak_lower, pabak_upper, prevalence_index, bias_index.
 
+#include <vector>
+
 #include "ui/analysis_descriptor.h"
 
 // The chart's graph texts: kappa and its limits, the observed and the
@@ -34,6 +36,10 @@ enum KappaSlot : int {
   kKappaQuadraticLowerSlot = 10,
   kKappaQuadraticUpperSlot = 11,
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> KappaChartSlots();
 
 // Refuses (GetStr(kInvalidDataKey) and GetStr(kNoRowColumnGroupKey) in an error box) an empty table and
 // one whose subjects all lie in one row and one column (expected agreement

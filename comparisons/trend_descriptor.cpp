@@ -50,10 +50,7 @@ AnalysisDescriptor TrendDescriptor() {
   d.compute = TrendReport;
   d.chart = DrawTrendChart;
   d.report_chart = TrendReportChart;
-  d.chart_slots = {{"slope", kTrendSlopeSlot},
-                   {"mean_score", kTrendMeanScoreSlot},
-                   {"proportion", kTrendProportionSlot},
-                   {"levels", kTrendLevelCountSlot}};
+  d.chart_slots = TrendChartSlots();
   for (int i = 1; i <= 10; ++i) {
     d.chart_slots.push_back({"score_" + std::to_string(i), kTrendFirstLevelSlot + 2 * (i - 1)});
     d.chart_slots.push_back({"proportion_" + std::to_string(i), kTrendFirstLevelSlot + 2 * (i - 1) + 1});

@@ -186,3 +186,10 @@ ComputeOutcome TrendReport(const AnalysisValues& values, ReportSink& report, Int
   FillGraph(levels, trend, graph);
   return ComputeOutcome::Reported;
 }
+
+std::vector<ChartSlot> TrendChartSlots() {
+  return {{"slope", kTrendSlopeSlot},
+          {"mean_score", kTrendMeanScoreSlot},
+          {"proportion", kTrendProportionSlot},
+          {"levels", kTrendLevelCountSlot}};
+}

@@ -16,6 +16,8 @@
 // departure_chi_square, departure_p, trend_chi_square, trend_p, slope,
 // mantel_trend_chi_square, mantel_trend_p.
 
+#include <vector>
+
 #include "ui/analysis_descriptor.h"
 
 // The chart's graph texts: level I (1..10) has its score in slot 2I - 1 and
@@ -28,6 +30,10 @@ enum TrendSlot : int {
   kTrendProportionSlot = 23,
   kTrendLevelCountSlot = 24,
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> TrendChartSlots();
 
 // Refuses (GetStr(kInvalidDataKey) in an error box) a level with no subjects, a table
 // where no one or everyone has the outcome, and equal scores; the level

@@ -60,3 +60,7 @@ ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report,
   report.Method(kMethodVarianceF);
   return ComputeOutcome::Reported;
 }
+
+std::vector<ChartSlot> VariancesChartSlots() {
+  return {{"larger_variance", kSlotLargerVariance}, {"smaller_variance", kSlotSmallerVariance}};
+}

@@ -7,6 +7,8 @@
 // Numbers recorded: variance_1, n_1, variance_2, n_2, f, p_one_sided,
 // p_two_sided.
 
+#include <vector>
+
 #include "ui/analysis_descriptor.h"
 
 // Graph texts: the larger and the smaller variance (2 decimals).
@@ -14,5 +16,9 @@ enum VariancesSlot : int {
   kSlotLargerVariance = 1,
   kSlotSmallerVariance = 2,
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> VariancesChartSlots();
 
 ComputeOutcome VariancesReport(const AnalysisValues& values, ReportSink& report, Interaction& ui, GraphText& graph);

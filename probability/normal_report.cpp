@@ -63,3 +63,8 @@ ComputeOutcome NormalReport(const AnalysisValues& values, ReportSink& report, In
   graph.Set(kNormalAbove, NoSpaces(RealToStr(areas.above * 100, 0, 1)) + "%");
   return ComputeOutcome::Reported;
 }
+
+std::vector<ChartSlot> NormalChartSlots() {
+  return {{"mean", kNormalMean},   {"sd", kNormalSd},          {"x1", kNormalX1},      {"x2", kNormalX2},
+          {"below", kNormalBelow}, {"between", kNormalMiddle}, {"above", kNormalAbove}};
+}

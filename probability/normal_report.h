@@ -3,6 +3,8 @@
 // between x1 and x2 and above x2 of a normal distribution, and the texts of
 // its curve (normal_chart.h).
 
+#include <vector>
+
 #include "ui/analysis_descriptor.h"
 
 // The chart texts the report leaves in GraphText, spaces removed: the mean,
@@ -17,6 +19,10 @@ enum NormalSlot {
   kNormalMiddle = 6,
   kNormalAbove = 7,
 };
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> NormalChartSlots();
 
 // values.fields: mean, standard deviation, x1, x2. A standard deviation of 0
 // or x2 < x1 is refused in one error box naming each problem, and nothing is

@@ -140,9 +140,7 @@ AnalysisDescriptor NormalDescriptor() {
   d.computing_box = true;
   d.chart = NormalChart;
   d.report_chart = NormalReportChart;
-  d.chart_slots = {{"mean", kNormalMean},   {"sd", kNormalSd},         {"x1", kNormalX1},
-                   {"x2", kNormalX2},       {"below", kNormalBelow},   {"between", kNormalMiddle},
-                   {"above", kNormalAbove}};
+  d.chart_slots = NormalChartSlots();
   return d;
 }
 
