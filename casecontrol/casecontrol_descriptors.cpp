@@ -285,7 +285,7 @@ AnalysisDescriptor VaccineScreeningDescriptor() {
   d.compute = VaccineScreeningReport;
   d.chart = DrawVaccineScreeningChart;
   d.report_chart = VaccineScreeningReportChart;
-  d.chart_slots = {{"ppv", 1}, {"pcv", 2}, {"vaccine_efficacy", 3}};
+  d.chart_slots = VaccineScreeningChartSlots();
   return d;
 }
 
@@ -325,7 +325,6 @@ AnalysisDescriptor ScreeningDescriptor() {
   };
   d.chart = DrawScreeningChart;
   d.report_chart = ScreeningReportChart;
-  d.chart_slots = {{"sensitivity", 1}, {"specificity", 4}, {"positive_predictive_value", 7},
-                   {"negative_predictive_value", 10}};
+  d.chart_slots = ScreeningChartSlots();
   return d;
 }

@@ -112,10 +112,10 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
   TestAccuracyResult accuracy;
   const NumericStatus flags = TestAccuracy(a, b, c, d, accuracy);
   const Measure measures[] = {
-      {468, 1, kNoSensitivity, a, a + c, "sensitivity"},
-      {469, 4, kNoSpecificity, d, b + d, "specificity"},
-      {470, 7, kNoPositivePredictive, a, a + b, "positive_predictive_value"},
-      {471, 10, kNoNegativePredictive, d, c + d, "negative_predictive_value"},
+      {468, kSlotSensitivity, kNoSensitivity, a, a + c, "sensitivity"},
+      {469, kSlotSpecificity, kNoSpecificity, d, b + d, "specificity"},
+      {470, kSlotPositivePredictive, kNoPositivePredictive, a, a + b, "positive_predictive_value"},
+      {471, kSlotNegativePredictive, kNoNegativePredictive, d, c + d, "negative_predictive_value"},
   };
   for (const Measure& m : measures) {
     if ((flags & m.flag) != 0) {
@@ -206,4 +206,11 @@ ComputeOutcome ScreeningReport(const AnalysisValues& values, ReportSink& report,
     }
   }
   return ComputeOutcome::Reported;
+}
+
+std::vector<ChartSlot> ScreeningChartSlots() {
+  return {{"sensitivity", kSlotSensitivity},
+          {"specificity", kSlotSpecificity},
+          {"positive_predictive_value", kSlotPositivePredictive},
+          {"negative_predictive_value", kSlotNegativePredictive}};
 }

@@ -29,6 +29,19 @@
 #include "ui/analysis_descriptor.h"
 #include "ui/report_method.h"
 
+// The chart's slots: each measure in percent, its lower and upper limits in
+// the two slots after it.
+enum ScreeningSlot : int {
+  kSlotSensitivity = 1,
+  kSlotSpecificity = 4,
+  kSlotPositivePredictive = 7,
+  kSlotNegativePredictive = 10,
+};
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> ScreeningChartSlots();
+
 // Text keys of the lines after the likelihood ratios.
 enum ScreeningTextKey {
   kSensitivityExact = 2150,

@@ -91,11 +91,12 @@ void DrawVaccineScreeningChart(const GraphText& g, Canvas& canvas) {
   }
 
   canvas.SetColor(colors.ChartLineColor);
-  const long double ppv = g.Number(1).value_or(0), pcv = g.Number(2).value_or(0);
+  const long double ppv = g.Number(kSlotPopulationVaccinated).value_or(0),
+                    pcv = g.Number(kSlotCasesVaccinated).value_or(0);
   ScaledText(canvas, X(ppv), Y(pcv), HorizontalAlign::Center, VerticalAlign::Center, "*");
-  const auto ve = g.Number(3);
+  const auto ve = g.Number(kSlotVaccineEfficacy);
   ScaledText(canvas, 50, 300, HorizontalAlign::Left, VerticalAlign::Top, "PPV =" + RealToStr(ppv, 7, 1) + "%");
   ScaledText(canvas, 50, 250, HorizontalAlign::Left, VerticalAlign::Top, "PCV =" + RealToStr(pcv, 7, 1) + "%");
   ScaledText(canvas, 50, 200, HorizontalAlign::Left, VerticalAlign::Top,
-             "VE  =" + (ve ? RealToStr(*ve, 7, 1) + "%" : PadLeft(g[3], 7)));
+             "VE  =" + (ve ? RealToStr(*ve, 7, 1) + "%" : PadLeft(g[kSlotVaccineEfficacy], 7)));
 }

@@ -9,7 +9,20 @@
 // Graph texts: 1 PPV, 2 PCV (1, 2), 3 VE (1, 2) or GetStr(kUndefKey). Number
 // recorded: vaccine_efficacy.
 
+#include <vector>
+
 #include "ui/analysis_descriptor.h"
+
+// The chart's slots.
+enum VaccineScreeningSlot : int {
+  kSlotPopulationVaccinated = 1,
+  kSlotCasesVaccinated = 2,
+  kSlotVaccineEfficacy = 3,
+};
+
+// The chart's slots by name, as --json lists them (the descriptor's
+// chart_slots).
+std::vector<ChartSlot> VaccineScreeningChartSlots();
 
 // Fields ppv, pcv (percent).
 ComputeOutcome VaccineScreeningReport(const AnalysisValues& values, ReportSink& report, Interaction& ui,
