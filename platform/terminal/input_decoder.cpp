@@ -293,9 +293,14 @@ std::size_t InputDecoder::DecodeCsi(std::string_view s, Event& ev) {
       any = true;
     } else if (c == ';' || c == ':') {
       if (count < 4) ++count;
-    } else if (c == '$' && (i + 1 >= s.size() ? flushing_ : (s[i + 1] < 0x40 || s[i + 1] > 0x7E))) {
-      // rxvt's Shift final, not an intermediate byte. At the end of the
-      // bytes so far it may still be either, until Flush says none follow.
+    } else if (c == '$' && i + 1 >= s.size() && !flushing_) {
+      // rxvt's Shift final or an intermediate byte: the next byte tells
+      // (or Flush, that none follows). Waiting for it, rather than reading
+      // on, keeps a sequence at the length limit from being dropped when
+      // its bytes come one by one and decoded when they come together.
+      return 0;
+    } else if (c == '$' && (i + 1 >= s.size() || s[i + 1] < 0x40 || s[i + 1] > 0x7E)) {
+      // rxvt's Shift final, not an intermediate byte.
       break;
     } else if (c >= 0x20 && c <= 0x3F) {
       foreign = true;

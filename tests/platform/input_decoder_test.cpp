@@ -125,6 +125,18 @@ TEST(InputDecoder, SequencesSplitAcrossReadsWaitForTheRest) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].key.code, kbShiftDel);
   EXPECT_FALSE(d.Pending());
+
+  // Found by fuzzing: a "$" at the sequence length limit, last of the bytes
+  // so far, waits for the next byte as it does anywhere else, instead of
+  // the sequence being dropped when its bytes come one by one.
+  const std::string at_limit = "\x1b[8:88088898;" + std::string(18, '8') + "9$8";
+  InputDecoder one_by_one;
+  std::vector<Event> events;
+  for (char c : at_limit) one_by_one.Feed(std::string_view(&c, 1), events);
+  one_by_one.Flush(events);
+  std::string names;
+  for (const Event& e : events) names += (names.empty() ? "" : " ") + KeyName(e.key.code, e.key.ch);
+  EXPECT_EQ(names, Decode(at_limit));
 }
 
 TEST(InputDecoder, GarbageIsDroppedOrMarkedWithoutLosingWhatFollows) {
